@@ -1,6 +1,7 @@
 #pragma once
 #include <QFont>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 #include <memory>
 
@@ -47,9 +48,11 @@ protected:
     virtual void endDocImpl() = 0;
 
 private:
-    void printLine(const QString& line);
+    double lineHeight() const;
+    void printLine(const QString& line, double height);
     int m_page = 1;
-    bool m_ended = false;
+    int m_pendingBreaks = 0;    // NewPage calls the device has not seen yet
+    bool m_inkOnPage = false;
 };
 
 // One text as the recording printer kept it.
@@ -83,6 +86,7 @@ protected:
     void endDocImpl() override;
 private:
     std::shared_ptr<PrintLog> m_log;
+    bool m_started = false;     // the current document has its first page
 };
 
 // Paints on a Qt printer: the system's printer, or a PDF file.
