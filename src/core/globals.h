@@ -1,0 +1,60 @@
+#pragma once
+#include "db/connection.h"
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+
+// The program-wide state every screen reads: the connection, the family selection, the login state
+// and the values of "SplashDef.txt".
+namespace kv {
+
+extern std::unique_ptr<Connection> gConnection;
+extern QString gsDbName;                 // "Kinvault.mdb"
+extern QString gsDbPath;                 // its full path
+
+// The member chosen in the main window's selector.
+extern bool gbWholeFamily;
+extern qint32 giPersonID;                // Person.ID of the chosen member, 0 for none
+extern QString gsPersonName;             // the selector's text
+
+extern QVariant gvAddNewMember;          // the member screen starts adding when true
+extern QVariant gvAttachmentKey;         // attachment key of the record shown in the active screen
+extern QString gsPrintDoc;               // text of one record's printout
+extern bool gbHelpShown;                 // the help window was opened during this run
+
+// The values of "SplashDef.txt".
+extern QString gsCompanyName, gsNameFontSize, gsProductName, gsVersion, gsCopyright, gsCompany, gsSlogan,
+    gsAddress, gsCity, gsState, gsZip, gsPhone, gsSupportPhone;
+// The stored form of the main password as the "Value=" line holds it: empty for no password, a salted
+// hash, or the scrambled text an older version wrote. The plain password is never kept.
+extern QString gsMainPassword;
+extern int giSplashSeconds;
+extern QString gsSplashLine;             // the raw "Splash=" value, kept when the file is rewritten
+extern bool gbHasSplashLine;
+extern bool gbLoggedIn;                  // the person may add, edit and delete
+
+// The folder of the executable; tests point it elsewhere.
+QString ProgramFolder();
+QString ProgramPath(const QString& name);
+void SetProgramFolder(const QString& folder);
+
+// The open database; AppError when none is open.
+Connection& Db();
+
+// What the core asks of the main window, which registers itself when it loads.
+struct MainWindowHooks {
+    std::function<void()> show;                 // create and show the main window
+    std::function<void()> loadFamily;           // refill the member selector
+    std::function<void(bool)> setTreeEnabled;   // the category tree
+    std::function<void(bool)> setAddMemberEnabled;
+    std::function<void()> unload;               // close the main window (Exit)
+    std::function<void()> selectPersonText;     // select the selector's whole text
+};
+MainWindowHooks& MainWindow();
+
+// Resets every program-wide value to its start (tests).
+void ResetGlobals();
+
+}  // namespace kv

@@ -1,0 +1,312 @@
+#define SQLITE_ENABLE_COLUMN_METADATA 1
+#include "db/connection.h"
+
+#include "platform/apperror.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
+#include <QSet>
+#include <sqlite3.h>
+
+namespace kv {
+
+ColumnKind KindOfDeclaredType(const QString& declaredType) {
+    const QString t = declaredType.trimmed().toUpper();
+    if (t.isEmpty() || t.contains(QLatin1String("CHAR")) || t.contains(QLatin1String("TEXT")) || t.contains(QLatin1String("MEMO")))
+        return ColumnKind::Text;
+    if (t == QLatin1String("DATE") || t == QLatin1String("DATETIME")) return ColumnKind::Date;
+    if (t == QLatin1String("BOOLEAN") || t == QLatin1String("YESNO") || t == QLatin1String("BIT")) return ColumnKind::Bool;
+    if (t.contains(QLatin1String("INT")) || t == QLatin1String("COUNTER")) return ColumnKind::Integer;
+    if (t.contains(QLatin1String("BLOB"))) return ColumnKind::Blob;
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("DOUB")) || t.contains(QLatin1String("FLOA"))
+        || t.contains(QLatin1String("NUM")) || t.contains(QLatin1String("DEC")) || t.contains(QLatin1String("CURRENCY"))
+        || t.contains(QLatin1String("MONEY")))
+        return ColumnKind::Number;
+    return ColumnKind::Text;
+}
+
+QString QuoteName(const QString& name) {
+    return QLatin1Char('"') + QString(name).replace(QLatin1Char('"'), QLatin1String("\"\"")) + QLatin1Char('"');
+}
+
+namespace {
+
+[[noreturn]] void failDb(sqlite3* db, const QString& what) {
+    QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("The database could not be opened.");
+    if (!what.isEmpty()) msg = what + QStringLiteral(": ") + msg;
+    throw AppError(err::DatabaseFailure, msg);
+}
+
+void bindValue(sqlite3* db, sqlite3_stmt* st, int i, const QVariant& v) {
+    int rc = SQLITE_OK;
+    if (!v.isValid() || v.isNull()) {
+        rc = sqlite3_bind_null(st, i);
+    } else {
+        switch (v.typeId()) {
+        case QMetaType::Bool: rc = sqlite3_bind_int(st, i, v.toBool() ? 1 : 0); break;
+        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+        case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
+            rc = sqlite3_bind_int64(st, i, v.toLongLong()); break;
+        case QMetaType::Double: case QMetaType::Float: rc = sqlite3_bind_double(st, i, v.toDouble()); break;
+        case QMetaType::QDate: {
+            const QByteArray iso = v.toDate().toString(Qt::ISODate).toUtf8();
+            rc = sqlite3_bind_text(st, i, iso.constData(), iso.size(), SQLITE_TRANSIENT);
+            break;
+        }
+        case QMetaType::QByteArray: {
+            const QByteArray b = v.toByteArray();
+            rc = sqlite3_bind_blob(st, i, b.constData(), b.size(), SQLITE_TRANSIENT);
+            break;
+        }
+        default: {
+            const QByteArray t = v.toString().toUtf8();
+            rc = sqlite3_bind_text(st, i, t.constData(), t.size(), SQLITE_TRANSIENT);
+            break;
+        }
+        }
+    }
+    if (rc != SQLITE_OK) failDb(db, QString());
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------- Statement
+
+Statement::Statement(sqlite3* db, const QString& sql, const QVariantList& params) : m_db(db) {
+    if (!db) throw AppError(err::DatabaseFailure, QStringLiteral("The database is not open."));
+    const QByteArray text = sql.toUtf8();
+    if (sqlite3_prepare_v2(db, text.constData(), text.size(), &m_stmt, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(m_stmt);
+        m_stmt = nullptr;
+        failDb(db, QString());
+    }
+    if (!m_stmt) throw AppError(err::DatabaseFailure, QStringLiteral("Empty statement."));
+    for (int i = 0; i < params.size(); ++i) bindValue(db, m_stmt, i + 1, params[i]);
+}
+
+Statement::~Statement() { sqlite3_finalize(m_stmt); }
+
+bool Statement::step() {
+    const int rc = sqlite3_step(m_stmt);
+    if (rc == SQLITE_ROW) return true;
+    if (rc == SQLITE_DONE) {
+        sqlite3_reset(m_stmt);
+        return false;
+    }
+    // Reset before throwing so that a later COMMIT never meets a statement in progress.
+    const QString msg = QString::fromUtf8(sqlite3_errmsg(m_db));
+    sqlite3_reset(m_stmt);
+    throw AppError(err::DatabaseFailure, msg);
+}
+
+int Statement::columnCount() const { return sqlite3_column_count(m_stmt); }
+QString Statement::columnName(int i) const { return QString::fromUtf8(sqlite3_column_name(m_stmt, i)); }
+QString Statement::declaredType(int i) const { return QString::fromUtf8(sqlite3_column_decltype(m_stmt, i)); }
+QString Statement::tableName(int i) const { return QString::fromUtf8(sqlite3_column_table_name(m_stmt, i)); }
+QString Statement::originName(int i) const { return QString::fromUtf8(sqlite3_column_origin_name(m_stmt, i)); }
+
+QVariant Statement::value(int i) const {
+    switch (sqlite3_column_type(m_stmt, i)) {
+    case SQLITE_INTEGER: return QVariant(static_cast<qint64>(sqlite3_column_int64(m_stmt, i)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_column_double(m_stmt, i));
+    case SQLITE_TEXT: {
+        const auto* p = reinterpret_cast<const char*>(sqlite3_column_text(m_stmt, i));
+        return QVariant(QString::fromUtf8(p, sqlite3_column_bytes(m_stmt, i)));
+    }
+    case SQLITE_BLOB: {
+        const auto* p = static_cast<const char*>(sqlite3_column_blob(m_stmt, i));
+        return QVariant(QByteArray(p, sqlite3_column_bytes(m_stmt, i)));
+    }
+    default: return QVariant();
+    }
+}
+
+// ---------------------------------------------------------------- Connection
+
+std::unique_ptr<Connection> Connection::open(const QString& path) {
+    const QFileInfo fi(path);
+    if (!fi.exists() || !fi.isFile())
+        throw AppError(err::DatabaseFailure, QStringLiteral("Could not find file '%1'.").arg(path));
+    if (fi.size() == 0)
+        throw AppError(err::DatabaseFailure, QStringLiteral("'%1' is not a database.").arg(path));
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc != SQLITE_OK) {
+        const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        sqlite3_close(db);
+        throw AppError(err::DatabaseFailure, QStringLiteral("The database '%1' could not be opened: %2").arg(path, msg));
+    }
+    std::unique_ptr<Connection> c(new Connection(db, path));
+    sqlite3_busy_timeout(db, 2000);
+    try {
+        // A text file or garbage only shows itself at the first query.
+        c->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+        if (!c->tables().contains(QStringLiteral("Person")))
+            throw AppError(err::DatabaseFailure, QStringLiteral("'%1' is not a household database.").arg(path));
+        c->executeScript(QStringLiteral("PRAGMA foreign_keys=OFF;"));
+        c->upgrade();
+    } catch (const AppError& e) {
+        throw AppError(err::DatabaseFailure, e.description());
+    }
+    return c;
+}
+
+std::unique_ptr<Connection> Connection::create(const QString& path) {
+    sqlite3* db = nullptr;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr) != SQLITE_OK) {
+        const QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString();
+        sqlite3_close(db);
+        throw AppError(err::DatabaseFailure, msg);
+    }
+    std::unique_ptr<Connection> c(new Connection(db, path));
+    c->upgrade();
+    return c;
+}
+
+Connection::~Connection() { sqlite3_close_v2(m_db); }
+
+[[noreturn]] void Connection::fail(const QString& what) const { failDb(m_db, what); }
+
+int Connection::execute(const QString& sql, const QVariantList& params) {
+    Statement st(m_db, sql, params);
+    while (st.step()) {}
+    return sqlite3_changes(m_db);
+}
+
+void Connection::executeScript(const QString& sql) {
+    char* errmsg = nullptr;
+    if (sqlite3_exec(m_db, sql.toUtf8().constData(), nullptr, nullptr, &errmsg) != SQLITE_OK) {
+        const QString msg = QString::fromUtf8(errmsg ? errmsg : "error");
+        sqlite3_free(errmsg);
+        throw AppError(err::DatabaseFailure, msg);
+    }
+}
+
+qint64 Connection::lastInsertId() const { return sqlite3_last_insert_rowid(m_db); }
+
+QVector<QVariantList> Connection::rows(const QString& sql, const QVariantList& params) {
+    Statement st(m_db, sql, params);
+    QVector<QVariantList> out;
+    const int n = st.columnCount();
+    while (st.step()) {
+        QVariantList row;
+        row.reserve(n);
+        for (int i = 0; i < n; ++i) row << st.value(i);
+        out << row;
+    }
+    return out;
+}
+
+QVariant Connection::scalar(const QString& sql, const QVariantList& params) {
+    Statement st(m_db, sql, params);
+    QVariant v;
+    if (st.step() && st.columnCount() > 0) v = st.value(0);
+    while (st.step()) {}
+    return v;
+}
+
+QStringList Connection::tables() {
+    QStringList out;
+    for (const QVariantList& r : rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY name")))
+        out << r[0].toString();
+    return out;
+}
+
+QStringList Connection::columns(const QString& table) {
+    QStringList out;
+    for (const QVariantList& r : rows(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}))
+        out << r[0].toString();
+    return out;
+}
+
+bool Connection::inTransaction() const { return sqlite3_get_autocommit(m_db) == 0; }
+
+void Connection::upgrade() {
+    // Build the program's schema in memory and add to the file whatever it lacks.
+    sqlite3* mem = nullptr;
+    sqlite3_open_v2(":memory:", &mem, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    std::unique_ptr<Connection> model(new Connection(mem, QStringLiteral(":memory:")));
+    model->executeScript(SchemaSql());
+
+    const QSet<QString> have = [&] {
+        QSet<QString> s;
+        for (const QString& t : tables()) s.insert(t.toLower());
+        return s;
+    }();
+    Transaction tx(*this);
+    for (const QVariantList& t : model->rows(QStringLiteral(
+             "SELECT name, sql FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid"))) {
+        const QString name = t[0].toString();
+        if (!have.contains(name.toLower())) {
+            execute(t[1].toString());
+            continue;
+        }
+        QSet<QString> cols;
+        for (const QString& c : columns(name)) cols.insert(c.toLower());
+        for (const QVariantList& c : model->rows(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {name})) {
+            const QString col = c[0].toString();
+            if (!cols.contains(col.toLower()))
+                execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(QuoteName(name), QuoteName(col), c[1].toString()));
+        }
+    }
+    QSet<QString> indexes;
+    for (const QVariantList& i : rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type='index'")))
+        indexes.insert(i[0].toString().toLower());
+    for (const QVariantList& i : model->rows(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='index' AND sql IS NOT NULL")))
+        if (!indexes.contains(i[0].toString().toLower())) execute(i[1].toString());
+    if (scalar(QStringLiteral("SELECT count(*) FROM LUStates")).toLongLong() == 0)
+        for (const QString& s : StateNames()) execute(QStringLiteral("INSERT INTO LUStates (Name) VALUES (?)"), {s});
+    tx.commit();
+}
+
+// ---------------------------------------------------------------- Transaction
+
+namespace {
+int g_savepoint = 0;
+}
+
+Transaction::Transaction(Connection& c) : m_c(c), m_n(++g_savepoint) {
+    // Savepoints nest, so a save inside a larger operation joins that operation's transaction.
+    try {
+        m_c.executeScript(QStringLiteral("SAVEPOINT kv%1").arg(m_n));
+    } catch (...) {
+        --g_savepoint;
+        throw;
+    }
+}
+
+Transaction::~Transaction() {
+    if (m_done) return;
+    try {
+        m_c.executeScript(QStringLiteral("ROLLBACK TO kv%1; RELEASE kv%1").arg(m_n));
+    } catch (...) {
+    }
+    --g_savepoint;
+}
+
+void Transaction::commit() {
+    m_c.executeScript(QStringLiteral("RELEASE kv%1").arg(m_n));
+    m_done = true;
+    --g_savepoint;
+}
+
+// ---------------------------------------------------------------- resources
+
+QString SchemaSql() {
+    QFile f(QStringLiteral(":/src/db/schema.sql"));
+    if (!f.open(QIODevice::ReadOnly)) throw AppError(err::FileNotFound, QStringLiteral("The database schema is missing."));
+    return QString::fromUtf8(f.readAll());
+}
+
+QStringList StateNames() {
+    QFile f(QStringLiteral(":/resources/states.txt"));
+    if (!f.open(QIODevice::ReadOnly)) return {};
+    QStringList out;
+    for (const QByteArray& line : f.readAll().split('\n'))
+        if (!line.trimmed().isEmpty()) out << QString::fromUtf8(line.trimmed());
+    return out;
+}
+
+}  // namespace kv

@@ -1,0 +1,100 @@
+#pragma once
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+#include <memory>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace kv {
+
+// How the program treats a column's values, from its declared type.
+enum class ColumnKind { Text, Integer, Number, Date, Bool, Blob };
+ColumnKind KindOfDeclaredType(const QString& declaredType);
+
+// One prepared statement; always finalized.
+class Statement {
+public:
+    Statement(sqlite3* db, const QString& sql, const QVariantList& params = {});
+    ~Statement();
+    Statement(const Statement&) = delete;
+    Statement& operator=(const Statement&) = delete;
+
+    bool step();                       // true while a row is available
+    int columnCount() const;
+    QString columnName(int i) const;
+    QString declaredType(int i) const;
+    QString tableName(int i) const;    // the base table the column comes from, "" for expressions
+    QString originName(int i) const;   // the column's name in that table
+    QVariant value(int i) const;       // raw storage value: null, qint64, double, QString, QByteArray
+    sqlite3_stmt* handle() const { return m_stmt; }
+
+private:
+    sqlite3* m_db;
+    sqlite3_stmt* m_stmt = nullptr;
+};
+
+// The one connection to the household database file.
+class Connection {
+public:
+    // Opens an existing database file; never creates one. A missing file, a file that is not a
+    // database, or a database without a Person table raises AppError -2147467259.
+    static std::unique_ptr<Connection> open(const QString& path);
+    // Creates (or opens) a file and brings its tables up to the program's schema; for templates.
+    static std::unique_ptr<Connection> create(const QString& path);
+    ~Connection();
+
+    const QString& path() const { return m_path; }
+    sqlite3* handle() const { return m_db; }
+
+    // Runs an action query with bound parameters; returns the number of rows changed.
+    int execute(const QString& sql, const QVariantList& params = {});
+    // Runs a script of several statements without parameters.
+    void executeScript(const QString& sql);
+    qint64 lastInsertId() const;
+    // Every row of a query, read at once.
+    QVector<QVariantList> rows(const QString& sql, const QVariantList& params = {});
+    QVariant scalar(const QString& sql, const QVariantList& params = {});
+
+    QStringList tables();
+    QStringList columns(const QString& table);
+    bool inTransaction() const;
+
+    // Adds the tables, columns and indexes of the program's schema that the file lacks, and fills the
+    // state list when it is empty. Safe to run on every open.
+    void upgrade();
+
+    // Throws the AppError that describes the connection's last failure.
+    [[noreturn]] void fail(const QString& what = QString()) const;
+
+private:
+    Connection(sqlite3* db, QString path) : m_db(db), m_path(std::move(path)) {}
+    sqlite3* m_db;
+    QString m_path;
+};
+
+// One transaction: committed by commit(), rolled back if left without it.
+class Transaction {
+public:
+    explicit Transaction(Connection& c);
+    ~Transaction();
+    void commit();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+
+private:
+    Connection& m_c;
+    int m_n;
+    bool m_done = false;
+};
+
+// Quotes a table or column name for SQL.
+QString QuoteName(const QString& name);
+
+// The program's schema text and the state names shipped with it.
+QString SchemaSql();
+QStringList StateNames();
+
+}  // namespace kv

@@ -1,0 +1,460 @@
+#include "db/recordset.h"
+
+#include "platform/apperror.h"
+#include "platform/convert.h"
+
+#include <QDate>
+#include <QDateTime>
+#include <algorithm>
+#include <cmath>
+
+namespace kv {
+
+namespace {
+
+AppError noCurrentRow() {
+    return AppError(err::NoCurrentRecord,
+                    QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
+                                   "Requested operation requires a current record."));
+}
+
+AppError typeMismatch(const QVariant& v) {
+    return AppError(err::TypeMismatch, QStringLiteral("Type mismatch: \"%1\"").arg(v.toString()));
+}
+
+QVariant typedValue(ColumnKind kind, const QVariant& raw) {
+    if (!raw.isValid() || raw.isNull()) return QVariant();
+    switch (kind) {
+    case ColumnKind::Date:
+        if (raw.typeId() == QMetaType::QString) {
+            if (auto d = FromIsoDate(raw.toString().left(10))) return QVariant(*d);
+        }
+        return raw;
+    case ColumnKind::Bool:
+        if (raw.typeId() == QMetaType::LongLong || raw.typeId() == QMetaType::Double) return QVariant(raw.toDouble() != 0);
+        return raw;
+    case ColumnKind::Number:
+        if (raw.typeId() == QMetaType::LongLong) return QVariant(raw.toDouble());
+        return raw;
+    default:
+        return raw;
+    }
+}
+
+bool isNumberType(const QVariant& v) {
+    switch (v.typeId()) {
+    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
+    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
+    case QMetaType::Long: case QMetaType::ULong:
+        return true;
+    default:
+        return false;
+    }
+}
+
+}  // namespace
+
+QVariant ToStorage(ColumnKind kind, const QVariant& value) {
+    if (!value.isValid() || value.isNull()) return QVariant();
+    if (value.typeId() == QMetaType::QString && value.toString().isEmpty()) return QVariant();
+    switch (kind) {
+    case ColumnKind::Text:
+        if (value.typeId() == QMetaType::Double) return CStr(value.toDouble());
+        if (value.typeId() == QMetaType::QDate) return FormatDateMDY(value.toDate());
+        return value.toString();
+    case ColumnKind::Integer:
+        if (value.typeId() == QMetaType::Bool) return QVariant(qint64(value.toBool() ? 1 : 0));
+        if (isNumberType(value)) return QVariant(static_cast<qint64>(RoundHalfEven(value.toDouble())));
+        if (auto n = ParseNumber(value.toString())) return QVariant(static_cast<qint64>(RoundHalfEven(*n)));
+        throw typeMismatch(value);
+    case ColumnKind::Number:
+        if (value.typeId() == QMetaType::Bool) return QVariant(value.toBool() ? -1.0 : 0.0);
+        if (isNumberType(value)) return QVariant(value.toDouble());
+        if (auto n = ParseNumber(value.toString())) return QVariant(*n);
+        throw typeMismatch(value);
+    case ColumnKind::Date:
+        if (value.typeId() == QMetaType::QDate) return ToIsoDate(value.toDate());
+        if (value.typeId() == QMetaType::QDateTime) return ToIsoDate(value.toDateTime().date());
+        if (auto d = ParseDate(value.toString())) return ToIsoDate(*d);
+        if (auto d = FromIsoDate(value.toString())) return ToIsoDate(*d);
+        throw typeMismatch(value);
+    case ColumnKind::Bool: {
+        if (value.typeId() == QMetaType::Bool) return QVariant(qint64(value.toBool() ? 1 : 0));
+        if (isNumberType(value)) return QVariant(qint64(value.toDouble() != 0 ? 1 : 0));
+        const QString t = value.toString().trimmed().toLower();
+        if (t == QLatin1String("true") || t == QLatin1String("yes") || t == QLatin1String("-1") || t == QLatin1String("1"))
+            return QVariant(qint64(1));
+        if (t == QLatin1String("false") || t == QLatin1String("no") || t == QLatin1String("0")) return QVariant(qint64(0));
+        throw typeMismatch(value);
+    }
+    case ColumnKind::Blob:
+        return value;
+    }
+    return value;
+}
+
+Connection& Recordset::conn() const {
+    if (!m_conn) throw AppError(err::DatabaseFailure, QStringLiteral("The database is not open."));
+    return *m_conn;
+}
+
+void Recordset::Open(const QString& sql, const QVariantList& params, const QString& baseTable) {
+    Close();
+    m_sql = sql;
+    m_params = params;
+    m_base = baseTable;
+    load();
+    m_open = true;
+    m_pos = m_rows.empty() ? -1 : 0;
+    fireMove();
+}
+
+void Recordset::load() {
+    Statement st(conn().handle(), m_sql, m_params);
+    const int n = st.columnCount();
+    m_cols.clear();
+    m_cols.reserve(n);
+    for (int i = 0; i < n; ++i) {
+        Column c;
+        c.name = st.columnName(i);
+        c.table = st.tableName(i);
+        c.origin = st.originName(i);
+        c.kind = KindOfDeclaredType(st.declaredType(i));
+        m_cols.push_back(c);
+    }
+    if (m_base.isEmpty())
+        for (const Column& c : m_cols)
+            if (!c.table.isEmpty()) { m_base = c.table; break; }
+    m_idCol = -1;
+    for (int i = 0; i < n; ++i) {
+        Column& c = m_cols[i];
+        c.writable = !c.origin.isEmpty() && c.table.compare(m_base, Qt::CaseInsensitive) == 0;
+        if (c.writable && m_idCol < 0 && c.origin.compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0) {
+            m_idCol = i;
+            c.writable = false;     // the key is the engine's own
+        }
+    }
+    m_rows.clear();
+    m_nextBookmark = 1;
+    while (st.step()) {
+        Row r;
+        r.bookmark = m_nextBookmark++;
+        r.values.reserve(n);
+        for (int i = 0; i < n; ++i) r.values << st.value(i);
+        m_rows.push_back(std::move(r));
+    }
+    m_hole = false;
+    m_addReturn = 0;
+}
+
+void Recordset::Close() {
+    m_open = false;
+    m_rows.clear();
+    m_cols.clear();
+    m_pos = -1;
+    m_hole = false;
+}
+
+void Recordset::Requery() {
+    if (!m_open) throw AppError(err::DatabaseFailure, QStringLiteral("The recordset is closed."));
+    load();
+    m_pos = m_rows.empty() ? -1 : 0;
+    fireMove();
+}
+
+bool Recordset::IsBOF() const { return m_rows.empty() || (!m_hole && m_pos < 0); }
+bool Recordset::IsEOF() const { return m_rows.empty() || (!m_hole && m_pos >= RecordCount()); }
+bool Recordset::HasCurrentRow() const { return !m_hole && m_pos >= 0 && m_pos < RecordCount(); }
+
+int Recordset::AbsolutePosition() const { return HasCurrentRow() ? m_pos + 1 : -1; }
+
+void Recordset::SetAbsolutePosition(int position) {
+    if (position < 1 || position > RecordCount()) throw noCurrentRow();
+    leaveRow();
+    m_pos = std::min(position - 1, RecordCount() - 1);
+    m_hole = false;
+    fireMove();
+}
+
+void Recordset::leaveRow() {
+    if (!HasCurrentRow()) return;
+    Row& r = m_rows[m_pos];
+    r.pending.clear();
+    if (r.isNew) {
+        m_rows.erase(m_rows.begin() + m_pos);
+        if (m_pos > RecordCount()) m_pos = RecordCount();
+    }
+}
+
+void Recordset::MoveFirst() {
+    leaveRow();
+    if (m_rows.empty()) throw noCurrentRow();
+    m_pos = 0;
+    m_hole = false;
+    fireMove();
+}
+
+void Recordset::MoveLast() {
+    leaveRow();
+    if (m_rows.empty()) throw noCurrentRow();
+    m_pos = RecordCount() - 1;
+    m_hole = false;
+    fireMove();
+}
+
+void Recordset::MoveNext() {
+    if (m_hole) {
+        // The row after the deleted one already sits at m_pos.
+        m_hole = false;
+        fireMove();
+        return;
+    }
+    if (IsEOF()) throw noCurrentRow();
+    const bool wasNew = HasCurrentRow() && m_rows[m_pos].isNew;
+    leaveRow();
+    if (!wasNew) ++m_pos;
+    if (m_pos > RecordCount()) m_pos = RecordCount();
+    fireMove();
+}
+
+void Recordset::MovePrevious() {
+    if (m_hole) {
+        m_hole = false;
+        --m_pos;
+        fireMove();
+        return;
+    }
+    if (IsBOF()) throw noCurrentRow();
+    leaveRow();
+    --m_pos;
+    if (m_pos >= RecordCount()) m_pos = RecordCount() - 1;
+    fireMove();
+}
+
+int Recordset::Bookmark() const {
+    if (!HasCurrentRow()) throw noCurrentRow();
+    return m_rows[m_pos].bookmark;
+}
+
+void Recordset::SetBookmark(int bookmark) {
+    auto it = std::find_if(m_rows.begin(), m_rows.end(), [&](const Row& r) { return r.bookmark == bookmark; });
+    if (it == m_rows.end() || it->isNew)
+        throw AppError(-2147217906, QStringLiteral("Bookmark is invalid."));
+    const int target = it->bookmark;
+    leaveRow();
+    for (int i = 0; i < RecordCount(); ++i)
+        if (m_rows[i].bookmark == target) m_pos = i;
+    m_hole = false;
+    fireMove();
+}
+
+void Recordset::AddNew() {
+    if (!m_open) throw AppError(err::DatabaseFailure, QStringLiteral("The recordset is closed."));
+    if (HasCurrentRow()) m_addReturn = m_rows[m_pos].isNew ? m_addReturn : m_rows[m_pos].bookmark;
+    else m_addReturn = (m_pos < 0 && !m_hole) ? -1 : -2;
+    leaveRow();
+    Row r;
+    r.bookmark = m_nextBookmark++;
+    r.isNew = true;
+    for (int i = 0; i < static_cast<int>(m_cols.size()); ++i) r.values << QVariant();
+    m_rows.push_back(std::move(r));
+    m_pos = RecordCount() - 1;
+    m_hole = false;
+    fireMove();
+}
+
+bool Recordset::IsAdding() const { return HasCurrentRow() && m_rows[m_pos].isNew; }
+bool Recordset::HasPending() const { return HasCurrentRow() && (m_rows[m_pos].isNew || !m_rows[m_pos].pending.isEmpty()); }
+
+void Recordset::CancelUpdate() {
+    if (!HasCurrentRow()) return;
+    Row& r = m_rows[m_pos];
+    if (!r.isNew) {
+        r.pending.clear();
+        return;
+    }
+    m_rows.erase(m_rows.begin() + m_pos);
+    // Back to the row that was current when the add started.
+    if (m_addReturn > 0) {
+        for (int i = 0; i < RecordCount(); ++i)
+            if (m_rows[i].bookmark == m_addReturn) m_pos = i;
+    } else {
+        m_pos = (m_addReturn == -1) ? -1 : RecordCount();
+    }
+    if (m_pos > RecordCount()) m_pos = RecordCount();
+    fireMove();
+}
+
+void Recordset::Update() {
+    if (!HasCurrentRow()) throw noCurrentRow();
+    Row& r = m_rows[m_pos];
+    if (!r.isNew && r.pending.isEmpty()) return;
+    writeRow(r);
+}
+
+void Recordset::writeRow(Row& r) {
+    if (m_base.isEmpty() || m_idCol < 0)
+        throw AppError(err::DatabaseFailure, QStringLiteral("The rows of this query cannot be changed."));
+    Connection& c = conn();
+    QStringList names;
+    QVariantList values;
+    QList<int> cols = r.pending.keys();
+    std::sort(cols.begin(), cols.end());
+    for (int col : cols) {
+        names << QuoteName(m_cols[col].origin);
+        values << ToStorage(m_cols[col].kind, r.pending.value(col));
+    }
+    Transaction tx(c);
+    qint64 id;
+    if (r.isNew) {
+        if (names.isEmpty()) {
+            c.execute(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteName(m_base)));
+        } else {
+            QStringList marks;
+            for (int i = 0; i < names.size(); ++i) marks << QStringLiteral("?");
+            c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(QuoteName(m_base), names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))), values);
+        }
+        id = c.lastInsertId();
+    } else {
+        id = r.values[m_idCol].toLongLong();
+        QStringList sets;
+        for (const QString& n : names) sets << n + QStringLiteral("=?");
+        values << id;
+        const int changed = c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE ID=?").arg(QuoteName(m_base), sets.join(QLatin1Char(','))), values);
+        if (changed != 1)
+            throw AppError(err::DatabaseFailure, QStringLiteral("The record has been deleted by another operation."));
+    }
+    // Read the row back as stored.
+    QStringList sel;
+    QList<int> readCols;
+    for (int i = 0; i < static_cast<int>(m_cols.size()); ++i)
+        if (m_cols[i].writable || i == m_idCol) {
+            sel << QuoteName(m_cols[i].origin);
+            readCols << i;
+        }
+    const auto rows = c.rows(QStringLiteral("SELECT %1 FROM %2 WHERE ID=?").arg(sel.join(QLatin1Char(',')), QuoteName(m_base)), {id});
+    tx.commit();
+    if (!rows.isEmpty())
+        for (int k = 0; k < readCols.size(); ++k) r.values[readCols[k]] = rows.front()[k];
+    r.pending.clear();
+    r.isNew = false;
+}
+
+void Recordset::Delete() {
+    if (!HasCurrentRow()) throw noCurrentRow();
+    Row& r = m_rows[m_pos];
+    if (!r.isNew) {
+        if (m_base.isEmpty() || m_idCol < 0)
+            throw AppError(err::DatabaseFailure, QStringLiteral("The rows of this query cannot be changed."));
+        Connection& c = conn();
+        Transaction tx(c);
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE ID=?").arg(QuoteName(m_base)), {r.values[m_idCol]});
+        tx.commit();
+    }
+    m_rows.erase(m_rows.begin() + m_pos);
+    m_hole = true;
+}
+
+int Recordset::indexOf(const QString& name) const {
+    for (int i = 0; i < static_cast<int>(m_cols.size()); ++i)
+        if (m_cols[i].name.compare(name, Qt::CaseInsensitive) == 0) return i;
+    // "Table.Column" names too.
+    const int dot = name.indexOf(QLatin1Char('.'));
+    if (dot > 0) {
+        const QString t = name.left(dot), c = name.mid(dot + 1);
+        for (int i = 0; i < static_cast<int>(m_cols.size()); ++i)
+            if (m_cols[i].table.compare(t, Qt::CaseInsensitive) == 0 && m_cols[i].origin.compare(c, Qt::CaseInsensitive) == 0) return i;
+    }
+    return -1;
+}
+
+int Recordset::requireColumn(const QString& name) const {
+    const int i = indexOf(name);
+    if (i < 0)
+        throw AppError(3265, QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal."));
+    return i;
+}
+
+ColumnKind Recordset::Kind(const QString& name) const { return m_cols[requireColumn(name)].kind; }
+
+Recordset::Row& Recordset::currentRow() {
+    if (!HasCurrentRow()) throw noCurrentRow();
+    return m_rows[m_pos];
+}
+
+const Recordset::Row& Recordset::currentRow() const {
+    if (!HasCurrentRow()) throw noCurrentRow();
+    return m_rows[m_pos];
+}
+
+QVariant Recordset::Field(const QString& name) const {
+    const int i = requireColumn(name);
+    const Row& r = currentRow();
+    auto it = r.pending.constFind(i);
+    if (it != r.pending.constEnd()) {
+        // A pending value reads back as it will be stored, when it can be converted.
+        try {
+            return typedValue(m_cols[i].kind, ToStorage(m_cols[i].kind, *it));
+        } catch (const AppError&) {
+            return *it;
+        }
+    }
+    return typedValue(m_cols[i].kind, r.values[i]);
+}
+
+void Recordset::SetField(const QString& name, const QVariant& value) {
+    const int i = requireColumn(name);
+    Row& r = currentRow();
+    if (!m_cols[i].writable)
+        throw AppError(err::DatabaseFailure, QStringLiteral("The field '%1' cannot be updated.").arg(name));
+    r.pending.insert(i, value);
+}
+
+int Recordset::addMoveListener(std::function<void()> listener, bool first) {
+    const int id = m_nextListener++;
+    m_listeners.push_back({id, first, std::move(listener)});
+    return id;
+}
+
+void Recordset::removeMoveListener(int id) {
+    m_listeners.erase(std::remove_if(m_listeners.begin(), m_listeners.end(), [&](const Listener& l) { return l.id == id; }),
+                      m_listeners.end());
+}
+
+void Recordset::fireMove() {
+    const auto copy = m_listeners;
+    for (const Listener& l : copy)
+        if (l.first) l.fn();
+    for (const Listener& l : copy)
+        if (!l.first) l.fn();
+}
+
+// ---------------------------------------------------------------- Lookup
+
+Lookup::Lookup(Connection& c, const QString& sql, const QVariantList& params) {
+    Statement st(c.handle(), sql, params);
+    const int n = st.columnCount();
+    QVector<ColumnKind> kinds;
+    for (int i = 0; i < n; ++i) {
+        m_names << st.columnName(i);
+        kinds << KindOfDeclaredType(st.declaredType(i));
+    }
+    while (st.step()) {
+        QVariantList row;
+        for (int i = 0; i < n; ++i) row << typedValue(kinds[i], st.value(i));
+        m_rows << row;
+    }
+}
+
+QVariant Lookup::Field(const QString& name) const {
+    for (int i = 0; i < m_names.size(); ++i)
+        if (m_names[i].compare(name, Qt::CaseInsensitive) == 0) return Field(i);
+    throw AppError(3265, QStringLiteral("Item cannot be found in the collection corresponding to the requested name or ordinal."));
+}
+
+QVariant Lookup::Field(int index) const {
+    if (IsEOF()) throw noCurrentRow();
+    return m_rows[m_pos].value(index);
+}
+
+}  // namespace kv

@@ -1,0 +1,128 @@
+#pragma once
+#include "db/connection.h"
+
+#include <QHash>
+#include <functional>
+#include <vector>
+
+namespace kv {
+
+// A client-side static cursor over the rows of one query, read into memory at open. Positions:
+// before the first row (BOF), on a row, past the last row (EOF), or on the hole a Delete left (moves
+// continue from there; the deleted row has no fields). Values set on the current row stay pending until
+// Update writes them to the base table by its key ID, in one transaction; any change of row drops them,
+// and a new row that was never saved disappears when the cursor leaves it.
+class Recordset {
+public:
+    struct Column {
+        QString name;       // as the query names it
+        QString table;      // base table of the column, "" for expressions
+        QString origin;     // the column's name in that table
+        ColumnKind kind = ColumnKind::Text;
+        bool writable = false;
+    };
+
+    explicit Recordset(Connection* connection = nullptr) : m_conn(connection) {}
+    Recordset(const Recordset&) = delete;
+    Recordset& operator=(const Recordset&) = delete;
+
+    void setConnection(Connection* connection) { m_conn = connection; }
+    // Runs the query. Writes go to baseTable (by default the table of the query's first column).
+    void Open(const QString& sql, const QVariantList& params = {}, const QString& baseTable = QString());
+    void Close();
+    bool IsOpen() const { return m_open; }
+    // Runs the query again and shows its first row.
+    void Requery();
+
+    bool IsBOF() const;
+    bool IsEOF() const;
+    bool HasCurrentRow() const;
+    int RecordCount() const { return static_cast<int>(m_rows.size()); }
+    int AbsolutePosition() const;          // 1-based; -1 when there is no current row
+    void SetAbsolutePosition(int position);
+
+    void MoveFirst();
+    void MoveLast();
+    void MoveNext();
+    void MovePrevious();
+
+    int Bookmark() const;                  // the current row's bookmark; 3021 without a current row
+    void SetBookmark(int bookmark);        // moves there; an unknown bookmark is an error
+
+    void AddNew();
+    void Update();
+    void UpdateBatch() { Update(); }
+    void CancelUpdate();
+    void Delete();
+    bool IsAdding() const;                 // the current row is new and not yet saved
+    bool HasPending() const;
+
+    const std::vector<Column>& Columns() const { return m_cols; }
+    bool HasField(const QString& name) const { return indexOf(name) >= 0; }
+    ColumnKind Kind(const QString& name) const;
+    // The current row's value (its pending value when one is set), typed by the column's kind:
+    // text QString, whole numbers qint64, numbers double, dates QDate, Yes/No bool, Null as null.
+    QVariant Field(const QString& name) const;
+    void SetField(const QString& name, const QVariant& value);
+
+    // Called after every change of position (open, moves, add, cancel, requery). Listeners added with
+    // first = true run before the others (data bindings, so screens see their controls up to date).
+    int addMoveListener(std::function<void()> listener, bool first = false);
+    void removeMoveListener(int id);
+
+private:
+    struct Row {
+        int bookmark = 0;
+        QVariantList values;
+        QHash<int, QVariant> pending;
+        bool isNew = false;
+    };
+    int indexOf(const QString& name) const;
+    int requireColumn(const QString& name) const;
+    Row& currentRow();
+    const Row& currentRow() const;
+    void leaveRow();                        // drops pending values and an unsaved new row
+    void fireMove();
+    void load();
+    QVariant typed(int col, const QVariant& raw) const;
+    void writeRow(Row& row);
+    Connection& conn() const;
+
+    Connection* m_conn;
+    QString m_sql;
+    QVariantList m_params;
+    QString m_base;
+    std::vector<Column> m_cols;
+    std::vector<Row> m_rows;
+    int m_idCol = -1;
+    int m_pos = -1;                         // -1 BOF, size() EOF
+    bool m_hole = false;                    // the current row was deleted; m_pos is the row after it
+    bool m_open = false;
+    int m_nextBookmark = 1;
+    int m_addReturn = 0;                    // bookmark current before AddNew; 0 none, -1 BOF, -2 EOF
+
+    struct Listener { int id; bool first; std::function<void()> fn; };
+    std::vector<Listener> m_listeners;
+    int m_nextListener = 1;
+};
+
+// Converts a value to what a column of the given kind stores; AppError 13 when it cannot be.
+QVariant ToStorage(ColumnKind kind, const QVariant& value);
+
+// A forward-only read of one query, closed at once: the rows are read when it is made.
+class Lookup {
+public:
+    Lookup(Connection& c, const QString& sql, const QVariantList& params = {});
+    bool IsEOF() const { return m_pos >= m_rows.size(); }
+    void MoveNext() { ++m_pos; }
+    int RecordCount() const { return static_cast<int>(m_rows.size()); }
+    QVariant Field(const QString& name) const;      // 3021 when there is no row
+    QVariant Field(int index) const;
+
+private:
+    QStringList m_names;
+    QVector<QVariantList> m_rows;
+    int m_pos = 0;
+};
+
+}  // namespace kv

@@ -1,0 +1,133 @@
+#include "platform/controls.h"
+
+#include <QAbstractButton>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QTextEdit>
+
+namespace kv {
+
+QString Text(const QWidget* c) {
+    if (auto* le = qobject_cast<const QLineEdit*>(c)) return le->text();
+    if (auto* pe = qobject_cast<const QPlainTextEdit*>(c)) {
+        // Line breaks are CR LF in the program's texts, as a person's multi-line entries were stored.
+        return pe->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    }
+    if (auto* te = qobject_cast<const QTextEdit*>(c)) return te->toPlainText().replace(QLatin1Char('\n'), QLatin1String("\r\n"));
+    if (auto* cb = qobject_cast<const QComboBox*>(c)) return cb->isEditable() ? cb->currentText() : cb->currentText();
+    if (auto* lb = qobject_cast<const QLabel*>(c)) return lb->text();
+    if (auto* bt = qobject_cast<const QAbstractButton*>(c)) return bt->text();
+    return QString();
+}
+
+void SetText(QWidget* c, const QString& text) {
+    if (auto* le = qobject_cast<QLineEdit*>(c)) {
+        if (le->text() != text) le->setText(text);
+    } else if (auto* pe = qobject_cast<QPlainTextEdit*>(c)) {
+        QString t = text;
+        t.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+        if (pe->toPlainText() != t) pe->setPlainText(t);
+    } else if (auto* te = qobject_cast<QTextEdit*>(c)) {
+        QString t = text;
+        t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+        if (te->toPlainText() != t) te->setPlainText(t);
+    } else if (auto* cb = qobject_cast<QComboBox*>(c)) {
+        if (cb->isEditable()) {
+            const int i = cb->findText(text, Qt::MatchExactly);
+            if (i >= 0 && cb->currentIndex() != i) cb->setCurrentIndex(i);
+            if (cb->currentText() != text) cb->setEditText(text);
+        } else {
+            cb->setCurrentIndex(cb->findText(text, Qt::MatchExactly));
+        }
+    } else if (auto* lb = qobject_cast<QLabel*>(c)) {
+        lb->setText(text);
+    } else if (auto* bt = qobject_cast<QAbstractButton*>(c)) {
+        bt->setText(text);
+    }
+}
+
+void SetLocked(QWidget* c, bool locked) {
+    if (auto* le = qobject_cast<QLineEdit*>(c)) le->setReadOnly(locked);
+    else if (auto* pe = qobject_cast<QPlainTextEdit*>(c)) pe->setReadOnly(locked);
+    else if (auto* te = qobject_cast<QTextEdit*>(c)) te->setReadOnly(locked);
+    else if (auto* cb = qobject_cast<QComboBox*>(c)) {
+        if (cb->lineEdit()) cb->lineEdit()->setReadOnly(locked);
+        cb->setProperty("kvLocked", locked);
+    }
+}
+
+bool IsLocked(const QWidget* c) {
+    if (auto* le = qobject_cast<const QLineEdit*>(c)) return le->isReadOnly();
+    if (auto* pe = qobject_cast<const QPlainTextEdit*>(c)) return pe->isReadOnly();
+    if (auto* te = qobject_cast<const QTextEdit*>(c)) return te->isReadOnly();
+    if (auto* cb = qobject_cast<const QComboBox*>(c)) return cb->property("kvLocked").toBool();
+    return false;
+}
+
+QString SelectedText(const QWidget* c) {
+    if (auto* le = qobject_cast<const QLineEdit*>(c)) return le->selectedText();
+    if (auto* pe = qobject_cast<const QPlainTextEdit*>(c))
+        return pe->textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    if (auto* te = qobject_cast<const QTextEdit*>(c))
+        return te->textCursor().selectedText().replace(QChar::ParagraphSeparator, QLatin1String("\r\n"));
+    if (auto* cb = qobject_cast<const QComboBox*>(c)) return cb->lineEdit() ? cb->lineEdit()->selectedText() : QString();
+    return QString();
+}
+
+void SelectAllText(QWidget* c) {
+    if (auto* le = qobject_cast<QLineEdit*>(c)) le->selectAll();
+    else if (auto* pe = qobject_cast<QPlainTextEdit*>(c)) pe->selectAll();
+    else if (auto* te = qobject_cast<QTextEdit*>(c)) te->selectAll();
+    else if (auto* cb = qobject_cast<QComboBox*>(c)) { if (cb->lineEdit()) cb->lineEdit()->selectAll(); }
+}
+
+void SetSelection(QWidget* c, int start, int length) {
+    if (auto* le = qobject_cast<QLineEdit*>(c)) le->setSelection(start, length);
+    else if (auto* cb = qobject_cast<QComboBox*>(c)) { if (cb->lineEdit()) cb->lineEdit()->setSelection(start, length); }
+    else if (auto* pe = qobject_cast<QPlainTextEdit*>(c)) {
+        QTextCursor cur = pe->textCursor();
+        cur.setPosition(start);
+        cur.setPosition(start + length, QTextCursor::KeepAnchor);
+        pe->setTextCursor(cur);
+    } else if (auto* te = qobject_cast<QTextEdit*>(c)) {
+        QTextCursor cur = te->textCursor();
+        cur.setPosition(start);
+        cur.setPosition(start + length, QTextCursor::KeepAnchor);
+        te->setTextCursor(cur);
+    }
+}
+
+bool ReplaceSelection(QWidget* c, const QString& text) {
+    if (auto* le = qobject_cast<QLineEdit*>(c)) {
+        if (le->isReadOnly()) return false;
+        le->insert(text);
+        return true;
+    }
+    if (auto* cb = qobject_cast<QComboBox*>(c)) {
+        if (!cb->lineEdit() || cb->lineEdit()->isReadOnly()) return false;
+        cb->lineEdit()->insert(text);
+        return true;
+    }
+    if (auto* pe = qobject_cast<QPlainTextEdit*>(c)) {
+        if (pe->isReadOnly()) return false;
+        QString t = text;
+        pe->insertPlainText(t.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        return true;
+    }
+    if (auto* te = qobject_cast<QTextEdit*>(c)) {
+        if (te->isReadOnly()) return false;
+        QString t = text;
+        te->insertPlainText(t.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+        return true;
+    }
+    return false;
+}
+
+bool IsTextControl(const QWidget* c) {
+    return qobject_cast<const QLineEdit*>(c) || qobject_cast<const QPlainTextEdit*>(c) || qobject_cast<const QTextEdit*>(c)
+        || (qobject_cast<const QComboBox*>(c) && static_cast<const QComboBox*>(c)->isEditable());
+}
+
+}  // namespace kv

@@ -1,0 +1,478 @@
+#include "platform/form.h"
+
+#include "platform/twips.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QTimer>
+
+#include "platform/controls.h"
+
+namespace kv {
+
+namespace {
+
+QList<FormBase*>& formsList() {
+    static QList<FormBase*> list;
+    return list;
+}
+
+QPointer<QMdiArea> g_mdiArea;
+
+}  // namespace
+
+// ---------------------------------------------------------------- the application-wide filter
+
+class FormsRuntime : public QObject {
+public:
+    static FormsRuntime& instance() {
+        static FormsRuntime* rt = [] {
+            auto* r = new FormsRuntime;
+            qApp->installEventFilter(r);
+            return r;
+        }();
+        return *rt;
+    }
+
+    QHash<QWidget*, FieldCheck> checks;
+
+    bool eventFilter(QObject* obj, QEvent* e) override {
+        switch (e->type()) {
+        case QEvent::FocusOut: return onFocusOut(obj, static_cast<QFocusEvent*>(e));
+        case QEvent::MouseButtonPress:
+        case QEvent::MouseButtonDblClick: return onPress(obj);
+        case QEvent::MouseButtonRelease: return onRelease(obj);
+        case QEvent::Shortcut: return onShortcut(obj);
+        case QEvent::ShortcutOverride: return onShortcutOverride(obj, static_cast<QKeyEvent*>(e));
+        case QEvent::KeyPress: return onKeyPress(obj, static_cast<QKeyEvent*>(e));
+        default: return false;
+        }
+    }
+
+private:
+    bool m_checking = false;
+    bool m_restoring = false;
+    QPointer<QWidget> m_swallow;          // the control whose press was refused by a failed check
+    bool m_swallowRelease = false;
+    bool m_resending = false;
+
+    static bool causesValidation(const QWidget* w) {
+        const QVariant v = w->property("causesValidation");
+        return !v.isValid() || v.toBool();
+    }
+
+    // The checked field that holds the focus, or the field w is part of (a combo's line edit).
+    QWidget* checkedField(QWidget* w) const {
+        for (QWidget* p = w; p; p = p->parentWidget()) {
+            if (checks.contains(p)) return p;
+            if (p->isWindow()) break;
+        }
+        return nullptr;
+    }
+
+    // Runs the field's check; true when it cancelled (the focus is then back in the field).
+    bool runCheck(QWidget* field) {
+        if (m_checking || !field->isEnabled() || IsLocked(field)) return false;
+        auto it = checks.find(field);
+        if (it == checks.end()) return false;
+        const FieldCheck check = it.value();
+        bool cancel = false;
+        m_checking = true;
+        QPointer<QWidget> guard(field);
+        try {
+            check(cancel);
+        } catch (...) {
+            m_checking = false;
+            throw;
+        }
+        m_checking = false;
+        if (cancel && guard && guard->isVisible()) {
+            // Give the focus straight back: the control being clicked or tabbed to never gets it.
+            m_restoring = true;
+            guard->setFocus(Qt::OtherFocusReason);
+            m_restoring = false;
+            return true;
+        }
+        return false;
+    }
+
+    bool onFocusOut(QObject* obj, QFocusEvent* e) {
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (!w || m_checking || m_restoring) return false;
+        if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason) return false;
+        QWidget* field = checkedField(w);
+        if (!field || (field != w && !field->isAncestorOf(w))) return false;
+        QWidget* target = QApplication::focusWidget();
+        if (!target || target == field || field->isAncestorOf(target)) return false;
+        if (!causesValidation(target)) return false;
+        if (OwningForm(target) != OwningForm(field)) return false;
+        if (runCheck(field)) {
+            m_swallow = target;
+            m_swallowRelease = false;
+            QTimer::singleShot(0, this, [this] { if (!m_swallowRelease) m_swallow = nullptr; });
+            // The field keeps the focus, so it must not act on this focus-out (it would drop the
+            // selection the check made).
+            return true;
+        }
+        return false;
+    }
+
+    bool onPress(QObject* obj) {
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (!w) return false;
+        if (m_swallow && (m_swallow == w || m_swallow->isAncestorOf(w))) {
+            m_swallowRelease = true;
+            return true;
+        }
+        // A button that does not take the focus (a toolbar button) still runs the check first.
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        if (!button || !causesValidation(button)) return false;
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* field = focus ? checkedField(focus) : nullptr;
+        if (!field || field == button || OwningForm(field) != OwningForm(button)) return false;
+        if (runCheck(field)) {
+            m_swallow = button;
+            m_swallowRelease = true;
+            return true;
+        }
+        return false;
+    }
+
+    bool onRelease(QObject* obj) {
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (m_swallow && m_swallowRelease && w && (m_swallow == w || m_swallow->isAncestorOf(w))) {
+            m_swallow = nullptr;
+            m_swallowRelease = false;
+            return true;
+        }
+        return false;
+    }
+
+    bool onShortcut(QObject* obj) {
+        // A button's access key clicks without moving the focus: run the check first.
+        auto* button = qobject_cast<QAbstractButton*>(obj);
+        if (!button || !causesValidation(button)) return false;
+        QWidget* focus = QApplication::focusWidget();
+        QWidget* field = focus ? checkedField(focus) : nullptr;
+        if (!field || field == button || OwningForm(field) != OwningForm(button)) return false;
+        return runCheck(field);
+    }
+
+    // An enabled menu item of the focused form wins over a text box's own use of the same keys
+    // (Ctrl+A opens attachments instead of selecting all).
+    bool onShortcutOverride(QObject* obj, QKeyEvent* e) {
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (!w || w != QApplication::focusWidget()) return false;
+        FormBase* form = OwningForm(w);
+        if (!form) return false;
+        const QKeySequence seq(e->keyCombination());
+        for (QAction* a : form->widget()->findChildren<QAction*>()) {
+            if (a->shortcut() == seq && a->isEnabled() && a->property("kvMenuShortcut").toBool()) {
+                bool reachable = true;
+                for (QObject* p = a->parent(); p; p = p->parent()) {
+                    if (auto* pw = qobject_cast<QWidget*>(p); pw && !pw->isEnabled() && !pw->inherits("QMenu")) { reachable = false; break; }
+                    if (auto* menu = qobject_cast<QWidget*>(p); menu && menu->inherits("QMenu") && !menu->isEnabled()) { reachable = false; break; }
+                }
+                if (reachable) {
+                    e->ignore();
+                    return true;
+                }
+            }
+        }
+        return false;
+    }
+
+    bool onKeyPress(QObject* obj, QKeyEvent* e) {
+        if (m_resending) return false;
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (!w) return false;
+        // Only the first delivery: the focused control (or the form itself when nothing has the focus).
+        QWidget* focus = QApplication::focusWidget();
+        if (focus ? w != focus : !dynamic_cast<FormBase*>(w)) return false;
+        FormBase* form = OwningForm(w);
+        if (!form || !form->KeyPreview || !form->IsLoaded()) return false;
+        QPointer<QWidget> guard(w);
+        int keyCode = KeyCodeOf(e->key());
+        const int shift = ShiftOf(e->modifiers());
+        if (keyCode) {
+            form->Form_KeyDown(keyCode, shift);
+            if (!guard) return true;
+            if (keyCode == 0) return true;
+        }
+        int ascii = asciiOf(e);
+        if (ascii > 0) {
+            const int before = ascii;
+            form->Form_KeyPress(ascii);
+            if (!guard) return true;
+            if (ascii == 0) return true;
+            if (ascii != before) {
+                // The handler changed the character: deliver the new one instead.
+                QKeyEvent changed(QEvent::KeyPress, e->key(), e->modifiers(), QString(QChar(ascii)));
+                m_resending = true;
+                QApplication::sendEvent(w, &changed);
+                m_resending = false;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static int asciiOf(const QKeyEvent* e) {
+        const int k = e->key();
+        if (k == Qt::Key_Return || k == Qt::Key_Enter) return 13;
+        if (k == Qt::Key_Escape) return 27;
+        if (k == Qt::Key_Backspace) return 8;
+        if (k == Qt::Key_Tab || k == Qt::Key_Backtab) return 9;
+        if ((e->modifiers() & Qt::ControlModifier) && k >= Qt::Key_A && k <= Qt::Key_Z) return k - Qt::Key_A + 1;
+        const QString t = e->text();
+        if (t.isEmpty() || e->modifiers() & Qt::AltModifier) return 0;
+        const QChar c = t.at(0);
+        if (c.unicode() < 32 && c.unicode() != 0) return c.unicode();
+        if (c.unicode() < 32) return 0;
+        return c.unicode() < 256 ? c.unicode() : 63;
+    }
+};
+
+void InstallFormsRuntime() { FormsRuntime::instance(); }
+
+void SetFieldCheck(QWidget* field, FieldCheck check) {
+    InstallFormsRuntime();
+    auto& checks = FormsRuntime::instance().checks;
+    if (check) {
+        checks.insert(field, std::move(check));
+        QObject::connect(field, &QObject::destroyed, &FormsRuntime::instance(),
+                         [field] { FormsRuntime::instance().checks.remove(field); });
+    } else {
+        checks.remove(field);
+    }
+}
+
+void SetCausesValidation(QWidget* control, bool causes) { control->setProperty("causesValidation", causes); }
+
+int KeyCodeOf(int k) {
+    if (k >= Qt::Key_A && k <= Qt::Key_Z) return k;           // 65..90 as the letters
+    if (k >= Qt::Key_0 && k <= Qt::Key_9) return k;           // 48..57
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return vbKeyF1 + (k - Qt::Key_F1);
+    switch (k) {
+    case Qt::Key_Backspace: return vbKeyBack;
+    case Qt::Key_Tab: case Qt::Key_Backtab: return vbKeyTab;
+    case Qt::Key_Return: case Qt::Key_Enter: return vbKeyReturn;
+    case Qt::Key_Shift: return vbKeyShift;
+    case Qt::Key_Control: return vbKeyControl;
+    case Qt::Key_Alt: return vbKeyMenu;
+    case Qt::Key_Escape: return vbKeyEscape;
+    case Qt::Key_Space: return vbKeySpace;
+    case Qt::Key_PageUp: return vbKeyPageUp;
+    case Qt::Key_PageDown: return vbKeyPageDown;
+    case Qt::Key_End: return vbKeyEnd;
+    case Qt::Key_Home: return vbKeyHome;
+    case Qt::Key_Left: return vbKeyLeft;
+    case Qt::Key_Up: return vbKeyUp;
+    case Qt::Key_Right: return vbKeyRight;
+    case Qt::Key_Down: return vbKeyDown;
+    case Qt::Key_Insert: return vbKeyInsert;
+    case Qt::Key_Delete: return vbKeyDelete;
+    case Qt::Key_Minus: return 189;
+    case Qt::Key_Comma: return 188;
+    case Qt::Key_Period: return 190;
+    case Qt::Key_Slash: return 191;
+    default: return 0;
+    }
+}
+
+int ShiftOf(Qt::KeyboardModifiers m) {
+    int s = 0;
+    if (m & Qt::ShiftModifier) s |= vbShiftMask;
+    if (m & Qt::ControlModifier) s |= vbCtrlMask;
+    if (m & Qt::AltModifier) s |= vbAltMask;
+    return s;
+}
+
+// ---------------------------------------------------------------- FormBase
+
+FormBase::FormBase(QString name) : m_name(std::move(name)) {}
+
+FormBase::~FormBase() { formsList().removeAll(this); }
+
+void FormBase::Load() {
+    if (m_loaded) return;
+    InstallFormsRuntime();
+    m_loaded = true;
+    formsList().append(this);
+    Form_Load();
+}
+
+bool FormBase::Unload(int mode) {
+    if (!m_loaded) return true;
+    if (m_unloading) return false;
+    m_unloading = true;
+    int cancel = 0;
+    Form_QueryUnload(cancel, mode);
+    if (!cancel) Form_Unload(cancel);
+    m_unloading = false;
+    if (cancel) return false;
+    m_loaded = false;
+    formsList().removeAll(this);
+    if (m_modalLoop) m_modalLoop->quit();
+    QWidget* w = widget();
+    w->hide();
+    if (m_sub) {
+        m_sub->hide();
+        if (g_mdiArea) g_mdiArea->removeSubWindow(m_sub);
+        m_sub->deleteLater();
+        m_sub = nullptr;
+    } else {
+        w->deleteLater();
+    }
+    return true;
+}
+
+void FormBase::Show(bool modal) {
+    Load();
+    if (!m_loaded) return;     // the load itself unloaded the form
+    QWidget* w = widget();
+    if (m_mdiChild && g_mdiArea && !modal) {
+        if (!m_sub) {
+            m_sub = g_mdiArea->addSubWindow(w);
+            m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
+            m_sub->setWindowTitle(w->windowTitle());
+        }
+        if (m_windowState == vbMaximized) m_sub->showMaximized();
+        else if (m_windowState == vbMinimized) m_sub->showMinimized();
+        else m_sub->showNormal();
+        w->show();
+        g_mdiArea->setActiveSubWindow(m_sub);
+        return;
+    }
+    if (!w->isWindow()) w->setWindowFlag(Qt::Window, true);
+    if (modal) {
+        w->setWindowModality(Qt::ApplicationModal);
+        w->show();
+        w->raise();
+        w->activateWindow();
+        QEventLoop loop;
+        m_modalLoop = &loop;
+        QPointer<QWidget> guard(w);
+        loop.exec(QEventLoop::DialogExec);
+        if (guard) {
+            m_modalLoop = nullptr;
+            guard->setWindowModality(Qt::NonModal);
+        }
+        return;
+    }
+    if (m_windowState == vbMaximized) w->showMaximized();
+    else w->show();
+    w->raise();
+    w->activateWindow();
+}
+
+void FormBase::Hide() {
+    QWidget* w = widget();
+    if (m_sub) m_sub->hide();
+    w->hide();
+    if (m_modalLoop) m_modalLoop->quit();
+}
+
+bool FormBase::Visible() const {
+    const QWidget* w = widget();
+    return m_sub ? m_sub->isVisible() && w->isVisible() : w->isVisible();
+}
+
+void FormBase::SetWindowState(int state) {
+    Load();
+    m_windowState = state;
+    if (m_sub) {
+        if (state == vbMaximized) m_sub->showMaximized();
+        else if (state == vbMinimized) m_sub->showMinimized();
+        else if (m_sub->isVisible()) m_sub->showNormal();
+    } else if (widget()->isVisible()) {
+        if (state == vbMaximized) widget()->showMaximized();
+        else if (state == vbMinimized) widget()->showMinimized();
+        else widget()->showNormal();
+    }
+}
+
+QString FormBase::Caption() const { return widget()->windowTitle(); }
+
+void FormBase::SetCaption(const QString& caption) {
+    widget()->setWindowTitle(caption);
+    if (m_sub) m_sub->setWindowTitle(caption);
+}
+
+int FormBase::ScaleWidth() const { return toTwips(widget()->width()); }
+int FormBase::ScaleHeight() const { return toTwips(widget()->height()); }
+
+void FormBase::runActivate() { Form_Activate(); }
+void FormBase::runResize() { Form_Resize(); }
+
+// ---------------------------------------------------------------- Form
+
+Form::Form(const QString& name, bool mdiChild, QWidget* parent) : QWidget(parent), FormBase(name) {
+    setObjectName(name);
+    setMdiChild(mdiChild);
+    InstallFormsRuntime();
+}
+
+Form::~Form() = default;
+
+void Form::closeEvent(QCloseEvent* e) {
+    // The close box asks the form, which decides and releases itself.
+    e->ignore();
+    if (IsLoaded()) Unload(vbFormControlMenu);
+}
+
+void Form::resizeEvent(QResizeEvent* e) {
+    QWidget::resizeEvent(e);
+    if (IsLoaded()) runResize();
+}
+
+bool Form::event(QEvent* e) {
+    if (e->type() == QEvent::WindowActivate && IsLoaded() && !IsMdiChild()) runActivate();
+    return QWidget::event(e);
+}
+
+// ---------------------------------------------------------------- lookups
+
+QList<FormBase*> Forms() { return formsList(); }
+
+FormBase* FindForm(const QString& name) {
+    for (FormBase* f : formsList())
+        if (f->Name() == name) return f;
+    return nullptr;
+}
+
+void SetMdiArea(QMdiArea* area) {
+    g_mdiArea = area;
+    if (area) {
+        QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* sub) {
+            if (!sub) return;
+            if (auto* f = dynamic_cast<FormBase*>(sub->widget()); f && f->IsLoaded()) f->runActivate();
+        });
+    }
+}
+
+QMdiArea* MdiArea() { return g_mdiArea; }
+
+FormBase* ActiveChildForm() {
+    if (!g_mdiArea) return nullptr;
+    QMdiSubWindow* sub = g_mdiArea->activeSubWindow();
+    if (!sub) return nullptr;
+    auto* f = dynamic_cast<FormBase*>(sub->widget());
+    return f && f->IsLoaded() ? f : nullptr;
+}
+
+FormBase* OwningForm(const QWidget* w) {
+    for (const QWidget* p = w; p; p = p->parentWidget())
+        if (auto* f = dynamic_cast<FormBase*>(const_cast<QWidget*>(p))) return f;
+    return nullptr;
+}
+
+}  // namespace kv

@@ -1,0 +1,218 @@
+#include "platform/form.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QTest>
+#include <QToolButton>
+
+using namespace kv;
+
+namespace {
+
+class TestForm : public Form {
+public:
+    explicit TestForm(const QString& name = QStringLiteral("frmTest")) : Form(name, false) {
+        field = new QLineEdit(this);
+        field->setGeometry(10, 10, 100, 20);
+        other = new QLineEdit(this);
+        other->setGeometry(10, 40, 100, 20);
+        button = new QPushButton(QStringLiteral("&Save"), this);
+        button->setGeometry(10, 70, 80, 24);
+        tool = new QToolButton(this);
+        tool->setGeometry(100, 70, 24, 24);
+        QObject::connect(button, &QPushButton::clicked, [this] { ++clicks; });
+        QObject::connect(tool, &QToolButton::clicked, [this] { ++toolClicks; });
+        resize(300, 200);
+    }
+    QLineEdit* field;
+    QLineEdit* other;
+    QPushButton* button;
+    QToolButton* tool;
+    int clicks = 0, toolClicks = 0, loads = 0, unloads = 0;
+    bool refuseClose = false;
+    QList<int> keyDowns;
+    QList<int> keyPresses;
+    int replaceAscii = -1;   // -1 keep, 0 swallow, else replace
+
+    void Form_Load() override { ++loads; }
+    void Form_QueryUnload(int& cancel, int) override { cancel = refuseClose; }
+    void Form_Unload(int&) override { ++unloads; }
+    void Form_KeyDown(int& keyCode, int shift) override { keyDowns << keyCode * 10 + shift; }
+    void Form_KeyPress(int& ascii) override {
+        keyPresses << ascii;
+        if (replaceAscii >= 0) ascii = replaceAscii;
+    }
+};
+
+class FormB : public TestForm {
+public:
+    FormB() : TestForm(QStringLiteral("frmB")) {}
+};
+
+}  // namespace
+
+class TestForms : public QObject {
+    Q_OBJECT
+
+    TestForm* shown() {
+        auto* f = new TestForm;
+        f->Show();
+        if (!QTest::qWaitForWindowExposed(f)) qWarning("window not exposed");
+        f->activateWindow();
+        f->field->setFocus();
+        return f;
+    }
+    int checks = 0;
+    bool failCheck = true;
+
+    void withCheck(TestForm* f) {
+        checks = 0;
+        SetFieldCheck(f->field, [this, f](bool& cancel) {
+            ++checks;
+            cancel = failCheck;
+            if (cancel) f->field->selectAll();
+        });
+    }
+
+private slots:
+    void cleanup() {
+        for (FormBase* f : Forms()) f->Unload();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        failCheck = true;
+    }
+
+    void loadOrderAndFirstReference() {
+        auto* b = FormInstance<FormB>();
+        auto* a = FormInstance<TestForm>();
+        QCOMPARE(Forms(), (QList<FormBase*>{b, a}));
+        QCOMPARE(FormInstance<FormB>(), b);   // loaded once
+        QCOMPARE(b->loads, 1);
+        QVERIFY(!b->isVisible());
+        QCOMPARE(FindForm(QStringLiteral("frmB")), b);
+    }
+
+    void unloadAsksFirst() {
+        auto* f = FormInstance<TestForm>();
+        f->refuseClose = true;
+        QVERIFY(!f->Unload());
+        QVERIFY(f->IsLoaded());
+        QCOMPARE(f->unloads, 0);
+        f->refuseClose = false;
+        QVERIFY(f->Unload());
+        QCOMPARE(f->unloads, 1);
+        QVERIFY(Forms().isEmpty());
+        // A new reference loads a fresh form.
+        QVERIFY(FormInstance<TestForm>() != nullptr);
+        QCOMPARE(Forms().size(), 1);
+    }
+
+    void closeBoxGoesThroughUnload() {
+        TestForm* f = shown();
+        f->refuseClose = true;
+        f->close();
+        QVERIFY(f->IsLoaded());
+        f->refuseClose = false;
+        f->close();
+        QVERIFY(!f->IsLoaded());
+    }
+
+    void failedCheckKeepsFocusOnTab() {
+        TestForm* f = shown();
+        withCheck(f);
+        f->field->setText(QStringLiteral("bad"));
+        QTest::keyClick(f->field, Qt::Key_Tab);
+        QCOMPARE(checks, 1);
+        QCOMPARE(QApplication::focusWidget(), f->field);
+        QCOMPARE(f->field->selectedText(), QStringLiteral("bad"));
+    }
+
+    void failedCheckStopsTheClickedButton() {
+        TestForm* f = shown();
+        withCheck(f);
+        QTest::mouseClick(f->button, Qt::LeftButton);
+        QCOMPARE(checks, 1);
+        QCOMPARE(f->clicks, 0);
+        QCOMPARE(QApplication::focusWidget(), f->field);
+        // A button that never takes the focus is stopped too.
+        QTest::mouseClick(f->tool, Qt::LeftButton);
+        QCOMPARE(checks, 2);
+        QCOMPARE(f->toolClicks, 0);
+        // The access key as well.
+        QTest::keyClick(f->field, Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(checks, 3);
+        QCOMPARE(f->clicks, 0);
+    }
+
+    void passingCheckLetsTheButtonAct() {
+        TestForm* f = shown();
+        withCheck(f);
+        failCheck = false;
+        QTest::mouseClick(f->button, Qt::LeftButton);
+        QCOMPARE(checks, 1);
+        QCOMPARE(f->clicks, 1);
+        f->field->setFocus();
+        QTest::mouseClick(f->tool, Qt::LeftButton);
+        QCOMPARE(f->toolClicks, 1);
+    }
+
+    void readOnlyFieldsAndExemptTargetsAreNotChecked() {
+        TestForm* f = shown();
+        withCheck(f);
+        f->field->setReadOnly(true);
+        QTest::mouseClick(f->button, Qt::LeftButton);
+        QCOMPARE(checks, 0);
+        QCOMPARE(f->clicks, 1);
+        f->field->setReadOnly(false);
+        f->field->setFocus();
+        SetCausesValidation(f->button, false);
+        QTest::mouseClick(f->button, Qt::LeftButton);
+        QCOMPARE(checks, 0);
+        QCOMPARE(f->clicks, 2);
+    }
+
+    void keyPreviewSeesKeysFirst() {
+        TestForm* f = shown();
+        f->KeyPreview = true;
+        QTest::keyClick(f->field, Qt::Key_Up, Qt::ControlModifier);
+        QCOMPARE(f->keyDowns.last(), vbKeyUp * 10 + vbCtrlMask);
+        QTest::keyClicks(f->field, QStringLiteral("ab"));
+        QCOMPARE(f->keyPresses, (QList<int>{97, 98}));
+        QCOMPARE(f->field->text(), QStringLiteral("ab"));
+        f->replaceAscii = 'X';
+        QTest::keyClicks(f->field, QStringLiteral("c"));
+        QCOMPARE(f->field->text(), QStringLiteral("abX"));
+        f->replaceAscii = 0;
+        QTest::keyClicks(f->field, QStringLiteral("d"));
+        QCOMPARE(f->field->text(), QStringLiteral("abX"));
+        f->replaceAscii = -1;
+        QTest::keyClick(f->field, Qt::Key_Return);
+        QCOMPARE(f->keyPresses.last(), 13);
+    }
+
+    void enabledMenuShortcutWinsOverTheTextBox() {
+        TestForm* f = shown();
+        auto* menu = new QMenu(f);
+        auto* act = menu->addAction(QStringLiteral("Attachments"));
+        act->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_A));
+        act->setProperty("kvMenuShortcut", true);
+        f->addAction(act);
+        int triggered = 0;
+        connect(act, &QAction::triggered, [&] { ++triggered; });
+        f->field->setText(QStringLiteral("text"));
+        f->field->deselect();
+        QTest::keyClick(f->field, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(triggered, 1);
+        QCOMPARE(f->field->selectedText(), QString());
+        menu->setEnabled(false);
+        act->setEnabled(false);
+        QTest::keyClick(f->field, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(triggered, 1);
+        QCOMPARE(f->field->selectedText(), QStringLiteral("text"));
+    }
+};
+
+QTEST_MAIN(TestForms)
+#include "tst_forms.moc"

@@ -1,0 +1,34 @@
+#pragma once
+#include "platform/scripted_services.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryDir>
+
+namespace kvtest {
+
+// A program folder in a temporary directory: "SplashDef.txt", the template, "Kinvault.mdb",
+// "Attachments/"; the program's folder points at it and the boxes are scripted while it lives.
+class TempProgramFolder {
+public:
+    // With withDatabase the empty template is copied to "Kinvault.mdb" and opened as gConnection.
+    explicit TempProgramFolder(bool withDatabase = true);
+    ~TempProgramFolder();
+
+    QString path(const QString& name = QString()) const;
+    void write(const QString& name, const QByteArray& content) const;
+    QByteArray read(const QString& name) const;
+    // The default start-up definition with the given main-password value.
+    static QByteArray splashDef(const QString& value = QString(), bool withSplashLine = true);
+    void openDatabase();
+
+    kv::ScopedScriptedServices boxes;
+
+private:
+    QTemporaryDir m_dir;
+};
+
+// The folder the build laid out, with the template made from the schema.
+QString BuiltProgramFolder();
+
+}  // namespace kvtest
