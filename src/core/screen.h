@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <vector>
 
@@ -28,6 +29,8 @@ public:
     std::vector<QComboBox*> cbFields;
     QLineEdit* txtOwnerID = nullptr;     // hidden: Person.ID of the shown record's owner
     QLineEdit* txtID = nullptr;          // hidden: ID of the shown record
+    QLineEdit* txtParentID = nullptr;    // hidden, child screens: the parent record's ID
+    QLineEdit* txtTypeID = nullptr;      // hidden, child screens: the kind of parent record
     QPushButton* cmdAdd = nullptr;
 
     bool bChange = false;                // typing not yet saved
@@ -42,8 +45,8 @@ public:
     virtual void ShowMe() {}
     // The Add button's action.
     virtual void cmdAdd_Click() {}
-    // Whether the main window applies the access locking when it opens this screen.
-    virtual bool UsesFormAccess() const { return true; }
+    // The screen's own menus, shown in the main window's menu bar while the screen is active.
+    virtual QList<QMenu*> Menus() { return {}; }
 };
 
 }  // namespace kv

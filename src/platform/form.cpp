@@ -241,7 +241,16 @@ private:
     }
 };
 
-void InstallFormsRuntime() { FormsRuntime::instance(); }
+void InstallFormsRuntime() {
+    static const bool fonts = [] {
+        // The screens name the fonts they were designed with; "MS Sans Serif" was a narrow bitmap font
+        // that Arial's metric twin matches best.
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), {QStringLiteral("Liberation Sans"), QStringLiteral("Arial")});
+        return true;
+    }();
+    (void)fonts;
+    FormsRuntime::instance();
+}
 
 void SetFieldCheck(QWidget* field, FieldCheck check) {
     InstallFormsRuntime();
@@ -298,7 +307,7 @@ int ShiftOf(Qt::KeyboardModifiers m) {
 
 // ---------------------------------------------------------------- FormBase
 
-FormBase::FormBase(QString name) : m_name(std::move(name)) {}
+FormBase::FormBase(QString name) : m_name(std::move(name)) { InstallFormsRuntime(); }
 
 FormBase::~FormBase() { formsList().removeAll(this); }
 

@@ -1,0 +1,10 @@
+#include "categories/allscreens.h"
+
+#include "core/registry.h"
+
+namespace kv {
+
+void RegisterAllScreens() {
+}
+
+}  // namespace kv

@@ -1,0 +1,27 @@
+#include "core/registry.h"
+
+#include "core/screen.h"
+
+#include <QHash>
+
+namespace kv {
+
+namespace {
+QHash<QString, std::function<FormBase*()>>& registry() {
+    static QHash<QString, std::function<FormBase*()>> r;
+    return r;
+}
+}  // namespace
+
+void RegisterForm(const QString& name, std::function<FormBase*()> instance) { registry().insert(name, std::move(instance)); }
+
+bool IsFormRegistered(const QString& name) { return registry().contains(name); }
+
+FormBase* OpenForm(const QString& name) {
+    auto it = registry().constFind(name);
+    return it == registry().constEnd() ? nullptr : it.value()();
+}
+
+Screen* OpenScreen(const QString& name) { return dynamic_cast<Screen*>(OpenForm(name)); }
+
+}  // namespace kv

@@ -1,0 +1,676 @@
+#include "mainwindow/mdihost.h"
+
+#include "core/globals.h"
+#include "core/registry.h"
+#include "core/screen.h"
+#include "core/shared.h"
+#include "db/recordset.h"
+#include "mainwindow/nodes.h"
+#include "platform/apperror.h"
+#include "platform/controls.h"
+#include "platform/services.h"
+#include "platform/twips.h"
+
+#include <QCloseEvent>
+#include <QCompleter>
+#include <QMdiSubWindow>
+#include <QRegularExpression>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPointer>
+#include <QTimer>
+
+namespace kv {
+
+namespace {
+
+const QString kWholeFamily = QStringLiteral("Whole Family");
+const QString kAddCaption = QStringLiteral("E&nter Another Family Member");
+
+MDIHost* g_host = nullptr;
+
+QIcon nodeIcon(bool full) {
+    QPixmap pm(16, 16);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // A sheet of paper: empty, or written on.
+    p.setPen(QColor(90, 90, 90));
+    p.setBrush(full ? QColor(255, 236, 150) : QColor(250, 250, 250));
+    p.drawRect(3, 1, 10, 13);
+    if (full) {
+        p.setPen(QColor(40, 70, 160));
+        for (int y = 4; y <= 11; y += 2) p.drawLine(5, y, 11, y);
+    }
+    return QIcon(pm);
+}
+
+QFont paneFont(bool bold = true) {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    f.setBold(bold);
+    return f;
+}
+
+QLabel* paneLabel(QWidget* parent, const QString& text, double l, double t, double w, double h) {
+    auto* lb = new QLabel(text, parent);
+    lb->setFont(paneFont());
+    lb->setWordWrap(true);
+    lb->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    placeTw(lb, l, t, w, h);
+    return lb;
+}
+
+QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
+
+}  // namespace
+
+void LeftPane::mouseReleaseEvent(QMouseEvent* e) {
+    QFrame::mouseReleaseEvent(e);
+    if (onClick) onClick();
+}
+
+MDIHost* MDIHost::instance() { return g_host && g_host->IsLoaded() ? g_host : nullptr; }
+
+MDIHost::MDIHost() : FormBase(QStringLiteral("MDIHost")) {
+    g_host = this;
+    setObjectName(QStringLiteral("MDIHost"));
+    setWindowTitle(QStringLiteral("Brindlemoor Kinsheaf"));
+    m_icons[1] = nodeIcon(false);
+    m_icons[2] = nodeIcon(true);
+    auto* central = new QWidget(this);
+    auto* lay = new QHBoxLayout(central);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    buildPane();
+    lay->addWidget(Picture1);
+    mdiArea = new QMdiArea(central);
+    mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    lay->addWidget(mdiArea, 1);
+    setCentralWidget(central);
+    buildMenus();
+    buildTree();
+    SetMdiArea(mdiArea);
+    connect(mdiArea, &QMdiArea::subWindowActivated, this, [this] { childActivated(); });
+    resize(tw(14400), tw(9600));
+}
+
+MDIHost::~MDIHost() {
+    if (g_host == this) g_host = nullptr;
+    if (MdiArea() == mdiArea) SetMdiArea(nullptr);
+}
+
+void MDIHost::buildPane() {
+    Picture1 = new LeftPane(this);
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFixedWidth(tw(3300));
+    Picture1->setMinimumHeight(tw(7455));
+    Picture1->setFrameShape(QFrame::StyledPanel);
+    Picture1->onClick = [this] { Picture1_Click(); };
+
+    cmdAddNew = new QPushButton(kAddCaption, Picture1);
+    cmdAddNew->setObjectName(QStringLiteral("cmdAddNew"));
+    cmdAddNew->setFont(paneFont());
+    placeTw(cmdAddNew, 60, 120, 3135, 315);
+    connect(cmdAddNew, &QPushButton::clicked, this, [this] { cmdAddNew_Click(); });
+
+    Frame1 = new QGroupBox(QStringLiteral("Select Whole Family or Individual"), Picture1);
+    Frame1->setObjectName(QStringLiteral("Frame1"));
+    Frame1->setFont(paneFont());
+    placeTw(Frame1, 60, 540, 3135, 795);
+    cbPerson = new QComboBox(Frame1);
+    cbPerson->setObjectName(QStringLiteral("cbPerson"));
+    cbPerson->setEditable(true);
+    cbPerson->setInsertPolicy(QComboBox::NoInsert);
+    cbPerson->setFont(paneFont());
+    placeTw(cbPerson, 300, 300, 2475, 315);
+    if (cbPerson->completer()) cbPerson->completer()->setCompletionMode(QCompleter::InlineCompletion);
+    connect(cbPerson, qOverload<int>(&QComboBox::activated), this, [this](int) { cbPerson_Click(); });
+    cbPerson->lineEdit()->installEventFilter(this);
+
+    Label1 = paneLabel(Picture1,
+        QStringLiteral("Important Information for You:") + blanks(43)
+            + QStringLiteral("Tab Key - Use the Tab Key, not the Enter Key, to move from field to field on the screen.  When you finish typing in a field, just click the tab key to move to the next field.")
+            + blanks(59)
+            + QStringLiteral("Space Bar - Used to check and uncheck the check boxes.  A mouse click will also check and uncheck a check box.")
+            + blanks(60) + QStringLiteral("These tips are in the Help file as Keyboard/Mouse Tips."),
+        240, 960, 2775, 6075);
+    Label1->setObjectName(QStringLiteral("Label1"));
+    // The runs of blanks wrap the text into paragraphs; a label here breaks lines at blanks only, so
+    // show the paragraphs as such.
+    Label1->setText(Label1->text().replace(QRegularExpression(QStringLiteral(" {20,}")), QStringLiteral("\n\n")));
+    Label3 = paneLabel(Picture1, QStringLiteral("A recommended order for entering your family members is below:"), 300, 4260, 2655, 555);
+    Label9 = paneLabel(Picture1, QStringLiteral("    1) Head of Household"), 300, 4920, 2475, 255);
+    Label14 = paneLabel(Picture1, QStringLiteral("    2) Spouse (if available)"), 300, 5205, 2475, 255);
+    Label13 = paneLabel(Picture1, QStringLiteral("    3) Oldest Child"), 300, 5475, 2475, 255);
+    Label10 = paneLabel(Picture1, blanks(17) + QStringLiteral(". . ."), 300, 5670, 2475, 255);
+    Label11 = paneLabel(Picture1, QStringLiteral("    5) Youngest Child"), 300, 5955, 2475, 255);
+    Label12 = paneLabel(Picture1, QStringLiteral("This order can be changed using the File | Family Sequence... menu item."), 300, 6240, 2475, 675);
+    for (QLabel* lb : {Label9, Label14, Label13, Label10, Label11}) lb->setWordWrap(false);
+    Label1->hide();
+
+    tvTree = new QTreeWidget(Picture1);
+    tvTree->setObjectName(QStringLiteral("tvTree"));
+    tvTree->setFont(paneFont());
+    tvTree->setHeaderHidden(true);
+    tvTree->setColumnCount(1);
+    tvTree->setIndentation(tw(285));
+    tvTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    tvTree->setGeometry(tw(60), tw(1440), tw(3135), tw(7455 - 1500));
+    tvTree->installEventFilter(this);
+    connect(tvTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
+        tvTree_NodeClick(item->data(0, Qt::UserRole).toInt());
+    });
+    connect(tvTree, &QTreeWidget::itemExpanded, this, [this] { if (iCurrentNode > 1) SetImage(iCurrentNode); });
+    connect(tvTree, &QTreeWidget::itemCollapsed, this, [this] { if (iCurrentNode > 1) SetImage(iCurrentNode); });
+}
+
+void MDIHost::buildMenus() {
+    mFile = menuBar()->addMenu(QStringLiteral("&File"));
+    auto add = [this](QMenu* m, const QString& caption, QKeySequence key, std::function<void()> fn) {
+        QAction* a = m->addAction(caption);
+        if (!key.isEmpty()) a->setShortcut(key);
+        connect(a, &QAction::triggered, this, [fn] {
+            try {
+                fn();
+            } catch (const std::exception& e) {
+                ShowErrorBox(e, QStringLiteral("Menu Error"));
+            }
+        });
+        return a;
+    };
+    mNew = add(mFile, QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N), [] { if (IsFormRegistered(QStringLiteral("NewDB"))) OpenForm(QStringLiteral("NewDB")); });
+    mOpen = add(mFile, QStringLiteral("Restore"), QKeySequence(Qt::CTRL | Qt::Key_R), [] {});
+    mBackup = add(mFile, QStringLiteral("Backup"), QKeySequence(Qt::CTRL | Qt::Key_B), [] {});
+    mFile->addSeparator();
+    mFamilySequence = add(mFile, QStringLiteral("Family Sequence..."), QKeySequence(Qt::CTRL | Qt::Key_F), [this] { mFamilySequence_Click(); });
+    mFile->addSeparator();
+    mCoverPage = add(mFile, QStringLiteral("Cover Page"), QKeySequence(Qt::CTRL | Qt::Key_G), [] {});
+    mFile->addSeparator();
+    mExit = add(mFile, QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { Unload(); });
+    mnuHelp1 = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelp = add(mnuHelp1, QStringLiteral("Kinsheaf Help"), QKeySequence(), [] {});
+    mnuHelp1->addSeparator();
+    mnuAbout = add(mnuHelp1, QStringLiteral("About"), QKeySequence(), [] {});
+}
+
+void MDIHost::buildTree() {
+    const auto& nodes = CategoryNodes();
+    m_nodes.assign(nodes.size() + 1, nullptr);
+    m_images.assign(nodes.size() + 1, 0);
+}
+
+// ---------------------------------------------------------------- loading
+
+void MDIHost::Form_Load() {
+    try {
+        gvAddNewMember = false;
+        iCurrentNode = 1;
+        LoadFamily();
+        tvTree->clear();
+        for (const CategoryNode& n : CategoryNodes()) {
+            QTreeWidgetItem* item = n.parent == 0 ? new QTreeWidgetItem(tvTree) : new QTreeWidgetItem(m_nodes[n.parent]);
+            item->setText(0, n.text);
+            item->setData(0, Qt::UserRole, n.index);
+            m_nodes[n.index] = item;
+        }
+        m_nodes[1]->setExpanded(true);
+        giPersonID = 0;
+        gsPersonName = QStringLiteral("Family");
+        gbWholeFamily = true;
+        tvTree->setEnabled(false);
+        RefreshAllImages();
+        if (cbPerson->count() < 2) setFirstRunLayout();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("MDIForm Load Error"));
+    }
+    MainWindowHooks& h = MainWindow();
+    h.loadFamily = [this] { LoadFamily(); };
+    h.setTreeEnabled = [this](bool on) { tvTree->setEnabled(on); };
+    h.setAddMemberEnabled = [this](bool on) { cmdAddNew->setEnabled(on); };
+    h.unload = [this] { Unload(); };
+    h.selectPersonText = [this] {
+        cbPerson->lineEdit()->setSelection(0, cbPerson->currentText().size());
+    };
+}
+
+void MDIHost::setFirstRunLayout() {
+    m_firstRun = true;
+    Frame1->setEnabled(false);
+    cmdAddNew->resize(cmdAddNew->width(), tw(630));
+    cmdAddNew->setText(QStringLiteral("Click Here To Enter\nHead of Household"));
+    tvTree->hide();
+    Frame1->hide();
+    Label1->show();
+    for (QLabel* lb : {Label3, Label9, Label14, Label13, Label10, Label11, Label12}) lb->show();
+    if (cmdAddNew->isVisible()) cmdAddNew->setFocus();
+}
+
+void MDIHost::SetNormalLayout() {
+    m_firstRun = false;
+    tvTree->show();
+    Frame1->show();
+    tvTree->setEnabled(true);
+    Frame1->setEnabled(true);
+    Label1->hide();
+    cmdAddNew->setText(kAddCaption);
+    cmdAddNew->resize(cmdAddNew->width(), tw(315));
+    // The tree covers the tips of the first run.
+    for (QLabel* lb : {Label3, Label9, Label14, Label13, Label10, Label11, Label12}) lb->hide();
+}
+
+void MDIHost::LoadFamily() {
+    try {
+        cbPerson->clear();
+        cbPerson->setEditText(QString());
+        cbPerson->addItem(kWholeFamily);
+        Lookup rs(Db(), QStringLiteral("SELECT ID, Seq, LegalName from Person Order By Seq, ID"));
+        for (; !rs.IsEOF(); rs.MoveNext()) {
+            const QVariant name = rs.Field(QStringLiteral("LegalName"));
+            if (name.isNull()) break;
+            cbPerson->addItem(name.toString());
+        }
+        cbPerson->setCurrentIndex(-1);
+        cbPerson->setEditText(QString());
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("LoadFamily Error"));
+    }
+}
+
+// ---------------------------------------------------------------- data windows
+
+Screen* MDIHost::activeDataWindow() const { return dynamic_cast<Screen*>(ActiveChildForm()); }
+
+int MDIHost::openDataWindows() const {
+    int n = 0;
+    for (FormBase* f : Forms())
+        if (f->IsMdiChild() && f->Visible()) ++n;
+    return n;
+}
+
+// ---------------------------------------------------------------- the selector
+
+void MDIHost::cbPerson_Click() {
+    try {
+        Screen* active = activeDataWindow();
+        if (active && active->bChange) {
+            cbPerson->setEditText(gsPersonName);
+            ShowScreenChangesMsg();
+            return;
+        }
+        gsPersonName = cbPerson->currentText();
+        Lookup rs(Db(), QStringLiteral("SELECT ID from Person where LegalName = ?"), {gsPersonName});
+        if (!rs.IsEOF()) {
+            giPersonID = static_cast<qint32>(rs.Field(QStringLiteral("ID")).toLongLong());
+            tvTree->setEnabled(true);
+        } else {
+            giPersonID = 0;
+        }
+        if (gsPersonName == kWholeFamily && giPersonID == 0) {
+            gbWholeFamily = true;
+            tvTree->setEnabled(true);
+        } else {
+            gbWholeFamily = false;
+        }
+        if (gsPersonName != kWholeFamily && giPersonID == 0) {
+            if (cbPerson->currentText().isEmpty()) return;
+            MsgBox(QStringLiteral("The name, ") + cbPerson->currentText()
+                       + QStringLiteral(", does not match any of the family member names that you have already entered.  Either (1) the spelling is different or (2) this family member has not yet been entered.\r\n\r\n"
+                                        "(1) If the spelling is different, the easiest way to get the correct spelling is to click on the down-arrow button on the Select Whole Family or Individual drop down box in the upper left hand corner of the screen and select the correct name from the list that drops down.  You will then be able to see the data window for the selected family member or for the whole family.\r\n\r\n"
+                                        "(2) If the family member has not yet been entered into the computer, you may click on the Enter Another Family Member button at the upper left hand corner of the screen.  You will then have no trouble entering the information for this new family member.\r\n\r\n"
+                                        "Go for it...."),
+                   vbOKOnly | vbInformation, QStringLiteral("No Matching Family Member"));
+            cbPerson->lineEdit()->setSelection(0, cbPerson->currentText().size());
+            return;
+        }
+        const QList<FormBase*> loaded = Forms();
+        for (FormBase* f : loaded)
+            if (f != this && f->IsLoaded()) f->Unload(vbFormCode);
+        if (Frame1->isVisibleTo(this)) {
+            if (Screen* s = OpenScreen(QStringLiteral("frmKinsheaf")); s && s->IsLoaded()) {
+                s->SetWindowState(vbMaximized);
+                if (s->IsLoaded()) s->Show();
+            }
+        }
+        RefreshAllImages();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("cbPersonClick Error"));
+    }
+}
+
+bool MDIHost::eventFilter(QObject* obj, QEvent* e) {
+    if (obj == cbPerson->lineEdit() && e->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            cbPerson_Click();
+            return true;
+        }
+    }
+    if (obj == tvTree && e->type() == QEvent::KeyPress) {
+        // The keyboard opens a category as a click does.
+        auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_Space) && tvTree->currentItem()) {
+            tvTree_NodeClick(tvTree->currentItem()->data(0, Qt::UserRole).toInt());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(obj, e);
+}
+
+void MDIHost::cmdAddNew_Click() {
+    try {
+        Screen* active = activeDataWindow();
+        if (active && active->bChange) {
+            ShowScreenChangesMsg();
+            return;
+        }
+        const bool normal = cmdAddNew->text() == kAddCaption;
+        if (normal && cbPerson->currentText().isEmpty()) {
+            MsgBox(QStringLiteral("You must have an Individual or Whole Family selected before you can add another family member."),
+                   vbOKOnly | vbInformation, QStringLiteral("Missing Selection"));
+            return;
+        }
+        tvTree->setEnabled(false);
+        RefreshAllImages();
+        if (normal && Forms().size() > 1) {
+            Screen* s = OpenScreen(QStringLiteral("frmKinsheaf"));
+            if (!s || !s->IsLoaded()) return;
+            if (ActiveChildForm() != s) {
+                s->SetWindowState(vbMaximized);
+                s->Show();
+            }
+            s->cmdAdd_Click();
+            return;
+        }
+        gvAddNewMember = true;
+        if (Screen* s = OpenScreen(QStringLiteral("frmKinsheaf"))) {
+            if (!s->IsLoaded()) return;
+            s->SetWindowState(vbMaximized);
+            if (s->IsLoaded()) s->Show();
+        }
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("Form Load Error"));
+    }
+}
+
+void MDIHost::Picture1_Click() {
+    if (tvTree->isEnabled()) return;
+    MsgBox(QStringLiteral("You have clicked on the Data Window Selection Box when it is disabled.  It is disabled either because (1) no family member has been selected and the large data window area to the right is empty or (2) you have a data window to the right of the sort that must be either saved or canceled before you can proceed (only Save and Cancel buttons are displayed at the bottom of the data window).\r\n\r\n"
+                          "(1) If no family member has been selected, select one by using the Select Whole Family or Individual drop down box in the upper left hand corner of the screen.\r\n\r\n"
+                          "(2) If you have a data window to the right that has only Save and Cancel buttons at the bottom, either save or cancel the data window and all will be well and you can then select another category."),
+           vbOKOnly, QString());
+}
+
+void MDIHost::mFamilySequence_Click() {
+    const qint64 n = Db().scalar(QStringLiteral("SELECT Count(*) as NumRec from Person")).toLongLong();
+    if (n == 0 && !gbLoggedIn) {
+        ShowNoAccessMsg();
+        return;
+    }
+    if (FormBase* f = OpenForm(QStringLiteral("frmFamilySequence")); f && f->IsLoaded()) {
+        f->SetWindowState(vbMaximized);
+        if (f->IsLoaded()) f->Show();
+    }
+}
+
+// ---------------------------------------------------------------- menus of the active screen
+
+void MDIHost::setOwnMenus() {
+    menuBar()->clear();
+    menuBar()->addMenu(mFile);
+    menuBar()->addMenu(mnuHelp1);
+}
+
+void MDIHost::childActivated() {
+    Screen* s = activeDataWindow();
+    const QList<QMenu*> menus = s ? s->Menus() : QList<QMenu*>();
+    if (menus.isEmpty()) {
+        setOwnMenus();
+        return;
+    }
+    menuBar()->clear();
+    for (QMenu* m : menus) menuBar()->addMenu(m);
+}
+
+// ---------------------------------------------------------------- closing
+
+void MDIHost::closeEvent(QCloseEvent* e) {
+    e->ignore();
+    if (IsLoaded()) Unload(vbFormControlMenu);
+}
+
+void MDIHost::Form_QueryUnload(int& cancel, int) {
+    Screen* active = activeDataWindow();
+    if (active && tvTree->isEnabled() && active->bChange) {
+        bool flag = active->bChange;
+        if (!ConfirmClose(flag)) {
+            cancel = 1;
+            return;
+        }
+        active->bChange = false;
+    }
+    // Each data window decides for itself; one that refuses keeps the program running.
+    const QList<FormBase*> loaded = Forms();
+    for (int i = loaded.size() - 1; i >= 0; --i) {
+        FormBase* f = loaded[i];
+        if (f == this || !f->IsLoaded() || !f->IsMdiChild()) continue;
+        if (!f->Unload(vbFormMDIForm)) {
+            cancel = 1;
+            return;
+        }
+    }
+}
+
+void MDIHost::Form_Unload(int&) {
+    if (gbHelpShown) services().closeHelp();
+    const QList<FormBase*> loaded = Forms();
+    for (int i = loaded.size() - 1; i >= 0; --i)
+        if (loaded[i] != this && loaded[i]->IsLoaded()) loaded[i]->Unload(vbFormMDIForm);
+    MainWindow().loadFamily = nullptr;
+    MainWindow().setTreeEnabled = nullptr;
+    MainWindow().setAddMemberEnabled = nullptr;
+    MainWindow().unload = nullptr;
+    MainWindow().selectPersonText = nullptr;
+    if (onEnd) QTimer::singleShot(0, this, onEnd);
+}
+
+// ---------------------------------------------------------------- node images
+
+qint64 MDIHost::countRows(const QString& table, const QString& column, qint64 value, int typeFilter) {
+    QString sql = QStringLiteral("SELECT Count(*) as NumRec from ") + QuoteName(table);
+    QVariantList params;
+    if (!column.isEmpty()) {
+        sql += QStringLiteral(" where ") + QuoteName(column) + QStringLiteral(" = ?");
+        params << value;
+    } else if (typeFilter) {
+        sql += QStringLiteral(" Where \"Type\" = ?");
+        params << typeFilter;
+    }
+    const QString cacheKey = table + QLatin1Char('|') + column + QLatin1Char('|') + QString::number(value) + QLatin1Char('|')
+        + QString::number(typeFilter);
+    if (m_countCache) {
+        auto it = m_countCache->constFind(cacheKey);
+        if (it != m_countCache->constEnd()) return it.value();
+    }
+    const qint64 n = Db().scalar(sql, params).toLongLong();
+    if (m_countCache) m_countCache->insert(cacheKey, n);
+    return n;
+}
+
+void MDIHost::RefreshAllImages() {
+    QHash<QString, qint64> cache;
+    m_countCache = &cache;
+    for (int i = 1; i <= NodeCount(); ++i) SetImage(i);
+    m_countCache = nullptr;
+}
+
+void MDIHost::SetImage(int index) {
+    if (index < 1 || index > NodeCount()) return;
+    const CategoryNode& node = CategoryNodes()[index - 1];
+    auto setImg = [this](int i, int img) {
+        m_images[i] = img;
+        m_nodes[i]->setIcon(0, m_icons[img]);
+    };
+    int inHand = index;
+    try {
+        if (node.kind == NodeKind::Selection) {
+            setImg(index, tvTree->currentItem() == m_nodes[index] ? 2 : 1);
+            return;
+        }
+        if (node.countTable.isEmpty()) {
+            if (index == 2) setImg(index, 1);
+            if (m_nodes[index]->childCount() > 0) SetParent(m_nodes[index]->child(0)->data(0, Qt::UserRole).toInt());
+            return;
+        }
+        const bool all = gsPersonName == kWholeFamily || gsPersonName == QLatin1String("Family") || node.kind == NodeKind::FamilyWide;
+        const qint64 n = all ? countRows(node.countTable, QString(), 0, 0)
+                             : countRows(node.countTable, node.kind == NodeKind::MemberById ? QStringLiteral("ID") : QStringLiteral("PersonID"), giPersonID, 0);
+        setImg(index, n == 0 ? 1 : 2);
+        if (index == 1) return;
+        for (int i = index; CategoryNodes()[i - 1].parent > 1; i = CategoryNodes()[i - 1].parent) {
+            inHand = CategoryNodes()[i - 1].parent;
+            SetParent(i);
+        }
+    } catch (const std::exception& e) {
+        const QString desc = dynamic_cast<const AppError*>(&e) ? static_cast<const AppError&>(e).description() : QString::fromUtf8(e.what());
+        const long num = dynamic_cast<const AppError*>(&e) ? static_cast<const AppError&>(e).number() : err::DatabaseFailure;
+        MsgBox(QString::number(num) + QStringLiteral(" - ") + desc + QStringLiteral("  Node=") + QString::number(inHand),
+               vbOKOnly | vbCritical, QStringLiteral("SetImage Error"));
+    }
+}
+
+void MDIHost::SetParent(int index) {
+    QTreeWidgetItem* item = m_nodes[index];
+    QTreeWidgetItem* parent = item->parent();
+    if (!parent) return;   // the root
+    bool found = false;
+    for (int c = parent->childCount() - 1; c >= 0 && !found; --c)
+        found = m_images[parent->child(c)->data(0, Qt::UserRole).toInt()] == 2;
+    const int p = parent->data(0, Qt::UserRole).toInt();
+    m_images[p] = found ? 2 : 1;
+    parent->setIcon(0, m_icons[m_images[p]]);
+}
+
+// ---------------------------------------------------------------- the click on a node
+
+void MDIHost::tvTree_NodeClick(int index) {
+    try {
+        nodeClickBody(index);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("NodeClick Error"));
+    }
+}
+
+void MDIHost::nodeClickBody(int index) {
+    if (index < 1 || index > NodeCount()) return;
+    const CategoryNode& node = CategoryNodes()[index - 1];
+    Screen* active = activeDataWindow();
+    if (active && active->bChange) {
+        cbPerson->setEditText(gsPersonName);
+        ShowScreenChangesMsg();
+        return;
+    }
+    if (openDataWindows() >= 10) {
+        MsgBox(QStringLiteral("You have ten data windows open. You will soon exhaust your computer's resources.  Please close some data windows by clicking on the Close button at the lower right corner of the data window or the Cancel button at the bottom of the screen."),
+               vbOKOnly | vbInformation, QStringLiteral("Too Many Data Windows Open"));
+        return;
+    }
+    // A category whose screen is not part of this build opens nothing and changes nothing.
+    if (node.action != NodeAction::None && !IsFormRegistered(node.form)) return;
+
+    SetImage(iCurrentNode);
+    auto mark = [this, index] {
+        m_images[index] = 2;
+        m_nodes[index]->setIcon(0, m_icons[2]);
+    };
+    mark();
+    iCurrentNode = index;
+
+    switch (node.action) {
+    case NodeAction::Screen: {
+        const qint64 n = countRows(node.countTable, QString(), 0, node.typeFilter);
+        if (n == 0 && !gbLoggedIn) {
+            ShowNoAccessMsg();
+            return;
+        }
+        QPointer<Screen> s = OpenScreen(node.form);
+        if (!s || !s->IsLoaded()) break;
+        s->SetWindowState(vbMaximized);
+        if (s && s->IsLoaded() && node.formAccess) SetFormAccess(*s);
+        if (s && s->IsLoaded() && s->HasShowMe()) s->ShowMe();
+        if (s && s->IsLoaded()) s->Show();
+        break;
+    }
+    case NodeAction::PinScreen: {
+        if (gbWholeFamily) {
+            MsgBox(QStringLiteral("No family member has been selected.  The PIN And Password screen is tied \r\nto specific family members.  Please select a family member."),
+                   vbOKOnly | vbInformation, QStringLiteral("No Family Member Selected"));
+            break;
+        }
+        QPointer<QObject> login = dynamic_cast<QObject*>(OpenForm(QStringLiteral("frmLoginPIN")));
+        if (!login) break;
+        dynamic_cast<FormBase*>(login.data())->Show(true);
+        if (!login || !login->property("PINLoginSucceeded").toBool()) break;
+        login->setProperty("PINLoginSucceeded", false);
+        if (Screen* s = OpenScreen(node.form); s && s->IsLoaded()) {
+            s->SetWindowState(vbMaximized);
+            if (s->IsLoaded()) s->Show();
+        }
+        break;
+    }
+    case NodeAction::Dialog:
+        if (FormBase* f = OpenForm(node.form); f && f->IsLoaded()) f->Show(true);
+        break;
+    case NodeAction::ChangePinPassword:
+        for (FormBase* f : Forms())
+            if (f->Name() == QLatin1String("frmPinsAndPasswords")) {
+                MsgBox(QStringLiteral("You must close the PINs and Passwords screen before you change the password."),
+                       vbOKOnly | vbInformation, QStringLiteral("Close PINs and Passwords Screen"));
+                return;
+            }
+        if (FormBase* f = OpenForm(node.form); f && f->IsLoaded()) f->Show(true);
+        break;
+    case NodeAction::None:
+        break;
+    }
+    if (m_nodes.size() > static_cast<size_t>(index)) mark();
+}
+
+// ---------------------------------------------------------------- child screens of a property
+
+void MDIHost::showChildScreen(const QString& table, const QString& form, const QString& sCap, const QString& sDesc,
+                              qint32 TypeID, qint32 ParentID, qint32 PersonID) {
+    const qint64 n = Db().scalar(QStringLiteral("SELECT Count(*) as NumRec from %1 Where TypeID = ? And ParentID = ?").arg(QuoteName(table)),
+                                 {TypeID, ParentID}).toLongLong();
+    if (n == 0 && !gbLoggedIn) {
+        ShowNoAccessMsg();
+        return;
+    }
+    QPointer<Screen> s = OpenScreen(form);
+    if (!s || !s->IsLoaded()) return;
+    s->SetCaption(sCap);
+    if (s->txtFields.size() > 1) SetText(s->txtFields[1], sDesc);
+    if (s->txtParentID) s->txtParentID->setText(QString::number(ParentID));
+    if (s->txtOwnerID) s->txtOwnerID->setText(QString::number(PersonID));
+    if (s->txtTypeID) s->txtTypeID->setText(QString::number(TypeID));
+    s->SetWindowState(vbMaximized);
+    if (s) SetFormAccess(*s);
+    if (s) s->ShowMe();
+    if (s && s->IsLoaded()) s->Show();
+}
+
+void MDIHost::ShowInventoryScreen(const QString& sCap, const QString& sDesc, qint32 TypeID, qint32 ParentID, qint32 PersonID) {
+    showChildScreen(QStringLiteral("Inventory"), QStringLiteral("frmInventory"), sCap, sDesc, TypeID, ParentID, PersonID);
+}
+void MDIHost::ShowImprovementsScreen(const QString& sCap, const QString& sDesc, qint32 TypeID, qint32 ParentID, qint32 PersonID) {
+    showChildScreen(QStringLiteral("Improvements"), QStringLiteral("frmImprovements"), sCap, sDesc, TypeID, ParentID, PersonID);
+}
+void MDIHost::ShowOutbuildingsScreen(const QString& sCap, const QString& sDesc, qint32 TypeID, qint32 ParentID, qint32 PersonID) {
+    showChildScreen(QStringLiteral("Outbuildings"), QStringLiteral("frmOutbuildings"), sCap, sDesc, TypeID, ParentID, PersonID);
+}
+
+}  // namespace kv
