@@ -1,0 +1,882 @@
+#include "records/recordscreen.h"
+
+#include "core/globals.h"
+#include "core/registry.h"
+#include "core/shared.h"
+#include "platform/apperror.h"
+#include "platform/controls.h"
+#include "platform/convert.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QSaveFile>
+#include <QStyle>
+
+namespace kv {
+
+namespace {
+
+QFont screenFont(bool bold = false) {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    f.setBold(bold);
+    return f;
+}
+
+void place(QWidget* w, const Twips& g) { placeTw(w, g.left, g.top, g.width, g.height); }
+
+}  // namespace
+
+RecordScreen::RecordScreen(ScreenSpec spec) : Screen(spec.formName), m_spec(std::move(spec)), m_rs(nullptr) {
+    KeyPreview = true;
+    setFont(screenFont());
+    setWindowTitle(m_spec.designCaption);
+    setMinimumSize(tw(m_spec.minimumWidth), tw(m_spec.minimumHeight));
+    build();
+}
+
+RecordScreen::~RecordScreen() = default;
+
+// ---------------------------------------------------------------- building the screen
+
+QWidget* RecordScreen::frameOf(int frame) {
+    return frame >= 0 && frame < static_cast<int>(frames.size()) ? static_cast<QWidget*>(frames[frame]) : this;
+}
+
+void RecordScreen::build() {
+    buildToolbar();
+    for (const FrameSpec& f : m_spec.frames) {
+        auto* g = new QGroupBox(f.caption, this);
+        g->setObjectName(f.name);
+        g->setFont(screenFont(true));
+        place(g, f.geometry);
+        frames.push_back(g);
+    }
+    int maxField = -1;
+    for (const FieldSpec& f : m_spec.fields) maxField = std::max(maxField, f.index);
+    txtFields.assign(maxField + 1, nullptr);
+    lblLabels.assign(maxField + 1, nullptr);
+    for (const FieldSpec& f : m_spec.fields) {
+        QWidget* parent = frameOf(f.frame);
+        auto* lb = new QLabel(f.label, parent);
+        lb->setObjectName(QStringLiteral("lblLabels_%1").arg(f.index));
+        lb->setFont(screenFont(true));
+        lblLabels[f.index] = lb;
+        QWidget* box;
+        if (f.kind == FieldKind::MultiLine) {
+            auto* pe = new QPlainTextEdit(parent);
+            pe->setTabChangesFocus(true);
+            pe->setFont(screenFont());
+            box = pe;
+        } else {
+            auto* le = new QLineEdit(parent);
+            if (f.maxLength > 0) le->setMaxLength(f.maxLength);
+            le->setFont(screenFont());
+            box = le;
+        }
+        box->setObjectName(QStringLiteral("txtFields_%1").arg(f.index));
+        txtFields[f.index] = box;
+        if (f.kind == FieldKind::Hidden) {
+            lb->hide();
+            box->hide();
+        } else {
+            place(lb, f.labelGeometry);
+            place(box, f.geometry);
+            lb->setBuddy(box);
+        }
+        const int index = f.index;
+        SetFieldCheck(box, [this, index](bool& cancel) { txtFields_Validate(index, cancel); });
+    }
+    int maxCombo = -1;
+    for (const ComboSpec& c : m_spec.combos) maxCombo = std::max(maxCombo, c.index);
+    cbFields.assign(maxCombo + 1, nullptr);
+    for (const ComboSpec& c : m_spec.combos) {
+        auto* cb = new ComboBox(frameOf(c.frame));
+        cb->setObjectName(QStringLiteral("cbFields_%1").arg(c.index));
+        cb->setFont(screenFont());
+        if (c.index == 0) {
+            cb->setEditable(true);
+            cb->setInsertPolicy(QComboBox::NoInsert);
+        }
+        place(cb, c.geometry);
+        cbFields[c.index] = cb;
+        if (c.labelIndex >= 0 && c.labelIndex < static_cast<int>(lblLabels.size()) && lblLabels[c.labelIndex]) {
+            QLabel* lb = lblLabels[c.labelIndex];
+            if (lb->parentWidget() != cb->parentWidget()) lb->setParent(cb->parentWidget());
+            lb->show();
+            lb->setBuddy(cb);
+        }
+        const int index = c.index;
+        connect(cb, &QComboBox::currentIndexChanged, this, [this, index] { cbFields_Click(index); });
+        SetFieldCheck(cb, [this, index](bool& cancel) { cbFields_Validate(index, cancel); });
+    }
+    for (const CheckSpec& c : m_spec.checks) {
+        auto* ch = new QCheckBox(c.caption, frameOf(c.frame));
+        ch->setObjectName(QStringLiteral("chkFields_%1").arg(c.index));
+        ch->setFont(screenFont(true));
+        place(ch, c.geometry);
+        if (static_cast<int>(chkFields.size()) <= c.index) chkFields.resize(c.index + 1, nullptr);
+        chkFields[c.index] = ch;
+        connect(ch, &QCheckBox::clicked, this, [this] { bChange = true; });
+    }
+
+    // The hidden owner and key boxes.
+    txtOwnerID = new QLineEdit(this);
+    txtOwnerID->setObjectName(QStringLiteral("txtOwnerID"));
+    txtOwnerID->hide();
+    txtID = new QLineEdit(this);
+    txtID->setObjectName(QStringLiteral("txtID"));
+    txtID->hide();
+
+    // The attachment count beside the owner drop-down.
+    QWidget* ownerParent = !cbFields.empty() && cbFields[0] ? cbFields[0]->parentWidget() : this;
+    lblAttachments = new QLabel(QStringLiteral("Attachments:  0"), ownerParent);
+    lblAttachments->setObjectName(QStringLiteral("lblAttachments"));
+    lblAttachments->setFont(screenFont(true));
+    if (!cbFields.empty() && cbFields[0]) {
+        const QRect g = cbFields[0]->geometry();
+        lblAttachments->setGeometry(g.right() + tw(360), g.top() + tw(45), tw(2400), g.height());
+    }
+
+    // The command buttons: Save over the right part of Add, Cancel in the place of Edit.
+    const double top = m_spec.buttonsTop, w = m_spec.buttonWidth, h = 375;
+    auto button = [this](const QString& name, const QString& caption) {
+        auto* b = new QPushButton(caption, this);
+        b->setObjectName(name);
+        b->setFont(screenFont(true));
+        return b;
+    };
+    cmdAdd = button(QStringLiteral("cmdAdd"), m_spec.addCaption);
+    placeTw(cmdAdd, 120, top, 2 * w, h);
+    cmdUpdate = button(QStringLiteral("cmdUpdate"), QStringLiteral("&Save"));
+    placeTw(cmdUpdate, 120 + w, top, w, h);
+    cmdEdit = button(QStringLiteral("cmdEdit"), QStringLiteral("&Edit"));
+    placeTw(cmdEdit, 120 + 2 * w + 120, top, w, h);
+    cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    placeTw(cmdCancel, 120 + 2 * w + 120, top, w, h);
+    cmdDelete = button(QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
+    placeTw(cmdDelete, 120 + 3 * w + 240, top, w, h);
+    cmdClose = button(QStringLiteral("cmdClose"), QStringLiteral("C&lose"));
+    placeTw(cmdClose, 120 + 4 * w + 360, top, w, h);
+    cmdUpdate->hide();
+    cmdCancel->hide();
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+    connect(cmdEdit, &QPushButton::clicked, this, [this] { cmdEdit_Click(); });
+    connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+
+    // The status strip along the bottom edge.
+    statusStrip = new QWidget(this);
+    statusStrip->setObjectName(QStringLiteral("statusStrip"));
+    auto nav = [this](const QString& name, const QString& tip, QStyle::StandardPixmap icon, double left) {
+        auto* b = new QToolButton(statusStrip);
+        b->setObjectName(name);
+        b->setToolTip(tip);
+        b->setIcon(style()->standardIcon(icon));
+        b->setFocusPolicy(Qt::NoFocus);
+        placeTw(b, left, 30, 345, 300);
+        return b;
+    };
+    cmdFirst = nav(QStringLiteral("cmdFirst"), QStringLiteral("First Record"), QStyle::SP_MediaSkipBackward, 0);
+    cmdPrevious = nav(QStringLiteral("cmdPrevious"), QStringLiteral("Previous Record"), QStyle::SP_MediaSeekBackward, 345);
+    lblStatus = new QLabel(statusStrip);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setFont(screenFont(true));
+    lblStatus->setAlignment(Qt::AlignCenter);
+    lblStatus->setFrameShape(QFrame::Panel);
+    lblStatus->setFrameShadow(QFrame::Sunken);
+    placeTw(lblStatus, 720, 30, 3360, 300);
+    cmdNext = nav(QStringLiteral("cmdNext"), QStringLiteral("Next Record"), QStyle::SP_MediaSeekForward, 4200);
+    cmdLast = nav(QStringLiteral("cmdLast"), QStringLiteral("Last Record"), QStyle::SP_MediaSkipForward, 4545);
+    connect(cmdFirst, &QToolButton::clicked, this, [this] { cmdFirst_Click(); });
+    connect(cmdPrevious, &QToolButton::clicked, this, [this] { cmdPrevious_Click(); });
+    connect(cmdNext, &QToolButton::clicked, this, [this] { cmdNext_Click(); });
+    connect(cmdLast, &QToolButton::clicked, this, [this] { cmdLast_Click(); });
+
+    buildMenus();
+    // Tab order follows the fields' indices, then the buttons.
+    QWidget* prev = nullptr;
+    auto chain = [&prev, this](QWidget* w) {
+        if (!w || !w->isVisibleTo(this)) return;
+        if (prev) setTabOrder(prev, w);
+        prev = w;
+    };
+    for (int i = 0; i < static_cast<int>(txtFields.size()); ++i) {
+        if (i < static_cast<int>(cbFields.size())) chain(cbFields[i]);
+        chain(txtFields[i]);
+    }
+    for (QCheckBox* c : chkFields) chain(c);
+    for (QWidget* b : {static_cast<QWidget*>(cmdAdd), static_cast<QWidget*>(cmdUpdate), static_cast<QWidget*>(cmdEdit),
+                       static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(cmdDelete), static_cast<QWidget*>(cmdClose)})
+        if (prev) { setTabOrder(prev, b); prev = b; }
+}
+
+void RecordScreen::buildToolbar() {
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setIconSize(QSize(16, 16));
+    struct B { const char* key; const char* tip; QStyle::StandardPixmap icon; };
+    const B buttons[] = {
+        {"tbNew", "New database", QStyle::SP_FileIcon},
+        {"tbOpen", "Restore database", QStyle::SP_DialogOpenButton},
+        {"tbBackup", "Backup database", QStyle::SP_DriveFDIcon},
+        {nullptr, nullptr, QStyle::SP_CustomBase},
+        {"tbCopy", "Copy highlighted text", QStyle::SP_FileDialogDetailedView},
+        {"tbCut", "Cut highlighted text", QStyle::SP_DialogDiscardButton},
+        {"tbPaste", "Paste highlighted text", QStyle::SP_FileDialogContentsView},
+        {nullptr, nullptr, QStyle::SP_CustomBase},
+        {"tbPrint", "Print screen", QStyle::SP_FileDialogListView},
+        {"tbPrintAll", "Print all screens", QStyle::SP_FileDialogInfoView},
+        {"tbAttach", "View/save attachments", QStyle::SP_DirLinkIcon},
+        {"tbSave", "SaveToFile", QStyle::SP_DialogSaveButton},
+        {"tbSaveAll", "Save all records to file", QStyle::SP_DriveHDIcon},
+    };
+    for (const B& b : buttons) {
+        if (!b.key) {
+            Toolbar1->addSeparator();
+            continue;
+        }
+        const QString key = QString::fromLatin1(b.key);
+        QAction* a = Toolbar1->addAction(style()->standardIcon(b.icon), QString());
+        a->setToolTip(QString::fromLatin1(b.tip));
+        a->setObjectName(key);
+        connect(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
+        if (QWidget* w = Toolbar1->widgetForAction(a)) {
+            w->setObjectName(key);
+            w->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+    Toolbar1->setGeometry(0, 0, tw(m_spec.minimumWidth), tw(420));
+}
+
+void RecordScreen::buildMenus() {
+    auto item = [this](QMenu* m, const QString& name, const QString& caption, QKeySequence key, void (RecordScreen::*fn)()) {
+        QAction* a = m->addAction(caption);
+        a->setObjectName(name);
+        if (!key.isEmpty()) {
+            a->setShortcut(key);
+            a->setShortcutContext(Qt::WindowShortcut);
+            a->setProperty("kvMenuShortcut", true);
+        }
+        connect(a, &QAction::triggered, this, [this, fn] { (this->*fn)(); });
+        return a;
+    };
+    mFile = new QMenu(QStringLiteral("&File"), this);
+    mNew = item(mFile, QStringLiteral("mNew"), QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N), &RecordScreen::mNew_Click);
+    mOpen = item(mFile, QStringLiteral("mOpen"), QStringLiteral("Restore"), QKeySequence(Qt::CTRL | Qt::Key_R), &RecordScreen::mOpen_Click);
+    mBackup = item(mFile, QStringLiteral("mBackup"), QStringLiteral("Backup"), QKeySequence(Qt::CTRL | Qt::Key_B), &RecordScreen::mBackup_Click);
+    mFile->addSeparator();
+    mCoverPage = item(mFile, QStringLiteral("mCoverPage"), QStringLiteral("Cover Page"), QKeySequence(Qt::CTRL | Qt::Key_G), &RecordScreen::mCoverPage_Click);
+    mExit = item(mFile, QStringLiteral("mExit"), QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_E), &RecordScreen::mExit_Click);
+    mEdit = new QMenu(QStringLiteral("Edi&t"), this);
+    mCopy = item(mEdit, QStringLiteral("mCopy"), QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), &RecordScreen::mCopy_Click);
+    mCut = item(mEdit, QStringLiteral("mCut"), QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X), &RecordScreen::mCut_Click);
+    mPaste = item(mEdit, QStringLiteral("mPaste"), QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), &RecordScreen::mPaste_Click);
+    mOptions = new QMenu(QStringLiteral("&Options"), this);
+    mAttachments = item(mOptions, QStringLiteral("mAttachments"), QStringLiteral("Attachments"), QKeySequence(Qt::CTRL | Qt::Key_A), &RecordScreen::mAttachments_Click);
+    mPrint = item(mOptions, QStringLiteral("mPrint"), QStringLiteral("Print"), QKeySequence(Qt::CTRL | Qt::Key_P), &RecordScreen::mPrint_Click);
+    mPrintAll = item(mOptions, QStringLiteral("mPrintAll"), QStringLiteral("PrintAll"), QKeySequence(Qt::CTRL | Qt::Key_T), &RecordScreen::mPrintAll_Click);
+    mSave = item(mOptions, QStringLiteral("mSave"), QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &RecordScreen::mSave_Click);
+    mSaveAll = item(mOptions, QStringLiteral("mSaveAll"), QStringLiteral("SaveAll"), QKeySequence(Qt::CTRL | Qt::Key_L), &RecordScreen::mSaveAll_Click);
+    mWindow = new QMenu(QStringLiteral("&Window"), this);
+    connect(mWindow, &QMenu::aboutToShow, this, [this] {
+        mWindow->clear();
+        if (!MdiArea()) return;
+        for (QMdiSubWindow* sub : MdiArea()->subWindowList()) {
+            QAction* a = mWindow->addAction(sub->windowTitle());
+            a->setCheckable(true);
+            a->setChecked(sub == MdiArea()->activeSubWindow());
+            QPointer<QMdiSubWindow> target(sub);
+            connect(a, &QAction::triggered, this, [target] { if (target && MdiArea()) MdiArea()->setActiveSubWindow(target); });
+        }
+    });
+    mnuHelp1 = new QMenu(QStringLiteral("&Help"), this);
+    mnuHelp = item(mnuHelp1, QStringLiteral("mnuHelp"), QStringLiteral("Contents and Index"), QKeySequence(), &RecordScreen::mnuHelp_Click);
+    mnuHelp1->addSeparator();
+    mnuAbout = item(mnuHelp1, QStringLiteral("mnuAbout"), QStringLiteral("About"), QKeySequence(), &RecordScreen::mnuAbout_Click);
+    // The shortcuts work while this screen has the focus, whether or not its menus are on show.
+    for (QMenu* m : {mFile, mEdit, mOptions, mnuHelp1})
+        for (QAction* a : m->actions())
+            if (!a->isSeparator()) addAction(a);
+}
+
+QList<QMenu*> RecordScreen::Menus() { return {mFile, mEdit, mOptions, mWindow, mnuHelp1}; }
+
+// ---------------------------------------------------------------- loading
+
+QString RecordScreen::QueryText(QVariantList& params) const {
+    const QString t = QuoteName(m_spec.table);
+    QString sql = QStringLiteral("SELECT %1.* FROM Person INNER JOIN %1 ON Person.ID = %1.PersonID").arg(t);
+    if (!gbWholeFamily) {
+        sql += QStringLiteral(" WHERE %1.PersonID = ?").arg(t);
+        params << giPersonID;
+    }
+    return sql + QStringLiteral(" ORDER BY Person.Seq, %1.ID").arg(t);
+}
+
+void RecordScreen::guarded(const QString& title, const std::function<void()>& fn) {
+    try {
+        fn();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, title);
+    }
+}
+
+void RecordScreen::Form_Load() {
+    guarded(QStringLiteral("Form Load Error"), [this] {
+        m_rs.setConnection(&Db());
+        m_binding = std::make_unique<Binding>(m_rs, this);
+        m_rs.addMoveListener([this] { statusLine(); });
+        QVariantList params;
+        const QString sql = QueryText(params);
+        m_rs.Open(sql, params, m_spec.table);
+        for (const FieldSpec& f : m_spec.fields)
+            if (!f.column.isEmpty()) m_binding->bind(txtFields[f.index], f.column, f.displayFormat);
+        CutDates();
+        for (const ComboSpec& c : m_spec.combos) {
+            if (c.index == 0) continue;
+            QComboBox* cb = cbFields[c.index];
+            if (!c.itemsQuery.isEmpty())
+                for (Lookup l(Db(), c.itemsQuery); !l.IsEOF(); l.MoveNext()) cb->addItem(l.Field(0).toString());
+            cb->addItems(c.items);
+        }
+        for (const CheckSpec& c : m_spec.checks) m_binding->bind(chkFields[c.index], c.column);
+        if (m_rs.RecordCount() == 0) {
+            for (const ComboSpec& c : m_spec.combos)
+                if (c.index > 0) cbFields[c.index]->setCurrentIndex(0);
+        } else {
+            for (const ComboSpec& c : m_spec.combos)
+                if (c.index > 0 && !c.column.isEmpty()) m_binding->bind(cbFields[c.index], c.column);
+            m_combosBound = true;
+        }
+        for (const ComboSpec& c : m_spec.combos)
+            if (c.mirror >= 0) SetText(txtFields[c.mirror], cbFields[c.index]->currentText());
+        m_binding->bind(txtOwnerID, QStringLiteral("PersonID"));
+        m_binding->bind(txtID, QStringLiteral("ID"));
+        if (!cbFields.empty() && cbFields[0]) {
+            SetLocked(cbFields[0], true);
+            InitComboBox(*this);
+        }
+        SetCaption(m_spec.captionPrefix + gsPersonName);
+        if (!cbFields.empty() && cbFields[0]) {
+            QString name;
+            bool ok = false;
+            txtOwnerID->text().toLongLong(&ok);
+            if (ok) {
+                Lookup l(Db(), QStringLiteral("Select LegalName from Person where ID = ?"), {txtOwnerID->text().toLongLong()});
+                if (!l.IsEOF()) name = l.Field(0).toString();
+            }
+            SetText(cbFields[0], name);
+            if (!txtFields.empty() && txtFields[0]) SetText(txtFields[0], name);
+        }
+        bChange = false;
+        if (m_rs.RecordCount() == 0) {
+            SetButtonState(false);
+            bChange = false;
+            cmdAdd_Click();
+        } else {
+            MakeAttachmentKey();
+        }
+    });
+}
+
+void RecordScreen::statusLine() {
+    try {
+        int pos = m_rs.AbsolutePosition();
+        if (pos < 0) pos = m_rs.IsBOF() ? -2 : m_rs.IsEOF() ? -3 : -1;
+        lblStatus->setText(QStringLiteral("Record: %1 of %2").arg(pos).arg(m_rs.RecordCount()));
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("MoveComplete Error"));
+    }
+}
+
+void RecordScreen::TieDates() {
+    for (int i : m_spec.dateFields)
+        for (const FieldSpec& f : m_spec.fields)
+            if (f.index == i && !f.column.isEmpty()) m_binding->bind(txtFields[i], f.column);
+}
+
+void RecordScreen::CutDates() {
+    for (int i : m_spec.dateFields) m_binding->unbind(txtFields[i]);
+}
+
+// ---------------------------------------------------------------- moves
+
+bool RecordScreen::move(void (Recordset::*op)(), const QString& errorTitle) {
+    if (bChange) {
+        ShowScreenChangesMsg();
+        return false;
+    }
+    try {
+        TieDates();
+        (m_rs.*op)();
+        UpdateName();
+        MakeAttachmentKey();
+        bChange = false;
+        CutDates();
+        return true;
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, errorTitle);
+        return false;
+    }
+}
+
+bool RecordScreen::cmdFirst_Click() { return move(&Recordset::MoveFirst, QStringLiteral("Goto First Record Error")); }
+bool RecordScreen::cmdLast_Click() { return move(&Recordset::MoveLast, QStringLiteral("Goto Last Record Error")); }
+
+bool RecordScreen::cmdNext_Click() {
+    if (bChange) {
+        ShowScreenChangesMsg();
+        return false;
+    }
+    try {
+        TieDates();
+        if (!m_rs.IsEOF()) {
+            m_rs.MoveNext();
+            if (m_rs.IsEOF() && !IsNumeric(txtOwnerID->text())) {
+                m_rs.MoveLast();
+                UpdateName();
+                mbAtEnd = true;
+                bChange = false;
+                CutDates();
+                return true;
+            }
+            UpdateName();
+        }
+        if (m_rs.IsEOF() && m_rs.RecordCount() >= 1) {
+            Beep();
+            mbAtEnd = true;
+            m_rs.MoveLast();
+            UpdateName();
+        }
+        MakeAttachmentKey();
+        bChange = false;
+        CutDates();
+        return true;
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("Goto Next Record Error"));
+        return false;
+    }
+}
+
+bool RecordScreen::cmdPrevious_Click() {
+    if (bChange) {
+        ShowScreenChangesMsg();
+        return false;
+    }
+    try {
+        TieDates();
+        if (!m_rs.IsBOF()) {
+            m_rs.MovePrevious();
+            if (m_rs.IsBOF() && !IsNumeric(txtOwnerID->text())) {
+                m_rs.MoveFirst();
+                UpdateName();
+                MakeAttachmentKey();
+                bChange = false;
+                CutDates();
+                return true;
+            }
+            UpdateName();
+        }
+        if (m_rs.IsBOF() && m_rs.RecordCount() >= 1) {
+            Beep();
+            m_rs.MoveFirst();
+            UpdateName();
+        }
+        MakeAttachmentKey();
+        bChange = false;
+        CutDates();
+        return true;
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("Goto Previous Record Error"));
+        return false;
+    }
+}
+
+void RecordScreen::UpdateName() {
+    if (cbFields.empty() || !cbFields[0]) return;
+    try {
+        QString name;
+        bool found = false;
+        bool ok = false;
+        const qint64 id = txtOwnerID->text().toLongLong(&ok);
+        if (ok) {
+            Lookup l(Db(), QStringLiteral("Select LegalName from Person where ID = ?"), {id});
+            if (!l.IsEOF() && !l.Field(0).isNull()) {
+                name = l.Field(0).toString();
+                found = true;
+            }
+        }
+        SetText(cbFields[0], found ? name : QStringLiteral("Owner has been deleted."));
+        if (!txtFields.empty() && txtFields[0]) SetText(txtFields[0], Text(cbFields[0]));
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("UpdateName Error"));
+    }
+}
+
+QString RecordScreen::AttachmentKey() const {
+    // The key names the record's own owner, so its attachments follow it under any selection.
+    bool ok = false;
+    const qint64 owner = txtOwnerID->text().toLongLong(&ok);
+    const QString row = txtID->text().isEmpty() ? QStringLiteral("0") : QString::number(CLng(txtID->text()));
+    return m_spec.keyPrefix + QString::number(ok ? owner : giPersonID) + QLatin1Char('_') + row;
+}
+
+void RecordScreen::MakeAttachmentKey() {
+    gvAttachmentKey = AttachmentKey();
+    SetNumAttachments();
+}
+
+void RecordScreen::SetNumAttachments() {
+    try {
+        const qint64 n = Db().scalar(QStringLiteral("Select Count(*) as AttachCnt from Attachments where BugNum = ?"),
+                                     {gvAttachmentKey.toString()}).toLongLong();
+        lblAttachments->setText(QStringLiteral("Attachments: ") + Str(static_cast<double>(n)));
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("SetNumAttachments Error"));
+    }
+}
+
+// ---------------------------------------------------------------- layout and keys
+
+void RecordScreen::Form_Resize() {
+    const int W = width();
+    statusStrip->setGeometry(0, height() - tw(360), W, tw(360));
+    if (Toolbar1) Toolbar1->setGeometry(0, 0, W, Toolbar1->height());
+    const int statusWidth = W - tw(1500);
+    if (statusWidth >= 0) lblStatus->resize(statusWidth, lblStatus->height());
+    cmdNext->move(lblStatus->width() + tw(700), cmdNext->y());
+    cmdLast->move(cmdNext->x() + tw(340), cmdLast->y());
+}
+
+void RecordScreen::Form_KeyDown(int& keyCode, int shift) {
+    if (mbAdding || mbEditing) return;
+    switch (keyCode) {
+    case vbKeyEscape: cmdClose_Click(); break;
+    case vbKeyEnd: cmdLast_Click(); break;
+    case vbKeyHome: cmdFirst_Click(); break;
+    case vbKeyUp: case vbKeyPageUp:
+        if (shift == vbCtrlMask) cmdFirst_Click();
+        else cmdPrevious_Click();
+        break;
+    case vbKeyDown: case vbKeyPageDown:
+        if (shift == vbCtrlMask) cmdLast_Click();
+        else cmdNext_Click();
+        break;
+    default: break;
+    }
+}
+
+void RecordScreen::Form_KeyPress(int& keyAscii) {
+    if (keyAscii != 13 && keyAscii != 9) bChange = true;
+}
+
+// ---------------------------------------------------------------- closing
+
+void RecordScreen::cmdClose_Click() {
+    if (bChange && !ConfirmClose(bChange)) return;
+    if (MainWindow().setTreeEnabled) MainWindow().setTreeEnabled(true);
+    Unload();
+}
+
+void RecordScreen::Form_QueryUnload(int& cancel, int) {
+    if (bChange) {
+        if (ConfirmClose(bChange)) bChange = false;
+        else cancel = 1;
+    }
+}
+
+void RecordScreen::Form_Unload(int&) {
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    // However the screen goes, the main window gets back what adding or editing took from it.
+    if (mbAdding && MainWindow().setTreeEnabled) MainWindow().setTreeEnabled(true);
+    if ((mbAdding || mbEditing) && MainWindow().setAddMemberEnabled) MainWindow().setAddMemberEnabled(true);
+}
+
+// ---------------------------------------------------------------- the edit cycle
+
+void RecordScreen::SetButtonState(bool browse) {
+    cmdAdd->setVisible(browse);
+    cmdEdit->setVisible(browse);
+    cmdDelete->setVisible(browse);
+    cmdClose->setVisible(browse);
+    cmdUpdate->setVisible(!browse);
+    cmdCancel->setVisible(!browse);
+    for (QToolButton* b : {cmdNext, cmdFirst, cmdLast, cmdPrevious}) b->setEnabled(browse);
+    Toolbar1->setEnabled(browse);
+    for (QMenu* m : {mFile, mOptions, mEdit, mWindow}) {
+        m->setEnabled(browse);
+        m->menuAction()->setEnabled(browse);
+        for (QAction* a : m->actions()) a->setEnabled(browse);
+    }
+    if (MainWindow().setAddMemberEnabled) MainWindow().setAddMemberEnabled(browse);
+    bChange = !browse;
+}
+
+void RecordScreen::cmdAdd_Click() {
+    if (bChange) {
+        ShowScreenChangesMsg();
+        return;
+    }
+    if (!gbLoggedIn) {
+        ShowNotLoggedInMsg();
+        return;
+    }
+    guarded(QStringLiteral("Add Error"), [this] {
+        QComboBox* owner = cbFields[0];
+        SetLocked(owner, false);
+        sSavedName.clear();
+        if (Screen* member = OpenScreen(QStringLiteral("frmKinsheaf")); member && member != this && !member->txtFields.empty())
+            sSavedName = Text(member->txtFields[0]);
+        if (!Text(owner).isEmpty()) {
+            sSavedName = Text(owner);
+            sTempName = Text(owner);
+        }
+        if (MainWindow().setTreeEnabled) MainWindow().setTreeEnabled(false);
+        InitComboBox(*this);
+        SetText(owner, sSavedName);
+        TieDates();
+        if (m_rs.HasCurrentRow()) mvBookmark = m_rs.Bookmark();
+        m_rs.AddNew();
+        lblStatus->setText(QStringLiteral("Add record"));
+        mbAdding = true;
+        SetButtonState(false);
+        for (QCheckBox* c : chkFields)
+            if (c) c->setChecked(false);
+        for (const ComboSpec& c : m_spec.combos)
+            if (c.index > 0) cbFields[c.index]->setCurrentIndex(0);
+        CutDates();
+        bChange = false;
+    });
+}
+
+void RecordScreen::cmdEdit_Click() {
+    if (!gbLoggedIn) {
+        ShowNotLoggedInMsg();
+        return;
+    }
+    guarded(QStringLiteral("Edit Error"), [this] {
+        lblStatus->setText(QStringLiteral("Edit record"));
+        mbEditing = true;
+        SetButtonState(false);
+        sTempName = Text(cbFields[0]);
+    });
+}
+
+void RecordScreen::cmdUpdate_Click() {
+    QComboBox* owner = cbFields[0];
+    if (Text(owner).isEmpty()) {
+        MsgBox(QStringLiteral("No family member has been entered.  No ") + m_spec.noOwnerEnd, vbOKOnly | vbInformation,
+               QStringLiteral("No Family Member"));
+        return;
+    }
+    try {
+        // A saved row always has its owner: a name that is no member is refused before anything changes.
+        Lookup who(Db(), QStringLiteral("Select ID from Person where LegalName = ?"), {Text(owner)});
+        if (who.IsEOF()) {
+            ValidateOwnerName(Text(owner));
+            return;
+        }
+        if (MainWindow().setTreeEnabled) MainWindow().setTreeEnabled(true);
+        const QVariant id = who.Field(QStringLiteral("ID"));
+        txtOwnerID->setText(id.isNull() ? QStringLiteral("0") : QString::number(id.toLongLong()));
+        if (!txtFields.empty() && txtFields[0]) SetText(txtFields[0], Text(owner));
+        m_rs.SetField(QStringLiteral("PersonID"), txtOwnerID->text());
+        for (const ComboSpec& c : m_spec.combos)
+            if (c.index > 0 && !c.column.isEmpty()) m_rs.SetField(c.column, cbFields[c.index]->currentText());
+        for (int i : m_spec.dateFields) {
+            const QString text = Text(txtFields[i]);
+            QString column;
+            for (const FieldSpec& f : m_spec.fields)
+                if (f.index == i) column = f.column;
+            m_binding->bind(txtFields[i], column);
+            if (auto d = ParseDate(text)) m_rs.SetField(column, *d);
+            else if (text.isEmpty()) m_rs.SetField(column, QVariant());
+        }
+        m_rs.UpdateBatch();
+        m_binding->refresh();
+        if (mbAdding) {
+            m_rs.MoveLast();
+            for (const ComboSpec& c : m_spec.combos)
+                if (c.index > 0 && !c.column.isEmpty()) m_binding->bind(cbFields[c.index], c.column);
+            m_combosBound = true;
+            m_rs.Requery();
+            bChange = false;
+            if (m_rs.RecordCount() == 0) {
+                mbAdding = false;
+                cmdClose_Click();
+                return;
+            }
+            LoadOwnerName(*this);
+            sSavedName.clear();
+            MakeAttachmentKey();
+        } else if (mbEditing) {
+            statusLine();
+        }
+        mbEditing = false;
+        mbAdding = false;
+        SetButtonState(true);
+        SetLocked(owner, true);
+        CutDates();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("Update Error"));
+    }
+}
+
+void RecordScreen::cmdCancel_Click() {
+    auto attempt = [](const std::function<void()>& fn) {
+        try {
+            fn();
+        } catch (...) {
+        }
+    };
+    attempt([] { if (MainWindow().setTreeEnabled) MainWindow().setTreeEnabled(true); });
+    attempt([this] { SetButtonState(true); });
+    mbEditing = false;
+    mbAdding = false;
+    attempt([this] { TieDates(); });
+    attempt([this] { m_rs.CancelUpdate(); });
+    attempt([this] {
+        if (mvBookmark > 0) m_rs.SetBookmark(mvBookmark);
+        else m_rs.MoveFirst();
+    });
+    attempt([this] {
+        // What is shown belongs to the row shown: its owner, key and count are those of that row.
+        if (m_rs.HasCurrentRow()) {
+            m_binding->refresh();
+            UpdateName();
+            MakeAttachmentKey();
+        } else {
+            SetText(cbFields[0], sTempName);
+        }
+        SetLocked(cbFields[0], true);
+    });
+    attempt([this] { CutDates(); });
+    bChange = false;
+    if (m_rs.RecordCount() == 0) Unload();
+}
+
+void RecordScreen::cmdDelete_Click() {
+    if (!gbLoggedIn) {
+        ShowNotLoggedInMsg();
+        return;
+    }
+    if (MsgBox(m_spec.deleteText, vbYesNo, QStringLiteral("Delete Confirmation")) != vbYes) return;
+    try {
+        TieDates();
+        m_rs.Delete();
+        m_rs.MoveNext();
+        bChange = false;
+        if (m_rs.IsEOF()) m_rs.MoveLast();
+        UpdateName();
+        MakeAttachmentKey();
+        CutDates();
+        bChange = false;
+    } catch (const AppError& e) {
+        if (e.number() == err::NoCurrentRecord) {
+            bChange = false;
+            Unload();
+            return;
+        }
+        ShowErrorBox(e, QStringLiteral("Delete Error"));
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("Delete Error"));
+    }
+}
+
+void RecordScreen::cbFields_Click(int index) {
+    for (const ComboSpec& c : m_spec.combos)
+        if (c.index == index && c.mirror >= 0 && Text(txtFields[c.mirror]) != cbFields[index]->currentText())
+            SetText(txtFields[c.mirror], cbFields[index]->currentText());
+}
+
+void RecordScreen::cbFields_Validate(int index, bool& cancel) {
+    try {
+        if (!ValidateOwnerName(Text(cbFields[0]))) {
+            cancel = true;
+            SetSelection(cbFields[0], 0, Text(cbFields[0]).size());
+            (void)index;
+        }
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("Validate Error"));
+    }
+}
+
+void RecordScreen::txtFields_Validate(int index, bool& cancel) {
+    const QString text = Text(txtFields[index]);
+    if (m_spec.dateFields.contains(index) && !text.isEmpty() && !IsDate(text)) {
+        ShowInvalidDateMsg(lblLabels[index]);
+        cancel = true;
+    } else if (m_spec.numberFields.contains(index) && !text.isEmpty() && !IsNumeric(text)) {
+        ShowInvalidNumberMsg(lblLabels[index]);
+        cancel = true;
+    }
+    if (cancel) SelectAllText(txtFields[index]);
+}
+
+// ---------------------------------------------------------------- menus and toolbar
+
+void RecordScreen::mNew_Click() {}
+void RecordScreen::mOpen_Click() {}
+void RecordScreen::mBackup_Click() {}
+void RecordScreen::mCoverPage_Click() {}
+void RecordScreen::mExit_Click() {
+    if (MainWindow().unload) MainWindow().unload();
+}
+
+void RecordScreen::mCopy_Click() {
+    QWidget* w = QApplication::focusWidget();
+    services().clearClipboard();
+    services().setClipboardText(w && isAncestorOf(w) ? SelectedText(w->inherits("QLineEdit") && w->parentWidget() && w->parentWidget()->inherits("QComboBox") ? w->parentWidget() : w) : QString());
+}
+
+void RecordScreen::mCut_Click() {
+    mCopy_Click();
+    QWidget* w = QApplication::focusWidget();
+    if (w && isAncestorOf(w)) ReplaceSelection(w, QString());
+}
+
+void RecordScreen::mPaste_Click() {
+    QWidget* w = QApplication::focusWidget();
+    if (w && isAncestorOf(w)) ReplaceSelection(w, services().clipboardText());
+}
+
+void RecordScreen::mAttachments_Click() {}
+void RecordScreen::mPrint_Click() {}
+void RecordScreen::mSave_Click() {}
+
+void RecordScreen::mPrintAll_Click() {
+    mbAtEnd = false;
+    if (!cmdFirst_Click()) return;
+    for (;;) {
+        mPrint_Click();
+        if (!cmdNext_Click() || mbAtEnd) break;
+    }
+    cmdFirst_Click();
+}
+
+void RecordScreen::mSaveAll_Click() {}
+void RecordScreen::mnuHelp_Click() {}
+void RecordScreen::mnuAbout_Click() {}
+
+void RecordScreen::Toolbar1_ButtonClick(const QString& key) {
+    if (key == QLatin1String("tbNew")) mNew_Click();
+    else if (key == QLatin1String("tbOpen")) mOpen_Click();
+    else if (key == QLatin1String("tbBackup")) mBackup_Click();
+    else if (key == QLatin1String("tbCopy")) mCopy_Click();
+    else if (key == QLatin1String("tbCut")) mCut_Click();
+    else if (key == QLatin1String("tbPaste")) mPaste_Click();
+    else if (key == QLatin1String("tbPrint")) mPrint_Click();
+    else if (key == QLatin1String("tbPrintAll")) mPrintAll_Click();
+    else if (key == QLatin1String("tbAttach")) mAttachments_Click();
+    else if (key == QLatin1String("tbSave")) mSave_Click();
+    else if (key == QLatin1String("tbSaveAll")) mSaveAll_Click();
+}
+
+}  // namespace kv

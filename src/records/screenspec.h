@@ -1,0 +1,81 @@
+#pragma once
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace kv {
+
+// A rectangle in twips.
+struct Twips {
+    double left = 0, top = 0, width = 0, height = 0;
+};
+
+// A frame of the screen; controls are placed relative to their frame.
+struct FrameSpec {
+    QString name;
+    QString caption;
+    Twips geometry;
+};
+
+// What a text box holds.
+enum class FieldKind { Text, MultiLine, Hidden };
+
+// One element of txtFields with its label of the same index.
+struct FieldSpec {
+    int index;
+    QString column;        // "" for an unbound box (the owner mirror, combo mirrors)
+    QString label;         // caption of lblLabels(index)
+    int maxLength = 0;     // 0: no limit
+    FieldKind kind = FieldKind::Text;
+    int frame = 0;         // index into frames
+    Twips labelGeometry;
+    Twips geometry;
+    QString displayFormat; // number columns: "#,##0.00"
+};
+
+// One drop-down of cbFields. Element 0 is the owner drop-down.
+struct ComboSpec {
+    int index;
+    QString column;        // "" for the owner drop-down
+    int labelIndex;        // the lblLabels element that captions it
+    QStringList items;     // a fixed list
+    QString itemsQuery;    // or a list read from the database, first column
+    int mirror = -1;       // the hidden txtFields element that mirrors its text
+    int frame = 0;
+    Twips geometry;
+};
+
+// One element of chkFields, bound to a Yes/No column.
+struct CheckSpec {
+    int index;
+    QString column;
+    QString caption;
+    int frame = 0;
+    Twips geometry;
+};
+
+// A declarative record screen: the table, the texts, the fields and where they stand.
+struct ScreenSpec {
+    QString formName;          // "frmMarriage"
+    QString designCaption;     // "Marriage"
+    QString table;             // "Marriage"
+    QString captionPrefix;     // "Marriage Information for -- "
+    QString keyPrefix;         // "Mar_"
+    QString addCaption;        // "&Add New Marriage Info"
+    QString noOwnerEnd;        // end of the no-owner message: "marriage can be created."
+    QString deleteText;        // "Are you sure you want to delete this marriage?"
+    std::vector<FrameSpec> frames;
+    std::vector<FieldSpec> fields;
+    std::vector<ComboSpec> combos;
+    std::vector<CheckSpec> checks;
+    QSet<int> dateFields;      // txtFields indices holding date columns (unbound while the user works)
+    QSet<int> numberFields;    // txtFields indices that must be empty or a number
+    // The row of command buttons: its top and the width of one button, in twips.
+    double buttonsTop = 6480;
+    double buttonWidth = 1800;
+    double minimumWidth = 9840;
+    double minimumHeight = 7560;
+};
+
+}  // namespace kv
