@@ -1,0 +1,21 @@
+#include "core/help.h"
+
+#include "core/globals.h"
+#include "platform/services.h"
+
+namespace kv {
+
+Form1::Form1() : Form(QStringLiteral("Form1"), false) {}
+
+void ShowHelpContents() {
+    gbHelpShown = true;
+    FormInstance<Form1>();
+    // A missing help folder is for the viewer to report; nothing is checked here.
+    services().showHelp(ProgramPath(QStringLiteral("HelpFiles")), QStringLiteral("index.html"));
+}
+
+void CloseHelp() {
+    if (gbHelpShown) services().closeHelp();
+}
+
+}  // namespace kv
