@@ -1,10 +1,15 @@
 #include "categories/allscreens.h"
 
+#include "core/aboutdialogs.h"
 #include "core/registry.h"
+#include "records/frmmarriage.h"
 
 namespace kv {
 
 void RegisterAllScreens() {
+    RegisterForm<frmCategoryListHelp>(QStringLiteral("frmCategoryListHelp"));
+    RegisterForm<frmSecurityInfo>(QStringLiteral("frmSecurityInfo"));
+    RegisterForm<frmMarriage>(QStringLiteral("frmMarriage"));
 }
 
 }  // namespace kv

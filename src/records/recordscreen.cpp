@@ -80,11 +80,12 @@ void RecordScreen::build() {
         }
         box->setObjectName(QStringLiteral("txtFields_%1").arg(f.index));
         txtFields[f.index] = box;
+        place(lb, f.labelGeometry);
         if (f.kind == FieldKind::Hidden) {
+            // A hidden box's label may still caption a drop-down.
             lb->hide();
             box->hide();
         } else {
-            place(lb, f.labelGeometry);
             place(box, f.geometry);
             lb->setBuddy(box);
         }

@@ -1,0 +1,14 @@
+#pragma once
+#include "records/recordscreen.h"
+
+namespace kv {
+
+// A member's marriages.
+class frmMarriage : public RecordScreen {
+    Q_OBJECT
+public:
+    frmMarriage();
+    static ScreenSpec Spec();
+};
+
+}  // namespace kv

@@ -1,0 +1,356 @@
+#include "core/globals.h"
+#include "platform/controls.h"
+#include "records/frmmarriage.h"
+#include "support/screenfixture.h"
+
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTest>
+
+using namespace kv;
+using kvtest::Household;
+
+namespace {
+
+// Marriages of the household: Ann has n, Bob has m.
+void addMarriages(const Household& h, int ann, int bob = 0) {
+    for (int i = 1; i <= ann; ++i)
+        Db().execute(QStringLiteral("INSERT INTO Marriage (PersonID, MarriedTo, \"Date\", Status, State) VALUES (?, ?, '2001-02-03', 'Married', 'Ohio')"),
+                     {h.id(QStringLiteral("Ann Smith")), QStringLiteral("Ann spouse %1").arg(i)});
+    for (int i = 1; i <= bob; ++i)
+        Db().execute(QStringLiteral("INSERT INTO Marriage (PersonID, MarriedTo) VALUES (?, ?)"),
+                     {h.id(QStringLiteral("Bob Smith")), QStringLiteral("Bob spouse %1").arg(i)});
+}
+
+QString shown(frmMarriage* f) { return Text(f->txtFields[1]); }
+int rows() { return Db().scalar(QStringLiteral("SELECT count(*) FROM Marriage")).toInt(); }
+
+frmMarriage* open() {
+    auto* f = FormInstance<frmMarriage>();
+    f->Show();
+    f->activateWindow();
+    QApplication::processEvents();
+    return f;
+}
+
+}  // namespace
+
+class TestRecordScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void loadsTheSelectionInMemberOrder() {
+        Household h;
+        Db().execute(QStringLiteral("UPDATE Person SET Seq = 3 WHERE LegalName = 'Ann Smith'"));
+        addMarriages(h, 2, 1);
+        auto* f = open();
+        QCOMPARE(f->Caption(), QStringLiteral("Marriage Information for -- Whole Family"));
+        QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 1 of 3"));
+        QCOMPARE(shown(f), QStringLiteral("Bob spouse 1"));      // Bob comes first by Seq
+        QCOMPARE(Text(f->cbFields[0]), QStringLiteral("Bob Smith"));
+        QCOMPARE(f->lblAttachments->text(), QStringLiteral("Attachments:  0"));
+        QVERIFY(f->cmdAdd->isVisible() && !f->cmdUpdate->isVisible());
+        QCOMPARE(f->txtFields[2]->property("text").toString(), QString());   // Bob's row has no date
+        f->cmdNext_Click();
+        QCOMPARE(shown(f), QStringLiteral("Ann spouse 1"));
+        QCOMPARE(Text(f->txtFields[2]), QStringLiteral("2/3/2001"));
+        QCOMPARE(Text(f->txtFields[4]), QStringLiteral("Married"));           // the mirrors follow
+        QCOMPARE(Text(f->txtFields[7]), QStringLiteral("Ohio"));
+        QCOMPARE(gvAttachmentKey.toString(), QStringLiteral("Mar_%1_%2").arg(h.id(QStringLiteral("Ann Smith"))).arg(f->txtID->text()));
+        QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
+    }
+
+    void oneMemberSelected() {
+        Household h;
+        addMarriages(h, 1, 2);
+        h.select(QStringLiteral("Bob Smith"));
+        auto* f = open();
+        QCOMPARE(f->Caption(), QStringLiteral("Marriage Information for -- Bob Smith"));
+        QCOMPARE(f->rs().RecordCount(), 2);
+    }
+
+    void emptySelectionStartsAdding_data() {
+        QTest::addColumn<bool>("loggedIn");
+        QTest::newRow("logged in") << true;
+        QTest::newRow("not logged in") << false;
+    }
+    void emptySelectionStartsAdding() {
+        QFETCH(bool, loggedIn);
+        Household h;
+        gbLoggedIn = loggedIn;
+        auto* f = open();
+        QVERIFY(f->cmdUpdate->isVisible() && f->cmdCancel->isVisible());
+        QCOMPARE(f->mbAdding, loggedIn);
+        QCOMPARE(h.titles(), loggedIn ? QStringList() : QStringList{QStringLiteral("Invalid Login")});
+        if (loggedIn) {
+            QCOMPARE(f->lblStatus->text(), QStringLiteral("Add record"));
+            QCOMPARE(Text(f->cbFields[0]), QStringLiteral("Ann Smith"));   // the first member is proposed
+            QVERIFY(!h.treeEnabled);
+        }
+        QTest::mouseClick(f->cmdCancel, Qt::LeftButton);
+        QVERIFY(!f->IsLoaded());                                         // no rows: the screen closes
+        QVERIFY(h.treeEnabled && h.addMemberEnabled);
+        QCOMPARE(rows(), 0);
+    }
+
+    void movesStopAtTheEnds() {
+        Household h;
+        addMarriages(h, 3);
+        auto* f = open();
+        f->cmdLast_Click();
+        QVERIFY(f->cmdNext_Click());
+        QCOMPARE(shown(f), QStringLiteral("Ann spouse 3"));
+        QVERIFY(f->mbAtEnd);
+        QCOMPARE(h.boxes.beeps, 0);
+        f->cmdFirst_Click();
+        f->cmdPrevious_Click();
+        QCOMPARE(shown(f), QStringLiteral("Ann spouse 1"));
+        QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 1 of 3"));
+    }
+
+    void navigationKeys_data() {
+        QTest::addColumn<int>("start");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("mods");
+        QTest::addColumn<int>("expected");
+        const int ctrl = Qt::ControlModifier, both = Qt::ControlModifier | Qt::ShiftModifier;
+        QTest::newRow("Down") << 1 << int(Qt::Key_Down) << 0 << 2;
+        QTest::newRow("PageDown") << 1 << int(Qt::Key_PageDown) << 0 << 2;
+        QTest::newRow("Ctrl+Down") << 1 << int(Qt::Key_Down) << ctrl << 3;
+        QTest::newRow("Ctrl+Shift+Down") << 1 << int(Qt::Key_Down) << both << 2;
+        QTest::newRow("Up") << 3 << int(Qt::Key_Up) << 0 << 2;
+        QTest::newRow("Ctrl+PageUp") << 3 << int(Qt::Key_PageUp) << ctrl << 1;
+        QTest::newRow("Ctrl+Shift+Up") << 3 << int(Qt::Key_Up) << both << 2;
+        QTest::newRow("Home") << 3 << int(Qt::Key_Home) << 0 << 1;
+        QTest::newRow("End") << 1 << int(Qt::Key_End) << 0 << 3;
+    }
+    void navigationKeys() {
+        QFETCH(int, start);
+        QFETCH(int, key);
+        QFETCH(int, mods);
+        QFETCH(int, expected);
+        Household h;
+        addMarriages(h, 3);
+        auto* f = open();
+        if (start == 3) f->cmdLast_Click();
+        f->txtFields[1]->setFocus();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key(key), Qt::KeyboardModifiers(mods));
+        QCOMPARE(shown(f), QStringLiteral("Ann spouse %1").arg(expected));
+        QVERIFY(!f->bChange);
+    }
+
+    void typingInBrowseModeBlocksMoves() {
+        Household h;
+        addMarriages(h, 2);
+        auto* f = open();
+        f->txtFields[3]->setFocus();
+        QTest::keyClick(f->txtFields[3], Qt::Key_Tab);
+        QVERIFY(!f->bChange);                          // Tab and Enter never count
+        f->txtFields[1]->setFocus();
+        QTest::keyClick(f->txtFields[1], Qt::Key_Return);
+        QVERIFY(!f->bChange);
+        QTest::keyClicks(f->txtFields[1], QStringLiteral("x"));
+        QVERIFY(f->bChange);
+        h.boxes.answer(vbOK);
+        QTest::mouseClick(f->cmdNext, Qt::LeftButton);
+        QCOMPARE(h.titles(), QStringList{QStringLiteral("Screen Changes")});
+        QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 1 of 2"));
+        // Edit is the way out: Cancel drops the typing and nothing was written.
+        QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
+        QTest::mouseClick(f->cmdCancel, Qt::LeftButton);
+        QVERIFY(!f->bChange);
+        QCOMPARE(Db().scalar(QStringLiteral("SELECT MarriedTo FROM Marriage WHERE ID = 1")).toString(), QStringLiteral("Ann spouse 1"));
+    }
+
+    void savedAddShowsTheFirstRow() {
+        Household h;
+        addMarriages(h, 2);
+        auto* f = open();
+        f->cmdNext_Click();
+        QTest::mouseClick(f->cmdAdd, Qt::LeftButton);
+        QVERIFY(f->mbAdding && !h.treeEnabled && !h.addMemberEnabled);
+        QVERIFY(!f->bChange);
+        SetText(f->cbFields[0], QStringLiteral("Bob Smith"));
+        f->txtFields[1]->setFocus();
+        QTest::keyClicks(f->txtFields[1], QStringLiteral("O'Hara"));
+        QVERIFY(f->bChange);
+        QTest::keyClicks(f->txtFields[2], QStringLiteral("January 2, 2003"));
+        f->cbFields[1]->setCurrentIndex(2);
+        QTest::keyClicks(f->txtFields[13], QStringLiteral("line one"));
+        QTest::mouseClick(f->cmdUpdate, Qt::LeftButton);
+        QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
+        QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 1 of 3"));
+        QCOMPARE(shown(f), QStringLiteral("Ann spouse 1"));
+        QVERIFY(!f->mbAdding && h.treeEnabled && h.addMemberEnabled && !f->bChange);
+        const auto row = Db().rows(QStringLiteral("SELECT PersonID, MarriedTo, \"Date\", Status, State, Comment FROM Marriage WHERE MarriedTo = 'O''Hara'"));
+        QCOMPARE(row.size(), 1);
+        QCOMPARE(row[0][0].toLongLong(), h.id(QStringLiteral("Bob Smith")));
+        QCOMPARE(row[0][2].toString(), QStringLiteral("2003-01-02"));
+        QCOMPARE(row[0][3].toString(), QStringLiteral("Divorced"));
+        QCOMPARE(row[0][4].toString(), QStringLiteral("Alabama"));
+        QCOMPARE(row[0][5].toString(), QStringLiteral("line one"));
+    }
+
+    void savedAddForAnotherMemberClosesAnEmptyScreen() {
+        Household h;
+        h.select(QStringLiteral("Ann Smith"));
+        auto* f = open();
+        QVERIFY(f->mbAdding);
+        SetText(f->cbFields[0], QStringLiteral("Bob Smith"));
+        QTest::mouseClick(f->cmdUpdate, Qt::LeftButton);
+        QVERIFY(!f->IsLoaded());
+        QCOMPARE(rows(), 1);
+        QVERIFY(h.treeEnabled);
+    }
+
+    void cancelReturnsToTheRememberedRow() {
+        Household h;
+        addMarriages(h, 3);
+        auto* f = open();
+        f->cmdLast_Click();
+        QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
+        QCOMPARE(f->lblStatus->text(), QStringLiteral("Edit record"));
+        QVERIFY(h.treeEnabled);                                     // an edit leaves the tree alone
+        QTest::mouseClick(f->cmdCancel, Qt::LeftButton);
+        QCOMPARE(shown(f), QStringLiteral("Ann spouse 1"));         // no add yet: the first row
+        f->cmdNext_Click();
+        QTest::mouseClick(f->cmdAdd, Qt::LeftButton);
+        QTest::mouseClick(f->cmdCancel, Qt::LeftButton);
+        QCOMPARE(shown(f), QStringLiteral("Ann spouse 2"));
+        QCOMPARE(f->rs().RecordCount(), 3);
+        f->cmdLast_Click();
+        QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
+        QTest::mouseClick(f->cmdCancel, Qt::LeftButton);
+        QCOMPARE(shown(f), QStringLiteral("Ann spouse 2"));         // the last add's row
+        QCOMPARE(Text(f->cbFields[0]), QStringLiteral("Ann Smith"));
+        QCOMPARE(rows(), 3);
+    }
+
+    void deleteShowsTheNextRow_data() {
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("at");
+        QTest::addColumn<QString>("after");
+        QTest::newRow("middle") << 3 << 2 << QStringLiteral("Ann spouse 3");
+        QTest::newRow("last") << 3 << 3 << QStringLiteral("Ann spouse 2");
+        QTest::newRow("only") << 1 << 1 << QString();
+    }
+    void deleteShowsTheNextRow() {
+        QFETCH(int, count);
+        QFETCH(int, at);
+        QFETCH(QString, after);
+        Household h;
+        addMarriages(h, count);
+        auto* f = open();
+        for (int i = 1; i < at; ++i) f->cmdNext_Click();
+        h.boxes.answer(vbYes);
+        QTest::mouseClick(f->cmdDelete, Qt::LeftButton);
+        QCOMPARE(h.titles(), QStringList{QStringLiteral("Delete Confirmation")});
+        QCOMPARE(h.boxes.boxes[0].text, QStringLiteral("Are you sure you want to delete this marriage?"));
+        QCOMPARE(rows(), count - 1);
+        if (after.isEmpty()) {
+            QVERIFY(!f->IsLoaded());
+        } else {
+            QCOMPARE(shown(f), after);
+            QCOMPARE(f->rs().RecordCount(), count - 1);
+        }
+    }
+
+    void deleteAnsweredNoChangesNothing() {
+        Household h;
+        addMarriages(h, 2);
+        auto* f = open();
+        h.boxes.answer(vbNo);
+        QTest::mouseClick(f->cmdDelete, Qt::LeftButton);
+        QCOMPARE(rows(), 2);
+        QCOMPARE(shown(f), QStringLiteral("Ann spouse 1"));
+    }
+
+    void notLoggedInChangesNothing() {
+        Household h;
+        addMarriages(h, 1);
+        gbLoggedIn = false;
+        auto* f = open();
+        for (QPushButton* b : {f->cmdAdd, f->cmdEdit, f->cmdDelete}) QTest::mouseClick(b, Qt::LeftButton);
+        QCOMPARE(h.titles(), QStringList(3, QStringLiteral("Invalid Login")));
+        QVERIFY(!f->mbAdding && !f->mbEditing);
+        QCOMPARE(rows(), 1);
+    }
+
+    void badDatesKeepTheFocusAndStopSave_data() {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("impossible day") << QStringLiteral("31 Feb 2001");
+        QTest::newRow("letters") << QStringLiteral("abc");
+    }
+    void badDatesKeepTheFocusAndStopSave() {
+        QFETCH(QString, text);
+        Household h;
+        addMarriages(h, 1);
+        auto* f = open();
+        QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
+        f->txtFields[2]->setFocus();
+        SelectAllText(f->txtFields[2]);
+        QTest::keyClicks(f->txtFields[2], text);
+        h.boxes.answer(vbOK);
+        QTest::mouseClick(f->cmdUpdate, Qt::LeftButton);
+        QCOMPARE(h.titles(), QStringList{QStringLiteral("Invalid Date Married")});
+        QCOMPARE(QApplication::focusWidget(), f->txtFields[2]);
+        QVERIFY(f->mbEditing);                                      // Save did not act
+        QCOMPARE(Db().scalar(QStringLiteral("SELECT \"Date\" FROM Marriage")).toString(), QStringLiteral("2001-02-03"));
+        // Emptying the box saves Null.
+        SelectAllText(f->txtFields[2]);
+        QTest::keyClick(f->txtFields[2], Qt::Key_Delete);
+        QTest::mouseClick(f->cmdUpdate, Qt::LeftButton);
+        QVERIFY(!f->mbEditing);
+        QVERIFY(Db().scalar(QStringLiteral("SELECT \"Date\" FROM Marriage")).isNull());
+    }
+
+    void anOwnerThatIsNoMemberIsRefused() {
+        Household h;
+        addMarriages(h, 1);
+        Db().execute(QStringLiteral("DELETE FROM Person WHERE LegalName = 'Ann Smith'"));
+        auto* f = open();
+        QCOMPARE(Text(f->cbFields[0]), QString());
+        f->cmdFirst_Click();
+        QCOMPARE(Text(f->cbFields[0]), QStringLiteral("Owner has been deleted."));
+        QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
+        f->txtFields[1]->setFocus();
+        QTest::keyClicks(f->txtFields[1], QStringLiteral("changed"));
+        h.boxes.answer(vbOK);
+        QTest::mouseClick(f->cmdUpdate, Qt::LeftButton);
+        QCOMPARE(h.titles(), QStringList{QStringLiteral("No Matching Family Member")});
+        QVERIFY(f->mbEditing);
+        QCOMPARE(Db().scalar(QStringLiteral("SELECT MarriedTo FROM Marriage")).toString(), QStringLiteral("Ann spouse 1"));
+    }
+
+    void textsKeepTheirLimitsAndApostrophes() {
+        Household h;
+        auto* f = open();
+        for (int i : {1, 3, 5, 6}) {
+            f->txtFields[i]->setFocus();
+            QTest::keyClicks(f->txtFields[i], QString(60, QLatin1Char('\'')));
+            QCOMPARE(Text(f->txtFields[i]).size(), 50);
+        }
+        QTest::keyClicks(f->txtFields[10], QStringLiteral("Bank's box"));
+        QTest::mouseClick(f->cmdUpdate, Qt::LeftButton);
+        QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
+        QCOMPARE(Db().scalar(QStringLiteral("SELECT County FROM Marriage")).toString(), QString(50, QLatin1Char('\'')));
+        QCOMPARE(Db().scalar(QStringLiteral("SELECT LicenseLoc FROM Marriage")).toString(), QStringLiteral("Bank's box"));
+    }
+
+    void closingAsksOnlyWithPendingChanges() {
+        Household h;
+        addMarriages(h, 1);
+        auto* f = open();
+        QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
+        h.boxes.answer(vbNo);
+        f->close();
+        QVERIFY(f->IsLoaded());
+        QCOMPARE(h.titles(), QStringList{QStringLiteral("Close Confirmation")});
+        h.boxes.answer(vbYes);
+        f->close();
+        QVERIFY(!f->IsLoaded());
+        QVERIFY(h.addMemberEnabled);                                // closing gives the main window back
+    }
+};
+
+QTEST_MAIN(TestRecordScreen)
+#include "tst_recordscreen.moc"
