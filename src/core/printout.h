@@ -1,0 +1,56 @@
+#pragma once
+#include <QDate>
+#include <QString>
+#include <vector>
+
+// Printing and text export of the record a screen shows, and the frame of the list screens' grid pages.
+namespace kv {
+
+class Printer;
+class Screen;
+
+// The plain-text rendering of one record, as printed and as exported.
+enum class RecordTextVariant { Print, Export };
+
+struct RecordTextItem {
+    QString label;     // the label's caption, ending in ":"
+    QString value;     // the field's text; line breaks are CR LF
+};
+
+struct RecordTextCheck {
+    QString caption;
+    bool checked;      // checked or greyed
+};
+
+// Two title lines, one numbered item per field (long values wrapped near column 80, a value's own line
+// breaks kept) and a "Yes"/"No" line per check box; every line ends in CR LF. Throws AppError 6 when a
+// value is too long for the wrapping's 16-bit positions.
+QString RecordText(const QString& caption, const std::vector<RecordTextItem>& items,
+                   const std::vector<RecordTextCheck>& checks, RecordTextVariant variant, const QDate& today);
+
+// The record text of the screen's current record (txtFields with their lblLabels, chkFields). Throws
+// AppError when a field has no label.
+QString ScreenRecordText(const Screen& screen, RecordTextVariant variant, const QDate& today);
+
+// Prints the shown record as one print job ("No Printer" when there is none). gsPrintDoc keeps the text.
+void CreatePrintDoc(Screen& screen, const QDate& today = QDate::currentDate());
+// The export text of the shown record, also left in gsPrintDoc; "" after showing "CreateFileDoc Error".
+QString CreateFileDoc(Screen& screen, const QDate& today = QDate::currentDate());
+// Asks for a text file and writes the export text of the shown record into it, whole or not at all.
+// Refuses the program's own files with "Protected File".
+void SaveFile(Screen& screen, const QDate& today = QDate::currentDate());
+
+// True when path is (by the file itself, not its spelling) one of the files no export may overwrite:
+// the program's "SplashDef.txt" and "Kinvault_Empty.mdb", and the open database.
+bool IsProtectedFile(const QString& path);
+// Writes text to path as UTF-8, replacing the file whole or leaving it as it was; AppError on failure.
+void WriteTextFile(const QString& path, const QString& text);
+void ShowProtectedFileMsg();
+void ShowNoPrinterMsg();
+
+// Grid printouts: the page's font, title and column headings (a new page from page 2 on) and the
+// page number at its foot. Each shows its own error box and leaves the print job to the caller.
+void PrintHeadings(Printer& printer, const QString& sTitle, const QString& sHeadings, int iPage);
+void PrintPageNumber(Printer& printer, int iPage);
+
+}  // namespace kv
