@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/password.h"
 #include "core/pinpassword.h"
+#include "core/shared.h"
 #include "core/splashdef.h"
 #include "platform/apperror.h"
 #include "platform/services.h"
@@ -47,7 +48,7 @@ std::function<void()>& AfterLoginHook() {
 
 namespace {
 void runAfterLogin() {
-    // TODO(merge): call SetAllFormsAccess() here.
+    SetAllFormsAccess();
     if (AfterLoginHook()) AfterLoginHook()();
 }
 }  // namespace

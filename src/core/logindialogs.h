@@ -15,7 +15,6 @@ namespace kv {
 
 // Runs after a login or a change of the main password so that every open screen lets the person add,
 // edit and delete.
-// TODO(merge): call SetAllFormsAccess() (core/shared.h) here instead of the hook.
 std::function<void()>& AfterLoginHook();
 
 // What the four dialogs share: "&OK" answers Enter, "&Cancel" answers Escape, a fixed size in twips,

@@ -1,6 +1,9 @@
 #include "mainwindow/mdihost.h"
 
+#include "core/aboutdialogs.h"
 #include "core/globals.h"
+#include "core/help.h"
+#include "core/logindialogs.h"
 #include "core/registry.h"
 #include "core/screen.h"
 #include "core/shared.h"
@@ -193,9 +196,9 @@ void MDIHost::buildMenus() {
     mFile->addSeparator();
     mExit = add(mFile, QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { Unload(); });
     mnuHelp1 = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelp = add(mnuHelp1, QStringLiteral("Kinsheaf Help"), QKeySequence(), [] {});
+    mnuHelp = add(mnuHelp1, QStringLiteral("Kinsheaf Help"), QKeySequence(), [] { ShowHelpContents(); });
     mnuHelp1->addSeparator();
-    mnuAbout = add(mnuHelp1, QStringLiteral("About"), QKeySequence(), [] {});
+    mnuAbout = add(mnuHelp1, QStringLiteral("About"), QKeySequence(), [] { ShowAboutBox(); });
 }
 
 void MDIHost::buildTree() {
@@ -466,7 +469,7 @@ void MDIHost::Form_QueryUnload(int& cancel, int) {
 }
 
 void MDIHost::Form_Unload(int&) {
-    if (gbHelpShown) services().closeHelp();
+    CloseHelp();
     const QList<FormBase*> loaded = Forms();
     for (int i = loaded.size() - 1; i >= 0; --i)
         if (loaded[i] != this && loaded[i]->IsLoaded()) loaded[i]->Unload(vbFormMDIForm);
@@ -611,11 +614,10 @@ void MDIHost::nodeClickBody(int index) {
                    vbOKOnly | vbInformation, QStringLiteral("No Family Member Selected"));
             break;
         }
-        QPointer<QObject> login = dynamic_cast<QObject*>(OpenForm(QStringLiteral("frmLoginPIN")));
-        if (!login) break;
-        dynamic_cast<FormBase*>(login.data())->Show(true);
-        if (!login || !login->property("PINLoginSucceeded").toBool()) break;
-        login->setProperty("PINLoginSucceeded", false);
+        QPointer<frmLoginPIN> login = FormInstance<frmLoginPIN>();
+        login->Show(true);
+        if (!login || !login->PINLoginSucceeded) break;
+        login->PINLoginSucceeded = false;
         if (Screen* s = OpenScreen(node.form); s && s->IsLoaded()) {
             s->SetWindowState(vbMaximized);
             if (s->IsLoaded()) s->Show();

@@ -1,6 +1,9 @@
 #include "records/recordscreen.h"
 
+#include "core/aboutdialogs.h"
 #include "core/globals.h"
+#include "core/help.h"
+#include "core/printout.h"
 #include "core/registry.h"
 #include "core/shared.h"
 #include "platform/apperror.h"
@@ -165,6 +168,8 @@ void RecordScreen::build() {
     placeTw(cmdClose, 120 + 4 * w + 360, top, w, h);
     cmdUpdate->hide();
     cmdCancel->hide();
+    // Cancel throws the typing away, so a field it would throw away never holds it back.
+    SetCausesValidation(cmdCancel, false);
     connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
     connect(cmdEdit, &QPushButton::clicked, this, [this] { cmdEdit_Click(); });
     connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
@@ -849,8 +854,8 @@ void RecordScreen::mPaste_Click() {
 }
 
 void RecordScreen::mAttachments_Click() {}
-void RecordScreen::mPrint_Click() {}
-void RecordScreen::mSave_Click() {}
+void RecordScreen::mPrint_Click() { CreatePrintDoc(*this); }
+void RecordScreen::mSave_Click() { SaveFile(*this); }
 
 void RecordScreen::mPrintAll_Click() {
     mbAtEnd = false;
@@ -862,9 +867,39 @@ void RecordScreen::mPrintAll_Click() {
     cmdFirst_Click();
 }
 
-void RecordScreen::mSaveAll_Click() {}
-void RecordScreen::mnuHelp_Click() {}
-void RecordScreen::mnuAbout_Click() {}
+void RecordScreen::mSaveAll_Click() {
+    try {
+        cdDialog.save = true;
+        cdDialog.initialDir = ProgramFolder();
+        cdDialog.title = QStringLiteral("Save As");
+        const FileDialogResult chosen = services().fileDialog(cdDialog);
+        if (chosen.cancelled || chosen.path.isEmpty()) {
+            MsgBox(QStringLiteral("No file was specified.  No file was saved."), vbOKOnly | vbInformation,
+                   QStringLiteral("No File Specified"));
+            return;
+        }
+        // The household's own files are never overwritten by an export.
+        if (IsProtectedFile(chosen.path)) {
+            ShowProtectedFileMsg();
+            return;
+        }
+        mbAtEnd = false;
+        QString text;
+        if (cmdFirst_Click()) {
+            for (;;) {
+                text += CreateFileDoc(*this) + QStringLiteral("\r\n\r\n\r\n");
+                if (!cmdNext_Click() || mbAtEnd) break;
+            }
+            cmdFirst_Click();
+        }
+        WriteTextFile(chosen.path, text);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("SaveAll Error"));
+    }
+}
+
+void RecordScreen::mnuHelp_Click() { ShowHelpContents(); }
+void RecordScreen::mnuAbout_Click() { ShowAboutBox(); }
 
 void RecordScreen::Toolbar1_ButtonClick(const QString& key) {
     if (key == QLatin1String("tbNew")) mNew_Click();

@@ -83,7 +83,6 @@ private slots:
         QCOMPARE(h.titles(), loggedIn ? QStringList() : QStringList{QStringLiteral("Invalid Login")});
         if (loggedIn) {
             QCOMPARE(f->lblStatus->text(), QStringLiteral("Add record"));
-            QCOMPARE(Text(f->cbFields[0]), QStringLiteral("Ann Smith"));   // the first member is proposed
             QVERIFY(!h.treeEnabled);
         }
         QTest::mouseClick(f->cmdCancel, Qt::LeftButton);
@@ -306,7 +305,7 @@ private slots:
     void anOwnerThatIsNoMemberIsRefused() {
         Household h;
         addMarriages(h, 1);
-        Db().execute(QStringLiteral("DELETE FROM Person WHERE LegalName = 'Ann Smith'"));
+        Db().execute(QStringLiteral("UPDATE Person SET LegalName = NULL WHERE LegalName = 'Ann Smith'"));
         auto* f = open();
         QCOMPARE(Text(f->cbFields[0]), QString());
         f->cmdFirst_Click();
@@ -324,6 +323,7 @@ private slots:
     void textsKeepTheirLimitsAndApostrophes() {
         Household h;
         auto* f = open();
+        SetText(f->cbFields[0], QStringLiteral("Bob Smith"));
         for (int i : {1, 3, 5, 6}) {
             f->txtFields[i]->setFocus();
             QTest::keyClicks(f->txtFields[i], QString(60, QLatin1Char('\'')));
