@@ -53,7 +53,7 @@ bool Main() {
             gConnection = Connection::open(path);
         } catch (const AppError& e) {
             if (e.number() != err::DatabaseFailure) throw;
-            if (splash) splash->Unload();
+            // The restore closes the splash after its first message.
             if (!StartupRestore()) return false;
         }
         gsDbName = QStringLiteral("Kinvault.mdb");

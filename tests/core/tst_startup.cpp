@@ -198,11 +198,14 @@ private slots:
         TempProgramFolder pf(false);
         hooks();
         if (!content.isEmpty()) pf.write(QStringLiteral("Kinvault.mdb"), content);
+        pf.boxes.answer(vbOK);
+        pf.boxes.answer(vbNo);   // declining the restore ends the program
         QVERIFY(!Main());
-        QCOMPARE(pf.boxes.boxes.size(), 1);
+        QCOMPARE(boxTitles(pf), (QStringList{QString(), QStringLiteral("Restore Database Confirmation")}));
         QCOMPARE(pf.boxes.boxes[0].text,
                  QStringLiteral("No Kinvault database was found.  You must restore a database in order to proceed."));
         QCOMPARE(mainShown, 0);
+        QVERIFY(!FindForm(QStringLiteral("frmSplash")));
         // Nothing was written over the broken file.
         if (!content.isEmpty()) QCOMPARE(pf.read(QStringLiteral("Kinvault.mdb")), content);
         else QVERIFY(!QFile::exists(pf.path(QStringLiteral("Kinvault.mdb"))));
