@@ -1,6 +1,7 @@
 #include "core/dbfiles.h"
 
 #include "core/globals.h"
+#include "core/shared.h"
 #include "platform/apperror.h"
 #include "platform/convert.h"
 #include "platform/form.h"
@@ -54,14 +55,6 @@ const QString kBackupFailureText = QStringLiteral(
     "available by deleting some files on your disk and try again.");
 
 void showBackupFailure() { MsgBox(kBackupFailureText, vbOKOnly | vbCritical, QStringLiteral("Backup Failure")); }
-
-// TODO(merge): use ShowNotLoggedInMsg
-void showNotLoggedInMsg() {
-    MsgBox(QStringLiteral("You cannot add, edit, or delete information because you have not logged in with the proper "
-                          "password.")
-               + kCrLf + kCrLf + QStringLiteral("You must go to the Security category and select Login to log in properly."),
-           vbOKOnly | vbInformation, QStringLiteral("Invalid Login"));
-}
 
 void selectPersonText() {
     if (MainWindow().selectPersonText) MainWindow().selectPersonText();
@@ -761,7 +754,7 @@ double Kilobytes(qint64 bytes) { return static_cast<double>(centiKilobytes(bytes
 
 bool NewDB() {
     if (!gbLoggedIn) {
-        showNotLoggedInMsg();
+        ShowNotLoggedInMsg();
         return false;
     }
     if (MsgBox(QStringLiteral("Starting with a fresh database will destroy the database you have created thus far.  If "
@@ -805,7 +798,7 @@ bool NewDB() {
 
 bool OpenDB() {
     if (!gbLoggedIn) {
-        showNotLoggedInMsg();
+        ShowNotLoggedInMsg();
         return false;
     }
     if (MsgBox(restoreQuestion(), vbYesNo, QStringLiteral("Restore Database Confirmation")) != vbYes) return false;

@@ -1,6 +1,7 @@
 #include "mainwindow/mdihost.h"
 
 #include "core/aboutdialogs.h"
+#include "core/dbfiles.h"
 #include "core/globals.h"
 #include "core/help.h"
 #include "core/logindialogs.h"
@@ -186,9 +187,9 @@ void MDIHost::buildMenus() {
         });
         return a;
     };
-    mNew = add(mFile, QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N), [] { if (IsFormRegistered(QStringLiteral("NewDB"))) OpenForm(QStringLiteral("NewDB")); });
-    mOpen = add(mFile, QStringLiteral("Restore"), QKeySequence(Qt::CTRL | Qt::Key_R), [] {});
-    mBackup = add(mFile, QStringLiteral("Backup"), QKeySequence(Qt::CTRL | Qt::Key_B), [] {});
+    mNew = add(mFile, QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N), [] { NewDB(); });
+    mOpen = add(mFile, QStringLiteral("Restore"), QKeySequence(Qt::CTRL | Qt::Key_R), [] { OpenDB(); });
+    mBackup = add(mFile, QStringLiteral("Backup"), QKeySequence(Qt::CTRL | Qt::Key_B), [] { BackupDB(); });
     mFile->addSeparator();
     mFamilySequence = add(mFile, QStringLiteral("Family Sequence..."), QKeySequence(Qt::CTRL | Qt::Key_F), [this] { mFamilySequence_Click(); });
     mFile->addSeparator();

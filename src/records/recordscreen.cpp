@@ -1,6 +1,7 @@
 #include "records/recordscreen.h"
 
 #include "core/aboutdialogs.h"
+#include "core/dbfiles.h"
 #include "core/globals.h"
 #include "core/help.h"
 #include "core/printout.h"
@@ -828,9 +829,13 @@ void RecordScreen::txtFields_Validate(int index, bool& cancel) {
 
 // ---------------------------------------------------------------- menus and toolbar
 
-void RecordScreen::mNew_Click() {}
-void RecordScreen::mOpen_Click() {}
-void RecordScreen::mBackup_Click() {}
+void RecordScreen::mNew_Click() {
+    if (NewDB() && IsLoaded()) Unload();
+}
+void RecordScreen::mOpen_Click() {
+    if (OpenDB() && IsLoaded()) Unload();
+}
+void RecordScreen::mBackup_Click() { BackupDB(); }
 void RecordScreen::mCoverPage_Click() {}
 void RecordScreen::mExit_Click() {
     if (MainWindow().unload) MainWindow().unload();
