@@ -4,6 +4,7 @@
 #include "support/screenfixture.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -334,6 +335,62 @@ private slots:
         QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
         QCOMPARE(Db().scalar(QStringLiteral("SELECT County FROM Marriage")).toString(), QString(50, QLatin1Char('\'')));
         QCOMPARE(Db().scalar(QStringLiteral("SELECT LicenseLoc FROM Marriage")).toString(), QStringLiteral("Bank's box"));
+    }
+
+    void printAllPrintsEveryRowOnceThenShowsTheFirst() {
+        Household h;
+        addMarriages(h, 3);
+        auto* f = open();
+        f->cmdNext_Click();
+        f->mPrintAll_Click();
+        QCOMPARE(h.boxes.printLog->documents, 3);
+        for (int d = 1; d <= 3; ++d)
+            QVERIFY(h.boxes.printLog->pageLines(1, d).join(QLatin1Char('\n')).contains(QStringLiteral("Ann spouse %1").arg(d)));
+        QCOMPARE(shown(f), QStringLiteral("Ann spouse 1"));
+        QVERIFY(f->mbAtEnd);
+        // Typing first: one "Screen Changes" box, nothing printed.
+        f->txtFields[1]->setFocus();
+        QTest::keyClicks(f->txtFields[1], QStringLiteral("x"));
+        h.boxes.answer(vbOK);
+        f->mPrintAll_Click();
+        QCOMPARE(h.boxes.printLog->documents, 3);
+        QCOMPARE(h.titles(), QStringList{QStringLiteral("Screen Changes")});
+    }
+
+    void saveAllWritesEveryRecordText() {
+        Household h;
+        addMarriages(h, 2);
+        auto* f = open();
+        const QString path = h.path(QStringLiteral("all.txt"));
+        h.boxes.chooseFile(path);
+        f->mSaveAll_Click();
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::ReadOnly));
+        const QString text = QString::fromUtf8(file.readAll());
+        QVERIFY(text.indexOf(QStringLiteral("Ann spouse 1")) < text.indexOf(QStringLiteral("Ann spouse 2")));
+        QVERIFY(text.endsWith(QStringLiteral("\r\n\r\n\r\n")));
+        QCOMPARE(text.count(QStringLiteral("     The Marriage Information for -- Whole Family\r\n")), 2);
+        // The open database is never overwritten by an export.
+        h.boxes.chooseFile(gsDbPath);
+        h.boxes.answer(vbOK);
+        f->mSaveAll_Click();
+        QCOMPARE(h.titles(), QStringList{QStringLiteral("Protected File")});
+        h.boxes.cancelFileDialog();
+        h.boxes.answer(vbOK);
+        f->mSaveAll_Click();
+        QCOMPARE(h.titles().last(), QStringLiteral("No File Specified"));
+    }
+
+    void menuShortcutsWinInBrowseModeOnly() {
+        Household h;
+        addMarriages(h, 1);
+        auto* f = open();
+        f->txtFields[1]->setFocus();
+        SetSelection(f->txtFields[1], 0, 3);
+        QTest::keyClick(f->txtFields[1], Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(h.boxes.clipboard, QStringLiteral("Ann"));
+        QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
+        QVERIFY(!f->mCopy->isEnabled() && !f->Toolbar1->isEnabled() && f->mnuHelp->isEnabled());
     }
 
     void closingAsksOnlyWithPendingChanges() {
