@@ -11,6 +11,7 @@
 #include "platform/controls.h"
 #include "platform/convert.h"
 #include "platform/twips.h"
+#include "records/frmattach.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -858,7 +859,21 @@ void RecordScreen::mPaste_Click() {
     if (w && isAncestorOf(w)) ReplaceSelection(w, services().clipboardText());
 }
 
-void RecordScreen::mAttachments_Click() {}
+void RecordScreen::mAttachments_Click() {
+    try {
+        // A row not yet saved has no number, so it cannot have attachments.
+        if (txtID->text().isEmpty()) throw AppError(err::TypeMismatch, QStringLiteral("Type mismatch"));
+        gvAttachmentKey = AttachmentKey();
+        frmAttach* dialog = FormInstance<frmAttach>();
+        dialog->SetBugNum(gvAttachmentKey.toString());
+        const QString owner = !cbFields.empty() && cbFields[0] ? Text(cbFields[0]) : QString();
+        dialog->lblBugNum->setText(QStringLiteral("Name:  ") + owner);
+        dialog->Show(true);
+        SetNumAttachments();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("Attachments Error"));
+    }
+}
 void RecordScreen::mPrint_Click() { CreatePrintDoc(*this); }
 void RecordScreen::mSave_Click() { SaveFile(*this); }
 
