@@ -2,6 +2,7 @@
 
 #include "core/aboutdialogs.h"
 #include "core/registry.h"
+#include "records/frmattach.h"
 #include "records/frmmarriage.h"
 
 namespace kv {
@@ -9,6 +10,7 @@ namespace kv {
 void RegisterAllScreens() {
     RegisterForm<frmCategoryListHelp>(QStringLiteral("frmCategoryListHelp"));
     RegisterForm<frmSecurityInfo>(QStringLiteral("frmSecurityInfo"));
+    RegisterForm<frmAttach>(QStringLiteral("frmAttach"));
     RegisterForm<frmMarriage>(QStringLiteral("frmMarriage"));
 }
 
