@@ -2,6 +2,7 @@
 
 #include "core/aboutdialogs.h"
 #include "core/registry.h"
+#include "records/frmkinsheaf.h"
 #include "records/frmmarriage.h"
 
 namespace kv {
@@ -10,6 +11,7 @@ void RegisterAllScreens() {
     RegisterForm<frmCategoryListHelp>(QStringLiteral("frmCategoryListHelp"));
     RegisterForm<frmSecurityInfo>(QStringLiteral("frmSecurityInfo"));
     RegisterForm<frmMarriage>(QStringLiteral("frmMarriage"));
+    RegisterForm<frmKinsheaf>(QStringLiteral("frmKinsheaf"));
 }
 
 }  // namespace kv
