@@ -3,6 +3,7 @@
 #include "core/aboutdialogs.h"
 #include "core/registry.h"
 #include "records/frmattach.h"
+#include "records/frmkinsheaf.h"
 #include "records/frmmarriage.h"
 
 namespace kv {
@@ -12,6 +13,7 @@ void RegisterAllScreens() {
     RegisterForm<frmSecurityInfo>(QStringLiteral("frmSecurityInfo"));
     RegisterForm<frmAttach>(QStringLiteral("frmAttach"));
     RegisterForm<frmMarriage>(QStringLiteral("frmMarriage"));
+    RegisterForm<frmKinsheaf>(QStringLiteral("frmKinsheaf"));
 }
 
 }  // namespace kv

@@ -51,6 +51,13 @@ struct MainWindowHooks {
     std::function<void(bool)> setAddMemberEnabled;
     std::function<void()> unload;               // close the main window (Exit)
     std::function<void()> selectPersonText;     // select the selector's whole text
+    std::function<QString()> personText;        // the selector's text
+    std::function<void(const QString&)> setPersonText;  // put a text in the selector without choosing an entry
+    std::function<void()> clearPersonSelection; // no entry chosen, empty text, the focus on the selector
+    std::function<void(const QString&)> addPersonEntry;     // append a member's name to the selector's list
+    std::function<void(const QString&)> removePersonEntry;  // take a member's name out of the selector's list
+    std::function<void()> setNormalLayout;      // end the first-run layout: tree, selector and add button as usual
+    std::function<void()> refreshAllImages;     // recompute every category node's image
 };
 MainWindowHooks& MainWindow();
 

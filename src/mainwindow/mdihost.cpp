@@ -240,6 +240,39 @@ void MDIHost::Form_Load() {
     h.selectPersonText = [this] {
         cbPerson->lineEdit()->setSelection(0, cbPerson->currentText().size());
     };
+    h.personText = [this] { return cbPerson->currentText(); };
+    h.setPersonText = [this](const QString& text) {
+        cbPerson->setCurrentIndex(-1);
+        cbPerson->setEditText(text);
+    };
+    h.clearPersonSelection = [this] {
+        cbPerson->setCurrentIndex(-1);
+        cbPerson->setEditText(QString());
+        cbPerson->setFocus();
+    };
+    h.addPersonEntry = [this](const QString& name) {
+        // The list grows; what the selector shows stays.
+        const QString text = cbPerson->currentText();
+        const int current = cbPerson->currentIndex();
+        cbPerson->addItem(name);
+        if (cbPerson->currentIndex() != current) cbPerson->setCurrentIndex(current);
+        if (cbPerson->currentText() != text) cbPerson->setEditText(text);
+    };
+    h.removePersonEntry = [this](const QString& name) {
+        // "Whole Family" stays; of equal names the first goes. The selector keeps showing its text rather
+        // than jumping to a neighbouring member.
+        for (int i = 1; i < cbPerson->count(); ++i) {
+            if (cbPerson->itemText(i) != name) continue;
+            const QString text = cbPerson->currentText();
+            const bool wasCurrent = cbPerson->currentIndex() == i;
+            cbPerson->removeItem(i);
+            if (wasCurrent) cbPerson->setCurrentIndex(-1);
+            if (cbPerson->currentText() != text) cbPerson->setEditText(text);
+            break;
+        }
+    };
+    h.setNormalLayout = [this] { SetNormalLayout(); };
+    h.refreshAllImages = [this] { RefreshAllImages(); };
 }
 
 void MDIHost::setFirstRunLayout() {
@@ -479,6 +512,13 @@ void MDIHost::Form_Unload(int&) {
     MainWindow().setAddMemberEnabled = nullptr;
     MainWindow().unload = nullptr;
     MainWindow().selectPersonText = nullptr;
+    MainWindow().personText = nullptr;
+    MainWindow().setPersonText = nullptr;
+    MainWindow().clearPersonSelection = nullptr;
+    MainWindow().addPersonEntry = nullptr;
+    MainWindow().removePersonEntry = nullptr;
+    MainWindow().setNormalLayout = nullptr;
+    MainWindow().refreshAllImages = nullptr;
     if (onEnd) QTimer::singleShot(0, this, onEnd);
 }
 

@@ -34,6 +34,9 @@ QFont screenFont(bool bold = false) {
 
 void place(QWidget* w, const Twips& g) { placeTw(w, g.left, g.top, g.width, g.height); }
 
+// Element 0 of cbFields is the owner drop-down on the screens whose rows have an owner.
+bool isOwnerCombo(const ScreenSpec& s, const ComboSpec& c) { return s.ownerMode == OwnerMode::DropDown && c.index == 0; }
+
 }  // namespace
 
 RecordScreen::RecordScreen(ScreenSpec spec) : Screen(spec.formName), m_spec(std::move(spec)), m_rs(nullptr) {
@@ -104,7 +107,7 @@ void RecordScreen::build() {
         auto* cb = new ComboBox(frameOf(c.frame));
         cb->setObjectName(QStringLiteral("cbFields_%1").arg(c.index));
         cb->setFont(screenFont());
-        if (c.index == 0) {
+        if (isOwnerCombo(m_spec, c)) {
             cb->setEditable(true);
             cb->setInsertPolicy(QComboBox::NoInsert);
         }
@@ -138,13 +141,17 @@ void RecordScreen::build() {
     txtID->setObjectName(QStringLiteral("txtID"));
     txtID->hide();
 
-    // The attachment count beside the owner drop-down.
-    QWidget* ownerParent = !cbFields.empty() && cbFields[0] ? cbFields[0]->parentWidget() : this;
-    lblAttachments = new QLabel(QStringLiteral("Attachments:  0"), ownerParent);
+    // The attachment count: where the screen puts it, else beside the owner drop-down.
+    QComboBox* owner = OwnerBox();
+    const bool placed = m_spec.attachmentsGeometry.width > 0;
+    QWidget* countParent = placed ? frameOf(m_spec.attachmentsFrame) : owner ? owner->parentWidget() : this;
+    lblAttachments = new QLabel(QStringLiteral("Attachments:  0"), countParent);
     lblAttachments->setObjectName(QStringLiteral("lblAttachments"));
     lblAttachments->setFont(screenFont(true));
-    if (!cbFields.empty() && cbFields[0]) {
-        const QRect g = cbFields[0]->geometry();
+    if (placed) {
+        place(lblAttachments, m_spec.attachmentsGeometry);
+    } else if (owner) {
+        const QRect g = owner->geometry();
         lblAttachments->setGeometry(g.right() + tw(360), g.top() + tw(45), tw(2400), g.height());
     }
 
@@ -348,7 +355,7 @@ void RecordScreen::Form_Load() {
             if (!f.column.isEmpty()) m_binding->bind(txtFields[f.index], f.column, f.displayFormat);
         CutDates();
         for (const ComboSpec& c : m_spec.combos) {
-            if (c.index == 0) continue;
+            if (isOwnerCombo(m_spec, c)) continue;
             QComboBox* cb = cbFields[c.index];
             if (!c.itemsQuery.isEmpty())
                 for (Lookup l(Db(), c.itemsQuery); !l.IsEOF(); l.MoveNext()) cb->addItem(l.Field(0).toString());
@@ -357,22 +364,23 @@ void RecordScreen::Form_Load() {
         for (const CheckSpec& c : m_spec.checks) m_binding->bind(chkFields[c.index], c.column);
         if (m_rs.RecordCount() == 0) {
             for (const ComboSpec& c : m_spec.combos)
-                if (c.index > 0) cbFields[c.index]->setCurrentIndex(0);
+                if (!isOwnerCombo(m_spec, c)) cbFields[c.index]->setCurrentIndex(0);
         } else {
             for (const ComboSpec& c : m_spec.combos)
-                if (c.index > 0 && !c.column.isEmpty()) m_binding->bind(cbFields[c.index], c.column);
+                if (!isOwnerCombo(m_spec, c) && !c.column.isEmpty()) m_binding->bind(cbFields[c.index], c.column);
             m_combosBound = true;
         }
         for (const ComboSpec& c : m_spec.combos)
             if (c.mirror >= 0) SetText(txtFields[c.mirror], cbFields[c.index]->currentText());
-        m_binding->bind(txtOwnerID, QStringLiteral("PersonID"));
+        if (HasOwner()) m_binding->bind(txtOwnerID, QStringLiteral("PersonID"));
         m_binding->bind(txtID, QStringLiteral("ID"));
-        if (!cbFields.empty() && cbFields[0]) {
+        if (HasOwner()) {
             SetLocked(cbFields[0], true);
             InitComboBox(*this);
         }
-        SetCaption(m_spec.captionPrefix + gsPersonName);
-        if (!cbFields.empty() && cbFields[0]) {
+        SetCaption(gbWholeFamily && !m_spec.wholeFamilyCaption.isEmpty() ? m_spec.wholeFamilyCaption
+                                                                         : m_spec.captionPrefix + gsPersonName);
+        if (HasOwner()) {
             QString name;
             bool ok = false;
             txtOwnerID->text().toLongLong(&ok);
@@ -384,14 +392,18 @@ void RecordScreen::Form_Load() {
             if (!txtFields.empty() && txtFields[0]) SetText(txtFields[0], name);
         }
         bChange = false;
-        if (m_rs.RecordCount() == 0) {
-            SetButtonState(false);
-            bChange = false;
-            cmdAdd_Click();
-        } else {
-            MakeAttachmentKey();
-        }
+        LoadEnd();
     });
+}
+
+void RecordScreen::LoadEnd() {
+    if (m_rs.RecordCount() == 0) {
+        SetButtonState(false);
+        bChange = false;
+        cmdAdd_Click();
+    } else {
+        MakeAttachmentKey();
+    }
 }
 
 void RecordScreen::statusLine() {
@@ -400,7 +412,7 @@ void RecordScreen::statusLine() {
         if (pos < 0) pos = m_rs.IsBOF() ? -2 : m_rs.IsEOF() ? -3 : -1;
         lblStatus->setText(QStringLiteral("Record: %1 of %2").arg(pos).arg(m_rs.RecordCount()));
     } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("MoveComplete Error"));
+        ShowErrorBox(e, m_spec.moveErrorTitle);
     }
 }
 
@@ -447,7 +459,7 @@ bool RecordScreen::cmdNext_Click() {
         TieDates();
         if (!m_rs.IsEOF()) {
             m_rs.MoveNext();
-            if (m_rs.IsEOF() && !IsNumeric(txtOwnerID->text())) {
+            if (!m_spec.beepAtEnds && m_rs.IsEOF() && !IsNumeric(txtOwnerID->text())) {
                 m_rs.MoveLast();
                 UpdateName();
                 mbAtEnd = true;
@@ -482,7 +494,7 @@ bool RecordScreen::cmdPrevious_Click() {
         TieDates();
         if (!m_rs.IsBOF()) {
             m_rs.MovePrevious();
-            if (m_rs.IsBOF() && !IsNumeric(txtOwnerID->text())) {
+            if (!m_spec.beepAtEnds && m_rs.IsBOF() && !IsNumeric(txtOwnerID->text())) {
                 m_rs.MoveFirst();
                 UpdateName();
                 MakeAttachmentKey();
@@ -507,8 +519,12 @@ bool RecordScreen::cmdPrevious_Click() {
     }
 }
 
+QComboBox* RecordScreen::OwnerBox() const {
+    return m_spec.ownerMode == OwnerMode::DropDown && !cbFields.empty() ? cbFields[0] : nullptr;
+}
+
 void RecordScreen::UpdateName() {
-    if (cbFields.empty() || !cbFields[0]) return;
+    if (!HasOwner()) return;
     try {
         QString name;
         bool found = false;
@@ -535,6 +551,8 @@ QString RecordScreen::AttachmentKey() const {
     const QString row = txtID->text().isEmpty() ? QStringLiteral("0") : QString::number(CLng(txtID->text()));
     return m_spec.keyPrefix + QString::number(ok ? owner : giPersonID) + QLatin1Char('_') + row;
 }
+
+QString RecordScreen::AttachmentsName() const { return Text(OwnerBox()); }
 
 void RecordScreen::MakeAttachmentKey() {
     gvAttachmentKey = AttachmentKey();
@@ -637,18 +655,22 @@ void RecordScreen::cmdAdd_Click() {
         return;
     }
     guarded(QStringLiteral("Add Error"), [this] {
-        QComboBox* owner = cbFields[0];
-        SetLocked(owner, false);
-        sSavedName.clear();
-        if (Screen* member = OpenScreen(QStringLiteral("frmKinsheaf")); member && member != this && !member->txtFields.empty())
-            sSavedName = Text(member->txtFields[0]);
-        if (!Text(owner).isEmpty()) {
-            sSavedName = Text(owner);
-            sTempName = Text(owner);
+        QComboBox* owner = OwnerBox();
+        if (owner) {
+            SetLocked(owner, false);
+            sSavedName.clear();
+            if (Screen* member = OpenScreen(QStringLiteral("frmKinsheaf")); member && member != this && !member->txtFields.empty())
+                sSavedName = Text(member->txtFields[0]);
+            if (!Text(owner).isEmpty()) {
+                sSavedName = Text(owner);
+                sTempName = Text(owner);
+            }
         }
         if (MainWindow().setTreeEnabled) MainWindow().setTreeEnabled(false);
-        InitComboBox(*this);
-        SetText(owner, sSavedName);
+        if (owner) {
+            InitComboBox(*this);
+            SetText(owner, sSavedName);
+        }
         TieDates();
         if (m_rs.HasCurrentRow()) mvBookmark = m_rs.Bookmark();
         m_rs.AddNew();
@@ -658,7 +680,11 @@ void RecordScreen::cmdAdd_Click() {
         for (QCheckBox* c : chkFields)
             if (c) c->setChecked(false);
         for (const ComboSpec& c : m_spec.combos)
-            if (c.index > 0) cbFields[c.index]->setCurrentIndex(0);
+            if (!isOwnerCombo(m_spec, c)) cbFields[c.index]->setCurrentIndex(0);
+        if (m_spec.addFocusField >= 0 && m_spec.addFocusField < static_cast<int>(txtFields.size())) {
+            QWidget* first = txtFields[m_spec.addFocusField];
+            if (first && first->isVisibleTo(this)) first->setFocus();
+        }
         CutDates();
         bChange = false;
     });
@@ -673,31 +699,44 @@ void RecordScreen::cmdEdit_Click() {
         lblStatus->setText(QStringLiteral("Edit record"));
         mbEditing = true;
         SetButtonState(false);
-        sTempName = Text(cbFields[0]);
+        if (HasOwner()) sTempName = Text(OwnerBox());
     });
 }
 
-void RecordScreen::cmdUpdate_Click() {
-    QComboBox* owner = cbFields[0];
-    if (Text(owner).isEmpty()) {
+bool RecordScreen::ReadyToSave() {
+    if (HasOwner() && Text(OwnerBox()).isEmpty()) {
         MsgBox(QStringLiteral("No family member has been entered.  No ") + m_spec.noOwnerEnd, vbOKOnly | vbInformation,
                QStringLiteral("No Family Member"));
+        return false;
+    }
+    return true;
+}
+
+void RecordScreen::cmdUpdate_Click() {
+    if (m_spec.saveNeedsLogin && !gbLoggedIn) {
+        ShowNotLoggedInMsg();
         return;
     }
+    if (!ReadyToSave()) return;
+    QComboBox* owner = OwnerBox();
     try {
-        // A saved row always has its owner: a name that is no member is refused before anything changes.
-        Lookup who(Db(), QStringLiteral("Select ID from Person where LegalName = ?"), {Text(owner)});
-        if (who.IsEOF()) {
-            ValidateOwnerName(Text(owner));
-            return;
+        if (owner) {
+            // A saved row always has its owner: a name that is no member is refused before anything changes.
+            Lookup who(Db(), QStringLiteral("Select ID from Person where LegalName = ?"), {Text(owner)});
+            if (who.IsEOF()) {
+                ValidateOwnerName(Text(owner));
+                return;
+            }
+            if (MainWindow().setTreeEnabled) MainWindow().setTreeEnabled(true);
+            const QVariant id = who.Field(QStringLiteral("ID"));
+            txtOwnerID->setText(id.isNull() ? QStringLiteral("0") : QString::number(id.toLongLong()));
+            if (!txtFields.empty() && txtFields[0]) SetText(txtFields[0], Text(owner));
+            m_rs.SetField(QStringLiteral("PersonID"), txtOwnerID->text());
+        } else if (MainWindow().setTreeEnabled) {
+            MainWindow().setTreeEnabled(true);
         }
-        if (MainWindow().setTreeEnabled) MainWindow().setTreeEnabled(true);
-        const QVariant id = who.Field(QStringLiteral("ID"));
-        txtOwnerID->setText(id.isNull() ? QStringLiteral("0") : QString::number(id.toLongLong()));
-        if (!txtFields.empty() && txtFields[0]) SetText(txtFields[0], Text(owner));
-        m_rs.SetField(QStringLiteral("PersonID"), txtOwnerID->text());
         for (const ComboSpec& c : m_spec.combos)
-            if (c.index > 0 && !c.column.isEmpty()) m_rs.SetField(c.column, cbFields[c.index]->currentText());
+            if (!isOwnerCombo(m_spec, c) && !c.column.isEmpty()) m_rs.SetField(c.column, cbFields[c.index]->currentText());
         for (int i : m_spec.dateFields) {
             const QString text = Text(txtFields[i]);
             QString column;
@@ -707,12 +746,23 @@ void RecordScreen::cmdUpdate_Click() {
             if (auto d = ParseDate(text)) m_rs.SetField(column, *d);
             else if (text.isEmpty()) m_rs.SetField(column, QVariant());
         }
-        m_rs.UpdateBatch();
+        {
+            // The new row's place in the order is taken and the row written in one go.
+            Transaction tx(Db());
+            if (mbAdding && !m_spec.appendSeqColumn.isEmpty() && m_rs.IsAdding()) {
+                const QString col = QuoteName(m_spec.appendSeqColumn);
+                m_rs.SetField(m_spec.appendSeqColumn,
+                              Db().scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2").arg(col, QuoteName(m_spec.table))));
+            }
+            m_rs.UpdateBatch();
+            tx.commit();
+        }
         m_binding->refresh();
         if (mbAdding) {
             m_rs.MoveLast();
+            RowAdded();
             for (const ComboSpec& c : m_spec.combos)
-                if (c.index > 0 && !c.column.isEmpty()) m_binding->bind(cbFields[c.index], c.column);
+                if (!isOwnerCombo(m_spec, c) && !c.column.isEmpty()) m_binding->bind(cbFields[c.index], c.column);
             m_combosBound = true;
             m_rs.Requery();
             bChange = false;
@@ -721,7 +771,7 @@ void RecordScreen::cmdUpdate_Click() {
                 cmdClose_Click();
                 return;
             }
-            LoadOwnerName(*this);
+            if (owner) LoadOwnerName(*this);
             sSavedName.clear();
             MakeAttachmentKey();
         } else if (mbEditing) {
@@ -730,8 +780,9 @@ void RecordScreen::cmdUpdate_Click() {
         mbEditing = false;
         mbAdding = false;
         SetButtonState(true);
-        SetLocked(owner, true);
+        if (owner) SetLocked(owner, true);
         CutDates();
+        if (m_spec.saveRefreshesTree && MainWindow().refreshAllImages) MainWindow().refreshAllImages();
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("Update Error"));
     }
@@ -760,10 +811,10 @@ void RecordScreen::cmdCancel_Click() {
             m_binding->refresh();
             UpdateName();
             MakeAttachmentKey();
-        } else {
-            SetText(cbFields[0], sTempName);
+        } else if (HasOwner()) {
+            SetText(OwnerBox(), sTempName);
         }
-        SetLocked(cbFields[0], true);
+        if (HasOwner()) SetLocked(OwnerBox(), true);
     });
     attempt([this] { CutDates(); });
     bChange = false;
@@ -775,13 +826,16 @@ void RecordScreen::cmdDelete_Click() {
         ShowNotLoggedInMsg();
         return;
     }
-    if (MsgBox(m_spec.deleteText, vbYesNo, QStringLiteral("Delete Confirmation")) != vbYes) return;
+    if (MsgBox(DeleteQuestion(), vbYesNo, QStringLiteral("Delete Confirmation")) != vbYes) return;
+    bool deleted = false;
     try {
         TieDates();
-        m_rs.Delete();
+        DeleteCurrentRow();
+        deleted = true;
         m_rs.MoveNext();
         bChange = false;
         if (m_rs.IsEOF()) m_rs.MoveLast();
+        RowDeleted(true);
         UpdateName();
         MakeAttachmentKey();
         CutDates();
@@ -789,6 +843,7 @@ void RecordScreen::cmdDelete_Click() {
     } catch (const AppError& e) {
         if (e.number() == err::NoCurrentRecord) {
             bChange = false;
+            if (deleted) RowDeleted(false);
             Unload();
             return;
         }
@@ -798,6 +853,10 @@ void RecordScreen::cmdDelete_Click() {
     }
 }
 
+QString RecordScreen::DeleteQuestion() const { return m_spec.deleteText; }
+
+void RecordScreen::DeleteCurrentRow() { m_rs.Delete(); }
+
 void RecordScreen::cbFields_Click(int index) {
     for (const ComboSpec& c : m_spec.combos)
         if (c.index == index && c.mirror >= 0 && Text(txtFields[c.mirror]) != cbFields[index]->currentText())
@@ -805,6 +864,7 @@ void RecordScreen::cbFields_Click(int index) {
 }
 
 void RecordScreen::cbFields_Validate(int index, bool& cancel) {
+    if (!HasOwner()) return;
     try {
         if (!ValidateOwnerName(Text(cbFields[0]))) {
             cancel = true;
@@ -866,8 +926,7 @@ void RecordScreen::mAttachments_Click() {
         gvAttachmentKey = AttachmentKey();
         frmAttach* dialog = FormInstance<frmAttach>();
         dialog->SetBugNum(gvAttachmentKey.toString());
-        const QString owner = !cbFields.empty() && cbFields[0] ? Text(cbFields[0]) : QString();
-        dialog->lblBugNum->setText(QStringLiteral("Name:  ") + owner);
+        dialog->lblBugNum->setText(QStringLiteral("Name:  ") + AttachmentsName());
         dialog->Show(true);
         SetNumAttachments();
     } catch (const std::exception& e) {
@@ -892,10 +951,14 @@ void RecordScreen::mSaveAll_Click() {
         cdDialog.save = true;
         cdDialog.initialDir = ProgramFolder();
         cdDialog.title = QStringLiteral("Save As");
+        if (!m_spec.saveAllFilter.isEmpty()) {
+            cdDialog.filter = m_spec.saveAllFilter;
+            cdDialog.filterIndex = 1;
+        }
+        if (!m_spec.saveAllDefaultExt.isEmpty()) cdDialog.defaultExt = m_spec.saveAllDefaultExt;
         const FileDialogResult chosen = services().fileDialog(cdDialog);
         if (chosen.cancelled || chosen.path.isEmpty()) {
-            MsgBox(QStringLiteral("No file was specified.  No file was saved."), vbOKOnly | vbInformation,
-                   QStringLiteral("No File Specified"));
+            MsgBox(m_spec.noFileText, vbOKOnly | vbInformation, m_spec.noFileTitle);
             return;
         }
         // The household's own files are never overwritten by an export.

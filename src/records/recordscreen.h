@@ -50,20 +50,28 @@ public:
     bool cmdNext_Click();
     bool cmdPrevious_Click();
     void UpdateName();
-    void MakeAttachmentKey();
+    // Builds gvAttachmentKey for the row shown and counts its attachments; the member screen also moves giPersonID.
+    virtual void MakeAttachmentKey();
     void SetNumAttachments();
-    QString AttachmentKey() const;
+    // The attachment key of the row shown.
+    virtual QString AttachmentKey() const;
+    // The name over the attachments dialog: the owner drop-down's text (the member screen: the legal name).
+    virtual QString AttachmentsName() const;
+    // The owner drop-down, or nullptr on a screen without one.
+    QComboBox* OwnerBox() const;
 
     void cmdAdd_Click() override;
     void cmdEdit_Click();
     void cmdUpdate_Click();
     void cmdCancel_Click();
     void cmdDelete_Click();
-    void cmdClose_Click();
+    // The Close button and Esc: by default confirms, gives the tree back and unloads this screen.
+    virtual void cmdClose_Click();
     void SetButtonState(bool browse);
     void cbFields_Click(int index);
     void cbFields_Validate(int index, bool& cancel);
-    void txtFields_Validate(int index, bool& cancel);
+    // The check run when the focus leaves a text box: by default the date and number boxes.
+    virtual void txtFields_Validate(int index, bool& cancel);
 
     void mNew_Click();
     void mOpen_Click();
@@ -94,6 +102,19 @@ protected:
 
     // The screen's query for the current selection.
     virtual QString QueryText(QVariantList& params) const;
+    // The end of loading: by default starts adding when the selection has no rows, else builds the key.
+    virtual void LoadEnd();
+    // False stops Save before anything changes (the screen has shown why): by default an empty owner.
+    virtual bool ReadyToSave();
+    // A saved add, while the new row is current and before the set is read again: by default nothing.
+    virtual void RowAdded() {}
+    // The delete confirmation's text: by default deleteText.
+    virtual QString DeleteQuestion() const;
+    // Removes the current row from the database and the set: by default that row alone.
+    virtual void DeleteCurrentRow();
+    // After a delete, before the next row is shown (rowsLeft) or the screen closes: by default nothing.
+    virtual void RowDeleted(bool rowsLeft) { (void)rowsLeft; }
+    bool HasOwner() const { return OwnerBox() != nullptr; }
     void TieDates();
     void CutDates();
     void statusLine();

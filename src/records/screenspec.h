@@ -55,6 +55,12 @@ struct CheckSpec {
     Twips geometry;
 };
 
+// Whether a screen's rows have an owner chosen by name.
+enum class OwnerMode {
+    DropDown,   // cbFields(0) is the owner drop-down, txtOwnerID holds the row's PersonID
+    None,       // the rows are the members themselves: no owner drop-down, no owner lookups
+};
+
 // A declarative record screen: the table, the texts, the fields and where they stand.
 struct ScreenSpec {
     QString formName;          // "frmMarriage"
@@ -76,6 +82,22 @@ struct ScreenSpec {
     double buttonWidth = 1800;
     double minimumWidth = 9840;
     double minimumHeight = 7560;
+
+    // Where the member screen parts from the marriage screen's pattern.
+    OwnerMode ownerMode = OwnerMode::DropDown;  // None: every cbFields element is a list drop-down
+    QString wholeFamilyCaption;    // caption at load under "Whole Family" instead of captionPrefix + selector text
+    bool beepAtEnds = false;       // Next and Previous beep at every end instead of first probing the owner box
+    bool saveNeedsLogin = false;   // Save refuses with ShowNotLoggedInMsg while nobody is logged in
+    int addFocusField = -1;        // the txtFields element given the focus when an add starts (-1: none)
+    QString appendSeqColumn;       // a saved new row gets 1 + the largest value of this column (1 when none)
+    bool saveRefreshesTree = false;  // every save recomputes the image of every category node
+    QString saveAllFilter;         // Save All's file filter and default extension ("": as the dialog was left)
+    QString saveAllDefaultExt;
+    QString noFileTitle = QStringLiteral("No File Specified");   // Save All's box when no file was chosen
+    QString noFileText = QStringLiteral("No file was specified.  No file was saved.");
+    Twips attachmentsGeometry;     // where lblAttachments stands (width 0: beside the owner drop-down)
+    int attachmentsFrame = -1;     // the frame holding it (-1: the screen itself)
+    QString moveErrorTitle = QStringLiteral("MoveComplete Error");  // title of a failed status-line update
 };
 
 }  // namespace kv

@@ -1,5 +1,7 @@
 #include "core/globals.h"
+#include "core/registry.h"
 #include "platform/controls.h"
+#include "records/frmkinsheaf.h"
 #include "records/frmmarriage.h"
 #include "support/screenfixture.h"
 
@@ -76,6 +78,7 @@ private slots:
     }
     void emptySelectionStartsAdding() {
         QFETCH(bool, loggedIn);
+        RegisterForm<frmKinsheaf>(QStringLiteral("frmKinsheaf"));
         Household h;
         gbLoggedIn = loggedIn;
         auto* f = open();
@@ -85,6 +88,8 @@ private slots:
         if (loggedIn) {
             QCOMPARE(f->lblStatus->text(), QStringLiteral("Add record"));
             QVERIFY(!h.treeEnabled);
+            // The owner proposed is the member the member screen shows: the first of the family.
+            QCOMPARE(Text(f->cbFields[0]), QStringLiteral("Ann Smith"));
         }
         QTest::mouseClick(f->cmdCancel, Qt::LeftButton);
         QVERIFY(!f->IsLoaded());                                         // no rows: the screen closes

@@ -9,11 +9,25 @@ Household::Household(const QStringList& members) : TempProgramFolder(true) {
     for (const QString& m : members)
         kv::Db().execute(QStringLiteral("INSERT INTO Person (LegalName, Seq) VALUES (?, ?)"), {m, seq++});
     kv::gbLoggedIn = true;
+    personEntries = QStringList{QStringLiteral("Whole Family")} + members;
     select(QString());
     auto& h = kv::MainWindow();
     h.setTreeEnabled = [this](bool on) { treeEnabled = on; };
     h.setAddMemberEnabled = [this](bool on) { addMemberEnabled = on; };
     h.unload = [this] { ++unloadRequests; };
+    h.personText = [this] { return personText; };
+    h.setPersonText = [this](const QString& text) { personText = text; };
+    h.clearPersonSelection = [this] {
+        personText.clear();
+        personFocused = true;
+    };
+    h.addPersonEntry = [this](const QString& name) { personEntries << name; };
+    h.removePersonEntry = [this](const QString& name) {
+        const qsizetype i = personEntries.indexOf(name, 1);
+        if (i > 0) personEntries.removeAt(i);
+    };
+    h.setNormalLayout = [this] { firstRunLayout = false; };
+    h.refreshAllImages = [this] { ++imageRefreshes; };
 }
 
 Household::~Household() { kv::MainWindow() = kv::MainWindowHooks{}; }
@@ -26,6 +40,7 @@ void Household::select(const QString& member) {
     kv::gbWholeFamily = member.isEmpty();
     kv::gsPersonName = member.isEmpty() ? QStringLiteral("Whole Family") : member;
     kv::giPersonID = member.isEmpty() ? 0 : static_cast<qint32>(id(member));
+    personText = kv::gsPersonName;
 }
 
 QStringList Household::titles() const {

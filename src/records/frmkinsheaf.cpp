@@ -1,0 +1,270 @@
+#include "records/frmkinsheaf.h"
+
+#include "core/cascade.h"
+#include "core/globals.h"
+#include "core/shared.h"
+#include "platform/apperror.h"
+#include "platform/controls.h"
+
+#include <QKeyEvent>
+
+namespace kv {
+
+namespace {
+// Two columns of label and box inside a frame, in twips, as on the marriage screen.
+constexpr double LabelA = 240, BoxA = 1800, LabelB = 5040, BoxB = 6600, LabelW = 1500, BoxW = 2880;
+Twips labelAt(double left, double top) { return {left, top + 30, LabelW, 255}; }
+Twips boxAt(double left, double top, double width = BoxW) { return {left, top, width, 315}; }
+
+constexpr int LegalName = 0, Sex = 2, SocSecNum = 7;
+const QString CrLf = QStringLiteral("\r\n");
+}  // namespace
+
+ScreenSpec frmKinsheaf::Spec() {
+    ScreenSpec s;
+    s.formName = QStringLiteral("frmKinsheaf");
+    s.designCaption = QStringLiteral("Birth Information");
+    s.table = QStringLiteral("Person");
+    s.captionPrefix = QStringLiteral("Birth Information -- ");
+    s.wholeFamilyCaption = QStringLiteral("Birth Information for Whole Family");
+    s.keyPrefix = QStringLiteral("Ksf_");
+    s.addCaption = QStringLiteral("&Add New Family Member");
+    s.frames = {
+        {QStringLiteral("Frame1"), QStringLiteral("Birth Information"), {120, 960, 9600, 1980}},
+        {QStringLiteral("Frame2"), QStringLiteral("Miscellaneous"), {120, 3000, 9600, 660}},
+        {QStringLiteral("Frame3"), QStringLiteral("Birth Certificate/Organ Donor Card Location"), {120, 3720, 9600, 1200}},
+        {QStringLiteral("Frame4"), QStringLiteral("Comments"), {120, 4980, 9600, 1380}},
+    };
+    const double r1 = 300, r2 = 700, r3 = 1100, r4 = 1500;
+    s.fields = {
+        {0, QStringLiteral("LegalName"), QStringLiteral("Legal Name:"), 0, FieldKind::Text, -1, {360, 555, 1320, 255}, {1920, 525, 4080, 315}},
+        {1, QStringLiteral("BirthDate"), QStringLiteral("Date:"), 0, FieldKind::Text, 0, labelAt(LabelA, r1), boxAt(BoxA, r1)},
+        {2, QStringLiteral("Sex"), QStringLiteral("Sex:"), 1, FieldKind::Text, 0, labelAt(LabelB, r1), boxAt(BoxB, r1, 480)},
+        {3, QStringLiteral("BirthCity"), QStringLiteral("City:"), 50, FieldKind::Text, 0, labelAt(LabelA, r2), boxAt(BoxA, r2)},
+        {4, QStringLiteral("BirthCounty"), QStringLiteral("County:"), 50, FieldKind::Text, 0, labelAt(LabelB, r2), boxAt(BoxB, r2)},
+        {5, QString(), QStringLiteral("State:"), 0, FieldKind::Hidden, 0, labelAt(LabelA, r3), {}},
+        {6, QStringLiteral("BirthCountry"), QStringLiteral("Country:"), 50, FieldKind::Text, 0, labelAt(LabelB, r3), boxAt(BoxB, r3)},
+        {7, QStringLiteral("SocSecNum"), QStringLiteral("SocSecNum:"), 0, FieldKind::Text, 0, labelAt(LabelA, r4), boxAt(BoxA, r4)},
+        {8, QStringLiteral("BirthCertLoc"), QStringLiteral("Birth Certificate/Organ Donor Card Location:"), 0, FieldKind::MultiLine, 2, {}, {120, 260, 9360, 840}},
+        {9, QStringLiteral("Comment"), QStringLiteral("Comments:"), 0, FieldKind::MultiLine, 3, {}, {120, 260, 9360, 1020}},
+    };
+    s.combos = {
+        {0, QStringLiteral("BirthState"), 5, {}, QStringLiteral("Select Name from LUStates Order By Name"), 5, 0, boxAt(BoxA, r3)},
+    };
+    const double misc = 270, miscW = 1740;
+    s.checks = {
+        {0, QStringLiteral("SocSecNumChange"), QStringLiteral("SocSecNumChange:"), 0, {LabelB, r4 + 15, 2880, 285}},
+        {1, QStringLiteral("WasAdopted"), QStringLiteral("Was Adopted"), 1, {240, misc, miscW, 285}},
+        {2, QStringLiteral("IsMinor"), QStringLiteral("Is Minor"), 1, {240 + miscW + 120, misc, miscW, 285}},
+        {3, QStringLiteral("InSchool"), QStringLiteral("In School"), 1, {240 + 2 * (miscW + 120), misc, miscW, 285}},
+        {4, QStringLiteral("LegalNameChange"), QStringLiteral("Name Change"), 1, {240 + 3 * (miscW + 120), misc, miscW, 285}},
+        {5, QStringLiteral("OrganDonorCard"), QStringLiteral("Organ Donor"), 1, {240 + 4 * (miscW + 120), misc, miscW, 285}},
+    };
+    s.dateFields = {1};
+    s.buttonsTop = 6480;
+    s.buttonWidth = 1560;
+    s.ownerMode = OwnerMode::None;
+    s.beepAtEnds = true;
+    s.saveNeedsLogin = true;
+    s.addFocusField = LegalName;
+    s.appendSeqColumn = QStringLiteral("Seq");
+    s.saveRefreshesTree = true;
+    s.saveAllFilter = QStringLiteral("Text File (*.txt)|*.txt");
+    s.saveAllDefaultExt = QStringLiteral("txt");
+    s.noFileTitle = QStringLiteral("No File Name");
+    s.noFileText = QStringLiteral("No file name was specified.  No file was saved.");
+    s.attachmentsGeometry = {6360, 555, 2400, 255};
+    s.moveErrorTitle = QStringLiteral("Move Complete Error");
+    return s;
+}
+
+frmKinsheaf::frmKinsheaf() : RecordScreen(Spec()) {
+    // The two location boxes are captioned by their frames.
+    lblLabels[8]->hide();
+    lblLabels[9]->hide();
+    mnuHelp1->setObjectName(QStringLiteral("mnuHelpFile"));
+    mnuHelp->setText(QStringLiteral("Kinsheaf Help"));
+    for (QAction* a : Toolbar1->actions())
+        if (a->objectName() == QLatin1String("tbSaveAll")) a->setToolTip(QStringLiteral("Save all records to a file"));
+    txtFields[SocSecNum]->installEventFilter(this);
+}
+
+QString frmKinsheaf::QueryText(QVariantList& params) const {
+    if (gbWholeFamily) return QStringLiteral("select * from Person Order by Seq, ID");
+    params << giPersonID;
+    return QStringLiteral("select * from Person WHERE ID = ?");
+}
+
+// ---------------------------------------------------------------- the member shown
+
+void frmKinsheaf::MakeAttachmentKey() {
+    // Every other screen works on the member this one shows.
+    if (rs().HasCurrentRow()) giPersonID = static_cast<qint32>(rs().Field(QStringLiteral("ID")).toLongLong());
+    else if (gbWholeFamily) giPersonID = 0;
+    RecordScreen::MakeAttachmentKey();
+}
+
+QString frmKinsheaf::AttachmentKey() const { return QStringLiteral("Ksf_%1_0").arg(giPersonID); }
+
+QString frmKinsheaf::AttachmentsName() const { return Text(txtFields[LegalName]); }
+
+void frmKinsheaf::LoadEnd() {
+    MakeAttachmentKey();
+    SetButtonState(true);
+    if (rs().RecordCount() == 0 || gvAddNewMember.toBool()) {
+        gvAddNewMember = false;
+        MainWindowHooks& main = MainWindow();
+        if (main.personText && main.setPersonText && main.personText().isEmpty())
+            main.setPersonText(QStringLiteral("Whole Family"));
+        bChange = false;
+        cmdAdd_Click();
+    }
+    if (MainWindow().setTreeEnabled) MainWindow().setTreeEnabled(true);
+    SetFormAccess(*this);
+}
+
+// ---------------------------------------------------------------- saving
+
+bool frmKinsheaf::ReadyToSave() {
+    if (!Text(txtFields[LegalName]).isEmpty()) return true;
+    MsgBox(QStringLiteral("No legal name has been entered.  We cannot add a family member without a name.  Just enter "
+                          "the name in the Legal Name box and click the Save button and we can press on."),
+           vbOKOnly | vbInformation, QStringLiteral("No Legal Name"));
+    return false;
+}
+
+void frmKinsheaf::RowAdded() {
+    MainWindowHooks& main = MainWindow();
+    if (main.addPersonEntry) main.addPersonEntry(rs().Field(QStringLiteral("LegalName")).toString());
+    // A member now exists, so the first-run layout is over.
+    if (main.setNormalLayout) main.setNormalLayout();
+}
+
+// ---------------------------------------------------------------- deleting
+
+QString frmKinsheaf::storedName() const {
+    // The name as saved, not as typed over in the box: it is what the selector and the other screens show.
+    try {
+        const QString id = txtID->text();
+        if (!id.isEmpty()) {
+            Lookup l(Db(), QStringLiteral("SELECT LegalName FROM Person WHERE ID = ?"), {id.toLongLong()});
+            if (!l.IsEOF() && !l.Field(0).isNull()) return l.Field(0).toString();
+        }
+    } catch (const std::exception&) {
+    }
+    return Text(txtFields[LegalName]);
+}
+
+QString frmKinsheaf::DeleteQuestion() const {
+    return QStringLiteral("Are you sure you want to delete ") + storedName() + QStringLiteral("?");
+}
+
+void frmKinsheaf::DeleteCurrentRow() {
+    const qint32 id = static_cast<qint32>(rs().Field(QStringLiteral("ID")).toLongLong());
+    const QString name = storedName();
+    bool leftTheSet = false;
+    try {
+        // The member and every record of the member go together, or nothing goes.
+        Transaction tx(Db());
+        DeleteFromAllTables(QStringLiteral("PersonID"), id);
+        rs().Delete();
+        leftTheSet = true;
+        tx.commit();
+    } catch (...) {
+        if (leftTheSet) {
+            // Rolled back after the row left the set: show again what the database kept.
+            try {
+                rs().Requery();
+            } catch (...) {
+            }
+        }
+        throw;
+    }
+    m_deletedName = name;
+}
+
+void frmKinsheaf::RowDeleted(bool rowsLeft) {
+    if (MainWindow().removePersonEntry) MainWindow().removePersonEntry(m_deletedName);
+    if (rowsLeft) return;
+    // The deleted member's own record screens go too.
+    const QList<FormBase*> loaded = Forms();
+    for (qsizetype i = loaded.size() - 1; i >= 0; --i) {
+        auto* s = dynamic_cast<Screen*>(loaded[i]);
+        if (!s || s == this || s->Name() == QLatin1String("frmKinsheaf") || !s->IsLoaded()) continue;
+        if (!s->cbFields.empty() && s->cbFields[0] && Text(s->cbFields[0]) == m_deletedName) s->Unload(vbFormCode);
+    }
+    if (MainWindow().setTreeEnabled) MainWindow().setTreeEnabled(false);
+}
+
+// ---------------------------------------------------------------- closing
+
+void frmKinsheaf::cmdClose_Click() {
+    if (bChange && !ConfirmClose(bChange)) return;
+    if (MainWindow().setTreeEnabled) MainWindow().setTreeEnabled(false);
+    // Every screen closes; the person picks a member or the whole family again.
+    const QList<FormBase*> loaded = Forms();
+    for (qsizetype i = loaded.size() - 1; i >= 0; --i)
+        if (loaded[i]->Name() != QLatin1String("MDIHost") && loaded[i]->IsLoaded()) loaded[i]->Unload(vbFormCode);
+    if (MainWindow().clearPersonSelection) MainWindow().clearPersonSelection();
+}
+
+// ---------------------------------------------------------------- field checks
+
+void frmKinsheaf::txtFields_Validate(int index, bool& cancel) {
+    try {
+        QWidget* box = txtFields[index];
+        const QString text = Text(box);
+        if (index == Sex) {
+            if (text == QLatin1String("m") || text == QLatin1String("f")) {
+                SetText(box, text.toUpper());
+            } else if (text != QLatin1String("M") && text != QLatin1String("F")) {
+                MsgBox(QStringLiteral("Invalid entry in the Sex field."), vbOKOnly | vbInformation, QStringLiteral("Invalid Entry"));
+                cancel = true;
+            }
+        } else if (index == SocSecNum) {
+            if (!text.isEmpty() && text.size() != 11) {
+                MsgBox(QStringLiteral("The ") + Text(lblLabels[SocSecNum]) +
+                           QStringLiteral(" field has an error in it.  Check to see that all the numbers are there in the "
+                                          "proper grouping and that there are no spaces between a hyphen and a number or "
+                                          "between numbers within a group.") +
+                           CrLf + CrLf +
+                           QStringLiteral("Before you Save or Cancel, you must enter the social security number correctly "
+                                          "or delete the invalid entry."),
+                       vbOKOnly | vbInformation, QStringLiteral("Invalid Social Security Number"));
+                cancel = true;
+            }
+        } else {
+            RecordScreen::txtFields_Validate(index, cancel);
+            return;
+        }
+        if (cancel) SelectAllText(box);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("txtFieldsValidate Error"));
+    }
+}
+
+void frmKinsheaf::txtFields_KeyUp(int index, int keyCode, int) {
+    if (index != SocSecNum || keyCode == vbKeyDelete || keyCode == vbKeyBack) return;
+    try {
+        auto* box = qobject_cast<QLineEdit*>(txtFields[index]);
+        if (!box || box->isReadOnly()) return;
+        // The hyphens come by themselves after the third and the fifth digit.
+        const QString text = box->text();
+        if (text.size() == 3 || text.size() == 6) {
+            box->setText(text + QLatin1Char('-'));
+            box->setCursorPosition(box->text().size());
+        }
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("txtFields_KeyUp Error"));
+    }
+}
+
+bool frmKinsheaf::eventFilter(QObject* obj, QEvent* e) {
+    if (e->type() == QEvent::KeyRelease && obj == txtFields[SocSecNum]) {
+        auto* k = static_cast<QKeyEvent*>(e);
+        if (!k->isAutoRepeat()) txtFields_KeyUp(SocSecNum, KeyCodeOf(k->key()), ShiftOf(k->modifiers()));
+    }
+    return RecordScreen::eventFilter(obj, e);
+}
+
+}  // namespace kv

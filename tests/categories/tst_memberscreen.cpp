@@ -1,0 +1,95 @@
+#include "categories/allscreens.h"
+#include "core/globals.h"
+#include "mainwindow/mdihost.h"
+#include "platform/controls.h"
+#include "platform/twips.h"
+#include "records/frmkinsheaf.h"
+#include "support/programfolder.h"
+
+#include <QApplication>
+#include <QTest>
+
+using namespace kv;
+using kvtest::TempProgramFolder;
+
+namespace {
+
+QStringList entries(const QComboBox* box) {
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+    return out;
+}
+
+MDIHost* showHost() {
+    RegisterAllScreens();
+    auto* host = FormInstance<MDIHost>();
+    host->Show();
+    QApplication::processEvents();
+    return host;
+}
+
+}  // namespace
+
+// The member screen and the main window together: the hooks the main window lends the screen.
+class TestMemberScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void theFirstMemberEndsTheFirstRunLayout() {
+        TempProgramFolder pf;
+        gbLoggedIn = true;
+        auto* host = showHost();
+        QVERIFY(host->IsFirstRunLayout() && !host->tvTree->isVisibleTo(host));
+        QCOMPARE(host->NodeImage(4), 1);
+        QTest::mouseClick(host->cmdAddNew, Qt::LeftButton);
+        auto* f = FindForm<frmKinsheaf>();
+        QVERIFY(f && f->mbAdding);
+        QCOMPARE(host->cbPerson->currentText(), QStringLiteral("Whole Family"));
+        QCOMPARE(host->cbPerson->currentIndex(), -1);
+
+        QTest::keyClicks(f->txtFields[0], QStringLiteral("Ann O'Neil"));
+        QTest::mouseClick(f->cmdUpdate, Qt::LeftButton);
+        QVERIFY(pf.boxes.unexpectedBoxes().isEmpty());
+        QVERIFY(!host->IsFirstRunLayout());
+        QVERIFY(host->tvTree->isVisibleTo(host) && host->tvTree->isEnabled());
+        QVERIFY(host->Frame1->isVisibleTo(host) && host->Frame1->isEnabled() && !host->Label1->isVisibleTo(host));
+        QCOMPARE(host->cmdAddNew->text(), QStringLiteral("E&nter Another Family Member"));
+        QCOMPARE(host->cmdAddNew->height(), tw(315));
+        QVERIFY(host->cmdAddNew->isEnabled());
+        QCOMPARE(entries(host->cbPerson), (QStringList{QStringLiteral("Whole Family"), QStringLiteral("Ann O'Neil")}));
+        QCOMPARE(host->cbPerson->currentText(), QStringLiteral("Whole Family"));
+        QCOMPARE(host->NodeImage(4), 2);                            // "Birth Information" now has a row
+
+        // The family's only member deleted: she leaves the selector and the screen closes.
+        pf.boxes.answer(vbYes);
+        QTest::mouseClick(f->cmdDelete, Qt::LeftButton);
+        QVERIFY(pf.boxes.unexpectedBoxes().isEmpty());
+        QVERIFY(!f->IsLoaded());
+        QCOMPARE(entries(host->cbPerson), QStringList{QStringLiteral("Whole Family")});
+        QVERIFY(!host->tvTree->isEnabled());
+        host->Unload();
+    }
+
+    void closeLeavesTheSelectorEmpty() {
+        TempProgramFolder pf;
+        gbLoggedIn = true;
+        for (const char* name : {"Ann Smith", "Bob Smith"})
+            Db().execute(QStringLiteral("INSERT INTO Person (LegalName, Seq) VALUES (?, 1)"), {QString::fromLatin1(name)});
+        auto* host = showHost();
+        host->cbPerson->setCurrentIndex(2);
+        host->cbPerson_Click();
+        auto* f = FindForm<frmKinsheaf>();
+        QVERIFY(f && f->IsLoaded());
+        QCOMPARE(Text(f->txtFields[0]), QStringLiteral("Bob Smith"));
+        QCOMPARE(f->Caption(), QStringLiteral("Birth Information -- Bob Smith"));
+        QTest::mouseClick(f->cmdClose, Qt::LeftButton);
+        QVERIFY(!f->IsLoaded());
+        QCOMPARE(host->cbPerson->currentIndex(), -1);
+        QVERIFY(host->cbPerson->currentText().isEmpty());
+        QVERIFY(!host->tvTree->isEnabled());
+        QCOMPARE(entries(host->cbPerson).size(), 3);
+        host->Unload();
+    }
+};
+
+QTEST_MAIN(TestMemberScreen)
+#include "tst_memberscreen.moc"
