@@ -1,0 +1,94 @@
+#pragma once
+#include <QElapsedTimer>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+class QWidget;
+
+namespace kv {
+class MDIHost;
+class ScriptedServices;
+}
+
+namespace kvbench {
+
+// The goals the figures are held against.
+namespace goal {
+constexpr double StartupMs = 400;
+constexpr double NodeImagesMs = 30;
+constexpr double ScreenOpenMs = 200;
+constexpr double MoveMs = 2;
+constexpr double SaveMs = 20;
+constexpr double BackupRatio = 1.5;
+constexpr double PeakMemoryMB = 150;
+}  // namespace goal
+
+// Command line shared by the bench programs:
+//   --folder DIR   measure on this household folder (made by make_household); without it one is
+//                  generated into a temporary folder first
+//   --runs N       measured runs per figure (warm-up runs come on top)
+//   --seed N       seed of a generated household
+//   --tsv          print the figures as "ROW<tab>name<tab>figure<tab>goal<tab>met" lines
+struct Options {
+    QString folder;
+    int runs = 15;
+    std::uint64_t seed = 1;
+    bool tsv = false;
+    bool child = false;          // internal: the program runs as its own measured child
+    QStringList childArgs;       // what follows --child
+    QString program;             // argv[0]
+};
+Options ParseOptions(int argc, char** argv, int defaultRuns);
+// The figures are taken on the offscreen platform unless the environment names another; the
+// platform's notes about raising windows are kept out of the output. Called before the application.
+void PrepareEnvironment();
+// The arguments a child run of this program gets, with its mode.
+QStringList ChildArguments(const Options& o, const QString& folder, const QStringList& mode);
+
+// The household to measure on: the one named by --folder, or one generated into a temporary folder.
+class BenchFolder {
+public:
+    explicit BenchFolder(const Options& o);
+    QString path() const { return m_path; }
+
+private:
+    std::unique_ptr<QTemporaryDir> m_tmp;
+    QString m_path;
+};
+
+double Median(std::vector<double> v);
+QString Samples(const std::vector<double>& v, int decimals = 2);
+inline double Ms(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e6; }
+
+// One line of the table.
+struct Row {
+    QString name;
+    QString figure;
+    QString goal;
+    bool met = false;
+};
+Row MsRow(const QString& name, double ms, double goalMs, int decimals = 1);
+// Prints the rows: as a table, or as ROW lines with --tsv.
+void Report(const Options& o, const std::vector<Row>& rows);
+// A detail line under the figures (how many runs, the samples).
+void Detail(const QString& text);
+// Ends the program with a message when a measured action did not do what it should.
+[[noreturn]] void Fail(const QString& why);
+// Fails when the program showed a box nobody asked for (an error box means the figure is void).
+void RequireNoUnexpectedBoxes(const kv::ScriptedServices& boxes, const QString& during);
+
+// Starts the program in this process as its own main() does, on the household folder, with the
+// splash wait skipped; returns once the main window has been painted.
+kv::MDIHost* StartProgram(const QString& folder);
+// Processes events until a paint of the widget (or a widget inside it) has been done and flushed.
+void WaitPainted(QWidget* widget, int timeoutMs = 5000);
+
+// Peak and current resident memory of this process in kilobytes (VmHWM, VmRSS).
+qint64 PeakMemoryKb();
+qint64 CurrentMemoryKb();
+
+}  // namespace kvbench
