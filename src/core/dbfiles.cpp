@@ -152,7 +152,8 @@ void copyFile(const QString& from, const QString& to, bool keepPermissions, bool
         throwFileError(out, code, what);
     }
     try {
-        QByteArray buffer(1 << 20, Qt::Uninitialized);
+        // One buffer for every file: a backup copies thousands of small attachments.
+        static QByteArray buffer(1 << 20, Qt::Uninitialized);
         for (;;) {
             const qint64 n = in.read(buffer.data(), buffer.size());
             if (n < 0) {

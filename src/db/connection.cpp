@@ -145,7 +145,8 @@ std::unique_ptr<Connection> Connection::open(const QString& path) {
         c->scalar(QStringLiteral("SELECT count(*) FROM sqlite_master"));
         if (!c->tables().contains(QStringLiteral("Person")))
             throw AppError(err::DatabaseFailure, QStringLiteral("'%1' is not a household database.").arg(path));
-        c->executeScript(QStringLiteral("PRAGMA foreign_keys=OFF;"));
+        // A page cache large enough for a whole-family screen's query on a large household.
+        c->executeScript(QStringLiteral("PRAGMA foreign_keys=OFF; PRAGMA cache_size=-16384;"));
         c->upgrade();
     } catch (const AppError& e) {
         throw AppError(err::DatabaseFailure, e.description());
@@ -161,6 +162,9 @@ std::unique_ptr<Connection> Connection::create(const QString& path) {
         throw AppError(err::DatabaseFailure, msg);
     }
     std::unique_ptr<Connection> c(new Connection(db, path));
+    // Larger pages make a new household file faster to back up and to read whole; a file that
+    // already has pages keeps its size.
+    c->executeScript(QStringLiteral("PRAGMA page_size=16384"));
     c->upgrade();
     return c;
 }
