@@ -2,6 +2,9 @@
 
 #include "core/aboutdialogs.h"
 #include "core/registry.h"
+#include "lists/frmassetliquidation.h"
+#include "lists/frmmedicallog.h"
+#include "lists/frmwhogetswhat.h"
 #include "records/frmmarriage.h"
 
 namespace kv {
@@ -10,6 +13,9 @@ void RegisterAllScreens() {
     RegisterForm<frmCategoryListHelp>(QStringLiteral("frmCategoryListHelp"));
     RegisterForm<frmSecurityInfo>(QStringLiteral("frmSecurityInfo"));
     RegisterForm<frmMarriage>(QStringLiteral("frmMarriage"));
+    RegisterForm<frmWhoGetsWhat>(QStringLiteral("frmWhoGetsWhat"));
+    RegisterForm<frmMedicalLog>(QStringLiteral("frmMedicalLog"));
+    RegisterForm<frmAssetLiquidation>(QStringLiteral("frmAssetLiquidation"));
 }
 
 }  // namespace kv
