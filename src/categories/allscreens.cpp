@@ -4,6 +4,9 @@
 #include "core/registry.h"
 #include "records/frmattach.h"
 #include "records/frmkinsheaf.h"
+#include "lists/frmassetliquidation.h"
+#include "lists/frmmedicallog.h"
+#include "lists/frmwhogetswhat.h"
 #include "records/frmmarriage.h"
 
 namespace kv {
@@ -14,6 +17,9 @@ void RegisterAllScreens() {
     RegisterForm<frmAttach>(QStringLiteral("frmAttach"));
     RegisterForm<frmMarriage>(QStringLiteral("frmMarriage"));
     RegisterForm<frmKinsheaf>(QStringLiteral("frmKinsheaf"));
+    RegisterForm<frmWhoGetsWhat>(QStringLiteral("frmWhoGetsWhat"));
+    RegisterForm<frmMedicalLog>(QStringLiteral("frmMedicalLog"));
+    RegisterForm<frmAssetLiquidation>(QStringLiteral("frmAssetLiquidation"));
 }
 
 }  // namespace kv

@@ -1,0 +1,32 @@
+#pragma once
+#include "lists/listscreen.h"
+
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+namespace kv {
+
+// The family's assets in the order they are to be liquidated, each with its directions.
+class frmAssetLiquidation : public ListScreen {
+    Q_OBJECT
+public:
+    frmAssetLiquidation();
+    static ListSpec Spec();
+    static OrderedList List();
+};
+
+class frmAssetLiqEdit : public ListEditDialog {
+    Q_OBJECT
+public:
+    frmAssetLiqEdit();
+    static DialogSpec Spec();
+
+    QLineEdit* txtSequence;
+    QLineEdit* txtAsset;
+    QPlainTextEdit* txtDirections;
+
+protected:
+    bool Checks() override;
+};
+
+}  // namespace kv

@@ -1,0 +1,887 @@
+#include "lists/listscreen.h"
+
+#include "core/aboutdialogs.h"
+#include "core/dbfiles.h"
+#include "core/globals.h"
+#include "core/help.h"
+#include "core/printout.h"
+#include "core/registry.h"
+#include "core/shared.h"
+#include "platform/apperror.h"
+#include "platform/controls.h"
+#include "platform/convert.h"
+#include "platform/printer.h"
+#include "platform/twips.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QStyle>
+#include <cmath>
+
+namespace kv {
+
+namespace {
+
+QFont screenFont(bool bold) {
+    QFont f(QStringLiteral("MS Sans Serif"));
+    f.setPointSizeF(8.25);
+    f.setBold(bold);
+    return f;
+}
+
+void place(QWidget* w, const TwipRect& r) { placeTw(w, r.left, r.top, r.width, r.height); }
+
+// Runs a step whose failure is skipped, as the layout and Cancel do.
+template <class F> void attempt(F&& step) {
+    try {
+        step();
+    } catch (...) {
+    }
+}
+
+// Sets a flag for the lifetime of the object, on every path out.
+class FlagScope {
+public:
+    explicit FlagScope(bool& flag) : m_flag(flag), m_old(flag) { m_flag = true; }
+    ~FlagScope() { m_flag = m_old; }
+    FlagScope(const FlagScope&) = delete;
+    FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+    bool& m_flag;
+    bool m_old;
+};
+
+const QString CrLf = QStringLiteral("\r\n");
+
+}  // namespace
+
+ListScreen::ListScreen(ListSpec spec) : Screen(spec.formName), m_spec(std::move(spec)) {
+    KeyPreview = true;
+    setFont(screenFont(false));
+    setWindowTitle(m_spec.designCaption);
+    resize(tw(8100), tw(6990));
+    build();
+}
+
+ListScreen::~ListScreen() = default;
+
+// ---------------------------------------------------------------- building the screen
+
+void ListScreen::build() {
+    buildToolbar();
+
+    grdDataGrid = new QTableView(this);
+    grdDataGrid->setObjectName(QStringLiteral("grdDataGrid"));
+    gridModel = new QStandardItemModel(this);
+    grdDataGrid->setModel(gridModel);
+    // The grid only shows: every change goes through the edit dialog.
+    grdDataGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grdDataGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
+    grdDataGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdDataGrid->setWordWrap(true);
+    grdDataGrid->setTextElideMode(Qt::ElideRight);
+    grdDataGrid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grdDataGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    grdDataGrid->verticalHeader()->hide();
+    grdDataGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grdDataGrid->verticalHeader()->setDefaultSectionSize(tw(m_spec.rowHeight));
+    QHeaderView* header = grdDataGrid->horizontalHeader();
+    header->setFont(screenFont(true));
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setMinimumSectionSize(0);
+    header->setStretchLastSection(false);
+    header->setHighlightSections(false);
+    header->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    connect(header, &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+        // A column the person widens or narrows is listed wider or narrower.
+        if (!m_formatting && column >= 0 && column < static_cast<int>(m_columnTw.size())) m_columnTw[column] = toTwips(size);
+    });
+    connect(grdDataGrid->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this](const QModelIndex& current) { gridRowChanged(current.isValid() ? current.row() : -1); });
+
+    // The button strip.
+    picButtons = new QWidget(this);
+    picButtons->setObjectName(QStringLiteral("picButtons"));
+    if (!m_spec.keyPrefix.isEmpty()) {
+        lblAttachments = new QLabel(QStringLiteral("Attachments:  0"), picButtons);
+        lblAttachments->setObjectName(QStringLiteral("lblAttachments"));
+        lblAttachments->setFont(screenFont(true));
+        place(lblAttachments, m_spec.attachmentsLabel);
+    }
+    auto button = [this](const QString& name, const QString& caption, double left) {
+        auto* b = new QPushButton(caption, picButtons);
+        b->setObjectName(name);
+        b->setFont(screenFont(true));
+        placeTw(b, left, 80, 1095, 300);
+        return b;
+    };
+    const ListButtons& at = m_spec.buttons;
+    cmdAdd = button(QStringLiteral("cmdAdd"), QStringLiteral("&Add"), at.add);
+    cmdEdit = button(QStringLiteral("cmdEdit"), QStringLiteral("&Edit"), at.edit);
+    cmdUpdate = button(QStringLiteral("cmdUpdate"), QStringLiteral("&Update"), at.update);
+    cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), at.cancel);
+    cmdDelete = button(QStringLiteral("cmdDelete"), QStringLiteral("&Delete"), at.remove);
+    cmdClose = button(QStringLiteral("cmdClose"), QStringLiteral("&Close"), at.close);
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+    connect(cmdEdit, &QPushButton::clicked, this, [this] { cmdEdit_Click(); });
+    connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+
+    // The status strip.
+    picStatBox = new QWidget(this);
+    picStatBox->setObjectName(QStringLiteral("picStatBox"));
+    auto nav = [this](const QString& name, const QString& tip, QStyle::StandardPixmap icon, double left) {
+        auto* b = new QToolButton(picStatBox);
+        b->setObjectName(name);
+        b->setToolTip(tip);
+        b->setIcon(style()->standardIcon(icon));
+        b->setFocusPolicy(Qt::NoFocus);
+        placeTw(b, left, 0, 345, 300);
+        return b;
+    };
+    cmdFirst = nav(QStringLiteral("cmdFirst"), QStringLiteral("First Record"), QStyle::SP_MediaSkipBackward, 0);
+    cmdPrevious = nav(QStringLiteral("cmdPrevious"), QStringLiteral("Previous Record"), QStyle::SP_MediaSeekBackward, 345);
+    lblStatus = new QLabel(picStatBox);
+    lblStatus->setObjectName(QStringLiteral("lblStatus"));
+    lblStatus->setFont(screenFont(true));
+    lblStatus->setAlignment(Qt::AlignCenter);
+    lblStatus->setFrameShape(QFrame::Panel);
+    lblStatus->setFrameShadow(QFrame::Sunken);
+    placeTw(lblStatus, 690, 0, 3360, 285);
+    cmdNext = nav(QStringLiteral("cmdNext"), QStringLiteral("Next Record"), QStyle::SP_MediaSeekForward, 4080);
+    cmdLast = nav(QStringLiteral("cmdLast"), QStringLiteral("Last Record"), QStyle::SP_MediaSkipForward, 4425);
+    connect(cmdFirst, &QToolButton::clicked, this, [this] { cmdFirst_Click(); });
+    connect(cmdPrevious, &QToolButton::clicked, this, [this] { cmdPrevious_Click(); });
+    connect(cmdNext, &QToolButton::clicked, this, [this] { cmdNext_Click(); });
+    connect(cmdLast, &QToolButton::clicked, this, [this] { cmdLast_Click(); });
+
+    buildMenus();
+    SetButtonState(true);
+    setTabOrder(grdDataGrid, cmdAdd);
+    setTabOrder(cmdAdd, cmdEdit);
+    setTabOrder(cmdEdit, cmdDelete);
+    setTabOrder(cmdDelete, cmdClose);
+}
+
+void ListScreen::buildToolbar() {
+    Toolbar1 = new QToolBar(this);
+    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
+    Toolbar1->setIconSize(QSize(16, 16));
+    struct B { const char* key; const char* tip; QStyle::StandardPixmap icon; };
+    const B buttons[] = {
+        {"tbNew", "New database", QStyle::SP_FileIcon},
+        {"tbOpen", "Restore database", QStyle::SP_DialogOpenButton},
+        {"tbBackup", "Backup database", QStyle::SP_DriveFDIcon},
+        {nullptr, nullptr, QStyle::SP_CustomBase},
+        {"tbCopy", "Copy highlighted text", QStyle::SP_FileDialogDetailedView},
+        {"tbCut", "Cut highlighted text", QStyle::SP_DialogDiscardButton},
+        {"tbPaste", "Paste highlighted text", QStyle::SP_FileDialogContentsView},
+        {nullptr, nullptr, QStyle::SP_CustomBase},
+        {"tbPrint", "Print screen", QStyle::SP_FileDialogListView},
+        {"tbAttach", "View/save attachments", QStyle::SP_DirLinkIcon},
+        {"tbSave", "SaveToFile", QStyle::SP_DialogSaveButton},
+    };
+    for (const B& b : buttons) {
+        if (!b.key) {
+            Toolbar1->addSeparator();
+            continue;
+        }
+        const QString key = QString::fromLatin1(b.key);
+        if (key == QLatin1String("tbAttach") && m_spec.keyPrefix.isEmpty()) continue;
+        QAction* a = Toolbar1->addAction(style()->standardIcon(b.icon), QString());
+        a->setToolTip(QString::fromLatin1(b.tip));
+        a->setObjectName(key);
+        connect(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
+        if (QWidget* w = Toolbar1->widgetForAction(a)) {
+            w->setObjectName(key);
+            w->setFocusPolicy(Qt::NoFocus);
+        }
+    }
+}
+
+void ListScreen::buildMenus() {
+    auto item = [this](QMenu* m, const QString& name, const QString& caption, QKeySequence key, void (ListScreen::*fn)()) {
+        QAction* a = m->addAction(caption);
+        a->setObjectName(name);
+        if (!key.isEmpty()) {
+            a->setShortcut(key);
+            a->setShortcutContext(Qt::WindowShortcut);
+            a->setProperty("kvMenuShortcut", true);
+        }
+        connect(a, &QAction::triggered, this, [this, fn] { (this->*fn)(); });
+        return a;
+    };
+    mFile = new QMenu(QStringLiteral("&File"), this);
+    mNew = item(mFile, QStringLiteral("mNew"), QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N), &ListScreen::mNew_Click);
+    mOpen = item(mFile, QStringLiteral("mOpen"), QStringLiteral("Restore"), QKeySequence(Qt::CTRL | Qt::Key_R), &ListScreen::mOpen_Click);
+    mBackup = item(mFile, QStringLiteral("mBackup"), QStringLiteral("Backup"), QKeySequence(Qt::CTRL | Qt::Key_B), &ListScreen::mBackup_Click);
+    mFile->addSeparator()->setObjectName(QStringLiteral("mSeparator"));
+    mCoverPage = item(mFile, QStringLiteral("mCoverPage"), QStringLiteral("Cover Page"), QKeySequence(Qt::CTRL | Qt::Key_G), &ListScreen::mCoverPage_Click);
+    mExit = item(mFile, QStringLiteral("mExit"), QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_E), &ListScreen::mExit_Click);
+    mEdit = new QMenu(QStringLiteral("Edi&t"), this);
+    mCopy = item(mEdit, QStringLiteral("mCopy"), QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), &ListScreen::mCopy_Click);
+    mCut = item(mEdit, QStringLiteral("mCut"), QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X), &ListScreen::mCut_Click);
+    mPaste = item(mEdit, QStringLiteral("mPaste"), QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), &ListScreen::mPaste_Click);
+    mOptions = new QMenu(QStringLiteral("&Options"), this);
+    if (!m_spec.keyPrefix.isEmpty())
+        mAttachments = item(mOptions, QStringLiteral("mAttachments"), QStringLiteral("Attachments"), QKeySequence(Qt::CTRL | Qt::Key_A),
+                            &ListScreen::mAttachments_Click);
+    mPrint = item(mOptions, QStringLiteral("mPrint"), QStringLiteral("Print"), QKeySequence(Qt::CTRL | Qt::Key_P), &ListScreen::mPrint_Click);
+    mSave = item(mOptions, QStringLiteral("mSave"), QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &ListScreen::mSave_Click);
+    mWindows = new QMenu(QStringLiteral("&Windows"), this);
+    connect(mWindows, &QMenu::aboutToShow, this, [this] {
+        mWindows->clear();
+        if (!MdiArea()) return;
+        for (QMdiSubWindow* sub : MdiArea()->subWindowList()) {
+            QAction* a = mWindows->addAction(sub->windowTitle());
+            a->setCheckable(true);
+            a->setChecked(sub == MdiArea()->activeSubWindow());
+            QPointer<QMdiSubWindow> target(sub);
+            connect(a, &QAction::triggered, this, [target] { if (target && MdiArea()) MdiArea()->setActiveSubWindow(target); });
+        }
+    });
+    mnuHelp1 = new QMenu(QStringLiteral("&Help"), this);
+    mnuHelp = item(mnuHelp1, QStringLiteral("mnuHelp"), QStringLiteral("Contents and Index"), QKeySequence(), &ListScreen::mnuHelp_Click);
+    mnuHelp1->addSeparator()->setObjectName(QStringLiteral("Sep2"));
+    mnuAbout = item(mnuHelp1, QStringLiteral("mnuAbout"), QStringLiteral("About"), QKeySequence(), &ListScreen::mnuAbout_Click);
+    // The shortcuts work while this screen has the focus, whether or not its menus are on show.
+    for (QMenu* m : {mFile, mEdit, mOptions, mnuHelp1})
+        for (QAction* a : m->actions())
+            if (!a->isSeparator()) addAction(a);
+}
+
+QList<QMenu*> ListScreen::Menus() { return {mFile, mEdit, mOptions, mWindows, mnuHelp1}; }
+
+// ---------------------------------------------------------------- loading and the grid
+
+QString ListScreen::ListStatement(QVariantList&) const { return m_spec.listStatement; }
+
+void ListScreen::Form_Load() {
+    try {
+        m_rs.setConnection(&Db());
+        m_rs.addMoveListener([this] { MoveComplete(); });
+        QVariantList params;
+        const QString sql = ListStatement(params);
+        {
+            FlagScope quiet(m_quiet);
+            m_rs.Open(sql, params, m_spec.table);
+        }
+        bindGrid();
+        SetCaption(CaptionText());
+        Form_Resize();
+    } catch (const std::exception& e) {
+        // A list that cannot be read leaves nothing to show.
+        ShowErrorBox(e, QStringLiteral("Form Load Error"));
+        Unload();
+    }
+}
+
+QString ListScreen::CellText(int column) const {
+    const QVariant v = m_rs.Field(m_spec.columns[column].name);
+    if (v.isNull()) return QString();
+    switch (v.typeId()) {
+    case QMetaType::QDate: return FormatDateMDY(v.toDate());
+    case QMetaType::Double: return CStr(v.toDouble());
+    case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+    default: return v.toString();
+    }
+}
+
+void ListScreen::bindGrid() {
+    {
+        FlagScope quiet(m_quiet);
+        FlagScope syncing(m_syncing);
+        gridModel->clear();
+        QStringList captions;
+        for (const ListColumn& c : m_spec.columns) captions << c.name;
+        gridModel->setColumnCount(static_cast<int>(captions.size()));
+        gridModel->setHorizontalHeaderLabels(captions);
+        const int rows = m_rs.RecordCount();
+        gridModel->setRowCount(rows);
+        for (int r = 0; r < rows; ++r) {
+            m_rs.SetAbsolutePosition(r + 1);
+            for (int c = 0; c < static_cast<int>(m_spec.columns.size()); ++c) {
+                auto* item = new QStandardItem(CellText(c));
+                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+                item->setToolTip(item->text());
+                gridModel->setItem(r, c, item);
+            }
+        }
+        if (rows > 0) m_rs.MoveFirst();
+    }
+    // Opening and re-reading report their move like any other.
+    MoveComplete();
+}
+
+void ListScreen::refresh() {
+    if (m_rs.HasPending()) m_rs.CancelUpdate();
+    {
+        FlagScope quiet(m_quiet);
+        m_rs.Requery();
+    }
+    bindGrid();
+    FormatGrid();
+}
+
+QString ListScreen::GridText(int column) const {
+    if (!m_rs.HasCurrentRow()) return QString();
+    const QStandardItem* item = gridModel->item(m_rs.AbsolutePosition() - 1, column);
+    return item ? item->text() : QString();
+}
+
+void ListScreen::syncGrid() {
+    FlagScope syncing(m_syncing);
+    const int pos = m_rs.AbsolutePosition();
+    if (pos > 0 && pos <= gridModel->rowCount()) {
+        const QModelIndex index = gridModel->index(pos - 1, m_spec.columns.size() > 1 ? 1 : 0);
+        grdDataGrid->setCurrentIndex(index);
+        grdDataGrid->scrollTo(index);
+    } else {
+        grdDataGrid->selectionModel()->clearSelection();
+        grdDataGrid->selectionModel()->setCurrentIndex(QModelIndex(), QItemSelectionModel::NoUpdate);
+    }
+}
+
+void ListScreen::gridRowChanged(int row) {
+    if (m_syncing || m_quiet || row < 0 || mbAdding || mbEditing) return;
+    if (row + 1 == m_rs.AbsolutePosition()) return;
+    try {
+        m_rs.SetAbsolutePosition(row + 1);
+    } catch (const std::exception& e) {
+        buttonError(e);
+    }
+}
+
+void ListScreen::MoveComplete() {
+    if (m_quiet) return;
+    try {
+        const int pos = m_rs.AbsolutePosition();
+        if (pos > 0) {
+            lblStatus->setText(QStringLiteral("Record: ") + QString::number(pos));
+            if (lblAttachments) {
+                gvAttachmentKey = AttachmentKey();
+                SetNumAttachments();
+            }
+        } else {
+            lblStatus->setText(QStringLiteral("Record: 0"));
+        }
+        syncGrid();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("MoveComplete Error"));
+    }
+}
+
+QString ListScreen::AttachmentKey() const {
+    QString id = QStringLiteral("0");
+    if (m_rs.HasCurrentRow()) {
+        const QVariant v = m_rs.Field(m_spec.columns.front().name);
+        if (!v.isNull()) id = QString::number(v.toLongLong());
+    }
+    return m_spec.keyPrefix + id + QStringLiteral("_0");
+}
+
+void ListScreen::SetNumAttachments() {
+    if (!lblAttachments) return;
+    try {
+        const qint64 n = Db().scalar(QStringLiteral("Select Count(*) as AttachCnt from Attachments where BugNum = ?"),
+                                     {gvAttachmentKey.toString()}).toLongLong();
+        lblAttachments->setText(QStringLiteral("Attachments: ") + Str(static_cast<double>(n)));
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("SetNumAttachments Error"));
+    }
+}
+
+void ListScreen::FormatGrid() {
+    {
+        FlagScope formatting(m_formatting);
+        // The grid fills the window between the toolbar and the strips, less the design's margin.
+        const double gridTw = std::max(0.0, std::round(ScaleWidth() - 150.0));
+        const int top = Toolbar1->height();
+        const int height = std::max(0, picButtons->y() - top);
+        grdDataGrid->setGeometry(tw(75), top, tw(gridTw), height);
+        m_gridTw = gridTw;
+        const double usable = std::max(0.0, std::round(gridTw - 315));
+        m_columnTw.assign(m_spec.columns.size(), 0);
+        for (size_t c = 0; c < m_spec.columns.size(); ++c) {
+            m_columnTw[c] = usable * m_spec.columns[c].share;
+            grdDataGrid->setColumnWidth(static_cast<int>(c), tw(m_columnTw[c]));
+        }
+        grdDataGrid->verticalHeader()->setDefaultSectionSize(tw(m_spec.rowHeight));
+    }
+    if (lblAttachments && (m_rs.HasCurrentRow() || m_rs.RecordCount() == 0)) {
+        gvAttachmentKey = AttachmentKey();
+        SetNumAttachments();
+    }
+}
+
+void ListScreen::Form_Resize() {
+    const int W = width(), H = height();
+    attempt([&] { Toolbar1->setGeometry(0, 0, W, Toolbar1->sizeHint().height()); });
+    attempt([&] { picStatBox->setGeometry(0, H - tw(360), W, tw(360)); });
+    attempt([&] { picButtons->setGeometry(0, H - tw(360) - tw(435), W, tw(435)); });
+    attempt([&] {
+        const int statusWidth = W - tw(1500);
+        if (statusWidth >= 0) lblStatus->resize(statusWidth, lblStatus->height());
+    });
+    attempt([&] { cmdNext->move(lblStatus->width() + tw(700), cmdNext->y()); });
+    attempt([&] { cmdLast->move(cmdNext->x() + tw(340), cmdLast->y()); });
+    attempt([&] { FormatGrid(); });
+}
+
+// ---------------------------------------------------------------- keys and paging
+
+void ListScreen::Form_KeyDown(int& keyCode, int shift) {
+    if (mbAdding || mbEditing) return;
+    const int key = keyCode;
+    switch (key) {
+    case vbKeyEscape: cmdClose_Click(); break;
+    case vbKeyEnd: cmdLast_Click(); break;
+    case vbKeyHome: cmdFirst_Click(); break;
+    case vbKeyUp: case vbKeyPageUp:
+        if (shift == vbCtrlMask) cmdFirst_Click();
+        else cmdPrevious_Click();
+        break;
+    case vbKeyDown: case vbKeyPageDown:
+        if (shift == vbCtrlMask) cmdLast_Click();
+        else cmdNext_Click();
+        break;
+    default: return;
+    }
+    // One key, one move: the grid does not move the row a second time.
+    keyCode = 0;
+}
+
+void ListScreen::buttonError(const std::exception& e) {
+    const auto* app = dynamic_cast<const AppError*>(&e);
+    MsgBox(app ? app->description() : QString::fromUtf8(e.what()), vbOKOnly, QString());
+}
+
+void ListScreen::cmdFirst_Click() {
+    try {
+        if (m_rs.RecordCount() > 0) m_rs.MoveFirst();
+    } catch (const std::exception& e) {
+        buttonError(e);
+    }
+}
+
+void ListScreen::cmdLast_Click() {
+    try {
+        if (m_rs.RecordCount() > 0) m_rs.MoveLast();
+    } catch (const std::exception& e) {
+        buttonError(e);
+    }
+}
+
+void ListScreen::cmdNext_Click() {
+    try {
+        if (!m_rs.IsEOF()) m_rs.MoveNext();
+        if (m_rs.IsEOF() && m_rs.RecordCount() >= 1) {
+            Beep();
+            m_rs.MoveLast();
+        }
+    } catch (const std::exception& e) {
+        buttonError(e);
+    }
+}
+
+void ListScreen::cmdPrevious_Click() {
+    try {
+        if (!m_rs.IsBOF()) m_rs.MovePrevious();
+        if (m_rs.IsBOF() && m_rs.RecordCount() >= 1) {
+            Beep();
+            m_rs.MoveFirst();
+        }
+    } catch (const std::exception& e) {
+        buttonError(e);
+    }
+}
+
+// ---------------------------------------------------------------- the edit cycle
+
+void ListScreen::setTreeEnabled(bool on) {
+    if (MainWindow().setTreeEnabled) MainWindow().setTreeEnabled(on);
+    m_treeTaken = !on;
+}
+
+void ListScreen::SetButtonState(bool browse) {
+    cmdAdd->setVisible(browse && m_spec.buttons.canAdd);
+    cmdEdit->setVisible(browse);
+    cmdDelete->setVisible(browse && m_spec.buttons.canDelete);
+    cmdClose->setVisible(browse);
+    cmdUpdate->setVisible(!browse);
+    cmdCancel->setVisible(!browse);
+    for (QToolButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) b->setEnabled(browse);
+    // The row being edited stays the current one until Save or Cancel.
+    grdDataGrid->setEnabled(browse);
+}
+
+ListEditDialog* ListScreen::Dialog() {
+    if (!m_dialog || !m_dialog->IsLoaded()) m_dialog = m_spec.dialog();
+    return m_dialog;
+}
+
+ListEditDialog* ListScreen::LoadedDialog() const { return m_dialog && m_dialog->IsLoaded() ? m_dialog.data() : nullptr; }
+
+std::optional<OrderedList> ListScreen::orderedList() const {
+    if (!m_spec.ordered) return std::nullopt;
+    OrderedList list = *m_spec.ordered;
+    if (!list.scopeColumn.isEmpty()) list.scopeValue = giPersonID;
+    return list;
+}
+
+void ListScreen::FillDialog(ListEditDialog& dialog, bool adding) {
+    for (const EditField& f : m_spec.fields) {
+        QString text;
+        if (!adding && f.gridColumn >= 0) {
+            text = GridText(f.gridColumn);
+            if (dialog.FollowsAmpersandRule(f.box)) text = SingleAmpersands(text);
+        }
+        SetText(dialog.Box(f.box), text);
+    }
+}
+
+bool ListScreen::WriteRow(Recordset& work, ListEditDialog& dialog) {
+    for (const EditField& f : m_spec.fields) {
+        if (f.column.isEmpty()) continue;
+        const QString text = Text(dialog.Box(f.box));
+        switch (f.rule) {
+        case EditRule::Date: {
+            const auto date = ParseDate(text);
+            work.SetField(f.column, date ? QVariant(*date) : QVariant());
+            break;
+        }
+        case EditRule::Sequence:
+            work.SetField(f.column, SequencePosition(text));
+            break;
+        case EditRule::Text:
+        case EditRule::Ampersand:
+            work.SetField(f.column, text);
+            break;
+        }
+    }
+    return true;
+}
+
+void ListScreen::runDialog() {
+    QPointer<ListEditDialog> dialog = Dialog();
+    dialog->Success = false;
+    dialog->Show(true);
+    const bool ok = dialog && dialog->IsLoaded() && dialog->Success;
+    if (ok) cmdUpdate_Click();
+    else cmdCancel_Click();
+}
+
+void ListScreen::cmdAdd_Click() {
+    if (!gbLoggedIn) {
+        ShowNotLoggedInMsg();
+        return;
+    }
+    try {
+        if (m_spec.tree == TreePolicy::OffWhileAdding) setTreeEnabled(false);
+        lblStatus->setText(QStringLiteral("Add record"));
+        mbAdding = true;
+        SetButtonState(false);
+        FillDialog(*Dialog(), true);
+        runDialog();
+    } catch (const std::exception& e) {
+        buttonError(e);
+    }
+}
+
+void ListScreen::cmdEdit_Click() {
+    if (!gbLoggedIn) {
+        ShowNotLoggedInMsg();
+        return;
+    }
+    if (!EditAllowed()) return;
+    if (m_rs.RecordCount() == 0) {
+        MsgBox(QStringLiteral("There are no entries to edit."), vbOKOnly | vbInformation, QStringLiteral("No Entries"));
+        return;
+    }
+    // After a listing the list stands past its last row: no row is chosen to edit.
+    if (!m_rs.HasCurrentRow()) {
+        Beep();
+        return;
+    }
+    try {
+        lblStatus->setText(QStringLiteral("Edit record"));
+        mbEditing = true;
+        SetButtonState(false);
+        m_editID = m_rs.Field(m_spec.columns.front().name);
+        ListEditDialog* dialog = Dialog();
+        FillDialog(*dialog, false);
+        if (m_spec.ordered) {
+            miOldSeq = m_rs.AbsolutePosition();
+            for (const EditField& f : m_spec.fields)
+                if (f.rule == EditRule::Sequence)
+                    if (const auto n = ParseNumber(Text(dialog->Box(f.box)))) miOldSeq = static_cast<qint64>(RoundHalfEven(*n));
+        }
+        runDialog();
+    } catch (const std::exception& e) {
+        buttonError(e);
+    }
+}
+
+void ListScreen::cmdUpdate_Click() {
+    if (!mbAdding && !mbEditing) return;
+    ListEditDialog* dialog = LoadedDialog();
+    if (!dialog) return;
+    try {
+        const std::optional<OrderedList> list = orderedList();
+        {
+            // The shift, the row and the renumbering happen whole or not at all.
+            Transaction tx(Db());
+            if (list) {
+                for (const EditField& f : m_spec.fields)
+                    if (f.rule == EditRule::Sequence)
+                        ShiftForPosition(Db(), *list, mbAdding, miOldSeq, SequencePosition(Text(dialog->Box(f.box))));
+            }
+            Recordset work(&Db());
+            const QString t = QuoteName(m_spec.table);
+            if (mbAdding) {
+                work.Open(QStringLiteral("SELECT * FROM ") + t + QStringLiteral(" WHERE 1=2"), {}, m_spec.table);
+                work.AddNew();
+            } else {
+                work.Open(QStringLiteral("SELECT * FROM ") + t + QStringLiteral(" WHERE ID = ?"), {m_editID}, m_spec.table);
+                if (!work.HasCurrentRow())
+                    throw AppError(err::NoCurrentRecord, QStringLiteral("This entry no longer exists; it may have been deleted meanwhile."));
+            }
+            if (!WriteRow(work, *dialog)) return;
+            work.Update();
+            if (list) RenumberSeq(Db(), *list);
+            tx.commit();
+        }
+        const bool added = mbAdding;
+        refresh();
+        dialog->Unload();
+        if (added) attempt([this] { m_rs.MoveLast(); });
+        mbAdding = false;
+        mbEditing = false;
+        SetButtonState(true);
+        grdDataGrid->setFocus(Qt::OtherFocusReason);
+        if (m_spec.tree != TreePolicy::Untouched) setTreeEnabled(true);
+    } catch (const std::exception& e) {
+        buttonError(e);
+    }
+}
+
+void ListScreen::cmdCancel_Click() {
+    attempt([this] { if (m_spec.tree != TreePolicy::Untouched) setTreeEnabled(true); });
+    attempt([this] { SetButtonState(true); });
+    mbAdding = false;
+    mbEditing = false;
+    attempt([this] { if (m_rs.HasPending()) m_rs.CancelUpdate(); });
+    // A dialog a failed save left loaded goes too, so the next one starts with fresh lists.
+    attempt([this] { if (ListEditDialog* d = LoadedDialog()) d->Unload(); });
+    attempt([this] { if (m_rs.RecordCount() > 0) m_rs.MoveFirst(); });
+}
+
+void ListScreen::cmdDelete_Click() {
+    if (!gbLoggedIn) {
+        ShowNotLoggedInMsg();
+        return;
+    }
+    if (m_rs.RecordCount() == 0) {
+        MsgBox(QStringLiteral("There are no entries to delete."), vbOKOnly | vbInformation, QStringLiteral("No Entries"));
+        return;
+    }
+    if (!DeleteAllowed()) return;
+    // After a listing the list stands past its last row: no row is chosen to delete.
+    if (!m_rs.HasCurrentRow()) {
+        Beep();
+        return;
+    }
+    if (MsgBox(QStringLiteral("Are you sure you want to delete this entry?"), vbYesNo, QStringLiteral("Delete Confirmation")) != vbYes)
+        return;
+    try {
+        const QVariant id = m_rs.Field(m_spec.columns.front().name);
+        const std::optional<OrderedList> list = orderedList();
+        {
+            Transaction tx(Db());
+            Db().execute(QStringLiteral("DELETE FROM ") + QuoteName(m_spec.table) + QStringLiteral(" WHERE ID = ?"), {id});
+            if (list) RenumberSeq(Db(), *list);
+            tx.commit();
+        }
+        refresh();
+        if (m_rs.RecordCount() == 0) {
+            MsgBox(m_spec.lastRowText, vbOKOnly | vbInformation, QStringLiteral("No Entries"));
+            Unload();
+            return;
+        }
+        m_rs.MoveNext();
+        if (m_rs.IsEOF()) m_rs.MoveLast();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("Delete Error"));
+    }
+}
+
+void ListScreen::cmdClose_Click() {
+    if (m_spec.tree != TreePolicy::Untouched) setTreeEnabled(true);
+    Unload();
+}
+
+void ListScreen::Form_Unload(int&) {
+    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
+    // However the screen goes, the main window gets back the tree it took, and the dialog goes with it.
+    if (m_treeTaken) setTreeEnabled(true);
+    if (ListEditDialog* d = LoadedDialog()) d->Unload();
+}
+
+// ---------------------------------------------------------------- the listing
+
+std::vector<int> ListScreen::ListingWidths() const {
+    std::vector<int> widths;
+    for (size_t c = 1; c < m_spec.columns.size(); ++c)
+        if (m_spec.columns[c].listed) widths.push_back(ListingWidth(c < m_columnTw.size() ? m_columnTw[c] : 0, m_gridTw));
+    return widths;
+}
+
+Listing ListScreen::MakeListing(const QDate& today) {
+    Listing listing;
+    listing.title = QStringLiteral("The ") + Caption() + QStringLiteral(" Listing As Of ") + MediumDate(today);
+    const std::vector<int> widths = ListingWidths();
+    QStringList captions;
+    std::vector<int> listed;
+    for (size_t c = 1; c < m_spec.columns.size(); ++c)
+        if (m_spec.columns[c].listed) {
+            captions << m_spec.columns[c].name;
+            listed.push_back(static_cast<int>(c));
+        }
+    listing.headings = HeadingLine(captions, widths);
+    if (m_rs.RecordCount() == 0) return listing;
+    // The walk moves the screen's own row, which reports every step; it ends past the last row.
+    m_rs.MoveFirst();
+    while (!m_rs.IsEOF()) {
+        QStringList cells;
+        for (int c : listed) cells << GridText(c);
+        listing.rows.push_back(RowLines(cells, widths));
+        m_rs.MoveNext();
+    }
+    return listing;
+}
+
+void ListScreen::PrintGrid() {
+    try {
+        std::unique_ptr<Printer> printer = services().printer();
+        PrintListing(*printer, MakeListing(QDate::currentDate()));
+    } catch (const AppError& e) {
+        if (e.number() == err::PrinterError) ShowNoPrinterMsg();
+        else ShowErrorBox(e, QStringLiteral("PrintGrid Error"));
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("PrintGrid Error"));
+    }
+}
+
+QString ListScreen::BuildGridText(const QDate& today) { return ListingText(MakeListing(today)); }
+
+void ListScreen::SaveGridText() {
+    try {
+        cdDialog.save = true;
+        cdDialog.initialDir = ProgramFolder();
+        cdDialog.title = QStringLiteral("Save As");
+        cdDialog.defaultExt = QStringLiteral("txt");
+        cdDialog.filter = QStringLiteral("Text File (*.txt)|*.txt");
+        cdDialog.filterIndex = 1;
+        const FileDialogResult chosen = services().fileDialog(cdDialog);
+        if (chosen.cancelled || chosen.path.isEmpty()) {
+            MsgBox(QStringLiteral("No filename was specified.  No file was saved."), vbOKOnly | vbInformation,
+                   QStringLiteral("No Filename"));
+            return;
+        }
+        // The household's own files are never overwritten by an export.
+        if (IsProtectedFile(chosen.path)) {
+            ShowProtectedFileMsg();
+            return;
+        }
+        WriteTextFile(chosen.path, BuildGridText() + CrLf);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("SaveGridText Error"));
+    }
+}
+
+// ---------------------------------------------------------------- menus and toolbar
+
+// New, Restore and Backup come with the database-files work of the core; until it offers them to the
+// screens these items do nothing here (a fresh start or restore that succeeds will unload this screen).
+void ListScreen::mNew_Click() {
+    if (NewDB() && IsLoaded()) Unload();
+}
+void ListScreen::mOpen_Click() {
+    if (OpenDB() && IsLoaded()) Unload();
+}
+void ListScreen::mBackup_Click() { BackupDB(); }
+// The cover page has no action on a list screen.
+void ListScreen::mCoverPage_Click() {}
+
+void ListScreen::mExit_Click() {
+    if (MainWindow().unload) MainWindow().unload();
+}
+
+void ListScreen::mCopy_Click() {
+    QWidget* w = QApplication::focusWidget();
+    services().clearClipboard();
+    if (!w || !isAncestorOf(w)) return;
+    // On the grid, the text of the current row's cell is what is highlighted.
+    if (w == grdDataGrid) {
+        const QModelIndex i = grdDataGrid->currentIndex();
+        services().setClipboardText(i.isValid() ? i.data().toString() : QString());
+        return;
+    }
+    services().setClipboardText(SelectedText(w));
+}
+
+void ListScreen::mCut_Click() {
+    mCopy_Click();
+    QWidget* w = QApplication::focusWidget();
+    if (w && isAncestorOf(w)) ReplaceSelection(w, QString());
+}
+
+void ListScreen::mPaste_Click() {
+    QWidget* w = QApplication::focusWidget();
+    if (w && isAncestorOf(w)) ReplaceSelection(w, services().clipboardText());
+}
+
+void ListScreen::mAttachments_Click() {
+    if (m_spec.keyPrefix.isEmpty()) return;
+    try {
+        // After a listing the list stands past its last row: no row is chosen.
+        if (m_rs.RecordCount() > 0 && !m_rs.HasCurrentRow()) {
+            Beep();
+            return;
+        }
+        gvAttachmentKey = AttachmentKey();
+        // The attachments dialog takes the key through its BugNum property; until the dialog is part of
+        // the program there is nothing to open, and the count below is all that happens.
+        if (IsFormRegistered(QStringLiteral("frmAttach"))) {
+            if (FormBase* attach = OpenForm(QStringLiteral("frmAttach")); attach && attach->IsLoaded()) {
+                attach->widget()->setProperty("BugNum", gvAttachmentKey);
+                attach->Show(true);
+            }
+        }
+        SetNumAttachments();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("Attachments Error"));
+    }
+}
+
+void ListScreen::mnuHelp_Click() { ShowHelpContents(); }
+void ListScreen::mnuAbout_Click() { ShowAboutBox(); }
+
+void ListScreen::Toolbar1_ButtonClick(const QString& key) {
+    if (key == QLatin1String("tbNew")) mNew_Click();
+    else if (key == QLatin1String("tbOpen")) mOpen_Click();
+    else if (key == QLatin1String("tbBackup")) mBackup_Click();
+    else if (key == QLatin1String("tbCopy")) mCopy_Click();
+    else if (key == QLatin1String("tbCut")) mCut_Click();
+    else if (key == QLatin1String("tbPaste")) mPaste_Click();
+    else if (key == QLatin1String("tbPrint")) mPrint_Click();
+    else if (key == QLatin1String("tbAttach")) mAttachments_Click();
+    else if (key == QLatin1String("tbSave")) mSave_Click();
+}
+
+}  // namespace kv

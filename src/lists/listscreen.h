@@ -1,0 +1,205 @@
+#pragma once
+#include "core/screen.h"
+#include "db/recordset.h"
+#include "lists/listdialog.h"
+#include "lists/listing.h"
+#include "lists/sequence.h"
+
+#include <QDate>
+#include <QPointer>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QToolBar>
+#include <QToolButton>
+#include <functional>
+#include <optional>
+
+namespace kv {
+
+// One column of the list statement as the grid shows it.
+struct ListColumn {
+    QString name;             // the statement's column; also the grid's and the listing's caption
+    double share = 0;         // of the grid's usable width (grid width less 315 twips)
+    bool listed = true;       // in the printed and exported listing (column 0 never is)
+};
+
+// What a list screen does with the main window's category tree (it never touches the add-member button).
+enum class TreePolicy {
+    Untouched,                // never
+    OffWhileAdding,           // Add disables it; Save, Cancel and Close enable it
+    EnabledOnly,              // Save, Cancel and Close enable it; nothing disables it
+};
+
+// How a dialog box's text reaches its column.
+enum class EditRule {
+    Text,                     // as typed
+    Ampersand,                // as typed (with " && "); filled on Edit with " & " again
+    Date,                     // ParseDate, stored as a date; empty stores nothing
+    Sequence,                 // the list's position (OrderedList); the save shifts and renumbers
+};
+
+// One box of the edit dialog: the grid column that fills it on Edit and the table column it writes.
+struct EditField {
+    QString box;              // the dialog's box, "txtItem"
+    QString column;           // the table's column; "" when the screen writes it itself (WriteRow)
+    int gridColumn = -1;      // grid column that fills the box on Edit; -1 leaves it empty
+    EditRule rule = EditRule::Text;
+};
+
+// Where the buttons of the button strip stand (lefts in twips) and which exist.
+struct ListButtons {
+    double add = 3420, edit = 4575, update = 3420, cancel = 4575, remove = 5730, close = 6900;
+    bool canAdd = true, canDelete = true;
+};
+
+// A list screen, declared: its table, statement, grid columns, texts and edit dialog.
+struct ListSpec {
+    QString formName;         // "frmWhoGetsWhat"
+    QString designCaption;    // "Who Gets What"
+    QString caption;          // window caption and the listing's title words: "Who Gets What Information"
+    QString listStatement;    // "Select ID, Item, Person from WhoGetsWhat ..."; ListStatement() may build it
+    QString table;            // the table of the work statements: "WhoGetsWhat"
+    QString keyPrefix;        // attachment key prefix, "WRec_"; "" = no attachments on this screen
+    std::vector<ListColumn> columns;   // column 0 is the row's ID
+    double rowHeight = 675;   // twips
+    QString lastRowText;      // shown ("No Entries") when the delete of the last row closes the screen
+    TreePolicy tree = TreePolicy::Untouched;
+    std::function<ListEditDialog*()> dialog;  // the edit dialog's loaded instance: FormInstance<frm...Edit>
+    std::vector<EditField> fields;
+    std::optional<OrderedList> ordered;  // the list keeps an explicit order in Seq (scope filled at use)
+    ListButtons buttons;
+    TwipRect attachmentsLabel{240, 90, 1635, 315};
+};
+
+// The list screen: a grid over one statement, one row changed at a time through a modal edit dialog,
+// deleted after a confirmation, paged with buttons and keys, its attachments counted and opened, and the
+// whole list printed or saved as a word-wrapped listing. A screen is a ListSpec plus the overrides its
+// list needs.
+class ListScreen : public Screen {
+    Q_OBJECT
+public:
+    explicit ListScreen(ListSpec spec);
+    ~ListScreen() override;
+
+    const ListSpec& spec() const { return m_spec; }
+    Recordset& rs() { return m_rs; }
+
+    bool mbAdding = false;
+    bool mbEditing = false;
+    qint64 miOldSeq = 0;      // the edited row's position when the edit started
+
+    QTableView* grdDataGrid = nullptr;
+    QStandardItemModel* gridModel = nullptr;
+    QToolBar* Toolbar1 = nullptr;
+    QWidget *picButtons = nullptr, *picStatBox = nullptr;
+    QLabel* lblStatus = nullptr;
+    QLabel* lblAttachments = nullptr;      // nullptr on a screen without attachments
+    QPushButton *cmdEdit = nullptr, *cmdUpdate = nullptr, *cmdCancel = nullptr, *cmdDelete = nullptr, *cmdClose = nullptr;
+    QToolButton *cmdFirst = nullptr, *cmdPrevious = nullptr, *cmdNext = nullptr, *cmdLast = nullptr;
+
+    QMenu *mFile = nullptr, *mEdit = nullptr, *mOptions = nullptr, *mWindows = nullptr, *mnuHelp1 = nullptr;
+    QAction *mNew = nullptr, *mOpen = nullptr, *mBackup = nullptr, *mCoverPage = nullptr, *mExit = nullptr;
+    QAction *mCopy = nullptr, *mCut = nullptr, *mPaste = nullptr;
+    QAction *mAttachments = nullptr, *mPrint = nullptr, *mSave = nullptr;
+    QAction *mnuHelp = nullptr, *mnuAbout = nullptr;
+
+    // The row buttons.
+    void cmdAdd_Click() override;
+    void cmdEdit_Click();
+    void cmdUpdate_Click();
+    void cmdCancel_Click();
+    void cmdDelete_Click();
+    void cmdClose_Click();
+    void cmdFirst_Click();
+    void cmdPrevious_Click();
+    void cmdNext_Click();
+    void cmdLast_Click();
+    void SetButtonState(bool browse);
+
+    // Status line, attachment key and count of the current row.
+    void MoveComplete();
+    void FormatGrid();
+    void SetNumAttachments();
+    QString AttachmentKey() const;        // of the current row, ID part 0 on an empty list
+
+    // The listing.
+    void PrintGrid();
+    QString BuildGridText(const QDate& today = QDate::currentDate());
+    void SaveGridText();
+    // Walks every row (the screen's current row moves with it and ends past the last row) and returns
+    // the listing with the given title date.
+    Listing MakeListing(const QDate& today);
+    // The listing's widths in characters, from the grid's widths at this moment.
+    std::vector<int> ListingWidths() const;
+
+    // The grid's text of a column in the current row.
+    QString GridText(int column) const;
+    // The edit dialog, loaded when needed; LoadedDialog() is nullptr while it is not loaded.
+    ListEditDialog* Dialog();
+    ListEditDialog* LoadedDialog() const;
+
+    void mNew_Click();
+    void mOpen_Click();
+    void mBackup_Click();
+    void mCoverPage_Click();
+    void mExit_Click();
+    void mCopy_Click();
+    void mCut_Click();
+    void mPaste_Click();
+    void mAttachments_Click();
+    void mPrint_Click() { PrintGrid(); }
+    void mSave_Click() { SaveGridText(); }
+    void mnuHelp_Click();
+    void mnuAbout_Click();
+    void Toolbar1_ButtonClick(const QString& key);
+
+    QList<QMenu*> Menus() override;
+
+protected:
+    void Form_Load() override;
+    void Form_Resize() override;
+    void Form_KeyDown(int& keyCode, int shift) override;
+    void Form_Unload(int& cancel) override;
+
+    // Hooks for what a screen does differently; each default is the pattern's.
+    // The list statement for the current selection.
+    virtual QString ListStatement(QVariantList& params) const;
+    virtual QString CaptionText() const { return m_spec.caption; }
+    // The grid's text of a column in the current row of rs().
+    virtual QString CellText(int column) const;
+    // Refusals before Edit and Delete act (after the login check; Delete's after the empty-list check).
+    virtual bool EditAllowed() { return true; }
+    virtual bool DeleteAllowed() { return true; }
+    // Fills the dialog's boxes: emptied for Add, from the grid's current row for Edit.
+    virtual void FillDialog(ListEditDialog& dialog, bool adding);
+    // Writes the dialog's boxes into the work row; false refuses the save (after saying why), which
+    // leaves the screen in its mode with the dialog's texts kept.
+    virtual bool WriteRow(Recordset& work, ListEditDialog& dialog);
+
+    void setTreeEnabled(bool on);
+
+private:
+    void build();
+    void buildToolbar();
+    void buildMenus();
+    void bindGrid();
+    void refresh();
+    void runDialog();
+    void syncGrid();
+    void gridRowChanged(int row);
+    std::optional<OrderedList> orderedList() const;
+    void buttonError(const std::exception& e);
+
+    ListSpec m_spec;
+    Recordset m_rs;
+    bool m_quiet = false;                 // the grid is being filled: moves report nothing
+    bool m_syncing = false;               // the grid follows the recordset
+    bool m_formatting = false;            // the layout sets the column widths
+    bool m_treeTaken = false;             // this screen disabled the category tree
+    QVariant m_editID;                    // the row being edited
+    QPointer<ListEditDialog> m_dialog;    // the edit dialog while it is loaded
+    double m_gridTw = 0;                  // the grid's width in twips
+    std::vector<double> m_columnTw;       // the columns' widths in twips
+};
+
+}  // namespace kv
