@@ -162,9 +162,6 @@ std::unique_ptr<Connection> Connection::create(const QString& path) {
         throw AppError(err::DatabaseFailure, msg);
     }
     std::unique_ptr<Connection> c(new Connection(db, path));
-    // Larger pages make a new household file faster to back up and to read whole; a file that
-    // already has pages keeps its size.
-    c->executeScript(QStringLiteral("PRAGMA page_size=16384"));
     c->upgrade();
     return c;
 }
