@@ -16,17 +16,18 @@
 #include "platform/twips.h"
 
 #include <QCloseEvent>
-#include <QCompleter>
-#include <QMdiSubWindow>
-#include <QRegularExpression>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPointer>
+#include <QRegularExpression>
+#include <QScopedValueRollback>
 #include <QTimer>
+#include <algorithm>
 
 namespace kv {
 
@@ -75,7 +76,10 @@ QString blanks(int n) { return QString(n, QLatin1Char(' ')); }
 
 void LeftPane::mouseReleaseEvent(QMouseEvent* e) {
     QFrame::mouseReleaseEvent(e);
-    if (onClick) onClick();
+    // A click on the pane itself, or on a disabled control in it (the tree while it is disabled):
+    // a disabled control passes the click on to the pane. Enabled controls and labels keep theirs.
+    const QWidget* hit = childAt(e->position().toPoint());
+    if (onClick && (!hit || !hit->isEnabled())) onClick();
 }
 
 MDIHost* MDIHost::instance() { return g_host && g_host->IsLoaded() ? g_host : nullptr; }
@@ -132,8 +136,15 @@ void MDIHost::buildPane() {
     cbPerson->setInsertPolicy(QComboBox::NoInsert);
     cbPerson->setFont(paneFont());
     placeTw(cbPerson, 300, 300, 2475, 315);
-    if (cbPerson->completer()) cbPerson->completer()->setCompletionMode(QCompleter::InlineCompletion);
-    connect(cbPerson, qOverload<int>(&QComboBox::activated), this, [this](int) { cbPerson_Click(); });
+    // A typed name is looked up as typed: completing it could pick another member.
+    cbPerson->setCompleter(nullptr);
+    // A pick from the list (mouse or arrow keys) is a choice; the combo also reports its text as
+    // picked when the focus leaves it, which is not one.
+    connect(cbPerson, qOverload<int>(&QComboBox::activated), this, [this](int) {
+        if (!m_selectorLeft) cbPerson_Click();
+    });
+    // The combo holds the focus and hands its keys to its line edit itself.
+    cbPerson->installEventFilter(this);
     cbPerson->lineEdit()->installEventFilter(this);
 
     Label1 = paneLabel(Picture1,
@@ -155,17 +166,23 @@ void MDIHost::buildPane() {
     Label11 = paneLabel(Picture1, QStringLiteral("    5) Youngest Child"), 300, 5955, 2475, 255);
     Label12 = paneLabel(Picture1, QStringLiteral("This order can be changed using the File | Family Sequence... menu item."), 300, 6240, 2475, 675);
     for (QLabel* lb : {Label9, Label14, Label13, Label10, Label11}) lb->setWordWrap(false);
-    Label1->hide();
+    // The tips show in the first-run layout only; the tree stands in their place otherwise.
+    for (QLabel* lb : {Label1, Label3, Label9, Label14, Label13, Label10, Label11, Label12}) lb->hide();
 
     tvTree = new QTreeWidget(Picture1);
     tvTree->setObjectName(QStringLiteral("tvTree"));
     tvTree->setFont(paneFont());
     tvTree->setHeaderHidden(true);
     tvTree->setColumnCount(1);
-    tvTree->setIndentation(tw(285));
+    tvTree->setIndentation(tw(240));
     tvTree->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    tvTree->setGeometry(tw(60), tw(1440), tw(3135), tw(7455 - 1500));
+    // Long captions scroll sideways rather than being cut short; the tree reaches down the whole pane.
+    tvTree->setTextElideMode(Qt::ElideNone);
+    tvTree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    tvTree->header()->setStretchLastSection(false);
+    tvTree->setGeometry(tw(60), tw(1440), tw(3135), tw(7455 - 1440 - 60));
     tvTree->installEventFilter(this);
+    Picture1->installEventFilter(this);
     connect(tvTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
         tvTree_NodeClick(item->data(0, Qt::UserRole).toInt());
     });
@@ -279,7 +296,7 @@ void MDIHost::setFirstRunLayout() {
     m_firstRun = true;
     Frame1->setEnabled(false);
     cmdAddNew->resize(cmdAddNew->width(), tw(630));
-    cmdAddNew->setText(QStringLiteral("Click Here To Enter\nHead of Household"));
+    cmdAddNew->setText(QStringLiteral("Click Here To Enter\r\nHead of Household"));
     tvTree->hide();
     Frame1->hide();
     Label1->show();
@@ -323,15 +340,19 @@ void MDIHost::LoadFamily() {
 Screen* MDIHost::activeDataWindow() const { return dynamic_cast<Screen*>(ActiveChildForm()); }
 
 int MDIHost::openDataWindows() const {
+    // Hidden windows and modal dialogs are not data windows.
     int n = 0;
     for (FormBase* f : Forms())
-        if (f->IsMdiChild() && f->Visible()) ++n;
+        if (f->IsMdiChild() && f->Visible() && !f->IsModalShown()) ++n;
     return n;
 }
 
 // ---------------------------------------------------------------- the selector
 
 void MDIHost::cbPerson_Click() {
+    // Opening the member screen moves the focus, which must not start another choice meanwhile.
+    if (m_choosing) return;
+    QScopedValueRollback<bool> choosing(m_choosing, true);
     try {
         Screen* active = activeDataWindow();
         if (active && active->bChange) {
@@ -367,6 +388,8 @@ void MDIHost::cbPerson_Click() {
         const QList<FormBase*> loaded = Forms();
         for (FormBase* f : loaded)
             if (f != this && f->IsLoaded()) f->Unload(vbFormCode);
+        // A screen that disabled the add-member button while adding gives it back when it goes.
+        if (Forms().size() == 1) cmdAddNew->setEnabled(true);
         if (Frame1->isVisibleTo(this)) {
             if (Screen* s = OpenScreen(QStringLiteral("frmKinsheaf")); s && s->IsLoaded()) {
                 s->SetWindowState(vbMaximized);
@@ -380,13 +403,21 @@ void MDIHost::cbPerson_Click() {
 }
 
 bool MDIHost::eventFilter(QObject* obj, QEvent* e) {
-    if (obj == cbPerson->lineEdit() && e->type() == QEvent::KeyPress) {
-        auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
-            cbPerson_Click();
-            return true;
+    if (obj == cbPerson || obj == cbPerson->lineEdit()) {
+        if (e->type() == QEvent::KeyPress) {
+            auto* k = static_cast<QKeyEvent*>(e);
+            if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+                cbPerson_Click();
+                return true;
+            }
+        } else if (e->type() == QEvent::FocusIn) {
+            m_selectorLeft = false;
+        } else if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
+            m_selectorLeft = true;
         }
     }
+    if (obj == Picture1 && e->type() == QEvent::Resize)
+        tvTree->resize(tvTree->width(), std::max(tw(1500), Picture1->height() - tvTree->y() - tw(60)));
     if (obj == tvTree && e->type() == QEvent::KeyPress) {
         // The keyboard opens a category as a click does.
         auto* k = static_cast<QKeyEvent*>(e);
@@ -490,23 +521,30 @@ void MDIHost::Form_QueryUnload(int& cancel, int) {
         }
         active->bChange = false;
     }
-    // Each data window decides for itself; one that refuses keeps the program running.
+    // Every data window is asked before any of them goes, so that one that refuses keeps all of them
+    // (and the program) as they are.
     const QList<FormBase*> loaded = Forms();
     for (int i = loaded.size() - 1; i >= 0; --i) {
         FormBase* f = loaded[i];
         if (f == this || !f->IsLoaded() || !f->IsMdiChild()) continue;
-        if (!f->Unload(vbFormMDIForm)) {
+        int refuse = 0;
+        f->Form_QueryUnload(refuse, vbFormMDIForm);
+        if (refuse) {
             cancel = 1;
             return;
         }
     }
 }
 
-void MDIHost::Form_Unload(int&) {
+void MDIHost::Form_Unload(int& cancel) {
     CloseHelp();
     const QList<FormBase*> loaded = Forms();
     for (int i = loaded.size() - 1; i >= 0; --i)
-        if (loaded[i] != this && loaded[i]->IsLoaded()) loaded[i]->Unload(vbFormMDIForm);
+        if (loaded[i] != this && loaded[i]->IsLoaded() && !loaded[i]->Unload(vbFormMDIForm)) {
+            // A window that still holds on to its data keeps the program running.
+            cancel = 1;
+            return;
+        }
     MainWindow().loadFamily = nullptr;
     MainWindow().setTreeEnabled = nullptr;
     MainWindow().setAddMemberEnabled = nullptr;
@@ -534,26 +572,15 @@ qint64 MDIHost::countRows(const QString& table, const QString& column, qint64 va
         sql += QStringLiteral(" Where \"Type\" = ?");
         params << typeFilter;
     }
-    const QString cacheKey = table + QLatin1Char('|') + column + QLatin1Char('|') + QString::number(value) + QLatin1Char('|')
-        + QString::number(typeFilter);
-    if (m_countCache) {
-        auto it = m_countCache->constFind(cacheKey);
-        if (it != m_countCache->constEnd()) return it.value();
-    }
-    const qint64 n = Db().scalar(sql, params).toLongLong();
-    if (m_countCache) m_countCache->insert(cacheKey, n);
-    return n;
+    return Db().scalar(sql, params).toLongLong();
 }
 
 void MDIHost::RefreshAllImages() {
-    QHash<QString, qint64> cache;
-    m_countCache = &cache;
     for (int i = 1; i <= NodeCount(); ++i) SetImage(i);
-    m_countCache = nullptr;
 }
 
 void MDIHost::SetImage(int index) {
-    if (index < 1 || index > NodeCount()) return;
+    if (index < 1 || index > NodeCount() || !m_nodes[index]) return;
     const CategoryNode& node = CategoryNodes()[index - 1];
     auto setImg = [this](int i, int img) {
         m_images[i] = img;
@@ -610,7 +637,7 @@ void MDIHost::tvTree_NodeClick(int index) {
 }
 
 void MDIHost::nodeClickBody(int index) {
-    if (index < 1 || index > NodeCount()) return;
+    if (index < 1 || index > NodeCount() || !m_nodes[index]) return;
     const CategoryNode& node = CategoryNodes()[index - 1];
     Screen* active = activeDataWindow();
     if (active && active->bChange) {
@@ -645,7 +672,7 @@ void MDIHost::nodeClickBody(int index) {
         if (!s || !s->IsLoaded()) break;
         s->SetWindowState(vbMaximized);
         if (s && s->IsLoaded() && node.formAccess) SetFormAccess(*s);
-        if (s && s->IsLoaded() && s->HasShowMe()) s->ShowMe();
+        if (s && s->IsLoaded() && node.showMe) s->ShowMe();
         if (s && s->IsLoaded()) s->Show();
         break;
     }
@@ -701,8 +728,8 @@ void MDIHost::showChildScreen(const QString& table, const QString& form, const Q
     if (s->txtOwnerID) s->txtOwnerID->setText(QString::number(PersonID));
     if (s->txtTypeID) s->txtTypeID->setText(QString::number(TypeID));
     s->SetWindowState(vbMaximized);
-    if (s) SetFormAccess(*s);
-    if (s) s->ShowMe();
+    if (s && s->IsLoaded()) SetFormAccess(*s);
+    if (s && s->IsLoaded()) s->ShowMe();
     if (s && s->IsLoaded()) s->Show();
 }
 

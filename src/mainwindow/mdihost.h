@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QFrame>
 #include <QGroupBox>
-#include <QHash>
 #include <QLabel>
 #include <QMainWindow>
 #include <QMdiArea>
@@ -58,7 +57,7 @@ public:
     void mFamilySequence_Click();
     void tvTree_NodeClick(int index);
     void SetImage(int index);
-    // Every node, in ascending order, counting each table once.
+    // SetImage for every node, in ascending order.
     void RefreshAllImages();
     int NodeImage(int index) const { return m_images.at(index); }
     int NodeCount() const { return static_cast<int>(m_nodes.size()) - 1; }
@@ -102,7 +101,8 @@ private:
     std::vector<int> m_images;               // 0 none, 1 empty, 2 full
     int iCurrentNode = 1;
     bool m_firstRun = false;
-    QHash<QString, qint64>* m_countCache = nullptr;
+    bool m_selectorLeft = false;   // the focus has left the selector: its text is not a choice
+    bool m_choosing = false;
     QIcon m_icons[3];
 };
 

@@ -28,6 +28,7 @@ struct CategoryNode {
     QString form;           // the screen or dialog it opens
     int typeFilter;         // the gate counts only rows of this Type; 0 for none
     bool formAccess;        // the field locking is applied when it opens
+    bool showMe;            // the screen has no load of its own: ShowMe reads its records at every click
 };
 
 // The 83 nodes of the tree, index 1 first.
