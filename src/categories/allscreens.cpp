@@ -3,6 +3,7 @@
 #include "core/aboutdialogs.h"
 #include "core/registry.h"
 #include "records/frmattach.h"
+#include "records/frmcoverpage.h"
 #include "records/frmkinsheaf.h"
 #include "records/frmmarriage.h"
 
@@ -14,6 +15,7 @@ void RegisterAllScreens() {
     RegisterForm<frmAttach>(QStringLiteral("frmAttach"));
     RegisterForm<frmMarriage>(QStringLiteral("frmMarriage"));
     RegisterForm<frmKinsheaf>(QStringLiteral("frmKinsheaf"));
+    RegisterForm<frmCoverPage>(QStringLiteral("frmCoverPage"));
 }
 
 }  // namespace kv
