@@ -3,6 +3,7 @@
 #include "core/aboutdialogs.h"
 #include "core/registry.h"
 #include "records/frmattach.h"
+#include "records/frmcoverpage.h"
 #include "records/frmkinsheaf.h"
 #include "lists/frmassetliquidation.h"
 #include "lists/frmmedicallog.h"
@@ -20,6 +21,7 @@ void RegisterAllScreens() {
     RegisterForm<frmWhoGetsWhat>(QStringLiteral("frmWhoGetsWhat"));
     RegisterForm<frmMedicalLog>(QStringLiteral("frmMedicalLog"));
     RegisterForm<frmAssetLiquidation>(QStringLiteral("frmAssetLiquidation"));
+    RegisterForm<frmCoverPage>(QStringLiteral("frmCoverPage"));
 }
 
 }  // namespace kv

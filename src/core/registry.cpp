@@ -1,6 +1,7 @@
 #include "core/registry.h"
 
 #include "core/screen.h"
+#include "core/shared.h"
 
 #include <QHash>
 
@@ -23,5 +24,13 @@ FormBase* OpenForm(const QString& name) {
 }
 
 Screen* OpenScreen(const QString& name) { return dynamic_cast<Screen*>(OpenForm(name)); }
+
+void ShowCoverPage() {
+    Screen* s = OpenScreen(QStringLiteral("frmCoverPage"));
+    if (!s || !s->IsLoaded()) return;
+    s->SetWindowState(vbMaximized);
+    SetFormAccess(*s);
+    s->ShowMe();
+}
 
 }  // namespace kv

@@ -17,6 +17,11 @@ bool IsFormRegistered(const QString& name);
 FormBase* OpenForm(const QString& name);
 Screen* OpenScreen(const QString& name);
 
+// The shared routine behind every "Cover Page" menu entry: loads the cover page registered as
+// "frmCoverPage" when needed, maximizes it, locks or unlocks its fields for the login, then runs its
+// ShowMe. Checks nothing first; does nothing when no cover page is registered.
+void ShowCoverPage();
+
 template <class T> void RegisterForm(const QString& name) {
     RegisterForm(name, [] { return static_cast<FormBase*>(FormInstance<T>()); });
 }

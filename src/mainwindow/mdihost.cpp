@@ -210,7 +210,7 @@ void MDIHost::buildMenus() {
     mFile->addSeparator();
     mFamilySequence = add(mFile, QStringLiteral("Family Sequence..."), QKeySequence(Qt::CTRL | Qt::Key_F), [this] { mFamilySequence_Click(); });
     mFile->addSeparator();
-    mCoverPage = add(mFile, QStringLiteral("Cover Page"), QKeySequence(Qt::CTRL | Qt::Key_G), [] {});
+    mCoverPage = add(mFile, QStringLiteral("Cover Page"), QKeySequence(Qt::CTRL | Qt::Key_G), [] { ShowCoverPage(); });
     mFile->addSeparator();
     mExit = add(mFile, QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_E), [this] { Unload(); });
     mnuHelp1 = menuBar()->addMenu(QStringLiteral("&Help"));

@@ -73,6 +73,7 @@ void RecordScreen::build() {
         auto* lb = new QLabel(f.label, parent);
         lb->setObjectName(QStringLiteral("lblLabels_%1").arg(f.index));
         lb->setFont(screenFont(true));
+        if (m_spec.labelsRightAligned) lb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblLabels[f.index] = lb;
         QWidget* box;
         if (f.kind == FieldKind::MultiLine) {
@@ -130,7 +131,7 @@ void RecordScreen::build() {
         place(ch, c.geometry);
         if (static_cast<int>(chkFields.size()) <= c.index) chkFields.resize(c.index + 1, nullptr);
         chkFields[c.index] = ch;
-        connect(ch, &QCheckBox::clicked, this, [this] { bChange = true; });
+        connect(ch, &QCheckBox::clicked, this, [this] { if (m_spec.tracksChanges) bChange = true; });
     }
 
     // The hidden owner and key boxes.
@@ -148,7 +149,9 @@ void RecordScreen::build() {
     lblAttachments = new QLabel(QStringLiteral("Attachments:  0"), countParent);
     lblAttachments->setObjectName(QStringLiteral("lblAttachments"));
     lblAttachments->setFont(screenFont(true));
-    if (placed) {
+    if (!m_spec.attachments) {
+        lblAttachments->hide();
+    } else if (placed) {
         place(lblAttachments, m_spec.attachmentsGeometry);
     } else if (owner) {
         const QRect g = owner->geometry();
@@ -175,6 +178,10 @@ void RecordScreen::build() {
     placeTw(cmdDelete, 120 + 3 * w + 240, top, w, h);
     cmdClose = button(QStringLiteral("cmdClose"), QStringLiteral("C&lose"));
     placeTw(cmdClose, 120 + 4 * w + 360, top, w, h);
+    if (m_spec.buttonPlaces.size() == 6) {
+        QPushButton* const row[] = {cmdAdd, cmdUpdate, cmdEdit, cmdCancel, cmdDelete, cmdClose};
+        for (int i = 0; i < 6; ++i) place(row[i], m_spec.buttonPlaces[i]);
+    }
     cmdUpdate->hide();
     cmdCancel->hide();
     // Cancel throws the typing away, so a field it would throw away never holds it back.
@@ -343,16 +350,27 @@ void RecordScreen::guarded(const QString& title, const std::function<void()>& fn
     }
 }
 
+void RecordScreen::setUp() {
+    if (m_binding) return;
+    m_binding = std::make_unique<Binding>(m_rs, this);
+    m_rs.addMoveListener([this] { statusLine(); });
+}
+
+void RecordScreen::bindFields() {
+    for (const FieldSpec& f : m_spec.fields)
+        if (!f.column.isEmpty()) m_binding->bind(txtFields[f.index], f.column, f.displayFormat);
+}
+
 void RecordScreen::Form_Load() {
+    setUp();
+    // A screen opened through ShowMe reads its rows there, at every opening.
+    if (m_spec.opensInShowMe) return;
     guarded(QStringLiteral("Form Load Error"), [this] {
         m_rs.setConnection(&Db());
-        m_binding = std::make_unique<Binding>(m_rs, this);
-        m_rs.addMoveListener([this] { statusLine(); });
         QVariantList params;
         const QString sql = QueryText(params);
         m_rs.Open(sql, params, m_spec.table);
-        for (const FieldSpec& f : m_spec.fields)
-            if (!f.column.isEmpty()) m_binding->bind(txtFields[f.index], f.column, f.displayFormat);
+        bindFields();
         CutDates();
         for (const ComboSpec& c : m_spec.combos) {
             if (isOwnerCombo(m_spec, c)) continue;
@@ -394,6 +412,31 @@ void RecordScreen::Form_Load() {
         bChange = false;
         LoadEnd();
     });
+}
+
+void RecordScreen::ShowMe() {
+    if (!m_spec.opensInShowMe) return;
+    // An add or edit in progress keeps its typing: opening the rows anew under it would turn the add
+    // into a change of the first row. The screen only comes to the front.
+    if (mbAdding || mbEditing) {
+        Show();
+        return;
+    }
+    try {
+        m_rs.setConnection(&Db());
+        QVariantList params;
+        const QString sql = QueryText(params);
+        m_rs.Open(sql, params, m_spec.table);
+        bindFields();
+        Show();
+        if (m_rs.RecordCount() == 0) {
+            SetButtonState(false);
+            if (!m_spec.noRowsText.isEmpty()) MsgBox(m_spec.noRowsText, vbOKOnly | vbInformation, m_spec.noRowsTitle);
+            cmdAdd_Click();
+        }
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("ShowMe"));
+    }
 }
 
 void RecordScreen::LoadEnd() {
@@ -555,6 +598,7 @@ QString RecordScreen::AttachmentKey() const {
 QString RecordScreen::AttachmentsName() const { return Text(OwnerBox()); }
 
 void RecordScreen::MakeAttachmentKey() {
+    if (!m_spec.attachments) return;
     gvAttachmentKey = AttachmentKey();
     SetNumAttachments();
 }
@@ -600,15 +644,19 @@ void RecordScreen::Form_KeyDown(int& keyCode, int shift) {
 }
 
 void RecordScreen::Form_KeyPress(int& keyAscii) {
-    if (keyAscii != 13 && keyAscii != 9) bChange = true;
+    if (m_spec.tracksChanges && keyAscii != 13 && keyAscii != 9) bChange = true;
 }
 
 // ---------------------------------------------------------------- closing
 
 void RecordScreen::cmdClose_Click() {
     if (bChange && !ConfirmClose(bChange)) return;
-    if (MainWindow().setTreeEnabled) MainWindow().setTreeEnabled(true);
+    giveTree(true);
     Unload();
+}
+
+void RecordScreen::giveTree(bool enabled) {
+    if (m_spec.touchesTree && MainWindow().setTreeEnabled) MainWindow().setTreeEnabled(enabled);
 }
 
 void RecordScreen::Form_QueryUnload(int& cancel, int) {
@@ -621,8 +669,10 @@ void RecordScreen::Form_QueryUnload(int& cancel, int) {
 void RecordScreen::Form_Unload(int&) {
     while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
     // However the screen goes, the main window gets back what adding or editing took from it.
-    if (mbAdding && MainWindow().setTreeEnabled) MainWindow().setTreeEnabled(true);
-    if ((mbAdding || mbEditing) && MainWindow().setAddMemberEnabled) MainWindow().setAddMemberEnabled(true);
+    if (mbAdding) giveTree(true);
+    // Also when an add was refused after the buttons had switched (an empty table, not logged in).
+    if (m_editState && MainWindow().setAddMemberEnabled) MainWindow().setAddMemberEnabled(true);
+    m_editState = false;
 }
 
 // ---------------------------------------------------------------- the edit cycle
@@ -642,7 +692,8 @@ void RecordScreen::SetButtonState(bool browse) {
         for (QAction* a : m->actions()) a->setEnabled(browse);
     }
     if (MainWindow().setAddMemberEnabled) MainWindow().setAddMemberEnabled(browse);
-    bChange = !browse;
+    m_editState = !browse;
+    if (m_spec.tracksChanges) bChange = !browse;
 }
 
 void RecordScreen::cmdAdd_Click() {
@@ -666,7 +717,7 @@ void RecordScreen::cmdAdd_Click() {
                 sTempName = Text(owner);
             }
         }
-        if (MainWindow().setTreeEnabled) MainWindow().setTreeEnabled(false);
+        giveTree(false);
         if (owner) {
             InitComboBox(*this);
             SetText(owner, sSavedName);
@@ -727,13 +778,13 @@ void RecordScreen::cmdUpdate_Click() {
                 ValidateOwnerName(Text(owner));
                 return;
             }
-            if (MainWindow().setTreeEnabled) MainWindow().setTreeEnabled(true);
+            giveTree(true);
             const QVariant id = who.Field(QStringLiteral("ID"));
             txtOwnerID->setText(id.isNull() ? QStringLiteral("0") : QString::number(id.toLongLong()));
             if (!txtFields.empty() && txtFields[0]) SetText(txtFields[0], Text(owner));
             m_rs.SetField(QStringLiteral("PersonID"), txtOwnerID->text());
-        } else if (MainWindow().setTreeEnabled) {
-            MainWindow().setTreeEnabled(true);
+        } else {
+            giveTree(true);
         }
         for (const ComboSpec& c : m_spec.combos)
             if (!isOwnerCombo(m_spec, c) && !c.column.isEmpty()) m_rs.SetField(c.column, cbFields[c.index]->currentText());
@@ -774,7 +825,7 @@ void RecordScreen::cmdUpdate_Click() {
             if (owner) LoadOwnerName(*this);
             sSavedName.clear();
             MakeAttachmentKey();
-        } else if (mbEditing) {
+        } else if (mbEditing && m_spec.savedEditShowsPosition) {
             statusLine();
         }
         mbEditing = false;
@@ -795,7 +846,7 @@ void RecordScreen::cmdCancel_Click() {
         } catch (...) {
         }
     };
-    attempt([] { if (MainWindow().setTreeEnabled) MainWindow().setTreeEnabled(true); });
+    attempt([this] { giveTree(true); });
     attempt([this] { SetButtonState(true); });
     mbEditing = false;
     mbAdding = false;
@@ -897,7 +948,7 @@ void RecordScreen::mOpen_Click() {
     if (OpenDB() && IsLoaded()) Unload();
 }
 void RecordScreen::mBackup_Click() { BackupDB(); }
-void RecordScreen::mCoverPage_Click() {}
+void RecordScreen::mCoverPage_Click() { ShowCoverPage(); }
 void RecordScreen::mExit_Click() {
     if (MainWindow().unload) MainWindow().unload();
 }
@@ -920,6 +971,7 @@ void RecordScreen::mPaste_Click() {
 }
 
 void RecordScreen::mAttachments_Click() {
+    if (!m_spec.attachments) return;
     try {
         // A row not yet saved has no number, so it cannot have attachments.
         if (txtID->text().isEmpty()) throw AppError(err::TypeMismatch, QStringLiteral("Type mismatch"));
@@ -940,7 +992,8 @@ void RecordScreen::mPrintAll_Click() {
     mbAtEnd = false;
     if (!cmdFirst_Click()) return;
     for (;;) {
-        mPrint_Click();
+        // Every row in the record layout, whatever Print does on this screen.
+        CreatePrintDoc(*this);
         if (!cmdNext_Click() || mbAtEnd) break;
     }
     cmdFirst_Click();

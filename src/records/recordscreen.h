@@ -82,7 +82,8 @@ public:
     void mCut_Click();
     void mPaste_Click();
     void mAttachments_Click();
-    void mPrint_Click();
+    // Options > Print: by default the record printout of the row shown.
+    virtual void mPrint_Click();
     void mPrintAll_Click();
     void mSave_Click();
     void mSaveAll_Click();
@@ -91,6 +92,10 @@ public:
     void Toolbar1_ButtonClick(const QString& key);
 
     QList<QMenu*> Menus() override;
+
+    // With opensInShowMe: ShowMe opens the rows anew at every call and shows the screen.
+    bool HasShowMe() const override { return m_spec.opensInShowMe; }
+    void ShowMe() override;
 
 protected:
     void Form_Load() override;
@@ -126,11 +131,15 @@ private:
     QWidget* frameOf(int frame);
     bool move(void (Recordset::*op)(), const QString& errorTitle);
     void guarded(const QString& title, const std::function<void()>& fn);
+    void setUp();
+    void bindFields();
+    void giveTree(bool enabled);
 
     ScreenSpec m_spec;
     Recordset m_rs;
     std::unique_ptr<Binding> m_binding;
     bool m_combosBound = false;
+    bool m_editState = false;          // SetButtonState(false) took the main window's add-member button
 };
 
 }  // namespace kv

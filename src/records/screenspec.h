@@ -98,6 +98,17 @@ struct ScreenSpec {
     Twips attachmentsGeometry;     // where lblAttachments stands (width 0: beside the owner drop-down)
     int attachmentsFrame = -1;     // the frame holding it (-1: the screen itself)
     QString moveErrorTitle = QStringLiteral("MoveComplete Error");  // title of a failed status-line update
+
+    // The cover page's reduced pattern.
+    bool opensInShowMe = false;    // the load opens nothing; ShowMe opens the rows anew, binds the boxes and shows the screen
+    QString noRowsTitle;           // title of the box ShowMe shows on an empty table before it starts adding
+    QString noRowsText;            // its text ("": no box)
+    bool tracksChanges = true;     // false: bChange is never set, so moves never refuse and closing never asks
+    bool touchesTree = true;       // false: adding, saving, cancelling and closing leave the category tree alone
+    bool attachments = true;       // false: no attachment key or count, and the Attachments entry does nothing
+    bool savedEditShowsPosition = true;  // false: after a saved edit the status line keeps "Edit record"
+    std::vector<Twips> buttonPlaces;     // Add, Save, Edit, Cancel, Delete, Close (empty: from buttonsTop and buttonWidth)
+    bool labelsRightAligned = false;     // the labels' texts end at the right edge of their places
 };
 
 }  // namespace kv
