@@ -1,5 +1,9 @@
 #include "categories/allscreens.h"
 
+#include "categories/family/frmeducation.h"
+#include "categories/family/frmemployment.h"
+#include "categories/family/frmorganizations.h"
+#include "categories/family/frmparents.h"
 #include "core/aboutdialogs.h"
 #include "core/registry.h"
 #include "records/frmattach.h"
@@ -14,6 +18,10 @@ void RegisterAllScreens() {
     RegisterForm<frmAttach>(QStringLiteral("frmAttach"));
     RegisterForm<frmMarriage>(QStringLiteral("frmMarriage"));
     RegisterForm<frmKinsheaf>(QStringLiteral("frmKinsheaf"));
+    RegisterForm<frmEducation>(QStringLiteral("frmEducation"));
+    RegisterForm<frmParents>(QStringLiteral("frmParents"));
+    RegisterForm<frmEmployment>(QStringLiteral("frmEmployment"));
+    RegisterForm<frmOrganizations>(QStringLiteral("frmOrganizations"));
 }
 
 }  // namespace kv
