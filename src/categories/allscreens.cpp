@@ -1,6 +1,11 @@
 #include "categories/allscreens.h"
 
+#include "categories/family/frmeducation.h"
+#include "categories/family/frmemployment.h"
+#include "categories/family/frmorganizations.h"
+#include "categories/family/frmparents.h"
 #include "core/aboutdialogs.h"
+#include "core/logindialogs.h"
 #include "core/registry.h"
 #include "records/frmattach.h"
 #include "records/frmcoverpage.h"
@@ -15,6 +20,10 @@ namespace kv {
 void RegisterAllScreens() {
     RegisterForm<frmCategoryListHelp>(QStringLiteral("frmCategoryListHelp"));
     RegisterForm<frmSecurityInfo>(QStringLiteral("frmSecurityInfo"));
+    RegisterForm<frmLogin>(QStringLiteral("frmLogin"));
+    RegisterForm<frmLoginPIN>(QStringLiteral("frmLoginPIN"));
+    RegisterForm<frmChangePassword>(QStringLiteral("frmChangePassword"));
+    RegisterForm<frmChangePINPassword>(QStringLiteral("frmChangePINPassword"));
     RegisterForm<frmAttach>(QStringLiteral("frmAttach"));
     RegisterForm<frmMarriage>(QStringLiteral("frmMarriage"));
     RegisterForm<frmKinsheaf>(QStringLiteral("frmKinsheaf"));
@@ -22,6 +31,10 @@ void RegisterAllScreens() {
     RegisterForm<frmMedicalLog>(QStringLiteral("frmMedicalLog"));
     RegisterForm<frmAssetLiquidation>(QStringLiteral("frmAssetLiquidation"));
     RegisterForm<frmCoverPage>(QStringLiteral("frmCoverPage"));
+    RegisterForm<frmEducation>(QStringLiteral("frmEducation"));
+    RegisterForm<frmParents>(QStringLiteral("frmParents"));
+    RegisterForm<frmEmployment>(QStringLiteral("frmEmployment"));
+    RegisterForm<frmOrganizations>(QStringLiteral("frmOrganizations"));
 }
 
 }  // namespace kv

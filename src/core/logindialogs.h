@@ -78,6 +78,7 @@ protected:
 // Checks the password of the selected member (giPersonID) for the PINs-and-passwords screen.
 class frmLoginPIN : public LoginDialog {
     Q_OBJECT
+    Q_PROPERTY(bool PINLoginSucceeded MEMBER PINLoginSucceeded)
 public:
     frmLoginPIN();
     // Read by the main window after the dialog closes (and set back to false there).

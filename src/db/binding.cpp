@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace kv {
 
@@ -87,7 +88,18 @@ void Binding::show(Bound& b) {
         else cb->setCurrentIndex(i);
         if (cb->isEditable() && i >= 0) cb->setCurrentIndex(i);
     } else {
-        SetText(b.control, displayText(v, kind, b.format));
+        const QString text = displayText(v, kind, b.format);
+        if (auto* le = qobject_cast<QLineEdit*>(b.control.data())) {
+            // A stored text longer than the box's limit is shown whole (setText would cut it, and an
+            // edit would then store the cut text); the limit still holds for what is typed.
+            QVariant limit = le->property("kvMaxLength");
+            if (!limit.isValid()) {
+                limit = le->maxLength();
+                le->setProperty("kvMaxLength", limit);
+            }
+            le->setMaxLength(std::max(limit.toInt(), static_cast<int>(text.size())));
+        }
+        SetText(b.control, text);
     }
     m_refreshing = false;
 }

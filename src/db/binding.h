@@ -12,6 +12,7 @@ namespace kv {
 // change of row (empty without a current row). A change of the control's text, whether typed or set by
 // the screen, becomes the pending value of its column; the refresh itself never does, so a display
 // format or an untouched control never reaches the database. Unbinding keeps the control's text.
+// A line edit's maximum length limits typing only: a longer stored text is shown whole.
 // Works with QLineEdit, QPlainTextEdit, QTextEdit, QComboBox and QCheckBox.
 class Binding : public QObject {
     Q_OBJECT

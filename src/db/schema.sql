@@ -124,7 +124,8 @@ CREATE TABLE IF NOT EXISTS AssetLiquidation (
   Directions TEXT
 );
 
--- Schools a member attended. DegreeDate is free text: the screen takes it as typed.
+-- Schools a member attended. DegreeDate is free text: the screen takes it as typed. The years take any
+-- number typed, so they are REAL like every other number column.
 CREATE TABLE IF NOT EXISTS Education (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   PersonID INTEGER,
@@ -132,8 +133,8 @@ CREATE TABLE IF NOT EXISTS Education (
   City TEXT,
   State TEXT,
   Zip TEXT,
-  StartYear INTEGER,
-  EndYear INTEGER,
+  StartYear REAL,
+  EndYear REAL,
   HighestGrade TEXT,
   DegreeAwarded TEXT,
   AreaOfStudy TEXT,

@@ -4,7 +4,6 @@
 #include "core/dbfiles.h"
 #include "core/globals.h"
 #include "core/help.h"
-#include "core/logindialogs.h"
 #include "core/registry.h"
 #include "core/screen.h"
 #include "core/shared.h"
@@ -682,10 +681,12 @@ void MDIHost::nodeClickBody(int index) {
                    vbOKOnly | vbInformation, QStringLiteral("No Family Member Selected"));
             break;
         }
-        QPointer<frmLoginPIN> login = FormInstance<frmLoginPIN>();
-        login->Show(true);
-        if (!login || !login->PINLoginSucceeded) break;
-        login->PINLoginSucceeded = false;
+        FormBase* dialog = OpenForm(QStringLiteral("frmLoginPIN"));
+        QPointer<QObject> login = dialog ? dialog->widget() : nullptr;
+        if (!login) break;
+        dialog->Show(true);
+        if (!login || !login->property("PINLoginSucceeded").toBool()) break;
+        login->setProperty("PINLoginSucceeded", false);
         if (Screen* s = OpenScreen(node.form); s && s->IsLoaded()) {
             s->SetWindowState(vbMaximized);
             if (s->IsLoaded()) s->Show();

@@ -16,7 +16,6 @@ Twips labelAt(double left, double top) { return {left, top, LabelEnd - left, Box
 Twips boxAt(double top, double width) { return {BoxLeft, top, width, BoxHeight}; }
 // The button row stands at 420, 6440; its buttons are placed inside it.
 constexpr double RowLeft = 420, RowTop = 6440 + 40, ButtonHeight = 300;
-Twips buttonAt(double left, double width) { return {RowLeft + left, RowTop, width, ButtonHeight}; }
 }  // namespace
 
 ScreenSpec frmCoverPage::Spec() {
@@ -43,8 +42,15 @@ ScreenSpec frmCoverPage::Spec() {
     s.touchesTree = false;
     s.attachments = false;
     s.savedEditShowsPosition = false;
-    s.buttonPlaces = {buttonAt(795, 2595), buttonAt(2835, 1095), buttonAt(4035, 1095),
-                      buttonAt(4035, 1095), buttonAt(5220, 1095), buttonAt(6420, 1095)};
+    s.buttonRow.strip = {RowLeft, RowTop, 7515, ButtonHeight};
+    s.buttonRow.addLeft = 795;
+    s.buttonRow.addWidth = 2595;
+    s.buttonRow.saveLeft = 2835;
+    s.buttonRow.editLeft = 4035;
+    s.buttonRow.deleteLeft = 5220;
+    s.buttonRow.closeLeft = 6420;
+    s.buttonRow.buttonWidth = 1095;
+    s.buttonRow.buttonHeight = ButtonHeight;
     s.labelsRightAligned = true;
     return s;
 }

@@ -14,12 +14,14 @@
 #include "records/frmattach.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QSaveFile>
 #include <QStyle>
+#include <algorithm>
 
 namespace kv {
 
@@ -73,7 +75,6 @@ void RecordScreen::build() {
         auto* lb = new QLabel(f.label, parent);
         lb->setObjectName(QStringLiteral("lblLabels_%1").arg(f.index));
         lb->setFont(screenFont(true));
-        if (m_spec.labelsRightAligned) lb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         lblLabels[f.index] = lb;
         QWidget* box;
         if (f.kind == FieldKind::MultiLine) {
@@ -90,6 +91,8 @@ void RecordScreen::build() {
         box->setObjectName(QStringLiteral("txtFields_%1").arg(f.index));
         txtFields[f.index] = box;
         place(lb, f.labelGeometry);
+        if (m_spec.labelsRightAligned) lb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (m_spec.fieldToolTips.contains(f.index)) box->setToolTip(m_spec.fieldToolTips.value(f.index));
         if (f.kind == FieldKind::Hidden) {
             // A hidden box's label may still caption a drop-down.
             lb->hide();
@@ -98,6 +101,7 @@ void RecordScreen::build() {
             place(box, f.geometry);
             lb->setBuddy(box);
         }
+        if (m_spec.printOnlyLabels.contains(f.index)) lb->hide();
         const int index = f.index;
         SetFieldCheck(box, [this, index](bool& cancel) { txtFields_Validate(index, cancel); });
     }
@@ -132,6 +136,12 @@ void RecordScreen::build() {
         if (static_cast<int>(chkFields.size()) <= c.index) chkFields.resize(c.index + 1, nullptr);
         chkFields[c.index] = ch;
         connect(ch, &QCheckBox::clicked, this, [this] { if (m_spec.tracksChanges) bChange = true; });
+    }
+    for (const CaptionSpec& c : m_spec.captions) {
+        auto* lb = new QLabel(c.text, frameOf(c.frame));
+        lb->setFont(screenFont(true));
+        if (m_spec.labelsRightAligned) lb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        place(lb, c.geometry);
     }
 
     // The hidden owner and key boxes.
@@ -178,9 +188,14 @@ void RecordScreen::build() {
     placeTw(cmdDelete, 120 + 3 * w + 240, top, w, h);
     cmdClose = button(QStringLiteral("cmdClose"), QStringLiteral("C&lose"));
     placeTw(cmdClose, 120 + 4 * w + 360, top, w, h);
-    if (m_spec.buttonPlaces.size() == 6) {
-        QPushButton* const row[] = {cmdAdd, cmdUpdate, cmdEdit, cmdCancel, cmdDelete, cmdClose};
-        for (int i = 0; i < 6; ++i) place(row[i], m_spec.buttonPlaces[i]);
+    if (const ButtonRowSpec& r = m_spec.buttonRow; r.strip.width > 0) {
+        const double l = r.strip.left, t = r.strip.top, bw = r.buttonWidth, bh = r.buttonHeight;
+        placeTw(cmdAdd, l + r.addLeft, t, r.addWidth, bh);
+        placeTw(cmdUpdate, l + r.saveLeft, t, bw, bh);
+        placeTw(cmdEdit, l + r.editLeft, t, bw, bh);
+        placeTw(cmdCancel, l + r.editLeft, t, bw, bh);
+        placeTw(cmdDelete, l + r.deleteLeft, t, bw, bh);
+        placeTw(cmdClose, l + r.closeLeft, t, bw, bh);
     }
     cmdUpdate->hide();
     cmdCancel->hide();
@@ -222,6 +237,17 @@ void RecordScreen::build() {
     connect(cmdLast, &QToolButton::clicked, this, [this] { cmdLast_Click(); });
 
     buildMenus();
+    if (!m_spec.tabOrder.isEmpty()) {
+        // The screen's own order; controls that never take the focus keep out of it.
+        QWidget* prev = nullptr;
+        for (const QString& name : m_spec.tabOrder) {
+            QWidget* w = findChild<QWidget*>(name);
+            if (!w || w->focusPolicy() == Qt::NoFocus) continue;
+            if (prev) setTabOrder(prev, w);
+            prev = w;
+        }
+        return;
+    }
     // Tab order follows the fields' indices, then the buttons.
     QWidget* prev = nullptr;
     auto chain = [&prev, this](QWidget* w) {
@@ -365,7 +391,7 @@ void RecordScreen::Form_Load() {
     setUp();
     // A screen opened through ShowMe reads its rows there, at every opening.
     if (m_spec.opensInShowMe) return;
-    guarded(QStringLiteral("Form Load Error"), [this] {
+    const std::function<void()> load = [this] {
         m_rs.setConnection(&Db());
         QVariantList params;
         const QString sql = QueryText(params);
@@ -411,7 +437,33 @@ void RecordScreen::Form_Load() {
         }
         bChange = false;
         LoadEnd();
-    });
+    };
+    if (m_spec.loadErrorBox) {
+        guarded(QStringLiteral("Form Load Error"), load);
+        return;
+    }
+    try {
+        load();
+    } catch (...) {
+        // No half-loaded screen stays behind; whoever opened it reports the error.
+        bChange = false;
+        Unload();
+        throw;
+    }
+}
+
+void RecordScreen::Form_Activate() {
+    if (!m_spec.activationFocusStep) return;
+    QComboBox* owner = OwnerBox();
+    if (!owner || !owner->isVisible()) return;
+    owner->setFocus(Qt::OtherFocusReason);
+    // A field that refused to give up the focus keeps it: no Tab then.
+    QWidget* focus = QApplication::focusWidget();
+    if (!focus || (focus != owner && !owner->isAncestorOf(focus))) return;
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+    QApplication::sendEvent(focus, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Tab, Qt::NoModifier);
+    if (QWidget* now = QApplication::focusWidget()) QApplication::sendEvent(now, &release);
 }
 
 void RecordScreen::ShowMe() {
@@ -730,6 +782,8 @@ void RecordScreen::cmdAdd_Click() {
         SetButtonState(false);
         for (QCheckBox* c : chkFields)
             if (c) c->setChecked(false);
+        // A mark left untouched is saved as No, not as nothing.
+        for (const CheckSpec& c : m_spec.checks) m_rs.SetField(c.column, false);
         for (const ComboSpec& c : m_spec.combos)
             if (!isOwnerCombo(m_spec, c)) cbFields[c.index]->setCurrentIndex(0);
         if (m_spec.addFocusField >= 0 && m_spec.addFocusField < static_cast<int>(txtFields.size())) {
@@ -768,7 +822,7 @@ void RecordScreen::cmdUpdate_Click() {
         ShowNotLoggedInMsg();
         return;
     }
-    if (!ReadyToSave()) return;
+    if (!ReadyToSave() || !FieldsStorable()) return;
     QComboBox* owner = OwnerBox();
     try {
         if (owner) {
@@ -902,6 +956,23 @@ void RecordScreen::cmdDelete_Click() {
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("Delete Error"));
     }
+}
+
+bool RecordScreen::FieldsStorable() {
+    // The check on leaving a box is not the only way to Save: a text that cannot be stored stops it here.
+    QList<int> checked = m_spec.dateFields.values() + m_spec.numberFields.values();
+    std::sort(checked.begin(), checked.end());
+    for (int i : checked) {
+        const QString text = Text(txtFields[i]);
+        const bool date = m_spec.dateFields.contains(i);
+        if (text.isEmpty() || (date ? IsDate(text) : IsNumeric(text))) continue;
+        if (date) ShowInvalidDateMsg(lblLabels[i]);
+        else ShowInvalidNumberMsg(lblLabels[i]);
+        if (txtFields[i]->isVisible()) txtFields[i]->setFocus(Qt::OtherFocusReason);
+        SelectAllText(txtFields[i]);
+        return false;
+    }
+    return true;
 }
 
 QString RecordScreen::DeleteQuestion() const { return m_spec.deleteText; }

@@ -99,6 +99,8 @@ public:
 
 protected:
     void Form_Load() override;
+    // The activation focus step of the screens that have it (activationFocusStep); else nothing.
+    void Form_Activate() override;
     void Form_Resize() override;
     void Form_KeyDown(int& keyCode, int shift) override;
     void Form_KeyPress(int& keyAscii) override;
@@ -120,6 +122,8 @@ protected:
     // After a delete, before the next row is shown (rowsLeft) or the screen closes: by default nothing.
     virtual void RowDeleted(bool rowsLeft) { (void)rowsLeft; }
     bool HasOwner() const { return OwnerBox() != nullptr; }
+    // False, after the box's message, when a date or number box holds a text that cannot be stored.
+    bool FieldsStorable();
     void TieDates();
     void CutDates();
     void statusLine();

@@ -1,4 +1,5 @@
 #pragma once
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -61,6 +62,20 @@ enum class OwnerMode {
     None,       // the rows are the members themselves: no owner drop-down, no owner lookups
 };
 
+// The command buttons standing in a strip of their own; lefts are inside the strip, in twips.
+struct ButtonRowSpec {
+    Twips strip;                   // width 0: the marriage screen's row (buttonsTop, buttonWidth)
+    double addLeft = 0, addWidth = 0, saveLeft = 0, editLeft = 0, deleteLeft = 0, closeLeft = 0;
+    double buttonWidth = 0, buttonHeight = 300;
+};
+
+// A caption on the screen that belongs to no field and is never printed.
+struct CaptionSpec {
+    QString text;
+    int frame = -1;
+    Twips geometry;
+};
+
 // A declarative record screen: the table, the texts, the fields and where they stand.
 struct ScreenSpec {
     QString formName;          // "frmMarriage"
@@ -107,8 +122,15 @@ struct ScreenSpec {
     bool touchesTree = true;       // false: adding, saving, cancelling and closing leave the category tree alone
     bool attachments = true;       // false: no attachment key or count, and the Attachments entry does nothing
     bool savedEditShowsPosition = true;  // false: after a saved edit the status line keeps "Edit record"
-    std::vector<Twips> buttonPlaces;     // Add, Save, Edit, Cancel, Delete, Close (empty: from buttonsTop and buttonWidth)
-    bool labelsRightAligned = false;     // the labels' texts end at the right edge of their places
+    // Options of the category screens.
+    bool loadErrorBox = true;          // false: a failed load closes the screen and passes its error to the opener
+    bool activationFocusStep = false;  // every activation gives the owner drop-down the focus and sends it one Tab
+    QStringList tabOrder;              // object names in tab order ("txtFields_1", "cbFields_1", "chkFields_0", "cmdClose"); empty: by index
+    ButtonRowSpec buttonRow;           // where the command buttons stand (strip width 0: the row above)
+    bool labelsRightAligned = false;   // field labels stand right-aligned against their boxes
+    QSet<int> printOnlyLabels;         // lblLabels never shown: a frame or a caption names the box, the printout uses them
+    std::vector<CaptionSpec> captions; // labels on the screen that belong to no field
+    QHash<int, QString> fieldToolTips; // tool tips of txtFields elements by index
 };
 
 }  // namespace kv

@@ -189,6 +189,27 @@ private slots:
         QCOMPARE(moves, 3);
     }
 
+    void aStoredTextLongerThanItsBoxIsShownWhole() {
+        addMarriages(2);
+        const QString stored(60, QLatin1Char('n'));
+        db->conn().execute(QStringLiteral("UPDATE Marriage SET MarriedTo = ? WHERE ID = 1"), {stored});
+        Recordset rs;
+        open(rs);
+        Binding b(rs);
+        QLineEdit name;
+        name.setMaxLength(50);
+        b.bind(&name, QStringLiteral("MarriedTo"));
+        QCOMPARE(name.text(), stored);             // a cut text would be stored cut by the next edit
+        name.setCursorPosition(0);
+        QTest::keyClick(&name, Qt::Key_Delete);
+        rs.Update();
+        QCOMPARE(db->conn().scalar(QStringLiteral("SELECT MarriedTo FROM Marriage WHERE ID = 1")).toString(), stored.mid(1));
+        rs.MoveNext();                             // the limit still holds for typing
+        name.selectAll();
+        QTest::keyClicks(&name, QString(60, QLatin1Char('x')));
+        QCOMPARE(name.text().size(), 50);
+    }
+
     void bindingWritesOnlyWhatChanged() {
         addMarriages(2);
         db->conn().execute(QStringLiteral("ALTER TABLE Marriage ADD COLUMN Amount REAL"));
