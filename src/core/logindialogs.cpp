@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/password.h"
 #include "core/pinpassword.h"
+#include "core/pinvault.h"
 #include "core/shared.h"
 #include "core/splashdef.h"
 #include "platform/apperror.h"
@@ -203,7 +204,12 @@ frmLoginPIN::frmLoginPIN() : LoginDialog(QStringLiteral("frmLoginPIN"), QStringL
 
 bool frmLoginPIN::Accepts(const QString& typed) { return CheckScreenPassword(giPersonID, typed); }
 
-void frmLoginPIN::SetSucceeded(bool ok) { PINLoginSucceeded = ok; }
+void frmLoginPIN::SetSucceeded(bool ok) {
+    PINLoginSucceeded = ok;
+    // The PINs screen opened next derives the member's key from the password just accepted.
+    if (ok) HandOverPinScreenPassword(giPersonID, txtPassword->text());
+    else DiscardPinScreenPassword();
+}
 
 // ---------------------------------------------------------------- changes
 

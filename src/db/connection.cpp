@@ -146,7 +146,9 @@ std::unique_ptr<Connection> Connection::open(const QString& path) {
         if (!c->tables().contains(QStringLiteral("Person")))
             throw AppError(err::DatabaseFailure, QStringLiteral("'%1' is not a household database.").arg(path));
         // A page cache large enough for a whole-family screen's query on a large household.
-        c->executeScript(QStringLiteral("PRAGMA foreign_keys=OFF; PRAGMA cache_size=-16384;"));
+        // Deleted and overwritten content is zeroed, so a secret re-stored encrypted leaves no old copy in
+        // the file's free space.
+        c->executeScript(QStringLiteral("PRAGMA foreign_keys=OFF; PRAGMA cache_size=-16384; PRAGMA secure_delete=ON;"));
         c->upgrade();
     } catch (const AppError& e) {
         throw AppError(err::DatabaseFailure, e.description());

@@ -79,8 +79,9 @@ CREATE TABLE IF NOT EXISTS CoverPage (
 
 -- A member's PINs, user names and passwords in the member's own order, and the member's password
 -- for the PINs screen (the row whose Account is "PINs And Passwords Screen"). PIN_Password is never
--- stored plain; Encrypted says in which form it is held. Keep the column order: the PINs screen
--- lists the rows with SELECT *.
+-- stored plain; Encrypted says in which form it is held: "X1" encrypted under the member's key (the
+-- value carries its salt and nonce), "H1" the screen password's hash, "PT" and anything else the
+-- plain and scrambled forms older versions wrote.
 CREATE TABLE IF NOT EXISTS PIN_Password (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   Seq INTEGER,

@@ -530,7 +530,8 @@ ListEditDialog* ListScreen::LoadedDialog() const { return m_dialog && m_dialog->
 std::optional<OrderedList> ListScreen::orderedList() const {
     if (!m_spec.ordered) return std::nullopt;
     OrderedList list = *m_spec.ordered;
-    if (!list.scopeColumn.isEmpty()) list.scopeValue = giPersonID;
+    // A screen bound to the member it was opened for names that member; others follow the selection.
+    if (!list.scopeColumn.isEmpty() && !list.scopeValue.isValid()) list.scopeValue = giPersonID;
     return list;
 }
 
@@ -577,6 +578,7 @@ void ListScreen::runDialog() {
 }
 
 void ListScreen::cmdAdd_Click() {
+    if (!m_spec.buttons.canAdd) return;
     if (!gbLoggedIn) {
         ShowNotLoggedInMsg();
         return;
@@ -682,6 +684,7 @@ void ListScreen::cmdCancel_Click() {
 }
 
 void ListScreen::cmdDelete_Click() {
+    if (!m_spec.buttons.canDelete) return;
     if (!gbLoggedIn) {
         ShowNotLoggedInMsg();
         return;

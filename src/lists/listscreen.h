@@ -66,7 +66,7 @@ struct ListSpec {
     TreePolicy tree = TreePolicy::Untouched;
     std::function<ListEditDialog*()> dialog;  // the edit dialog's loaded instance: FormInstance<frm...Edit>
     std::vector<EditField> fields;
-    std::optional<OrderedList> ordered;  // the list keeps an explicit order in Seq (scope filled at use)
+    std::optional<OrderedList> ordered;  // the list keeps an explicit order in Seq (scope, when not given, filled at use)
     ListButtons buttons;
     TwipRect attachmentsLabel{240, 90, 1635, 315};
 };
@@ -83,6 +83,7 @@ public:
 
     const ListSpec& spec() const { return m_spec; }
     Recordset& rs() { return m_rs; }
+    const Recordset& rs() const { return m_rs; }
 
     bool mbAdding = false;
     bool mbEditing = false;
