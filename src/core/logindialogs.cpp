@@ -65,9 +65,7 @@ PasswordDialog::PasswordDialog(const QString& name, const QString& caption, int 
     : Form(name, false) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(caption);
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    setFont(f);
+    setFont(ScreenFont());
     setFixedSize(tw(widthTw), tw(heightTw));
 }
 

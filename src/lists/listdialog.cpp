@@ -14,21 +14,12 @@ namespace kv {
 
 namespace {
 
-QFont dialogFont() {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    f.setBold(true);
-    return f;
-}
-
-void place(QWidget* w, const TwipRect& r) { placeTw(w, r.left, r.top, r.width, r.height); }
-
 }  // namespace
 
 ListEditDialog::ListEditDialog(const DialogSpec& spec) : Form(spec.formName, false), m_spec(spec) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(m_spec.caption);
-    setFont(dialogFont());
+    setFont(ScreenFont(true));
     setFixedSize(tw(m_spec.width), tw(m_spec.height));
     QWidget* previous = nullptr;
     auto chain = [&](QWidget* w) {
@@ -60,22 +51,22 @@ ListEditDialog::ListEditDialog(const DialogSpec& spec) : Form(spec.formName, fal
             break;
         }
         box->setObjectName(b.name);
-        place(box, b.geometry);
+        placeTw(box, b.geometry);
         m_boxes.insert(b.name, box);
         auto* label = new QLabel(b.label, this);
         qsizetype stem = 0;
         while (stem < b.name.size() && b.name.at(stem).isLower()) ++stem;
         label->setObjectName(QStringLiteral("lbl") + b.name.mid(stem));
-        place(label, b.labelGeometry);
+        placeTw(label, b.labelGeometry);
         label->setBuddy(box);
         chain(box);
     }
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    place(cmdCancel, m_spec.cancel);
+    placeTw(cmdCancel, m_spec.cancel);
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    place(cmdOK, m_spec.ok);
+    placeTw(cmdOK, m_spec.ok);
     for (QPushButton* b : {cmdCancel, cmdOK}) {
         b->setAutoDefault(false);
         b->setDefault(false);

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/form.h"
+#include "platform/twips.h"
 
 #include <QHash>
 #include <QPushButton>
@@ -7,10 +8,6 @@
 
 namespace kv {
 
-// A rectangle in twips: left, top, width, height.
-struct TwipRect {
-    double left = 0, top = 0, width = 0, height = 0;
-};
 
 enum class BoxKind {
     Line,         // one-line text box

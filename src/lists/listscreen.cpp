@@ -6,6 +6,7 @@
 #include "core/help.h"
 #include "core/printout.h"
 #include "core/registry.h"
+#include "core/screenparts.h"
 #include "core/shared.h"
 #include "platform/apperror.h"
 #include "platform/controls.h"
@@ -23,15 +24,6 @@
 namespace kv {
 
 namespace {
-
-QFont screenFont(bool bold) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    f.setBold(bold);
-    return f;
-}
-
-void place(QWidget* w, const TwipRect& r) { placeTw(w, r.left, r.top, r.width, r.height); }
 
 // Runs a step whose failure is skipped, as the layout and Cancel do.
 template <class F> void attempt(F&& step) {
@@ -60,7 +52,7 @@ const QString CrLf = QStringLiteral("\r\n");
 
 ListScreen::ListScreen(ListSpec spec) : Screen(spec.formName), m_spec(std::move(spec)) {
     KeyPreview = true;
-    setFont(screenFont(false));
+    setFont(ScreenFont(false));
     setWindowTitle(m_spec.designCaption);
     resize(tw(8100), tw(6990));
     build();
@@ -89,7 +81,7 @@ void ListScreen::build() {
     grdDataGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     grdDataGrid->verticalHeader()->setDefaultSectionSize(tw(m_spec.rowHeight));
     QHeaderView* header = grdDataGrid->horizontalHeader();
-    header->setFont(screenFont(true));
+    header->setFont(ScreenFont(true));
     header->setSectionResizeMode(QHeaderView::Interactive);
     header->setMinimumSectionSize(0);
     header->setStretchLastSection(false);
@@ -108,13 +100,13 @@ void ListScreen::build() {
     if (!m_spec.keyPrefix.isEmpty()) {
         lblAttachments = new QLabel(QStringLiteral("Attachments:  0"), picButtons);
         lblAttachments->setObjectName(QStringLiteral("lblAttachments"));
-        lblAttachments->setFont(screenFont(true));
-        place(lblAttachments, m_spec.attachmentsLabel);
+        lblAttachments->setFont(ScreenFont(true));
+        placeTw(lblAttachments, m_spec.attachmentsLabel);
     }
     auto button = [this](const QString& name, const QString& caption, double left) {
         auto* b = new QPushButton(caption, picButtons);
         b->setObjectName(name);
-        b->setFont(screenFont(true));
+        b->setFont(ScreenFont(true));
         placeTw(b, left, 80, 1095, 300);
         return b;
     };
@@ -133,32 +125,21 @@ void ListScreen::build() {
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 
     // The status strip.
-    picStatBox = new QWidget(this);
+    StatusStripLayout layout;
+    layout.top = 0;
+    layout.labelLeft = 690;
+    layout.labelHeight = 285;
+    layout.nextLeft = 4080;
+    layout.lastLeft = 4425;
+    const StatusStrip strip = MakeStatusStrip(this, layout, [this] { cmdFirst_Click(); }, [this] { cmdPrevious_Click(); },
+                                              [this] { cmdNext_Click(); }, [this] { cmdLast_Click(); });
+    picStatBox = strip.strip;
     picStatBox->setObjectName(QStringLiteral("picStatBox"));
-    auto nav = [this](const QString& name, const QString& tip, QStyle::StandardPixmap icon, double left) {
-        auto* b = new QToolButton(picStatBox);
-        b->setObjectName(name);
-        b->setToolTip(tip);
-        b->setIcon(style()->standardIcon(icon));
-        b->setFocusPolicy(Qt::NoFocus);
-        placeTw(b, left, 0, 345, 300);
-        return b;
-    };
-    cmdFirst = nav(QStringLiteral("cmdFirst"), QStringLiteral("First Record"), QStyle::SP_MediaSkipBackward, 0);
-    cmdPrevious = nav(QStringLiteral("cmdPrevious"), QStringLiteral("Previous Record"), QStyle::SP_MediaSeekBackward, 345);
-    lblStatus = new QLabel(picStatBox);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setFont(screenFont(true));
-    lblStatus->setAlignment(Qt::AlignCenter);
-    lblStatus->setFrameShape(QFrame::Panel);
-    lblStatus->setFrameShadow(QFrame::Sunken);
-    placeTw(lblStatus, 690, 0, 3360, 285);
-    cmdNext = nav(QStringLiteral("cmdNext"), QStringLiteral("Next Record"), QStyle::SP_MediaSeekForward, 4080);
-    cmdLast = nav(QStringLiteral("cmdLast"), QStringLiteral("Last Record"), QStyle::SP_MediaSkipForward, 4425);
-    connect(cmdFirst, &QToolButton::clicked, this, [this] { cmdFirst_Click(); });
-    connect(cmdPrevious, &QToolButton::clicked, this, [this] { cmdPrevious_Click(); });
-    connect(cmdNext, &QToolButton::clicked, this, [this] { cmdNext_Click(); });
-    connect(cmdLast, &QToolButton::clicked, this, [this] { cmdLast_Click(); });
+    cmdFirst = strip.first;
+    cmdPrevious = strip.previous;
+    cmdNext = strip.next;
+    cmdLast = strip.last;
+    lblStatus = strip.status;
 
     buildMenus();
     SetButtonState(true);
@@ -169,52 +150,19 @@ void ListScreen::build() {
 }
 
 void ListScreen::buildToolbar() {
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setIconSize(QSize(16, 16));
-    struct B { const char* key; const char* tip; QStyle::StandardPixmap icon; };
-    const B buttons[] = {
-        {"tbNew", "New database", QStyle::SP_FileIcon},
-        {"tbOpen", "Restore database", QStyle::SP_DialogOpenButton},
-        {"tbBackup", "Backup database", QStyle::SP_DriveFDIcon},
-        {nullptr, nullptr, QStyle::SP_CustomBase},
-        {"tbCopy", "Copy highlighted text", QStyle::SP_FileDialogDetailedView},
-        {"tbCut", "Cut highlighted text", QStyle::SP_DialogDiscardButton},
-        {"tbPaste", "Paste highlighted text", QStyle::SP_FileDialogContentsView},
-        {nullptr, nullptr, QStyle::SP_CustomBase},
-        {"tbPrint", "Print screen", QStyle::SP_FileDialogListView},
-        {"tbAttach", "View/save attachments", QStyle::SP_DirLinkIcon},
-        {"tbSave", "SaveToFile", QStyle::SP_DialogSaveButton},
-    };
-    for (const B& b : buttons) {
-        if (!b.key) {
-            Toolbar1->addSeparator();
-            continue;
-        }
-        const QString key = QString::fromLatin1(b.key);
-        if (key == QLatin1String("tbAttach") && m_spec.keyPrefix.isEmpty()) continue;
-        QAction* a = Toolbar1->addAction(style()->standardIcon(b.icon), QString());
-        a->setToolTip(QString::fromLatin1(b.tip));
-        a->setObjectName(key);
-        connect(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
-        if (QWidget* w = Toolbar1->widgetForAction(a)) {
-            w->setObjectName(key);
-            w->setFocusPolicy(Qt::NoFocus);
-        }
+    // The record screens' buttons less Print All and Save All; Attachments only where rows have them.
+    std::vector<ToolSpec> tools;
+    for (const ToolSpec& t : StandardTools()) {
+        if (t.key == QLatin1String("tbPrintAll") || t.key == QLatin1String("tbSaveAll")) continue;
+        if (t.key == QLatin1String("tbAttach") && m_spec.keyPrefix.isEmpty()) continue;
+        tools.push_back(t);
     }
+    Toolbar1 = MakeToolbar(this, tools, [this](const QString& key) { Toolbar1_ButtonClick(key); });
 }
 
 void ListScreen::buildMenus() {
     auto item = [this](QMenu* m, const QString& name, const QString& caption, QKeySequence key, void (ListScreen::*fn)()) {
-        QAction* a = m->addAction(caption);
-        a->setObjectName(name);
-        if (!key.isEmpty()) {
-            a->setShortcut(key);
-            a->setShortcutContext(Qt::WindowShortcut);
-            a->setProperty("kvMenuShortcut", true);
-        }
-        connect(a, &QAction::triggered, this, [this, fn] { (this->*fn)(); });
-        return a;
+        return AddMenuItem(m, name, caption, key, [this, fn] { (this->*fn)(); });
     };
     mFile = new QMenu(QStringLiteral("&File"), this);
     mNew = item(mFile, QStringLiteral("mNew"), QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N), &ListScreen::mNew_Click);
@@ -233,26 +181,12 @@ void ListScreen::buildMenus() {
                             &ListScreen::mAttachments_Click);
     mPrint = item(mOptions, QStringLiteral("mPrint"), QStringLiteral("Print"), QKeySequence(Qt::CTRL | Qt::Key_P), &ListScreen::mPrint_Click);
     mSave = item(mOptions, QStringLiteral("mSave"), QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &ListScreen::mSave_Click);
-    mWindows = new QMenu(QStringLiteral("&Windows"), this);
-    connect(mWindows, &QMenu::aboutToShow, this, [this] {
-        mWindows->clear();
-        if (!MdiArea()) return;
-        for (QMdiSubWindow* sub : MdiArea()->subWindowList()) {
-            QAction* a = mWindows->addAction(sub->windowTitle());
-            a->setCheckable(true);
-            a->setChecked(sub == MdiArea()->activeSubWindow());
-            QPointer<QMdiSubWindow> target(sub);
-            connect(a, &QAction::triggered, this, [target] { if (target && MdiArea()) MdiArea()->setActiveSubWindow(target); });
-        }
-    });
+    mWindows = MakeWindowMenu(QStringLiteral("&Windows"), this);
     mnuHelp1 = new QMenu(QStringLiteral("&Help"), this);
     mnuHelp = item(mnuHelp1, QStringLiteral("mnuHelp"), QStringLiteral("Contents and Index"), QKeySequence(), &ListScreen::mnuHelp_Click);
     mnuHelp1->addSeparator()->setObjectName(QStringLiteral("Sep2"));
     mnuAbout = item(mnuHelp1, QStringLiteral("mnuAbout"), QStringLiteral("About"), QKeySequence(), &ListScreen::mnuAbout_Click);
-    // The shortcuts work while this screen has the focus, whether or not its menus are on show.
-    for (QMenu* m : {mFile, mEdit, mOptions, mnuHelp1})
-        for (QAction* a : m->actions())
-            if (!a->isSeparator()) addAction(a);
+    AddShortcutsTo(this, {mFile, mEdit, mOptions, mnuHelp1});
 }
 
 QList<QMenu*> ListScreen::Menus() { return {mFile, mEdit, mOptions, mWindows, mnuHelp1}; }
@@ -826,28 +760,25 @@ void ListScreen::mExit_Click() {
 }
 
 void ListScreen::mCopy_Click() {
-    QWidget* w = QApplication::focusWidget();
-    services().clearClipboard();
-    if (!w || !isAncestorOf(w)) return;
     // On the grid, the text of the current row's cell is what is highlighted.
-    if (w == grdDataGrid) {
+    if (QApplication::focusWidget() == grdDataGrid) {
+        services().clearClipboard();
         const QModelIndex i = grdDataGrid->currentIndex();
         services().setClipboardText(i.isValid() ? i.data().toString() : QString());
         return;
     }
-    services().setClipboardText(SelectedText(w));
+    CopyFocusedText(this);
 }
 
 void ListScreen::mCut_Click() {
-    mCopy_Click();
-    QWidget* w = QApplication::focusWidget();
-    if (w && isAncestorOf(w)) ReplaceSelection(w, QString());
+    if (QApplication::focusWidget() == grdDataGrid) {
+        mCopy_Click();
+        return;
+    }
+    CutFocusedText(this);
 }
 
-void ListScreen::mPaste_Click() {
-    QWidget* w = QApplication::focusWidget();
-    if (w && isAncestorOf(w)) ReplaceSelection(w, services().clipboardText());
-}
+void ListScreen::mPaste_Click() { PasteFocusedText(this); }
 
 void ListScreen::mAttachments_Click() {
     if (m_spec.keyPrefix.isEmpty()) return;

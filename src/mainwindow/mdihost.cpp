@@ -53,12 +53,7 @@ QIcon nodeIcon(bool full) {
     return QIcon(pm);
 }
 
-QFont paneFont(bool bold = true) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    f.setBold(bold);
-    return f;
-}
+QFont paneFont(bool bold = true) { return ScreenFont(bold); }
 
 QLabel* paneLabel(QWidget* parent, const QString& text, double l, double t, double w, double h) {
     auto* lb = new QLabel(text, parent);

@@ -120,9 +120,7 @@ frmAttach::frmAttach() : Form(QStringLiteral("frmAttach"), false) {
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
                    Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Kinsheaf Attachments"));
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    setFont(f);
+    setFont(ScreenFont());
 
     lblBugNum = new QLabel(QStringLiteral("FileName:"), this);
     lblBugNum->setObjectName(QStringLiteral("lblBugNum"));

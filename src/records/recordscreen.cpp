@@ -6,6 +6,7 @@
 #include "core/help.h"
 #include "core/printout.h"
 #include "core/registry.h"
+#include "core/screenparts.h"
 #include "core/shared.h"
 #include "platform/apperror.h"
 #include "platform/controls.h"
@@ -27,15 +28,6 @@ namespace kv {
 
 namespace {
 
-QFont screenFont(bool bold = false) {
-    QFont f(QStringLiteral("MS Sans Serif"));
-    f.setPointSizeF(8.25);
-    f.setBold(bold);
-    return f;
-}
-
-void place(QWidget* w, const Twips& g) { placeTw(w, g.left, g.top, g.width, g.height); }
-
 // Element 0 of cbFields is the owner drop-down on the screens whose rows have an owner.
 bool isOwnerCombo(const ScreenSpec& s, const ComboSpec& c) { return s.ownerMode == OwnerMode::DropDown && c.index == 0; }
 
@@ -43,7 +35,7 @@ bool isOwnerCombo(const ScreenSpec& s, const ComboSpec& c) { return s.ownerMode 
 
 RecordScreen::RecordScreen(ScreenSpec spec) : Screen(spec.formName), m_spec(std::move(spec)), m_rs(nullptr) {
     KeyPreview = true;
-    setFont(screenFont());
+    setFont(ScreenFont());
     setWindowTitle(m_spec.designCaption);
     setMinimumSize(tw(m_spec.minimumWidth), tw(m_spec.minimumHeight));
     build();
@@ -62,8 +54,8 @@ void RecordScreen::build() {
     for (const FrameSpec& f : m_spec.frames) {
         auto* g = new QGroupBox(f.caption, this);
         g->setObjectName(f.name);
-        g->setFont(screenFont(true));
-        place(g, f.geometry);
+        g->setFont(ScreenFont(true));
+        placeTw(g, f.geometry);
         frames.push_back(g);
     }
     int maxField = -1;
@@ -74,23 +66,23 @@ void RecordScreen::build() {
         QWidget* parent = frameOf(f.frame);
         auto* lb = new QLabel(f.label, parent);
         lb->setObjectName(QStringLiteral("lblLabels_%1").arg(f.index));
-        lb->setFont(screenFont(true));
+        lb->setFont(ScreenFont(true));
         lblLabels[f.index] = lb;
         QWidget* box;
         if (f.kind == FieldKind::MultiLine) {
             auto* pe = new QPlainTextEdit(parent);
             pe->setTabChangesFocus(true);
-            pe->setFont(screenFont());
+            pe->setFont(ScreenFont());
             box = pe;
         } else {
             auto* le = new QLineEdit(parent);
             if (f.maxLength > 0) le->setMaxLength(f.maxLength);
-            le->setFont(screenFont());
+            le->setFont(ScreenFont());
             box = le;
         }
         box->setObjectName(QStringLiteral("txtFields_%1").arg(f.index));
         txtFields[f.index] = box;
-        place(lb, f.labelGeometry);
+        placeTw(lb, f.labelGeometry);
         if (m_spec.labelsRightAligned) lb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (m_spec.fieldToolTips.contains(f.index)) box->setToolTip(m_spec.fieldToolTips.value(f.index));
         if (f.kind == FieldKind::Hidden) {
@@ -98,7 +90,7 @@ void RecordScreen::build() {
             lb->hide();
             box->hide();
         } else {
-            place(box, f.geometry);
+            placeTw(box, f.geometry);
             lb->setBuddy(box);
         }
         if (m_spec.printOnlyLabels.contains(f.index)) lb->hide();
@@ -111,12 +103,12 @@ void RecordScreen::build() {
     for (const ComboSpec& c : m_spec.combos) {
         auto* cb = new ComboBox(frameOf(c.frame));
         cb->setObjectName(QStringLiteral("cbFields_%1").arg(c.index));
-        cb->setFont(screenFont());
+        cb->setFont(ScreenFont());
         if (isOwnerCombo(m_spec, c)) {
             cb->setEditable(true);
             cb->setInsertPolicy(QComboBox::NoInsert);
         }
-        place(cb, c.geometry);
+        placeTw(cb, c.geometry);
         cbFields[c.index] = cb;
         if (c.labelIndex >= 0 && c.labelIndex < static_cast<int>(lblLabels.size()) && lblLabels[c.labelIndex]) {
             QLabel* lb = lblLabels[c.labelIndex];
@@ -131,17 +123,17 @@ void RecordScreen::build() {
     for (const CheckSpec& c : m_spec.checks) {
         auto* ch = new QCheckBox(c.caption, frameOf(c.frame));
         ch->setObjectName(QStringLiteral("chkFields_%1").arg(c.index));
-        ch->setFont(screenFont(true));
-        place(ch, c.geometry);
+        ch->setFont(ScreenFont(true));
+        placeTw(ch, c.geometry);
         if (static_cast<int>(chkFields.size()) <= c.index) chkFields.resize(c.index + 1, nullptr);
         chkFields[c.index] = ch;
         connect(ch, &QCheckBox::clicked, this, [this] { if (m_spec.tracksChanges) bChange = true; });
     }
     for (const CaptionSpec& c : m_spec.captions) {
         auto* lb = new QLabel(c.text, frameOf(c.frame));
-        lb->setFont(screenFont(true));
+        lb->setFont(ScreenFont(true));
         if (m_spec.labelsRightAligned) lb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        place(lb, c.geometry);
+        placeTw(lb, c.geometry);
     }
 
     // The hidden owner and key boxes.
@@ -158,11 +150,11 @@ void RecordScreen::build() {
     QWidget* countParent = placed ? frameOf(m_spec.attachmentsFrame) : owner ? owner->parentWidget() : this;
     lblAttachments = new QLabel(QStringLiteral("Attachments:  0"), countParent);
     lblAttachments->setObjectName(QStringLiteral("lblAttachments"));
-    lblAttachments->setFont(screenFont(true));
+    lblAttachments->setFont(ScreenFont(true));
     if (!m_spec.attachments) {
         lblAttachments->hide();
     } else if (placed) {
-        place(lblAttachments, m_spec.attachmentsGeometry);
+        placeTw(lblAttachments, m_spec.attachmentsGeometry);
     } else if (owner) {
         const QRect g = owner->geometry();
         lblAttachments->setGeometry(g.right() + tw(360), g.top() + tw(45), tw(2400), g.height());
@@ -173,7 +165,7 @@ void RecordScreen::build() {
     auto button = [this](const QString& name, const QString& caption) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
-        b->setFont(screenFont(true));
+        b->setFont(ScreenFont(true));
         return b;
     };
     cmdAdd = button(QStringLiteral("cmdAdd"), m_spec.addCaption);
@@ -209,32 +201,15 @@ void RecordScreen::build() {
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 
     // The status strip along the bottom edge.
-    statusStrip = new QWidget(this);
-    statusStrip->setObjectName(QStringLiteral("statusStrip"));
-    auto nav = [this](const QString& name, const QString& tip, QStyle::StandardPixmap icon, double left) {
-        auto* b = new QToolButton(statusStrip);
-        b->setObjectName(name);
-        b->setToolTip(tip);
-        b->setIcon(style()->standardIcon(icon));
-        b->setFocusPolicy(Qt::NoFocus);
-        placeTw(b, left, 30, 345, 300);
-        return b;
-    };
-    cmdFirst = nav(QStringLiteral("cmdFirst"), QStringLiteral("First Record"), QStyle::SP_MediaSkipBackward, 0);
-    cmdPrevious = nav(QStringLiteral("cmdPrevious"), QStringLiteral("Previous Record"), QStyle::SP_MediaSeekBackward, 345);
-    lblStatus = new QLabel(statusStrip);
-    lblStatus->setObjectName(QStringLiteral("lblStatus"));
-    lblStatus->setFont(screenFont(true));
-    lblStatus->setAlignment(Qt::AlignCenter);
-    lblStatus->setFrameShape(QFrame::Panel);
-    lblStatus->setFrameShadow(QFrame::Sunken);
-    placeTw(lblStatus, 720, 30, 3360, 300);
-    cmdNext = nav(QStringLiteral("cmdNext"), QStringLiteral("Next Record"), QStyle::SP_MediaSeekForward, 4200);
-    cmdLast = nav(QStringLiteral("cmdLast"), QStringLiteral("Last Record"), QStyle::SP_MediaSkipForward, 4545);
-    connect(cmdFirst, &QToolButton::clicked, this, [this] { cmdFirst_Click(); });
-    connect(cmdPrevious, &QToolButton::clicked, this, [this] { cmdPrevious_Click(); });
-    connect(cmdNext, &QToolButton::clicked, this, [this] { cmdNext_Click(); });
-    connect(cmdLast, &QToolButton::clicked, this, [this] { cmdLast_Click(); });
+    const StatusStrip strip = MakeStatusStrip(this, StatusStripLayout{}, [this] { cmdFirst_Click(); },
+                                              [this] { cmdPrevious_Click(); }, [this] { cmdNext_Click(); },
+                                              [this] { cmdLast_Click(); });
+    statusStrip = strip.strip;
+    cmdFirst = strip.first;
+    cmdPrevious = strip.previous;
+    cmdNext = strip.next;
+    cmdLast = strip.last;
+    lblStatus = strip.status;
 
     buildMenus();
     if (!m_spec.tabOrder.isEmpty()) {
@@ -266,54 +241,13 @@ void RecordScreen::build() {
 }
 
 void RecordScreen::buildToolbar() {
-    Toolbar1 = new QToolBar(this);
-    Toolbar1->setObjectName(QStringLiteral("Toolbar1"));
-    Toolbar1->setIconSize(QSize(16, 16));
-    struct B { const char* key; const char* tip; QStyle::StandardPixmap icon; };
-    const B buttons[] = {
-        {"tbNew", "New database", QStyle::SP_FileIcon},
-        {"tbOpen", "Restore database", QStyle::SP_DialogOpenButton},
-        {"tbBackup", "Backup database", QStyle::SP_DriveFDIcon},
-        {nullptr, nullptr, QStyle::SP_CustomBase},
-        {"tbCopy", "Copy highlighted text", QStyle::SP_FileDialogDetailedView},
-        {"tbCut", "Cut highlighted text", QStyle::SP_DialogDiscardButton},
-        {"tbPaste", "Paste highlighted text", QStyle::SP_FileDialogContentsView},
-        {nullptr, nullptr, QStyle::SP_CustomBase},
-        {"tbPrint", "Print screen", QStyle::SP_FileDialogListView},
-        {"tbPrintAll", "Print all screens", QStyle::SP_FileDialogInfoView},
-        {"tbAttach", "View/save attachments", QStyle::SP_DirLinkIcon},
-        {"tbSave", "SaveToFile", QStyle::SP_DialogSaveButton},
-        {"tbSaveAll", "Save all records to file", QStyle::SP_DriveHDIcon},
-    };
-    for (const B& b : buttons) {
-        if (!b.key) {
-            Toolbar1->addSeparator();
-            continue;
-        }
-        const QString key = QString::fromLatin1(b.key);
-        QAction* a = Toolbar1->addAction(style()->standardIcon(b.icon), QString());
-        a->setToolTip(QString::fromLatin1(b.tip));
-        a->setObjectName(key);
-        connect(a, &QAction::triggered, this, [this, key] { Toolbar1_ButtonClick(key); });
-        if (QWidget* w = Toolbar1->widgetForAction(a)) {
-            w->setObjectName(key);
-            w->setFocusPolicy(Qt::NoFocus);
-        }
-    }
+    Toolbar1 = MakeToolbar(this, StandardTools(), [this](const QString& key) { Toolbar1_ButtonClick(key); });
     Toolbar1->setGeometry(0, 0, tw(m_spec.minimumWidth), tw(420));
 }
 
 void RecordScreen::buildMenus() {
     auto item = [this](QMenu* m, const QString& name, const QString& caption, QKeySequence key, void (RecordScreen::*fn)()) {
-        QAction* a = m->addAction(caption);
-        a->setObjectName(name);
-        if (!key.isEmpty()) {
-            a->setShortcut(key);
-            a->setShortcutContext(Qt::WindowShortcut);
-            a->setProperty("kvMenuShortcut", true);
-        }
-        connect(a, &QAction::triggered, this, [this, fn] { (this->*fn)(); });
-        return a;
+        return AddMenuItem(m, name, caption, key, [this, fn] { (this->*fn)(); });
     };
     mFile = new QMenu(QStringLiteral("&File"), this);
     mNew = item(mFile, QStringLiteral("mNew"), QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N), &RecordScreen::mNew_Click);
@@ -332,26 +266,12 @@ void RecordScreen::buildMenus() {
     mPrintAll = item(mOptions, QStringLiteral("mPrintAll"), QStringLiteral("PrintAll"), QKeySequence(Qt::CTRL | Qt::Key_T), &RecordScreen::mPrintAll_Click);
     mSave = item(mOptions, QStringLiteral("mSave"), QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &RecordScreen::mSave_Click);
     mSaveAll = item(mOptions, QStringLiteral("mSaveAll"), QStringLiteral("SaveAll"), QKeySequence(Qt::CTRL | Qt::Key_L), &RecordScreen::mSaveAll_Click);
-    mWindow = new QMenu(QStringLiteral("&Window"), this);
-    connect(mWindow, &QMenu::aboutToShow, this, [this] {
-        mWindow->clear();
-        if (!MdiArea()) return;
-        for (QMdiSubWindow* sub : MdiArea()->subWindowList()) {
-            QAction* a = mWindow->addAction(sub->windowTitle());
-            a->setCheckable(true);
-            a->setChecked(sub == MdiArea()->activeSubWindow());
-            QPointer<QMdiSubWindow> target(sub);
-            connect(a, &QAction::triggered, this, [target] { if (target && MdiArea()) MdiArea()->setActiveSubWindow(target); });
-        }
-    });
+    mWindow = MakeWindowMenu(QStringLiteral("&Window"), this);
     mnuHelp1 = new QMenu(QStringLiteral("&Help"), this);
     mnuHelp = item(mnuHelp1, QStringLiteral("mnuHelp"), QStringLiteral("Contents and Index"), QKeySequence(), &RecordScreen::mnuHelp_Click);
     mnuHelp1->addSeparator();
     mnuAbout = item(mnuHelp1, QStringLiteral("mnuAbout"), QStringLiteral("About"), QKeySequence(), &RecordScreen::mnuAbout_Click);
-    // The shortcuts work while this screen has the focus, whether or not its menus are on show.
-    for (QMenu* m : {mFile, mEdit, mOptions, mnuHelp1})
-        for (QAction* a : m->actions())
-            if (!a->isSeparator()) addAction(a);
+    AddShortcutsTo(this, {mFile, mEdit, mOptions, mnuHelp1});
 }
 
 QList<QMenu*> RecordScreen::Menus() { return {mFile, mEdit, mOptions, mWindow, mnuHelp1}; }
@@ -1024,22 +944,9 @@ void RecordScreen::mExit_Click() {
     if (MainWindow().unload) MainWindow().unload();
 }
 
-void RecordScreen::mCopy_Click() {
-    QWidget* w = QApplication::focusWidget();
-    services().clearClipboard();
-    services().setClipboardText(w && isAncestorOf(w) ? SelectedText(w->inherits("QLineEdit") && w->parentWidget() && w->parentWidget()->inherits("QComboBox") ? w->parentWidget() : w) : QString());
-}
-
-void RecordScreen::mCut_Click() {
-    mCopy_Click();
-    QWidget* w = QApplication::focusWidget();
-    if (w && isAncestorOf(w)) ReplaceSelection(w, QString());
-}
-
-void RecordScreen::mPaste_Click() {
-    QWidget* w = QApplication::focusWidget();
-    if (w && isAncestorOf(w)) ReplaceSelection(w, services().clipboardText());
-}
+void RecordScreen::mCopy_Click() { CopyFocusedText(this); }
+void RecordScreen::mCut_Click() { CutFocusedText(this); }
+void RecordScreen::mPaste_Click() { PasteFocusedText(this); }
 
 void RecordScreen::mAttachments_Click() {
     if (!m_spec.attachments) return;

@@ -1,5 +1,7 @@
 #pragma once
 #include <QHash>
+#include "platform/twips.h"
+
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -8,9 +10,7 @@
 namespace kv {
 
 // A rectangle in twips.
-struct Twips {
-    double left = 0, top = 0, width = 0, height = 0;
-};
+using Twips = TwipRect;
 
 // A frame of the screen; controls are placed relative to their frame.
 struct FrameSpec {
