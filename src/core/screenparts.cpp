@@ -57,7 +57,7 @@ QMenu* MakeWindowMenu(const QString& caption, QWidget* owner) {
     return menu;
 }
 
-std::vector<ToolSpec> StandardTools() {
+std::vector<ToolDesc> StandardTools() {
     return {{QStringLiteral("tbNew"), QStringLiteral("New database")},
             {QStringLiteral("tbOpen"), QStringLiteral("Restore database")},
             {QStringLiteral("tbBackup"), QStringLiteral("Backup database")},
@@ -95,11 +95,11 @@ QStyle::StandardPixmap toolIcon(const QString& key) {
 }
 }  // namespace
 
-QToolBar* MakeToolbar(QWidget* owner, const std::vector<ToolSpec>& tools, std::function<void(const QString&)> onClick) {
+QToolBar* MakeToolbar(QWidget* owner, const std::vector<ToolDesc>& tools, std::function<void(const QString&)> onClick) {
     auto* bar = new QToolBar(owner);
     bar->setObjectName(QStringLiteral("Toolbar1"));
     bar->setIconSize(QSize(16, 16));
-    for (const ToolSpec& t : tools) {
+    for (const ToolDesc& t : tools) {
         if (t.key.isEmpty()) {
             bar->addSeparator();
             continue;

@@ -24,14 +24,14 @@ void AddShortcutsTo(QWidget* screen, const std::vector<QMenu*>& menus);
 QMenu* MakeWindowMenu(const QString& caption, QWidget* owner);
 
 // One toolbar button: its key ("tbNew") and tooltip; an empty key is a separator.
-struct ToolSpec {
+struct ToolDesc {
     QString key;
     QString tip;
 };
 // The record screens' thirteen buttons.
-std::vector<ToolSpec> StandardTools();
+std::vector<ToolDesc> StandardTools();
 // Buttons that never take the focus; a click calls onClick with the button's key.
-QToolBar* MakeToolbar(QWidget* owner, const std::vector<ToolSpec>& tools, std::function<void(const QString&)> onClick);
+QToolBar* MakeToolbar(QWidget* owner, const std::vector<ToolDesc>& tools, std::function<void(const QString&)> onClick);
 
 // The strip along the bottom edge: First, Previous, the status label, Next, Last (positions in twips).
 struct StatusStrip {

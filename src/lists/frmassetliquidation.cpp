@@ -8,8 +8,8 @@ namespace kv {
 
 OrderedList frmAssetLiquidation::List() { return {QStringLiteral("AssetLiquidation"), QString(), QVariant()}; }
 
-ListSpec frmAssetLiquidation::Spec() {
-    ListSpec s;
+ListDesc frmAssetLiquidation::Desc() {
+    ListDesc s;
     s.formName = QStringLiteral("frmAssetLiquidation");
     s.designCaption = QStringLiteral("Asset Liquidation");
     s.caption = QStringLiteral("Asset Liquidation Information");
@@ -28,10 +28,10 @@ ListSpec frmAssetLiquidation::Spec() {
     return s;
 }
 
-frmAssetLiquidation::frmAssetLiquidation() : ListScreen(Spec()) {}
+frmAssetLiquidation::frmAssetLiquidation() : ListScreen(Desc()) {}
 
-DialogSpec frmAssetLiqEdit::Spec() {
-    DialogSpec d;
+DialogDesc frmAssetLiqEdit::Desc() {
+    DialogDesc d;
     d.formName = QStringLiteral("frmAssetLiqEdit");
     d.caption = QStringLiteral("Asset Liquidation Edit Screen");
     d.width = 6510;
@@ -47,7 +47,7 @@ DialogSpec frmAssetLiqEdit::Spec() {
 }
 
 frmAssetLiqEdit::frmAssetLiqEdit()
-    : ListEditDialog(Spec()),
+    : ListEditDialog(Desc()),
       txtSequence(static_cast<QLineEdit*>(Box(QStringLiteral("txtSequence")))),
       txtAsset(static_cast<QLineEdit*>(Box(QStringLiteral("txtAsset")))),
       txtDirections(static_cast<QPlainTextEdit*>(Box(QStringLiteral("txtDirections")))) {}

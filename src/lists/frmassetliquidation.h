@@ -11,7 +11,7 @@ class frmAssetLiquidation : public ListScreen {
     Q_OBJECT
 public:
     frmAssetLiquidation();
-    static ListSpec Spec();
+    static ListDesc Desc();
     static OrderedList List();
 };
 
@@ -19,7 +19,7 @@ class frmAssetLiqEdit : public ListEditDialog {
     Q_OBJECT
 public:
     frmAssetLiqEdit();
-    static DialogSpec Spec();
+    static DialogDesc Desc();
 
     QLineEdit* txtSequence;
     QLineEdit* txtAsset;

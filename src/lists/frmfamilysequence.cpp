@@ -8,8 +8,8 @@ namespace kv {
 
 OrderedList frmFamilySequence::List() { return {QStringLiteral("Person"), QString(), QVariant()}; }
 
-ListSpec frmFamilySequence::Spec() {
-    ListSpec s;
+ListDesc frmFamilySequence::Desc() {
+    ListDesc s;
     s.formName = QStringLiteral("frmFamilySequence");
     s.designCaption = QStringLiteral("Family Sequence");
     s.caption = QStringLiteral("Family Sequence Information");
@@ -38,7 +38,7 @@ ListSpec frmFamilySequence::Spec() {
     return s;
 }
 
-frmFamilySequence::frmFamilySequence() : ListScreen(Spec()) {}
+frmFamilySequence::frmFamilySequence() : ListScreen(Desc()) {}
 
 void frmFamilySequence::FillDialog(ListEditDialog& dialog, bool adding) {
     ListScreen::FillDialog(dialog, adding);
@@ -47,8 +47,8 @@ void frmFamilySequence::FillDialog(ListEditDialog& dialog, bool adding) {
         SetText(dialog.Box(box), SingleAmpersands(Text(dialog.Box(box))));
 }
 
-DialogSpec frmFamilySeqEdit::Spec() {
-    DialogSpec d;
+DialogDesc frmFamilySeqEdit::Desc() {
+    DialogDesc d;
     d.formName = QStringLiteral("frmFamilySeqEdit");
     d.caption = QStringLiteral("Family Sequence Edit Screen");
     d.width = 6510;
@@ -64,7 +64,7 @@ DialogSpec frmFamilySeqEdit::Spec() {
 }
 
 frmFamilySeqEdit::frmFamilySeqEdit()
-    : ListEditDialog(Spec()),
+    : ListEditDialog(Desc()),
       txtSequence(static_cast<QLineEdit*>(Box(QStringLiteral("txtSequence")))),
       txtLegalName(static_cast<QLineEdit*>(Box(QStringLiteral("txtLegalName")))),
       txtSocSecNum(static_cast<QLineEdit*>(Box(QStringLiteral("txtSocSecNum")))) {

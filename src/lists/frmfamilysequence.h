@@ -11,7 +11,7 @@ class frmFamilySequence : public ListScreen {
     Q_OBJECT
 public:
     frmFamilySequence();
-    static ListSpec Spec();
+    static ListDesc Desc();
     static OrderedList List();
 
 protected:
@@ -23,7 +23,7 @@ class frmFamilySeqEdit : public ListEditDialog {
     Q_OBJECT
 public:
     frmFamilySeqEdit();
-    static DialogSpec Spec();
+    static DialogDesc Desc();
 
     QLineEdit* txtSequence;
     QLineEdit* txtLegalName;

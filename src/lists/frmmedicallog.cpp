@@ -8,8 +8,8 @@
 
 namespace kv {
 
-ListSpec frmMedicalLog::Spec() {
-    ListSpec s;
+ListDesc frmMedicalLog::Desc() {
+    ListDesc s;
     s.formName = QStringLiteral("frmMedicalLog");
     s.designCaption = QStringLiteral("MedicalLog");
     s.table = QStringLiteral("MedicalLog");
@@ -31,7 +31,7 @@ ListSpec frmMedicalLog::Spec() {
     return s;
 }
 
-frmMedicalLog::frmMedicalLog() : ListScreen(Spec()) {}
+frmMedicalLog::frmMedicalLog() : ListScreen(Desc()) {}
 
 QString frmMedicalLog::ListStatement(QVariantList& params) const {
     // Every entry stays listed, also when its patient or doctor is gone (their names are then empty).
@@ -71,8 +71,8 @@ bool frmMedicalLog::WriteRow(Recordset& work, ListEditDialog& dialog) {
 
 // ---------------------------------------------------------------- the dialog
 
-DialogSpec frmMedLogEdit::Spec() {
-    DialogSpec d;
+DialogDesc frmMedLogEdit::Desc() {
+    DialogDesc d;
     d.formName = QStringLiteral("frmMedLogEdit");
     d.caption = QStringLiteral("Medical Log Edit");
     d.width = 6510;
@@ -90,7 +90,7 @@ DialogSpec frmMedLogEdit::Spec() {
 }
 
 frmMedLogEdit::frmMedLogEdit()
-    : ListEditDialog(Spec()),
+    : ListEditDialog(Desc()),
       cbPatientName(static_cast<QComboBox*>(Box(QStringLiteral("cbPatientName")))),
       cbDoctorName(static_cast<QComboBox*>(Box(QStringLiteral("cbDoctorName")))),
       txtStartDate(static_cast<QLineEdit*>(Box(QStringLiteral("txtStartDate")))),

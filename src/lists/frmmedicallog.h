@@ -13,7 +13,7 @@ class frmMedicalLog : public ListScreen {
     Q_OBJECT
 public:
     frmMedicalLog();
-    static ListSpec Spec();
+    static ListDesc Desc();
 
 protected:
     QString ListStatement(QVariantList& params) const override;
@@ -26,7 +26,7 @@ class frmMedLogEdit : public ListEditDialog {
     Q_OBJECT
 public:
     frmMedLogEdit();
-    static DialogSpec Spec();
+    static DialogDesc Desc();
 
     QComboBox* cbPatientName;
     QComboBox* cbDoctorName;

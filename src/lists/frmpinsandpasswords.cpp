@@ -12,8 +12,8 @@ namespace {
 constexpr int kPinColumn = 4;
 }  // namespace
 
-ListSpec frmPinsAndPasswords::Spec(qint32 personId) {
-    ListSpec s;
+ListDesc frmPinsAndPasswords::Desc(qint32 personId) {
+    ListDesc s;
     s.formName = QStringLiteral("frmPinsAndPasswords");
     s.designCaption = QStringLiteral("PINs And Passwords");
     s.caption = QStringLiteral("PIN and Password Information");
@@ -39,9 +39,9 @@ ListSpec frmPinsAndPasswords::Spec(qint32 personId) {
     return s;
 }
 
-frmPinsAndPasswords::frmPinsAndPasswords() : ListScreen(Spec(giPersonID)), m_personId(giPersonID) {}
+frmPinsAndPasswords::frmPinsAndPasswords() : ListScreen(Desc(giPersonID)), m_personId(giPersonID) {}
 
-OrderedList frmPinsAndPasswords::List() const { return *spec().ordered; }
+OrderedList frmPinsAndPasswords::List() const { return *desc().ordered; }
 
 QString frmPinsAndPasswords::UnreadableText() { return QStringLiteral("<damaged: cannot be read>"); }
 
@@ -161,8 +161,8 @@ bool frmPinsAndPasswords::WriteRow(Recordset& work, ListEditDialog& dialog) {
 
 // ---------------------------------------------------------------- the dialog
 
-DialogSpec frmPinsAndPassEdit::Spec() {
-    DialogSpec d;
+DialogDesc frmPinsAndPassEdit::Desc() {
+    DialogDesc d;
     d.formName = QStringLiteral("frmPinsAndPassEdit");
     d.caption = QStringLiteral("PINs and Passwords Edit Screen");
     d.width = 5205;
@@ -179,7 +179,7 @@ DialogSpec frmPinsAndPassEdit::Spec() {
 }
 
 frmPinsAndPassEdit::frmPinsAndPassEdit()
-    : ListEditDialog(Spec()),
+    : ListEditDialog(Desc()),
       txtSequence(static_cast<QLineEdit*>(Box(QStringLiteral("txtSequence")))),
       txtAccount(static_cast<QLineEdit*>(Box(QStringLiteral("txtAccount")))),
       txtUsername(static_cast<QLineEdit*>(Box(QStringLiteral("txtUsername")))),

@@ -15,7 +15,7 @@ class frmPinsAndPasswords : public ListScreen {
     Q_OBJECT
 public:
     frmPinsAndPasswords();
-    static ListSpec Spec(qint32 personId);
+    static ListDesc Desc(qint32 personId);
 
     // The member the screen was opened for; the screen stays with that member.
     qint32 PersonId() const { return m_personId; }
@@ -52,7 +52,7 @@ class frmPinsAndPassEdit : public ListEditDialog {
     Q_OBJECT
 public:
     frmPinsAndPassEdit();
-    static DialogSpec Spec();
+    static DialogDesc Desc();
 
     QLineEdit* txtSequence;
     QLineEdit* txtAccount;

@@ -2,8 +2,8 @@
 
 namespace kv {
 
-ListSpec frmWhoGetsWhat::Spec() {
-    ListSpec s;
+ListDesc frmWhoGetsWhat::Desc() {
+    ListDesc s;
     s.formName = QStringLiteral("frmWhoGetsWhat");
     s.designCaption = QStringLiteral("Who Gets What");
     s.caption = QStringLiteral("Who Gets What Information");
@@ -21,10 +21,10 @@ ListSpec frmWhoGetsWhat::Spec() {
     return s;
 }
 
-frmWhoGetsWhat::frmWhoGetsWhat() : ListScreen(Spec()) {}
+frmWhoGetsWhat::frmWhoGetsWhat() : ListScreen(Desc()) {}
 
-DialogSpec frmWhoGetsWhatEdit::Spec() {
-    DialogSpec d;
+DialogDesc frmWhoGetsWhatEdit::Desc() {
+    DialogDesc d;
     d.formName = QStringLiteral("frmWhoGetsWhatEdit");
     d.caption = QStringLiteral("Who Gets What Edit Screen");
     d.width = 6120;
@@ -39,7 +39,7 @@ DialogSpec frmWhoGetsWhatEdit::Spec() {
 }
 
 frmWhoGetsWhatEdit::frmWhoGetsWhatEdit()
-    : ListEditDialog(Spec()),
+    : ListEditDialog(Desc()),
       txtItem(static_cast<QPlainTextEdit*>(Box(QStringLiteral("txtItem")))),
       txtPerson(static_cast<QPlainTextEdit*>(Box(QStringLiteral("txtPerson")))) {}
 

@@ -10,14 +10,14 @@ class frmWhoGetsWhat : public ListScreen {
     Q_OBJECT
 public:
     frmWhoGetsWhat();
-    static ListSpec Spec();
+    static ListDesc Desc();
 };
 
 class frmWhoGetsWhatEdit : public ListEditDialog {
     Q_OBJECT
 public:
     frmWhoGetsWhatEdit();
-    static DialogSpec Spec();
+    static DialogDesc Desc();
     QPlainTextEdit* txtItem;
     QPlainTextEdit* txtPerson;
 };

@@ -16,17 +16,17 @@ namespace {
 
 }  // namespace
 
-ListEditDialog::ListEditDialog(const DialogSpec& spec) : Form(spec.formName, false), m_spec(spec) {
+ListEditDialog::ListEditDialog(const DialogDesc& desc) : Form(desc.formName, false), m_desc(desc) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setWindowTitle(m_spec.caption);
+    setWindowTitle(m_desc.caption);
     setFont(ScreenFont(true));
-    setFixedSize(tw(m_spec.width), tw(m_spec.height));
+    setFixedSize(tw(m_desc.width), tw(m_desc.height));
     QWidget* previous = nullptr;
     auto chain = [&](QWidget* w) {
         if (previous) setTabOrder(previous, w);
         previous = w;
     };
-    for (const DialogBox& b : m_spec.boxes) {
+    for (const DialogBox& b : m_desc.boxes) {
         QWidget* box;
         switch (b.kind) {
         case BoxKind::MultiLine: {
@@ -63,10 +63,10 @@ ListEditDialog::ListEditDialog(const DialogSpec& spec) : Form(spec.formName, fal
     }
     cmdCancel = new QPushButton(QStringLiteral("&Cancel"), this);
     cmdCancel->setObjectName(QStringLiteral("cmdCancel"));
-    placeTw(cmdCancel, m_spec.cancel);
+    placeTw(cmdCancel, m_desc.cancel);
     cmdOK = new QPushButton(QStringLiteral("&OK"), this);
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
-    placeTw(cmdOK, m_spec.ok);
+    placeTw(cmdOK, m_desc.ok);
     for (QPushButton* b : {cmdCancel, cmdOK}) {
         b->setAutoDefault(false);
         b->setDefault(false);
@@ -86,7 +86,7 @@ QWidget* ListEditDialog::Box(const QString& name) const {
 }
 
 bool ListEditDialog::FollowsAmpersandRule(const QString& box) const {
-    for (const DialogBox& b : m_spec.boxes)
+    for (const DialogBox& b : m_desc.boxes)
         if (b.name == box) return b.ampersand;
     return false;
 }
@@ -103,7 +103,7 @@ void ListEditDialog::Form_Load() {
 void ListEditDialog::showEvent(QShowEvent* e) {
     Form::showEvent(e);
     // The dialog opens with the focus in its first box, the one whose check guards every way to OK.
-    if (!m_spec.boxes.empty()) Box(m_spec.boxes.front().name)->setFocus(Qt::OtherFocusReason);
+    if (!m_desc.boxes.empty()) Box(m_desc.boxes.front().name)->setFocus(Qt::OtherFocusReason);
 }
 
 void ListEditDialog::Refuse(QWidget* box) {
@@ -115,7 +115,7 @@ void ListEditDialog::cmdOK_Click() {
     try {
         if (!Checks()) return;
         Success = true;
-        for (const DialogBox& b : m_spec.boxes)
+        for (const DialogBox& b : m_desc.boxes)
             if (b.ampersand) SetText(Box(b.name), DoubleAmpersands(Text(Box(b.name))));
         Hide();
     } catch (const std::exception& e) {

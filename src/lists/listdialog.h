@@ -26,7 +26,7 @@ struct DialogBox {
 };
 
 // A list screen's edit dialog: caption, client size, the boxes in tab order, then Cancel and OK.
-struct DialogSpec {
+struct DialogDesc {
     QString formName;         // "frmWhoGetsWhatEdit"
     QString caption;          // "Who Gets What Edit Screen"
     double width = 0, height = 0;
@@ -41,13 +41,13 @@ struct DialogSpec {
 class ListEditDialog : public Form {
     Q_OBJECT
 public:
-    explicit ListEditDialog(const DialogSpec& spec);
+    explicit ListEditDialog(const DialogDesc& desc);
 
     bool Success = false;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 
-    const DialogSpec& spec() const { return m_spec; }
+    const DialogDesc& desc() const { return m_desc; }
     // The named box; AppError when the dialog has none of that name.
     QWidget* Box(const QString& name) const;
     bool FollowsAmpersandRule(const QString& box) const;
@@ -66,7 +66,7 @@ protected:
     static void Refuse(QWidget* box);
 
 private:
-    DialogSpec m_spec;
+    DialogDesc m_desc;
     QHash<QString, QWidget*> m_boxes;
 };
 

@@ -50,10 +50,10 @@ const QString CrLf = QStringLiteral("\r\n");
 
 }  // namespace
 
-ListScreen::ListScreen(ListSpec spec) : Screen(spec.formName), m_spec(std::move(spec)) {
+ListScreen::ListScreen(ListDesc desc) : Screen(desc.formName), m_desc(std::move(desc)) {
     KeyPreview = true;
     setFont(ScreenFont(false));
-    setWindowTitle(m_spec.designCaption);
+    setWindowTitle(m_desc.designCaption);
     resize(tw(8100), tw(6990));
     build();
 }
@@ -79,7 +79,7 @@ void ListScreen::build() {
     grdDataGrid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     grdDataGrid->verticalHeader()->hide();
     grdDataGrid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    grdDataGrid->verticalHeader()->setDefaultSectionSize(tw(m_spec.rowHeight));
+    grdDataGrid->verticalHeader()->setDefaultSectionSize(tw(m_desc.rowHeight));
     QHeaderView* header = grdDataGrid->horizontalHeader();
     header->setFont(ScreenFont(true));
     header->setSectionResizeMode(QHeaderView::Interactive);
@@ -97,11 +97,11 @@ void ListScreen::build() {
     // The button strip.
     picButtons = new QWidget(this);
     picButtons->setObjectName(QStringLiteral("picButtons"));
-    if (!m_spec.keyPrefix.isEmpty()) {
+    if (!m_desc.keyPrefix.isEmpty()) {
         lblAttachments = new QLabel(QStringLiteral("Attachments:  0"), picButtons);
         lblAttachments->setObjectName(QStringLiteral("lblAttachments"));
         lblAttachments->setFont(ScreenFont(true));
-        placeTw(lblAttachments, m_spec.attachmentsLabel);
+        placeTw(lblAttachments, m_desc.attachmentsLabel);
     }
     auto button = [this](const QString& name, const QString& caption, double left) {
         auto* b = new QPushButton(caption, picButtons);
@@ -110,7 +110,7 @@ void ListScreen::build() {
         placeTw(b, left, 80, 1095, 300);
         return b;
     };
-    const ListButtons& at = m_spec.buttons;
+    const ListButtons& at = m_desc.buttons;
     cmdAdd = button(QStringLiteral("cmdAdd"), QStringLiteral("&Add"), at.add);
     cmdEdit = button(QStringLiteral("cmdEdit"), QStringLiteral("&Edit"), at.edit);
     cmdUpdate = button(QStringLiteral("cmdUpdate"), QStringLiteral("&Update"), at.update);
@@ -151,10 +151,10 @@ void ListScreen::build() {
 
 void ListScreen::buildToolbar() {
     // The record screens' buttons less Print All and Save All; Attachments only where rows have them.
-    std::vector<ToolSpec> tools;
-    for (const ToolSpec& t : StandardTools()) {
+    std::vector<ToolDesc> tools;
+    for (const ToolDesc& t : StandardTools()) {
         if (t.key == QLatin1String("tbPrintAll") || t.key == QLatin1String("tbSaveAll")) continue;
-        if (t.key == QLatin1String("tbAttach") && m_spec.keyPrefix.isEmpty()) continue;
+        if (t.key == QLatin1String("tbAttach") && m_desc.keyPrefix.isEmpty()) continue;
         tools.push_back(t);
     }
     Toolbar1 = MakeToolbar(this, tools, [this](const QString& key) { Toolbar1_ButtonClick(key); });
@@ -176,7 +176,7 @@ void ListScreen::buildMenus() {
     mCut = item(mEdit, QStringLiteral("mCut"), QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X), &ListScreen::mCut_Click);
     mPaste = item(mEdit, QStringLiteral("mPaste"), QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), &ListScreen::mPaste_Click);
     mOptions = new QMenu(QStringLiteral("&Options"), this);
-    if (!m_spec.keyPrefix.isEmpty())
+    if (!m_desc.keyPrefix.isEmpty())
         mAttachments = item(mOptions, QStringLiteral("mAttachments"), QStringLiteral("Attachments"), QKeySequence(Qt::CTRL | Qt::Key_A),
                             &ListScreen::mAttachments_Click);
     mPrint = item(mOptions, QStringLiteral("mPrint"), QStringLiteral("Print"), QKeySequence(Qt::CTRL | Qt::Key_P), &ListScreen::mPrint_Click);
@@ -193,7 +193,7 @@ QList<QMenu*> ListScreen::Menus() { return {mFile, mEdit, mOptions, mWindows, mn
 
 // ---------------------------------------------------------------- loading and the grid
 
-QString ListScreen::ListStatement(QVariantList&) const { return m_spec.listStatement; }
+QString ListScreen::ListStatement(QVariantList&) const { return m_desc.listStatement; }
 
 void ListScreen::Form_Load() {
     try {
@@ -203,7 +203,7 @@ void ListScreen::Form_Load() {
         const QString sql = ListStatement(params);
         {
             FlagScope quiet(m_quiet);
-            m_rs.Open(sql, params, m_spec.table);
+            m_rs.Open(sql, params, m_desc.table);
         }
         bindGrid();
         SetCaption(CaptionText());
@@ -216,7 +216,7 @@ void ListScreen::Form_Load() {
 }
 
 QString ListScreen::CellText(int column) const {
-    const QVariant v = m_rs.Field(m_spec.columns[column].name);
+    const QVariant v = m_rs.Field(m_desc.columns[column].name);
     if (v.isNull()) return QString();
     switch (v.typeId()) {
     case QMetaType::QDate: return FormatDateMDY(v.toDate());
@@ -232,14 +232,14 @@ void ListScreen::bindGrid() {
         FlagScope syncing(m_syncing);
         gridModel->clear();
         QStringList captions;
-        for (const ListColumn& c : m_spec.columns) captions << c.name;
+        for (const ListColumn& c : m_desc.columns) captions << c.name;
         gridModel->setColumnCount(static_cast<int>(captions.size()));
         gridModel->setHorizontalHeaderLabels(captions);
         const int rows = m_rs.RecordCount();
         gridModel->setRowCount(rows);
         for (int r = 0; r < rows; ++r) {
             m_rs.SetAbsolutePosition(r + 1);
-            for (int c = 0; c < static_cast<int>(m_spec.columns.size()); ++c) {
+            for (int c = 0; c < static_cast<int>(m_desc.columns.size()); ++c) {
                 auto* item = new QStandardItem(CellText(c));
                 item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
                 item->setToolTip(item->text());
@@ -272,7 +272,7 @@ void ListScreen::syncGrid() {
     FlagScope syncing(m_syncing);
     const int pos = m_rs.AbsolutePosition();
     if (pos > 0 && pos <= gridModel->rowCount()) {
-        const QModelIndex index = gridModel->index(pos - 1, m_spec.columns.size() > 1 ? 1 : 0);
+        const QModelIndex index = gridModel->index(pos - 1, m_desc.columns.size() > 1 ? 1 : 0);
         grdDataGrid->setCurrentIndex(index);
         grdDataGrid->scrollTo(index);
     } else {
@@ -313,10 +313,10 @@ void ListScreen::MoveComplete() {
 QString ListScreen::AttachmentKey() const {
     QString id = QStringLiteral("0");
     if (m_rs.HasCurrentRow()) {
-        const QVariant v = m_rs.Field(m_spec.columns.front().name);
+        const QVariant v = m_rs.Field(m_desc.columns.front().name);
         if (!v.isNull()) id = QString::number(v.toLongLong());
     }
-    return m_spec.keyPrefix + id + QStringLiteral("_0");
+    return m_desc.keyPrefix + id + QStringLiteral("_0");
 }
 
 void ListScreen::SetNumAttachments() {
@@ -340,12 +340,12 @@ void ListScreen::FormatGrid() {
         grdDataGrid->setGeometry(tw(75), top, tw(gridTw), height);
         m_gridTw = gridTw;
         const double usable = std::max(0.0, std::round(gridTw - 315));
-        m_columnTw.assign(m_spec.columns.size(), 0);
-        for (size_t c = 0; c < m_spec.columns.size(); ++c) {
-            m_columnTw[c] = usable * m_spec.columns[c].share;
+        m_columnTw.assign(m_desc.columns.size(), 0);
+        for (size_t c = 0; c < m_desc.columns.size(); ++c) {
+            m_columnTw[c] = usable * m_desc.columns[c].share;
             grdDataGrid->setColumnWidth(static_cast<int>(c), tw(m_columnTw[c]));
         }
-        grdDataGrid->verticalHeader()->setDefaultSectionSize(tw(m_spec.rowHeight));
+        grdDataGrid->verticalHeader()->setDefaultSectionSize(tw(m_desc.rowHeight));
     }
     if (lblAttachments && (m_rs.HasCurrentRow() || m_rs.RecordCount() == 0)) {
         gvAttachmentKey = AttachmentKey();
@@ -443,9 +443,9 @@ void ListScreen::setTreeEnabled(bool on) {
 }
 
 void ListScreen::SetButtonState(bool browse) {
-    cmdAdd->setVisible(browse && m_spec.buttons.canAdd);
+    cmdAdd->setVisible(browse && m_desc.buttons.canAdd);
     cmdEdit->setVisible(browse);
-    cmdDelete->setVisible(browse && m_spec.buttons.canDelete);
+    cmdDelete->setVisible(browse && m_desc.buttons.canDelete);
     cmdClose->setVisible(browse);
     cmdUpdate->setVisible(!browse);
     cmdCancel->setVisible(!browse);
@@ -455,22 +455,22 @@ void ListScreen::SetButtonState(bool browse) {
 }
 
 ListEditDialog* ListScreen::Dialog() {
-    if (!m_dialog || !m_dialog->IsLoaded()) m_dialog = m_spec.dialog();
+    if (!m_dialog || !m_dialog->IsLoaded()) m_dialog = m_desc.dialog();
     return m_dialog;
 }
 
 ListEditDialog* ListScreen::LoadedDialog() const { return m_dialog && m_dialog->IsLoaded() ? m_dialog.data() : nullptr; }
 
 std::optional<OrderedList> ListScreen::orderedList() const {
-    if (!m_spec.ordered) return std::nullopt;
-    OrderedList list = *m_spec.ordered;
+    if (!m_desc.ordered) return std::nullopt;
+    OrderedList list = *m_desc.ordered;
     // A screen bound to the member it was opened for names that member; others follow the selection.
     if (!list.scopeColumn.isEmpty() && !list.scopeValue.isValid()) list.scopeValue = giPersonID;
     return list;
 }
 
 void ListScreen::FillDialog(ListEditDialog& dialog, bool adding) {
-    for (const EditField& f : m_spec.fields) {
+    for (const EditField& f : m_desc.fields) {
         QString text;
         if (!adding && f.gridColumn >= 0) {
             text = GridText(f.gridColumn);
@@ -481,7 +481,7 @@ void ListScreen::FillDialog(ListEditDialog& dialog, bool adding) {
 }
 
 bool ListScreen::WriteRow(Recordset& work, ListEditDialog& dialog) {
-    for (const EditField& f : m_spec.fields) {
+    for (const EditField& f : m_desc.fields) {
         if (f.column.isEmpty()) continue;
         const QString text = Text(dialog.Box(f.box));
         switch (f.rule) {
@@ -512,13 +512,13 @@ void ListScreen::runDialog() {
 }
 
 void ListScreen::cmdAdd_Click() {
-    if (!m_spec.buttons.canAdd) return;
+    if (!m_desc.buttons.canAdd) return;
     if (!gbLoggedIn) {
         ShowNotLoggedInMsg();
         return;
     }
     try {
-        if (m_spec.tree == TreePolicy::OffWhileAdding) setTreeEnabled(false);
+        if (m_desc.tree == TreePolicy::OffWhileAdding) setTreeEnabled(false);
         lblStatus->setText(QStringLiteral("Add record"));
         mbAdding = true;
         SetButtonState(false);
@@ -548,12 +548,12 @@ void ListScreen::cmdEdit_Click() {
         lblStatus->setText(QStringLiteral("Edit record"));
         mbEditing = true;
         SetButtonState(false);
-        m_editID = m_rs.Field(m_spec.columns.front().name);
+        m_editID = m_rs.Field(m_desc.columns.front().name);
         ListEditDialog* dialog = Dialog();
         FillDialog(*dialog, false);
-        if (m_spec.ordered) {
+        if (m_desc.ordered) {
             miOldSeq = m_rs.AbsolutePosition();
-            for (const EditField& f : m_spec.fields)
+            for (const EditField& f : m_desc.fields)
                 if (f.rule == EditRule::Sequence)
                     if (const auto n = ParseNumber(Text(dialog->Box(f.box)))) miOldSeq = static_cast<qint64>(RoundHalfEven(*n));
         }
@@ -573,17 +573,17 @@ void ListScreen::cmdUpdate_Click() {
             // The shift, the row and the renumbering happen whole or not at all.
             Transaction tx(Db());
             if (list) {
-                for (const EditField& f : m_spec.fields)
+                for (const EditField& f : m_desc.fields)
                     if (f.rule == EditRule::Sequence)
                         ShiftForPosition(Db(), *list, mbAdding, miOldSeq, SequencePosition(Text(dialog->Box(f.box))));
             }
             Recordset work(&Db());
-            const QString t = QuoteName(m_spec.table);
+            const QString t = QuoteName(m_desc.table);
             if (mbAdding) {
-                work.Open(QStringLiteral("SELECT * FROM ") + t + QStringLiteral(" WHERE 1=2"), {}, m_spec.table);
+                work.Open(QStringLiteral("SELECT * FROM ") + t + QStringLiteral(" WHERE 1=2"), {}, m_desc.table);
                 work.AddNew();
             } else {
-                work.Open(QStringLiteral("SELECT * FROM ") + t + QStringLiteral(" WHERE ID = ?"), {m_editID}, m_spec.table);
+                work.Open(QStringLiteral("SELECT * FROM ") + t + QStringLiteral(" WHERE ID = ?"), {m_editID}, m_desc.table);
                 if (!work.HasCurrentRow())
                     throw AppError(err::NoCurrentRecord, QStringLiteral("This entry no longer exists; it may have been deleted meanwhile."));
             }
@@ -600,14 +600,14 @@ void ListScreen::cmdUpdate_Click() {
         mbEditing = false;
         SetButtonState(true);
         grdDataGrid->setFocus(Qt::OtherFocusReason);
-        if (m_spec.tree != TreePolicy::Untouched) setTreeEnabled(true);
+        if (m_desc.tree != TreePolicy::Untouched) setTreeEnabled(true);
     } catch (const std::exception& e) {
         buttonError(e);
     }
 }
 
 void ListScreen::cmdCancel_Click() {
-    attempt([this] { if (m_spec.tree != TreePolicy::Untouched) setTreeEnabled(true); });
+    attempt([this] { if (m_desc.tree != TreePolicy::Untouched) setTreeEnabled(true); });
     attempt([this] { SetButtonState(true); });
     mbAdding = false;
     mbEditing = false;
@@ -618,7 +618,7 @@ void ListScreen::cmdCancel_Click() {
 }
 
 void ListScreen::cmdDelete_Click() {
-    if (!m_spec.buttons.canDelete) return;
+    if (!m_desc.buttons.canDelete) return;
     if (!gbLoggedIn) {
         ShowNotLoggedInMsg();
         return;
@@ -636,17 +636,17 @@ void ListScreen::cmdDelete_Click() {
     if (MsgBox(QStringLiteral("Are you sure you want to delete this entry?"), vbYesNo, QStringLiteral("Delete Confirmation")) != vbYes)
         return;
     try {
-        const QVariant id = m_rs.Field(m_spec.columns.front().name);
+        const QVariant id = m_rs.Field(m_desc.columns.front().name);
         const std::optional<OrderedList> list = orderedList();
         {
             Transaction tx(Db());
-            Db().execute(QStringLiteral("DELETE FROM ") + QuoteName(m_spec.table) + QStringLiteral(" WHERE ID = ?"), {id});
+            Db().execute(QStringLiteral("DELETE FROM ") + QuoteName(m_desc.table) + QStringLiteral(" WHERE ID = ?"), {id});
             if (list) RenumberSeq(Db(), *list);
             tx.commit();
         }
         refresh();
         if (m_rs.RecordCount() == 0) {
-            MsgBox(m_spec.lastRowText, vbOKOnly | vbInformation, QStringLiteral("No Entries"));
+            MsgBox(m_desc.lastRowText, vbOKOnly | vbInformation, QStringLiteral("No Entries"));
             Unload();
             return;
         }
@@ -658,7 +658,7 @@ void ListScreen::cmdDelete_Click() {
 }
 
 void ListScreen::cmdClose_Click() {
-    if (m_spec.tree != TreePolicy::Untouched) setTreeEnabled(true);
+    if (m_desc.tree != TreePolicy::Untouched) setTreeEnabled(true);
     Unload();
 }
 
@@ -673,8 +673,8 @@ void ListScreen::Form_Unload(int&) {
 
 std::vector<int> ListScreen::ListingWidths() const {
     std::vector<int> widths;
-    for (size_t c = 1; c < m_spec.columns.size(); ++c)
-        if (m_spec.columns[c].listed) widths.push_back(ListingWidth(c < m_columnTw.size() ? m_columnTw[c] : 0, m_gridTw));
+    for (size_t c = 1; c < m_desc.columns.size(); ++c)
+        if (m_desc.columns[c].listed) widths.push_back(ListingWidth(c < m_columnTw.size() ? m_columnTw[c] : 0, m_gridTw));
     return widths;
 }
 
@@ -684,9 +684,9 @@ Listing ListScreen::MakeListing(const QDate& today) {
     const std::vector<int> widths = ListingWidths();
     QStringList captions;
     std::vector<int> listed;
-    for (size_t c = 1; c < m_spec.columns.size(); ++c)
-        if (m_spec.columns[c].listed) {
-            captions << m_spec.columns[c].name;
+    for (size_t c = 1; c < m_desc.columns.size(); ++c)
+        if (m_desc.columns[c].listed) {
+            captions << m_desc.columns[c].name;
             listed.push_back(static_cast<int>(c));
         }
     listing.headings = HeadingLine(captions, widths);
@@ -781,7 +781,7 @@ void ListScreen::mCut_Click() {
 void ListScreen::mPaste_Click() { PasteFocusedText(this); }
 
 void ListScreen::mAttachments_Click() {
-    if (m_spec.keyPrefix.isEmpty()) return;
+    if (m_desc.keyPrefix.isEmpty()) return;
     try {
         // After a listing the list stands past its last row: no row is chosen.
         if (m_rs.RecordCount() > 0 && !m_rs.HasCurrentRow()) {

@@ -53,7 +53,7 @@ struct ListButtons {
 };
 
 // A list screen, declared: its table, statement, grid columns, texts and edit dialog.
-struct ListSpec {
+struct ListDesc {
     QString formName;         // "frmWhoGetsWhat"
     QString designCaption;    // "Who Gets What"
     QString caption;          // window caption and the listing's title words: "Who Gets What Information"
@@ -73,15 +73,15 @@ struct ListSpec {
 
 // The list screen: a grid over one statement, one row changed at a time through a modal edit dialog,
 // deleted after a confirmation, paged with buttons and keys, its attachments counted and opened, and the
-// whole list printed or saved as a word-wrapped listing. A screen is a ListSpec plus the overrides its
+// whole list printed or saved as a word-wrapped listing. A screen is a ListDesc plus the overrides its
 // list needs.
 class ListScreen : public Screen {
     Q_OBJECT
 public:
-    explicit ListScreen(ListSpec spec);
+    explicit ListScreen(ListDesc desc);
     ~ListScreen() override;
 
-    const ListSpec& spec() const { return m_spec; }
+    const ListDesc& desc() const { return m_desc; }
     Recordset& rs() { return m_rs; }
     const Recordset& rs() const { return m_rs; }
 
@@ -165,7 +165,7 @@ protected:
     // Hooks for what a screen does differently; each default is the pattern's.
     // The list statement for the current selection.
     virtual QString ListStatement(QVariantList& params) const;
-    virtual QString CaptionText() const { return m_spec.caption; }
+    virtual QString CaptionText() const { return m_desc.caption; }
     // The grid's text of a column in the current row of rs().
     virtual QString CellText(int column) const;
     // Refusals before Edit and Delete act (after the login check; Delete's after the empty-list check).
@@ -191,7 +191,7 @@ private:
     std::optional<OrderedList> orderedList() const;
     void buttonError(const std::exception& e);
 
-    ListSpec m_spec;
+    ListDesc m_desc;
     Recordset m_rs;
     bool m_quiet = false;                 // the grid is being filled: moves report nothing
     bool m_syncing = false;               // the grid follows the recordset

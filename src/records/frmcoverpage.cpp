@@ -18,8 +18,8 @@ Twips boxAt(double top, double width) { return {BoxLeft, top, width, BoxHeight};
 constexpr double RowLeft = 420, RowTop = 6440 + 40, ButtonHeight = 300;
 }  // namespace
 
-ScreenSpec frmCoverPage::Spec() {
-    ScreenSpec s;
+ScreenDesc frmCoverPage::Desc() {
+    ScreenDesc s;
     s.formName = QStringLiteral("frmCoverPage");
     s.designCaption = QStringLiteral("Cover Page");
     s.table = QStringLiteral("CoverPage");
@@ -55,7 +55,7 @@ ScreenSpec frmCoverPage::Spec() {
     return s;
 }
 
-frmCoverPage::frmCoverPage() : RecordScreen(Spec()) {}
+frmCoverPage::frmCoverPage() : RecordScreen(Desc()) {}
 
 QString frmCoverPage::QueryText(QVariantList&) const { return QStringLiteral("Select * from CoverPage"); }
 

@@ -11,7 +11,7 @@ class frmCoverPage : public RecordScreen {
     Q_OBJECT
 public:
     frmCoverPage();
-    static ScreenSpec Spec();
+    static ScreenDesc Desc();
 
     void mPrint_Click() override;
 

@@ -20,8 +20,8 @@ constexpr int LegalName = 0, Sex = 2, SocSecNum = 7;
 const QString CrLf = QStringLiteral("\r\n");
 }  // namespace
 
-ScreenSpec frmKinsheaf::Spec() {
-    ScreenSpec s;
+ScreenDesc frmKinsheaf::Desc() {
+    ScreenDesc s;
     s.formName = QStringLiteral("frmKinsheaf");
     s.designCaption = QStringLiteral("Birth Information");
     s.table = QStringLiteral("Person");
@@ -78,7 +78,7 @@ ScreenSpec frmKinsheaf::Spec() {
     return s;
 }
 
-frmKinsheaf::frmKinsheaf() : RecordScreen(Spec()) {
+frmKinsheaf::frmKinsheaf() : RecordScreen(Desc()) {
     // The two location boxes are captioned by their frames.
     lblLabels[8]->hide();
     lblLabels[9]->hide();

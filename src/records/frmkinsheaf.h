@@ -10,7 +10,7 @@ class frmKinsheaf : public RecordScreen {
     Q_OBJECT
 public:
     frmKinsheaf();
-    static ScreenSpec Spec();
+    static ScreenDesc Desc();
 
     void cmdClose_Click() override;
     void txtFields_Validate(int index, bool& cancel) override;

@@ -9,8 +9,8 @@ Twips labelAt(double left, double top) { return {left, top + 30, LabelW, 255}; }
 Twips boxAt(double left, double top) { return {left, top, BoxW, 315}; }
 }  // namespace
 
-ScreenSpec frmMarriage::Spec() {
-    ScreenSpec s;
+ScreenDesc frmMarriage::Desc() {
+    ScreenDesc s;
     s.formName = QStringLiteral("frmMarriage");
     s.designCaption = QStringLiteral("Marriage");
     s.table = QStringLiteral("Marriage");
@@ -52,7 +52,7 @@ ScreenSpec frmMarriage::Spec() {
     return s;
 }
 
-frmMarriage::frmMarriage() : RecordScreen(Spec()) {
+frmMarriage::frmMarriage() : RecordScreen(Desc()) {
     // The comment's label is the frame's caption.
     lblLabels[13]->hide();
 }

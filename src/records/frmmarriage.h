@@ -8,7 +8,7 @@ class frmMarriage : public RecordScreen {
     Q_OBJECT
 public:
     frmMarriage();
-    static ScreenSpec Spec();
+    static ScreenDesc Desc();
 };
 
 }  // namespace kv

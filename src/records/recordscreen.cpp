@@ -29,15 +29,15 @@ namespace kv {
 namespace {
 
 // Element 0 of cbFields is the owner drop-down on the screens whose rows have an owner.
-bool isOwnerCombo(const ScreenSpec& s, const ComboSpec& c) { return s.ownerMode == OwnerMode::DropDown && c.index == 0; }
+bool isOwnerCombo(const ScreenDesc& s, const ComboDesc& c) { return s.ownerMode == OwnerMode::DropDown && c.index == 0; }
 
 }  // namespace
 
-RecordScreen::RecordScreen(ScreenSpec spec) : Screen(spec.formName), m_spec(std::move(spec)), m_rs(nullptr) {
+RecordScreen::RecordScreen(ScreenDesc desc) : Screen(desc.formName), m_desc(std::move(desc)), m_rs(nullptr) {
     KeyPreview = true;
     setFont(ScreenFont());
-    setWindowTitle(m_spec.designCaption);
-    setMinimumSize(tw(m_spec.minimumWidth), tw(m_spec.minimumHeight));
+    setWindowTitle(m_desc.designCaption);
+    setMinimumSize(tw(m_desc.minimumWidth), tw(m_desc.minimumHeight));
     build();
 }
 
@@ -51,7 +51,7 @@ QWidget* RecordScreen::frameOf(int frame) {
 
 void RecordScreen::build() {
     buildToolbar();
-    for (const FrameSpec& f : m_spec.frames) {
+    for (const FrameDesc& f : m_desc.frames) {
         auto* g = new QGroupBox(f.caption, this);
         g->setObjectName(f.name);
         g->setFont(ScreenFont(true));
@@ -59,10 +59,10 @@ void RecordScreen::build() {
         frames.push_back(g);
     }
     int maxField = -1;
-    for (const FieldSpec& f : m_spec.fields) maxField = std::max(maxField, f.index);
+    for (const FieldDesc& f : m_desc.fields) maxField = std::max(maxField, f.index);
     txtFields.assign(maxField + 1, nullptr);
     lblLabels.assign(maxField + 1, nullptr);
-    for (const FieldSpec& f : m_spec.fields) {
+    for (const FieldDesc& f : m_desc.fields) {
         QWidget* parent = frameOf(f.frame);
         auto* lb = new QLabel(f.label, parent);
         lb->setObjectName(QStringLiteral("lblLabels_%1").arg(f.index));
@@ -83,8 +83,8 @@ void RecordScreen::build() {
         box->setObjectName(QStringLiteral("txtFields_%1").arg(f.index));
         txtFields[f.index] = box;
         placeTw(lb, f.labelGeometry);
-        if (m_spec.labelsRightAligned) lb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (m_spec.fieldToolTips.contains(f.index)) box->setToolTip(m_spec.fieldToolTips.value(f.index));
+        if (m_desc.labelsRightAligned) lb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (m_desc.fieldToolTips.contains(f.index)) box->setToolTip(m_desc.fieldToolTips.value(f.index));
         if (f.kind == FieldKind::Hidden) {
             // A hidden box's label may still caption a drop-down.
             lb->hide();
@@ -93,18 +93,18 @@ void RecordScreen::build() {
             placeTw(box, f.geometry);
             lb->setBuddy(box);
         }
-        if (m_spec.printOnlyLabels.contains(f.index)) lb->hide();
+        if (m_desc.printOnlyLabels.contains(f.index)) lb->hide();
         const int index = f.index;
         SetFieldCheck(box, [this, index](bool& cancel) { txtFields_Validate(index, cancel); });
     }
     int maxCombo = -1;
-    for (const ComboSpec& c : m_spec.combos) maxCombo = std::max(maxCombo, c.index);
+    for (const ComboDesc& c : m_desc.combos) maxCombo = std::max(maxCombo, c.index);
     cbFields.assign(maxCombo + 1, nullptr);
-    for (const ComboSpec& c : m_spec.combos) {
+    for (const ComboDesc& c : m_desc.combos) {
         auto* cb = new ComboBox(frameOf(c.frame));
         cb->setObjectName(QStringLiteral("cbFields_%1").arg(c.index));
         cb->setFont(ScreenFont());
-        if (isOwnerCombo(m_spec, c)) {
+        if (isOwnerCombo(m_desc, c)) {
             cb->setEditable(true);
             cb->setInsertPolicy(QComboBox::NoInsert);
         }
@@ -120,19 +120,19 @@ void RecordScreen::build() {
         connect(cb, &QComboBox::currentIndexChanged, this, [this, index] { cbFields_Click(index); });
         SetFieldCheck(cb, [this, index](bool& cancel) { cbFields_Validate(index, cancel); });
     }
-    for (const CheckSpec& c : m_spec.checks) {
+    for (const CheckDesc& c : m_desc.checks) {
         auto* ch = new QCheckBox(c.caption, frameOf(c.frame));
         ch->setObjectName(QStringLiteral("chkFields_%1").arg(c.index));
         ch->setFont(ScreenFont(true));
         placeTw(ch, c.geometry);
         if (static_cast<int>(chkFields.size()) <= c.index) chkFields.resize(c.index + 1, nullptr);
         chkFields[c.index] = ch;
-        connect(ch, &QCheckBox::clicked, this, [this] { if (m_spec.tracksChanges) bChange = true; });
+        connect(ch, &QCheckBox::clicked, this, [this] { if (m_desc.tracksChanges) bChange = true; });
     }
-    for (const CaptionSpec& c : m_spec.captions) {
+    for (const CaptionDesc& c : m_desc.captions) {
         auto* lb = new QLabel(c.text, frameOf(c.frame));
         lb->setFont(ScreenFont(true));
-        if (m_spec.labelsRightAligned) lb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (m_desc.labelsRightAligned) lb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         placeTw(lb, c.geometry);
     }
 
@@ -146,29 +146,29 @@ void RecordScreen::build() {
 
     // The attachment count: where the screen puts it, else beside the owner drop-down.
     QComboBox* owner = OwnerBox();
-    const bool placed = m_spec.attachmentsGeometry.width > 0;
-    QWidget* countParent = placed ? frameOf(m_spec.attachmentsFrame) : owner ? owner->parentWidget() : this;
+    const bool placed = m_desc.attachmentsGeometry.width > 0;
+    QWidget* countParent = placed ? frameOf(m_desc.attachmentsFrame) : owner ? owner->parentWidget() : this;
     lblAttachments = new QLabel(QStringLiteral("Attachments:  0"), countParent);
     lblAttachments->setObjectName(QStringLiteral("lblAttachments"));
     lblAttachments->setFont(ScreenFont(true));
-    if (!m_spec.attachments) {
+    if (!m_desc.attachments) {
         lblAttachments->hide();
     } else if (placed) {
-        placeTw(lblAttachments, m_spec.attachmentsGeometry);
+        placeTw(lblAttachments, m_desc.attachmentsGeometry);
     } else if (owner) {
         const QRect g = owner->geometry();
         lblAttachments->setGeometry(g.right() + tw(360), g.top() + tw(45), tw(2400), g.height());
     }
 
     // The command buttons: Save over the right part of Add, Cancel in the place of Edit.
-    const double top = m_spec.buttonsTop, w = m_spec.buttonWidth, h = 375;
+    const double top = m_desc.buttonsTop, w = m_desc.buttonWidth, h = 375;
     auto button = [this](const QString& name, const QString& caption) {
         auto* b = new QPushButton(caption, this);
         b->setObjectName(name);
         b->setFont(ScreenFont(true));
         return b;
     };
-    cmdAdd = button(QStringLiteral("cmdAdd"), m_spec.addCaption);
+    cmdAdd = button(QStringLiteral("cmdAdd"), m_desc.addCaption);
     placeTw(cmdAdd, 120, top, 2 * w, h);
     cmdUpdate = button(QStringLiteral("cmdUpdate"), QStringLiteral("&Save"));
     placeTw(cmdUpdate, 120 + w, top, w, h);
@@ -180,7 +180,7 @@ void RecordScreen::build() {
     placeTw(cmdDelete, 120 + 3 * w + 240, top, w, h);
     cmdClose = button(QStringLiteral("cmdClose"), QStringLiteral("C&lose"));
     placeTw(cmdClose, 120 + 4 * w + 360, top, w, h);
-    if (const ButtonRowSpec& r = m_spec.buttonRow; r.strip.width > 0) {
+    if (const ButtonRowDesc& r = m_desc.buttonRow; r.strip.width > 0) {
         const double l = r.strip.left, t = r.strip.top, bw = r.buttonWidth, bh = r.buttonHeight;
         placeTw(cmdAdd, l + r.addLeft, t, r.addWidth, bh);
         placeTw(cmdUpdate, l + r.saveLeft, t, bw, bh);
@@ -212,10 +212,10 @@ void RecordScreen::build() {
     lblStatus = strip.status;
 
     buildMenus();
-    if (!m_spec.tabOrder.isEmpty()) {
+    if (!m_desc.tabOrder.isEmpty()) {
         // The screen's own order; controls that never take the focus keep out of it.
         QWidget* prev = nullptr;
-        for (const QString& name : m_spec.tabOrder) {
+        for (const QString& name : m_desc.tabOrder) {
             QWidget* w = findChild<QWidget*>(name);
             if (!w || w->focusPolicy() == Qt::NoFocus) continue;
             if (prev) setTabOrder(prev, w);
@@ -242,7 +242,7 @@ void RecordScreen::build() {
 
 void RecordScreen::buildToolbar() {
     Toolbar1 = MakeToolbar(this, StandardTools(), [this](const QString& key) { Toolbar1_ButtonClick(key); });
-    Toolbar1->setGeometry(0, 0, tw(m_spec.minimumWidth), tw(420));
+    Toolbar1->setGeometry(0, 0, tw(m_desc.minimumWidth), tw(420));
 }
 
 void RecordScreen::buildMenus() {
@@ -279,7 +279,7 @@ QList<QMenu*> RecordScreen::Menus() { return {mFile, mEdit, mOptions, mWindow, m
 // ---------------------------------------------------------------- loading
 
 QString RecordScreen::QueryText(QVariantList& params) const {
-    const QString t = QuoteName(m_spec.table);
+    const QString t = QuoteName(m_desc.table);
     QString sql = QStringLiteral("SELECT %1.* FROM Person INNER JOIN %1 ON Person.ID = %1.PersonID").arg(t);
     if (!gbWholeFamily) {
         sql += QStringLiteral(" WHERE %1.PersonID = ?").arg(t);
@@ -303,38 +303,38 @@ void RecordScreen::setUp() {
 }
 
 void RecordScreen::bindFields() {
-    for (const FieldSpec& f : m_spec.fields)
+    for (const FieldDesc& f : m_desc.fields)
         if (!f.column.isEmpty()) m_binding->bind(txtFields[f.index], f.column, f.displayFormat);
 }
 
 void RecordScreen::Form_Load() {
     setUp();
     // A screen opened through ShowMe reads its rows there, at every opening.
-    if (m_spec.opensInShowMe) return;
+    if (m_desc.opensInShowMe) return;
     const std::function<void()> load = [this] {
         m_rs.setConnection(&Db());
         QVariantList params;
         const QString sql = QueryText(params);
-        m_rs.Open(sql, params, m_spec.table);
+        m_rs.Open(sql, params, m_desc.table);
         bindFields();
         CutDates();
-        for (const ComboSpec& c : m_spec.combos) {
-            if (isOwnerCombo(m_spec, c)) continue;
+        for (const ComboDesc& c : m_desc.combos) {
+            if (isOwnerCombo(m_desc, c)) continue;
             QComboBox* cb = cbFields[c.index];
             if (!c.itemsQuery.isEmpty())
                 for (Lookup l(Db(), c.itemsQuery); !l.IsEOF(); l.MoveNext()) cb->addItem(l.Field(0).toString());
             cb->addItems(c.items);
         }
-        for (const CheckSpec& c : m_spec.checks) m_binding->bind(chkFields[c.index], c.column);
+        for (const CheckDesc& c : m_desc.checks) m_binding->bind(chkFields[c.index], c.column);
         if (m_rs.RecordCount() == 0) {
-            for (const ComboSpec& c : m_spec.combos)
-                if (!isOwnerCombo(m_spec, c)) cbFields[c.index]->setCurrentIndex(0);
+            for (const ComboDesc& c : m_desc.combos)
+                if (!isOwnerCombo(m_desc, c)) cbFields[c.index]->setCurrentIndex(0);
         } else {
-            for (const ComboSpec& c : m_spec.combos)
-                if (!isOwnerCombo(m_spec, c) && !c.column.isEmpty()) m_binding->bind(cbFields[c.index], c.column);
+            for (const ComboDesc& c : m_desc.combos)
+                if (!isOwnerCombo(m_desc, c) && !c.column.isEmpty()) m_binding->bind(cbFields[c.index], c.column);
             m_combosBound = true;
         }
-        for (const ComboSpec& c : m_spec.combos)
+        for (const ComboDesc& c : m_desc.combos)
             if (c.mirror >= 0) SetText(txtFields[c.mirror], cbFields[c.index]->currentText());
         if (HasOwner()) m_binding->bind(txtOwnerID, QStringLiteral("PersonID"));
         m_binding->bind(txtID, QStringLiteral("ID"));
@@ -342,8 +342,8 @@ void RecordScreen::Form_Load() {
             SetLocked(cbFields[0], true);
             InitComboBox(*this);
         }
-        SetCaption(gbWholeFamily && !m_spec.wholeFamilyCaption.isEmpty() ? m_spec.wholeFamilyCaption
-                                                                         : m_spec.captionPrefix + gsPersonName);
+        SetCaption(gbWholeFamily && !m_desc.wholeFamilyCaption.isEmpty() ? m_desc.wholeFamilyCaption
+                                                                         : m_desc.captionPrefix + gsPersonName);
         if (HasOwner()) {
             QString name;
             bool ok = false;
@@ -358,7 +358,7 @@ void RecordScreen::Form_Load() {
         bChange = false;
         LoadEnd();
     };
-    if (m_spec.loadErrorBox) {
+    if (m_desc.loadErrorBox) {
         guarded(QStringLiteral("Form Load Error"), load);
         return;
     }
@@ -373,7 +373,7 @@ void RecordScreen::Form_Load() {
 }
 
 void RecordScreen::Form_Activate() {
-    if (!m_spec.activationFocusStep) return;
+    if (!m_desc.activationFocusStep) return;
     QComboBox* owner = OwnerBox();
     if (!owner || !owner->isVisible()) return;
     owner->setFocus(Qt::OtherFocusReason);
@@ -387,7 +387,7 @@ void RecordScreen::Form_Activate() {
 }
 
 void RecordScreen::ShowMe() {
-    if (!m_spec.opensInShowMe) return;
+    if (!m_desc.opensInShowMe) return;
     // An add or edit in progress keeps its typing: opening the rows anew under it would turn the add
     // into a change of the first row. The screen only comes to the front.
     if (mbAdding || mbEditing) {
@@ -398,12 +398,12 @@ void RecordScreen::ShowMe() {
         m_rs.setConnection(&Db());
         QVariantList params;
         const QString sql = QueryText(params);
-        m_rs.Open(sql, params, m_spec.table);
+        m_rs.Open(sql, params, m_desc.table);
         bindFields();
         Show();
         if (m_rs.RecordCount() == 0) {
             SetButtonState(false);
-            if (!m_spec.noRowsText.isEmpty()) MsgBox(m_spec.noRowsText, vbOKOnly | vbInformation, m_spec.noRowsTitle);
+            if (!m_desc.noRowsText.isEmpty()) MsgBox(m_desc.noRowsText, vbOKOnly | vbInformation, m_desc.noRowsTitle);
             cmdAdd_Click();
         }
     } catch (const std::exception& e) {
@@ -427,18 +427,18 @@ void RecordScreen::statusLine() {
         if (pos < 0) pos = m_rs.IsBOF() ? -2 : m_rs.IsEOF() ? -3 : -1;
         lblStatus->setText(QStringLiteral("Record: %1 of %2").arg(pos).arg(m_rs.RecordCount()));
     } catch (const std::exception& e) {
-        ShowErrorBox(e, m_spec.moveErrorTitle);
+        ShowErrorBox(e, m_desc.moveErrorTitle);
     }
 }
 
 void RecordScreen::TieDates() {
-    for (int i : m_spec.dateFields)
-        for (const FieldSpec& f : m_spec.fields)
+    for (int i : m_desc.dateFields)
+        for (const FieldDesc& f : m_desc.fields)
             if (f.index == i && !f.column.isEmpty()) m_binding->bind(txtFields[i], f.column);
 }
 
 void RecordScreen::CutDates() {
-    for (int i : m_spec.dateFields) m_binding->unbind(txtFields[i]);
+    for (int i : m_desc.dateFields) m_binding->unbind(txtFields[i]);
 }
 
 // ---------------------------------------------------------------- moves
@@ -474,7 +474,7 @@ bool RecordScreen::cmdNext_Click() {
         TieDates();
         if (!m_rs.IsEOF()) {
             m_rs.MoveNext();
-            if (!m_spec.beepAtEnds && m_rs.IsEOF() && !IsNumeric(txtOwnerID->text())) {
+            if (!m_desc.beepAtEnds && m_rs.IsEOF() && !IsNumeric(txtOwnerID->text())) {
                 m_rs.MoveLast();
                 UpdateName();
                 mbAtEnd = true;
@@ -509,7 +509,7 @@ bool RecordScreen::cmdPrevious_Click() {
         TieDates();
         if (!m_rs.IsBOF()) {
             m_rs.MovePrevious();
-            if (!m_spec.beepAtEnds && m_rs.IsBOF() && !IsNumeric(txtOwnerID->text())) {
+            if (!m_desc.beepAtEnds && m_rs.IsBOF() && !IsNumeric(txtOwnerID->text())) {
                 m_rs.MoveFirst();
                 UpdateName();
                 MakeAttachmentKey();
@@ -535,7 +535,7 @@ bool RecordScreen::cmdPrevious_Click() {
 }
 
 QComboBox* RecordScreen::OwnerBox() const {
-    return m_spec.ownerMode == OwnerMode::DropDown && !cbFields.empty() ? cbFields[0] : nullptr;
+    return m_desc.ownerMode == OwnerMode::DropDown && !cbFields.empty() ? cbFields[0] : nullptr;
 }
 
 void RecordScreen::UpdateName() {
@@ -564,13 +564,13 @@ QString RecordScreen::AttachmentKey() const {
     bool ok = false;
     const qint64 owner = txtOwnerID->text().toLongLong(&ok);
     const QString row = txtID->text().isEmpty() ? QStringLiteral("0") : QString::number(CLng(txtID->text()));
-    return m_spec.keyPrefix + QString::number(ok ? owner : giPersonID) + QLatin1Char('_') + row;
+    return m_desc.keyPrefix + QString::number(ok ? owner : giPersonID) + QLatin1Char('_') + row;
 }
 
 QString RecordScreen::AttachmentsName() const { return Text(OwnerBox()); }
 
 void RecordScreen::MakeAttachmentKey() {
-    if (!m_spec.attachments) return;
+    if (!m_desc.attachments) return;
     gvAttachmentKey = AttachmentKey();
     SetNumAttachments();
 }
@@ -616,7 +616,7 @@ void RecordScreen::Form_KeyDown(int& keyCode, int shift) {
 }
 
 void RecordScreen::Form_KeyPress(int& keyAscii) {
-    if (m_spec.tracksChanges && keyAscii != 13 && keyAscii != 9) bChange = true;
+    if (m_desc.tracksChanges && keyAscii != 13 && keyAscii != 9) bChange = true;
 }
 
 // ---------------------------------------------------------------- closing
@@ -628,7 +628,7 @@ void RecordScreen::cmdClose_Click() {
 }
 
 void RecordScreen::giveTree(bool enabled) {
-    if (m_spec.touchesTree && MainWindow().setTreeEnabled) MainWindow().setTreeEnabled(enabled);
+    if (m_desc.touchesTree && MainWindow().setTreeEnabled) MainWindow().setTreeEnabled(enabled);
 }
 
 void RecordScreen::Form_QueryUnload(int& cancel, int) {
@@ -665,7 +665,7 @@ void RecordScreen::SetButtonState(bool browse) {
     }
     if (MainWindow().setAddMemberEnabled) MainWindow().setAddMemberEnabled(browse);
     m_editState = !browse;
-    if (m_spec.tracksChanges) bChange = !browse;
+    if (m_desc.tracksChanges) bChange = !browse;
 }
 
 void RecordScreen::cmdAdd_Click() {
@@ -703,11 +703,11 @@ void RecordScreen::cmdAdd_Click() {
         for (QCheckBox* c : chkFields)
             if (c) c->setChecked(false);
         // A mark left untouched is saved as No, not as nothing.
-        for (const CheckSpec& c : m_spec.checks) m_rs.SetField(c.column, false);
-        for (const ComboSpec& c : m_spec.combos)
-            if (!isOwnerCombo(m_spec, c)) cbFields[c.index]->setCurrentIndex(0);
-        if (m_spec.addFocusField >= 0 && m_spec.addFocusField < static_cast<int>(txtFields.size())) {
-            QWidget* first = txtFields[m_spec.addFocusField];
+        for (const CheckDesc& c : m_desc.checks) m_rs.SetField(c.column, false);
+        for (const ComboDesc& c : m_desc.combos)
+            if (!isOwnerCombo(m_desc, c)) cbFields[c.index]->setCurrentIndex(0);
+        if (m_desc.addFocusField >= 0 && m_desc.addFocusField < static_cast<int>(txtFields.size())) {
+            QWidget* first = txtFields[m_desc.addFocusField];
             if (first && first->isVisibleTo(this)) first->setFocus();
         }
         CutDates();
@@ -730,7 +730,7 @@ void RecordScreen::cmdEdit_Click() {
 
 bool RecordScreen::ReadyToSave() {
     if (HasOwner() && Text(OwnerBox()).isEmpty()) {
-        MsgBox(QStringLiteral("No family member has been entered.  No ") + m_spec.noOwnerEnd, vbOKOnly | vbInformation,
+        MsgBox(QStringLiteral("No family member has been entered.  No ") + m_desc.noOwnerEnd, vbOKOnly | vbInformation,
                QStringLiteral("No Family Member"));
         return false;
     }
@@ -738,7 +738,7 @@ bool RecordScreen::ReadyToSave() {
 }
 
 void RecordScreen::cmdUpdate_Click() {
-    if (m_spec.saveNeedsLogin && !gbLoggedIn) {
+    if (m_desc.saveNeedsLogin && !gbLoggedIn) {
         ShowNotLoggedInMsg();
         return;
     }
@@ -760,12 +760,12 @@ void RecordScreen::cmdUpdate_Click() {
         } else {
             giveTree(true);
         }
-        for (const ComboSpec& c : m_spec.combos)
-            if (!isOwnerCombo(m_spec, c) && !c.column.isEmpty()) m_rs.SetField(c.column, cbFields[c.index]->currentText());
-        for (int i : m_spec.dateFields) {
+        for (const ComboDesc& c : m_desc.combos)
+            if (!isOwnerCombo(m_desc, c) && !c.column.isEmpty()) m_rs.SetField(c.column, cbFields[c.index]->currentText());
+        for (int i : m_desc.dateFields) {
             const QString text = Text(txtFields[i]);
             QString column;
-            for (const FieldSpec& f : m_spec.fields)
+            for (const FieldDesc& f : m_desc.fields)
                 if (f.index == i) column = f.column;
             m_binding->bind(txtFields[i], column);
             if (auto d = ParseDate(text)) m_rs.SetField(column, *d);
@@ -774,10 +774,10 @@ void RecordScreen::cmdUpdate_Click() {
         {
             // The new row's place in the order is taken and the row written in one go.
             Transaction tx(Db());
-            if (mbAdding && !m_spec.appendSeqColumn.isEmpty() && m_rs.IsAdding()) {
-                const QString col = QuoteName(m_spec.appendSeqColumn);
-                m_rs.SetField(m_spec.appendSeqColumn,
-                              Db().scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2").arg(col, QuoteName(m_spec.table))));
+            if (mbAdding && !m_desc.appendSeqColumn.isEmpty() && m_rs.IsAdding()) {
+                const QString col = QuoteName(m_desc.appendSeqColumn);
+                m_rs.SetField(m_desc.appendSeqColumn,
+                              Db().scalar(QStringLiteral("SELECT COALESCE(MAX(%1), 0) + 1 FROM %2").arg(col, QuoteName(m_desc.table))));
             }
             m_rs.UpdateBatch();
             tx.commit();
@@ -786,8 +786,8 @@ void RecordScreen::cmdUpdate_Click() {
         if (mbAdding) {
             m_rs.MoveLast();
             RowAdded();
-            for (const ComboSpec& c : m_spec.combos)
-                if (!isOwnerCombo(m_spec, c) && !c.column.isEmpty()) m_binding->bind(cbFields[c.index], c.column);
+            for (const ComboDesc& c : m_desc.combos)
+                if (!isOwnerCombo(m_desc, c) && !c.column.isEmpty()) m_binding->bind(cbFields[c.index], c.column);
             m_combosBound = true;
             m_rs.Requery();
             bChange = false;
@@ -799,7 +799,7 @@ void RecordScreen::cmdUpdate_Click() {
             if (owner) LoadOwnerName(*this);
             sSavedName.clear();
             MakeAttachmentKey();
-        } else if (mbEditing && m_spec.savedEditShowsPosition) {
+        } else if (mbEditing && m_desc.savedEditShowsPosition) {
             statusLine();
         }
         mbEditing = false;
@@ -807,7 +807,7 @@ void RecordScreen::cmdUpdate_Click() {
         SetButtonState(true);
         if (owner) SetLocked(owner, true);
         CutDates();
-        if (m_spec.saveRefreshesTree && MainWindow().refreshAllImages) MainWindow().refreshAllImages();
+        if (m_desc.saveRefreshesTree && MainWindow().refreshAllImages) MainWindow().refreshAllImages();
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("Update Error"));
     }
@@ -880,11 +880,11 @@ void RecordScreen::cmdDelete_Click() {
 
 bool RecordScreen::FieldsStorable() {
     // The check on leaving a box is not the only way to Save: a text that cannot be stored stops it here.
-    QList<int> checked = m_spec.dateFields.values() + m_spec.numberFields.values();
+    QList<int> checked = m_desc.dateFields.values() + m_desc.numberFields.values();
     std::sort(checked.begin(), checked.end());
     for (int i : checked) {
         const QString text = Text(txtFields[i]);
-        const bool date = m_spec.dateFields.contains(i);
+        const bool date = m_desc.dateFields.contains(i);
         if (text.isEmpty() || (date ? IsDate(text) : IsNumeric(text))) continue;
         if (date) ShowInvalidDateMsg(lblLabels[i]);
         else ShowInvalidNumberMsg(lblLabels[i]);
@@ -895,12 +895,12 @@ bool RecordScreen::FieldsStorable() {
     return true;
 }
 
-QString RecordScreen::DeleteQuestion() const { return m_spec.deleteText; }
+QString RecordScreen::DeleteQuestion() const { return m_desc.deleteText; }
 
 void RecordScreen::DeleteCurrentRow() { m_rs.Delete(); }
 
 void RecordScreen::cbFields_Click(int index) {
-    for (const ComboSpec& c : m_spec.combos)
+    for (const ComboDesc& c : m_desc.combos)
         if (c.index == index && c.mirror >= 0 && Text(txtFields[c.mirror]) != cbFields[index]->currentText())
             SetText(txtFields[c.mirror], cbFields[index]->currentText());
 }
@@ -920,10 +920,10 @@ void RecordScreen::cbFields_Validate(int index, bool& cancel) {
 
 void RecordScreen::txtFields_Validate(int index, bool& cancel) {
     const QString text = Text(txtFields[index]);
-    if (m_spec.dateFields.contains(index) && !text.isEmpty() && !IsDate(text)) {
+    if (m_desc.dateFields.contains(index) && !text.isEmpty() && !IsDate(text)) {
         ShowInvalidDateMsg(lblLabels[index]);
         cancel = true;
-    } else if (m_spec.numberFields.contains(index) && !text.isEmpty() && !IsNumeric(text)) {
+    } else if (m_desc.numberFields.contains(index) && !text.isEmpty() && !IsNumeric(text)) {
         ShowInvalidNumberMsg(lblLabels[index]);
         cancel = true;
     }
@@ -949,7 +949,7 @@ void RecordScreen::mCut_Click() { CutFocusedText(this); }
 void RecordScreen::mPaste_Click() { PasteFocusedText(this); }
 
 void RecordScreen::mAttachments_Click() {
-    if (!m_spec.attachments) return;
+    if (!m_desc.attachments) return;
     try {
         // A row not yet saved has no number, so it cannot have attachments.
         if (txtID->text().isEmpty()) throw AppError(err::TypeMismatch, QStringLiteral("Type mismatch"));
@@ -982,14 +982,14 @@ void RecordScreen::mSaveAll_Click() {
         cdDialog.save = true;
         cdDialog.initialDir = ProgramFolder();
         cdDialog.title = QStringLiteral("Save As");
-        if (!m_spec.saveAllFilter.isEmpty()) {
-            cdDialog.filter = m_spec.saveAllFilter;
+        if (!m_desc.saveAllFilter.isEmpty()) {
+            cdDialog.filter = m_desc.saveAllFilter;
             cdDialog.filterIndex = 1;
         }
-        if (!m_spec.saveAllDefaultExt.isEmpty()) cdDialog.defaultExt = m_spec.saveAllDefaultExt;
+        if (!m_desc.saveAllDefaultExt.isEmpty()) cdDialog.defaultExt = m_desc.saveAllDefaultExt;
         const FileDialogResult chosen = services().fileDialog(cdDialog);
         if (chosen.cancelled || chosen.path.isEmpty()) {
-            MsgBox(m_spec.noFileText, vbOKOnly | vbInformation, m_spec.noFileTitle);
+            MsgBox(m_desc.noFileText, vbOKOnly | vbInformation, m_desc.noFileTitle);
             return;
         }
         // The household's own files are never overwritten by an export.

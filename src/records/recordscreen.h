@@ -3,7 +3,7 @@
 #include "db/binding.h"
 #include "db/recordset.h"
 #include "platform/combobox.h"
-#include "records/screenspec.h"
+#include "records/screendesc.h"
 
 #include <QGroupBox>
 #include <QToolBar>
@@ -14,14 +14,14 @@ namespace kv {
 
 // The record screen: one table's rows shown one at a time for the selected member or the whole family,
 // paged, added, edited, saved, cancelled, deleted, printed, exported and given attachments. A category
-// screen is a ScreenSpec plus the overrides its category needs.
+// screen is a ScreenDesc plus the overrides its category needs.
 class RecordScreen : public Screen {
     Q_OBJECT
 public:
-    explicit RecordScreen(ScreenSpec spec);
+    explicit RecordScreen(ScreenDesc desc);
     ~RecordScreen() override;
 
-    const ScreenSpec& spec() const { return m_spec; }
+    const ScreenDesc& desc() const { return m_desc; }
     Recordset& rs() { return m_rs; }
 
     // Mode flags and the remembered row.
@@ -94,7 +94,7 @@ public:
     QList<QMenu*> Menus() override;
 
     // With opensInShowMe: ShowMe opens the rows anew at every call and shows the screen.
-    bool HasShowMe() const override { return m_spec.opensInShowMe; }
+    bool HasShowMe() const override { return m_desc.opensInShowMe; }
     void ShowMe() override;
 
 protected:
@@ -139,7 +139,7 @@ private:
     void bindFields();
     void giveTree(bool enabled);
 
-    ScreenSpec m_spec;
+    ScreenDesc m_desc;
     Recordset m_rs;
     std::unique_ptr<Binding> m_binding;
     bool m_combosBound = false;

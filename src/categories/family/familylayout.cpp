@@ -2,11 +2,11 @@
 
 namespace kv::family {
 
-void SetCommonLayout(ScreenSpec& s) {
+void SetCommonLayout(ScreenDesc& s) {
     // The client area the screens were laid out on: 8100 wide, down to the bottom of the status strip.
     s.minimumWidth = 8100;
     s.minimumHeight = 7185;
-    ButtonRowSpec& r = s.buttonRow;
+    ButtonRowDesc& r = s.buttonRow;
     r.strip = {420, 6440, 7515, 345};
     r.addLeft = 795;
     r.addWidth = 2595;

@@ -1,5 +1,5 @@
 #pragma once
-#include "records/screenspec.h"
+#include "records/screendesc.h"
 
 // What the education, parents, employment and organizations screens share: their size, the strip of
 // command buttons, labels right-aligned against their boxes, the tail of the tab order, and the
@@ -7,7 +7,7 @@
 namespace kv::family {
 
 // Sets the size, the button strip and the label alignment every family and career screen has.
-void SetCommonLayout(ScreenSpec& s);
+void SetCommonLayout(ScreenDesc& s);
 
 // After the fields in the tab order: the buttons, then the owner drop-down.
 QStringList TabTail();

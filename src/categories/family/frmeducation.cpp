@@ -6,8 +6,8 @@ namespace kv {
 
 using namespace family;
 
-ScreenSpec frmEducation::Spec() {
-    ScreenSpec s;
+ScreenDesc frmEducation::Desc() {
+    ScreenDesc s;
     s.formName = QStringLiteral("frmEducation");
     s.designCaption = QStringLiteral("Education");
     s.table = QStringLiteral("Education");
@@ -54,6 +54,6 @@ ScreenSpec frmEducation::Spec() {
     return s;
 }
 
-frmEducation::frmEducation() : RecordScreen(Spec()) {}
+frmEducation::frmEducation() : RecordScreen(Desc()) {}
 
 }  // namespace kv

@@ -8,7 +8,7 @@ class frmEducation : public RecordScreen {
     Q_OBJECT
 public:
     frmEducation();
-    static ScreenSpec Spec();
+    static ScreenDesc Desc();
 };
 
 }  // namespace kv

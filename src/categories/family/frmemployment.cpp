@@ -6,8 +6,8 @@ namespace kv {
 
 using namespace family;
 
-ScreenSpec frmEmployment::Spec() {
-    ScreenSpec s;
+ScreenDesc frmEmployment::Desc() {
+    ScreenDesc s;
     s.formName = QStringLiteral("frmEmployment");
     s.designCaption = QStringLiteral("Employment");
     s.table = QStringLiteral("Employers");
@@ -75,6 +75,6 @@ ScreenSpec frmEmployment::Spec() {
     return s;
 }
 
-frmEmployment::frmEmployment() : RecordScreen(Spec()) {}
+frmEmployment::frmEmployment() : RecordScreen(Desc()) {}
 
 }  // namespace kv

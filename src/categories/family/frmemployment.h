@@ -8,7 +8,7 @@ class frmEmployment : public RecordScreen {
     Q_OBJECT
 public:
     frmEmployment();
-    static ScreenSpec Spec();
+    static ScreenDesc Desc();
 };
 
 }  // namespace kv

@@ -6,8 +6,8 @@ namespace kv {
 
 using namespace family;
 
-ScreenSpec frmOrganizations::Spec() {
-    ScreenSpec s;
+ScreenDesc frmOrganizations::Desc() {
+    ScreenDesc s;
     s.formName = QStringLiteral("frmOrganizations");
     s.designCaption = QStringLiteral("Organizations");
     s.table = QStringLiteral("Organizations");
@@ -71,6 +71,6 @@ ScreenSpec frmOrganizations::Spec() {
     return s;
 }
 
-frmOrganizations::frmOrganizations() : RecordScreen(Spec()) {}
+frmOrganizations::frmOrganizations() : RecordScreen(Desc()) {}
 
 }  // namespace kv

@@ -8,7 +8,7 @@ class frmOrganizations : public RecordScreen {
     Q_OBJECT
 public:
     frmOrganizations();
-    static ScreenSpec Spec();
+    static ScreenDesc Desc();
 };
 
 }  // namespace kv

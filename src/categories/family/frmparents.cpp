@@ -6,8 +6,8 @@ namespace kv {
 
 using namespace family;
 
-ScreenSpec frmParents::Spec() {
-    ScreenSpec s;
+ScreenDesc frmParents::Desc() {
+    ScreenDesc s;
     s.formName = QStringLiteral("frmParents");
     s.designCaption = QStringLiteral("Parents");
     s.table = QStringLiteral("Parents");
@@ -70,6 +70,6 @@ ScreenSpec frmParents::Spec() {
     return s;
 }
 
-frmParents::frmParents() : RecordScreen(Spec()) {}
+frmParents::frmParents() : RecordScreen(Desc()) {}
 
 }  // namespace kv

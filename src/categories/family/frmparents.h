@@ -8,7 +8,7 @@ class frmParents : public RecordScreen {
     Q_OBJECT
 public:
     frmParents();
-    static ScreenSpec Spec();
+    static ScreenDesc Desc();
 };
 
 }  // namespace kv

@@ -13,7 +13,7 @@ namespace kv {
 using Twips = TwipRect;
 
 // A frame of the screen; controls are placed relative to their frame.
-struct FrameSpec {
+struct FrameDesc {
     QString name;
     QString caption;
     Twips geometry;
@@ -23,7 +23,7 @@ struct FrameSpec {
 enum class FieldKind { Text, MultiLine, Hidden };
 
 // One element of txtFields with its label of the same index.
-struct FieldSpec {
+struct FieldDesc {
     int index;
     QString column;        // "" for an unbound box (the owner mirror, combo mirrors)
     QString label;         // caption of lblLabels(index)
@@ -36,7 +36,7 @@ struct FieldSpec {
 };
 
 // One drop-down of cbFields. Element 0 is the owner drop-down.
-struct ComboSpec {
+struct ComboDesc {
     int index;
     QString column;        // "" for the owner drop-down
     int labelIndex;        // the lblLabels element that captions it
@@ -48,7 +48,7 @@ struct ComboSpec {
 };
 
 // One element of chkFields, bound to a Yes/No column.
-struct CheckSpec {
+struct CheckDesc {
     int index;
     QString column;
     QString caption;
@@ -63,21 +63,21 @@ enum class OwnerMode {
 };
 
 // The command buttons standing in a strip of their own; lefts are inside the strip, in twips.
-struct ButtonRowSpec {
+struct ButtonRowDesc {
     Twips strip;                   // width 0: the marriage screen's row (buttonsTop, buttonWidth)
     double addLeft = 0, addWidth = 0, saveLeft = 0, editLeft = 0, deleteLeft = 0, closeLeft = 0;
     double buttonWidth = 0, buttonHeight = 300;
 };
 
 // A caption on the screen that belongs to no field and is never printed.
-struct CaptionSpec {
+struct CaptionDesc {
     QString text;
     int frame = -1;
     Twips geometry;
 };
 
 // A declarative record screen: the table, the texts, the fields and where they stand.
-struct ScreenSpec {
+struct ScreenDesc {
     QString formName;          // "frmMarriage"
     QString designCaption;     // "Marriage"
     QString table;             // "Marriage"
@@ -86,10 +86,10 @@ struct ScreenSpec {
     QString addCaption;        // "&Add New Marriage Info"
     QString noOwnerEnd;        // end of the no-owner message: "marriage can be created."
     QString deleteText;        // "Are you sure you want to delete this marriage?"
-    std::vector<FrameSpec> frames;
-    std::vector<FieldSpec> fields;
-    std::vector<ComboSpec> combos;
-    std::vector<CheckSpec> checks;
+    std::vector<FrameDesc> frames;
+    std::vector<FieldDesc> fields;
+    std::vector<ComboDesc> combos;
+    std::vector<CheckDesc> checks;
     QSet<int> dateFields;      // txtFields indices holding date columns (unbound while the user works)
     QSet<int> numberFields;    // txtFields indices that must be empty or a number
     // The row of command buttons: its top and the width of one button, in twips.
@@ -126,10 +126,10 @@ struct ScreenSpec {
     bool loadErrorBox = true;          // false: a failed load closes the screen and passes its error to the opener
     bool activationFocusStep = false;  // every activation gives the owner drop-down the focus and sends it one Tab
     QStringList tabOrder;              // object names in tab order ("txtFields_1", "cbFields_1", "chkFields_0", "cmdClose"); empty: by index
-    ButtonRowSpec buttonRow;           // where the command buttons stand (strip width 0: the row above)
+    ButtonRowDesc buttonRow;           // where the command buttons stand (strip width 0: the row above)
     bool labelsRightAligned = false;   // field labels stand right-aligned against their boxes
     QSet<int> printOnlyLabels;         // lblLabels never shown: a frame or a caption names the box, the printout uses them
-    std::vector<CaptionSpec> captions; // labels on the screen that belong to no field
+    std::vector<CaptionDesc> captions; // labels on the screen that belong to no field
     QHash<int, QString> fieldToolTips; // tool tips of txtFields elements by index
 };
 
