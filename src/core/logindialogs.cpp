@@ -177,12 +177,14 @@ void LoginDialog::cmdOK_Click() {
         return;
     }
     SetSucceeded(true);
+    if (!KeepsTypedText()) txtPassword->clear();
     FocusAndSelect(txtPassword);
     Hide();
 }
 
 void LoginDialog::cmdCancel_Click() {
     SetSucceeded(false);
+    if (!KeepsTypedText()) txtPassword->clear();
     FocusAndSelect(txtPassword);
     Hide();
 }

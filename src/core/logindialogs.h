@@ -62,6 +62,8 @@ protected:
     void showEvent(QShowEvent* e) override;
     virtual bool Accepts(const QString& typed) = 0;
     virtual void SetSucceeded(bool ok) = 0;
+    // Whether the box keeps what was typed for the next opening, as the login dialogs do.
+    virtual bool KeepsTypedText() const { return true; }
 };
 
 class frmLogin : public LoginDialog {
@@ -87,6 +89,9 @@ public:
 protected:
     bool Accepts(const QString& typed) override;
     void SetSucceeded(bool ok) override;
+    // The PINs screen's password is asked at every opening: a password left in the box would let anyone
+    // at the computer open the screen with one key.
+    bool KeepsTypedText() const override { return false; }
 };
 
 // A change of password: old, new and confirmation; unloads itself after a change or Cancel.

@@ -267,6 +267,8 @@ private slots:
         QCOMPARE(dlg->windowTitle(), QStringLiteral("PIN/Password Screen Login"));
         tryPasswords(pf, dlg, attempts, acceptLast);
         QCOMPARE(dlg->PINLoginSucceeded, acceptLast);
+        // The next opening asks again: nothing typed is left in the box.
+        if (acceptLast) QCOMPARE(dlg->txtPassword->text(), QString());
         QVERIFY(!gbLoggedIn);
         QCOMPARE(unlocks, 0);
         QCOMPARE(pinRows(3, true).size(), marker.isNull() ? 0 : 1);   // checking writes nothing
