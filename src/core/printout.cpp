@@ -218,24 +218,30 @@ void WriteTextFile(const QString& path, const QString& text) {
     if (!file.commit()) fail(file.errorString());
 }
 
+QString ChooseTextFile(Screen& screen) {
+    FileDialogRequest& dialog = screen.cdDialog;
+    dialog.save = true;
+    dialog.initialDir = ProgramFolder();
+    dialog.title = QStringLiteral("Save As");
+    dialog.defaultExt = QStringLiteral("txt");
+    dialog.filter = QStringLiteral("Text File (*.txt)|*.txt");
+    dialog.filterIndex = 1;
+    // Only a name chosen now counts, never one the dialog kept from an earlier use.
+    const FileDialogResult chosen = services().fileDialog(dialog);
+    if (chosen.cancelled || chosen.path.isEmpty()) {
+        MsgBox(QStringLiteral("No filename was specified.  No file was saved."), vbOKOnly | vbInformation,
+               QStringLiteral("No Filename"));
+        return QString();
+    }
+    dialog.fileName = chosen.path;
+    return chosen.path;
+}
+
 void SaveFile(Screen& screen, const QDate& today) {
     try {
-        FileDialogRequest& dialog = screen.cdDialog;
-        dialog.save = true;
-        dialog.initialDir = ProgramFolder();
-        dialog.title = QStringLiteral("Save As");
-        dialog.defaultExt = QStringLiteral("txt");
-        dialog.filter = QStringLiteral("Text File (*.txt)|*.txt");
-        dialog.filterIndex = 1;
-        // Only a name chosen now counts, never one the dialog kept from an earlier use.
-        const FileDialogResult chosen = services().fileDialog(dialog);
-        if (chosen.cancelled || chosen.path.isEmpty()) {
-            MsgBox(QStringLiteral("No filename was specified.  No file was saved."), vbOKOnly | vbInformation,
-                   QStringLiteral("No Filename"));
-            return;
-        }
-        dialog.fileName = chosen.path;
-        if (chosen.fileTitle() == QLatin1String("SplashDef.txt") || IsProtectedFile(chosen.path)) {
+        const QString path = ChooseTextFile(screen);
+        if (path.isEmpty()) return;
+        if (QFileInfo(path).fileName() == QLatin1String("SplashDef.txt") || IsProtectedFile(path)) {
             ShowProtectedFileMsg();
             return;
         }
@@ -243,7 +249,7 @@ void SaveFile(Screen& screen, const QDate& today) {
         // The record text is never empty; empty means building it failed and its box said so. An
         // existing file is then left as it was rather than replaced by nothing.
         if (text.isEmpty()) return;
-        WriteTextFile(chosen.path, text + CrLf);
+        WriteTextFile(path, text + CrLf);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("SaveFile Error"));
     }

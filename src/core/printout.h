@@ -39,6 +39,9 @@ QString CreateFileDoc(Screen& screen, const QDate& today = QDate::currentDate())
 // Asks for a text file and writes the export text of the shown record into it, whole or not at all.
 // Refuses the program's own files with "Protected File".
 void SaveFile(Screen& screen, const QDate& today = QDate::currentDate());
+// Asks for the text file to save into with the screen's dialog ("Save As", text files); an empty path
+// after the "No Filename" box when none was chosen.
+QString ChooseTextFile(Screen& screen);
 
 // True when path is (by the file itself, not its spelling) one of the files no export may overwrite:
 // the program's "SplashDef.txt" and "Kinvault_Empty.mdb", and the open database.

@@ -718,24 +718,14 @@ QString ListScreen::BuildGridText(const QDate& today) { return ListingText(MakeL
 
 void ListScreen::SaveGridText() {
     try {
-        cdDialog.save = true;
-        cdDialog.initialDir = ProgramFolder();
-        cdDialog.title = QStringLiteral("Save As");
-        cdDialog.defaultExt = QStringLiteral("txt");
-        cdDialog.filter = QStringLiteral("Text File (*.txt)|*.txt");
-        cdDialog.filterIndex = 1;
-        const FileDialogResult chosen = services().fileDialog(cdDialog);
-        if (chosen.cancelled || chosen.path.isEmpty()) {
-            MsgBox(QStringLiteral("No filename was specified.  No file was saved."), vbOKOnly | vbInformation,
-                   QStringLiteral("No Filename"));
-            return;
-        }
+        const QString path = ChooseTextFile(*this);
+        if (path.isEmpty()) return;
         // The household's own files are never overwritten by an export.
-        if (IsProtectedFile(chosen.path)) {
+        if (IsProtectedFile(path)) {
             ShowProtectedFileMsg();
             return;
         }
-        WriteTextFile(chosen.path, BuildGridText() + CrLf);
+        WriteTextFile(path, BuildGridText() + CrLf);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("SaveGridText Error"));
     }
@@ -743,8 +733,7 @@ void ListScreen::SaveGridText() {
 
 // ---------------------------------------------------------------- menus and toolbar
 
-// New, Restore and Backup come with the database-files work of the core; until it offers them to the
-// screens these items do nothing here (a fresh start or restore that succeeds will unload this screen).
+// A fresh start or restore that succeeds has closed every screen, this one included.
 void ListScreen::mNew_Click() {
     if (NewDB() && IsLoaded()) Unload();
 }
@@ -789,8 +778,8 @@ void ListScreen::mAttachments_Click() {
             return;
         }
         gvAttachmentKey = AttachmentKey();
-        // The attachments dialog takes the key through its BugNum property; until the dialog is part of
-        // the program there is nothing to open, and the count below is all that happens.
+        // The attachments dialog belongs to the record screens; it is reached by name and takes the key
+        // through its BugNum property.
         if (IsFormRegistered(QStringLiteral("frmAttach"))) {
             if (FormBase* attach = OpenForm(QStringLiteral("frmAttach")); attach && attach->IsLoaded()) {
                 attach->widget()->setProperty("BugNum", gvAttachmentKey);
