@@ -47,6 +47,13 @@ public:
     virtual void cmdAdd_Click() {}
     // The screen's own menus, shown in the main window's menu bar while the screen is active.
     virtual QList<QMenu*> Menus() { return {}; }
+    // What stands on the main window's menu bar while the screen is active: its menus, and items that
+    // run at once.
+    virtual QList<QAction*> MenuBarItems() {
+        QList<QAction*> items;
+        for (QMenu* m : Menus()) items << m->menuAction();
+        return items;
+    }
 };
 
 }  // namespace kv

@@ -50,8 +50,8 @@ const QString CrLf = QStringLiteral("\r\n");
 
 }  // namespace
 
-ListScreen::ListScreen(ListDesc desc) : Screen(desc.formName), m_desc(std::move(desc)) {
-    KeyPreview = true;
+ListScreen::ListScreen(ListDesc desc) : DataWindow(desc.formName), m_desc(std::move(desc)) {
+    consumesBrowseKeys = true;   // one key, one move: the grid does not move the row a second time
     setFont(ScreenFont(false));
     setWindowTitle(m_desc.designCaption);
     resize(tw(8100), tw(6990));
@@ -63,7 +63,23 @@ ListScreen::~ListScreen() = default;
 // ---------------------------------------------------------------- building the screen
 
 void ListScreen::build() {
-    buildToolbar();
+    // The record screens' chrome less Print All and Save All; Attachments only where rows have them.
+    ChromeDesc chrome;
+    chrome.tools.clear();
+    for (const ToolDesc& t : StandardTools()) {
+        if (t.key == QLatin1String("tbPrintAll") || t.key == QLatin1String("tbSaveAll")) continue;
+        if (t.key == QLatin1String("tbAttach") && m_desc.keyPrefix.isEmpty()) continue;
+        chrome.tools.push_back(t);
+    }
+    chrome.windowMenuCaption = QStringLiteral("&Windows");
+    chrome.printAll = false;
+    chrome.attachments = !m_desc.keyPrefix.isEmpty();
+    chrome.strip.top = 0;
+    chrome.strip.labelLeft = 690;
+    chrome.strip.labelHeight = 285;
+    chrome.strip.nextLeft = 4080;
+    chrome.strip.lastLeft = 4425;
+    buildChrome(chrome);
 
     grdDataGrid = new QTableView(this);
     grdDataGrid->setObjectName(QStringLiteral("grdDataGrid"));
@@ -124,72 +140,15 @@ void ListScreen::build() {
     connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 
-    // The status strip.
-    StatusStripLayout layout;
-    layout.top = 0;
-    layout.labelLeft = 690;
-    layout.labelHeight = 285;
-    layout.nextLeft = 4080;
-    layout.lastLeft = 4425;
-    const StatusStrip strip = MakeStatusStrip(this, layout, [this] { cmdFirst_Click(); }, [this] { cmdPrevious_Click(); },
-                                              [this] { cmdNext_Click(); }, [this] { cmdLast_Click(); });
-    picStatBox = strip.strip;
+    picStatBox = statusStrip;
     picStatBox->setObjectName(QStringLiteral("picStatBox"));
-    cmdFirst = strip.first;
-    cmdPrevious = strip.previous;
-    cmdNext = strip.next;
-    cmdLast = strip.last;
-    lblStatus = strip.status;
 
-    buildMenus();
     SetButtonState(true);
     setTabOrder(grdDataGrid, cmdAdd);
     setTabOrder(cmdAdd, cmdEdit);
     setTabOrder(cmdEdit, cmdDelete);
     setTabOrder(cmdDelete, cmdClose);
 }
-
-void ListScreen::buildToolbar() {
-    // The record screens' buttons less Print All and Save All; Attachments only where rows have them.
-    std::vector<ToolDesc> tools;
-    for (const ToolDesc& t : StandardTools()) {
-        if (t.key == QLatin1String("tbPrintAll") || t.key == QLatin1String("tbSaveAll")) continue;
-        if (t.key == QLatin1String("tbAttach") && m_desc.keyPrefix.isEmpty()) continue;
-        tools.push_back(t);
-    }
-    Toolbar1 = MakeToolbar(this, tools, [this](const QString& key) { Toolbar1_ButtonClick(key); });
-}
-
-void ListScreen::buildMenus() {
-    auto item = [this](QMenu* m, const QString& name, const QString& caption, QKeySequence key, void (ListScreen::*fn)()) {
-        return AddMenuItem(m, name, caption, key, [this, fn] { (this->*fn)(); });
-    };
-    mFile = new QMenu(QStringLiteral("&File"), this);
-    mNew = item(mFile, QStringLiteral("mNew"), QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N), &ListScreen::mNew_Click);
-    mOpen = item(mFile, QStringLiteral("mOpen"), QStringLiteral("Restore"), QKeySequence(Qt::CTRL | Qt::Key_R), &ListScreen::mOpen_Click);
-    mBackup = item(mFile, QStringLiteral("mBackup"), QStringLiteral("Backup"), QKeySequence(Qt::CTRL | Qt::Key_B), &ListScreen::mBackup_Click);
-    mFile->addSeparator()->setObjectName(QStringLiteral("mSeparator"));
-    mCoverPage = item(mFile, QStringLiteral("mCoverPage"), QStringLiteral("Cover Page"), QKeySequence(Qt::CTRL | Qt::Key_G), &ListScreen::mCoverPage_Click);
-    mExit = item(mFile, QStringLiteral("mExit"), QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_E), &ListScreen::mExit_Click);
-    mEdit = new QMenu(QStringLiteral("Edi&t"), this);
-    mCopy = item(mEdit, QStringLiteral("mCopy"), QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), &ListScreen::mCopy_Click);
-    mCut = item(mEdit, QStringLiteral("mCut"), QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X), &ListScreen::mCut_Click);
-    mPaste = item(mEdit, QStringLiteral("mPaste"), QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), &ListScreen::mPaste_Click);
-    mOptions = new QMenu(QStringLiteral("&Options"), this);
-    if (!m_desc.keyPrefix.isEmpty())
-        mAttachments = item(mOptions, QStringLiteral("mAttachments"), QStringLiteral("Attachments"), QKeySequence(Qt::CTRL | Qt::Key_A),
-                            &ListScreen::mAttachments_Click);
-    mPrint = item(mOptions, QStringLiteral("mPrint"), QStringLiteral("Print"), QKeySequence(Qt::CTRL | Qt::Key_P), &ListScreen::mPrint_Click);
-    mSave = item(mOptions, QStringLiteral("mSave"), QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &ListScreen::mSave_Click);
-    mWindows = MakeWindowMenu(QStringLiteral("&Windows"), this);
-    mnuHelp1 = new QMenu(QStringLiteral("&Help"), this);
-    mnuHelp = item(mnuHelp1, QStringLiteral("mnuHelp"), QStringLiteral("Contents and Index"), QKeySequence(), &ListScreen::mnuHelp_Click);
-    mnuHelp1->addSeparator()->setObjectName(QStringLiteral("Sep2"));
-    mnuAbout = item(mnuHelp1, QStringLiteral("mnuAbout"), QStringLiteral("About"), QKeySequence(), &ListScreen::mnuAbout_Click);
-    AddShortcutsTo(this, {mFile, mEdit, mOptions, mnuHelp1});
-}
-
-QList<QMenu*> ListScreen::Menus() { return {mFile, mEdit, mOptions, mWindows, mnuHelp1}; }
 
 // ---------------------------------------------------------------- loading and the grid
 
@@ -319,17 +278,6 @@ QString ListScreen::AttachmentKey() const {
     return m_desc.keyPrefix + id + QStringLiteral("_0");
 }
 
-void ListScreen::SetNumAttachments() {
-    if (!lblAttachments) return;
-    try {
-        const qint64 n = Db().scalar(QStringLiteral("Select Count(*) as AttachCnt from Attachments where BugNum = ?"),
-                                     {gvAttachmentKey.toString()}).toLongLong();
-        lblAttachments->setText(QStringLiteral("Attachments: ") + Str(static_cast<double>(n)));
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("SetNumAttachments Error"));
-    }
-}
-
 void ListScreen::FormatGrid() {
     {
         FlagScope formatting(m_formatting);
@@ -353,94 +301,67 @@ void ListScreen::FormatGrid() {
     }
 }
 
-void ListScreen::Form_Resize() {
-    const int W = width(), H = height();
-    attempt([&] { Toolbar1->setGeometry(0, 0, W, Toolbar1->sizeHint().height()); });
-    attempt([&] { picStatBox->setGeometry(0, H - tw(360), W, tw(360)); });
-    attempt([&] { picButtons->setGeometry(0, H - tw(360) - tw(435), W, tw(435)); });
-    attempt([&] {
-        const int statusWidth = W - tw(1500);
-        if (statusWidth >= 0) lblStatus->resize(statusWidth, lblStatus->height());
-    });
-    attempt([&] { cmdNext->move(lblStatus->width() + tw(700), cmdNext->y()); });
-    attempt([&] { cmdLast->move(cmdNext->x() + tw(340), cmdLast->y()); });
+void ListScreen::LayoutBody() {
+    attempt([&] { picButtons->setGeometry(0, height() - tw(360) - tw(435), width(), tw(435)); });
     attempt([&] { FormatGrid(); });
 }
 
-// ---------------------------------------------------------------- keys and paging
-
-void ListScreen::Form_KeyDown(int& keyCode, int shift) {
-    if (mbAdding || mbEditing) return;
-    const int key = keyCode;
-    switch (key) {
-    case vbKeyEscape: cmdClose_Click(); break;
-    case vbKeyEnd: cmdLast_Click(); break;
-    case vbKeyHome: cmdFirst_Click(); break;
-    case vbKeyUp: case vbKeyPageUp:
-        if (shift == vbCtrlMask) cmdFirst_Click();
-        else cmdPrevious_Click();
-        break;
-    case vbKeyDown: case vbKeyPageDown:
-        if (shift == vbCtrlMask) cmdLast_Click();
-        else cmdNext_Click();
-        break;
-    default: return;
-    }
-    // One key, one move: the grid does not move the row a second time.
-    keyCode = 0;
-}
+// ---------------------------------------------------------------- paging
 
 void ListScreen::buttonError(const std::exception& e) {
     const auto* app = dynamic_cast<const AppError*>(&e);
     MsgBox(app ? app->description() : QString::fromUtf8(e.what()), vbOKOnly, QString());
 }
 
-void ListScreen::cmdFirst_Click() {
+bool ListScreen::cmdFirst_Click() {
     try {
         if (m_rs.RecordCount() > 0) m_rs.MoveFirst();
+        return true;
     } catch (const std::exception& e) {
         buttonError(e);
+        return false;
     }
 }
 
-void ListScreen::cmdLast_Click() {
+bool ListScreen::cmdLast_Click() {
     try {
         if (m_rs.RecordCount() > 0) m_rs.MoveLast();
+        return true;
     } catch (const std::exception& e) {
         buttonError(e);
+        return false;
     }
 }
 
-void ListScreen::cmdNext_Click() {
+bool ListScreen::cmdNext_Click() {
     try {
         if (!m_rs.IsEOF()) m_rs.MoveNext();
         if (m_rs.IsEOF() && m_rs.RecordCount() >= 1) {
             Beep();
             m_rs.MoveLast();
         }
+        return true;
     } catch (const std::exception& e) {
         buttonError(e);
+        return false;
     }
 }
 
-void ListScreen::cmdPrevious_Click() {
+bool ListScreen::cmdPrevious_Click() {
     try {
         if (!m_rs.IsBOF()) m_rs.MovePrevious();
         if (m_rs.IsBOF() && m_rs.RecordCount() >= 1) {
             Beep();
             m_rs.MoveFirst();
         }
+        return true;
     } catch (const std::exception& e) {
         buttonError(e);
+        return false;
     }
 }
 
 // ---------------------------------------------------------------- the edit cycle
-
-void ListScreen::setTreeEnabled(bool on) {
-    if (MainWindow().setTreeEnabled) MainWindow().setTreeEnabled(on);
-    m_treeTaken = !on;
-}
 
 void ListScreen::SetButtonState(bool browse) {
     cmdAdd->setVisible(browse && m_desc.buttons.canAdd);
@@ -449,7 +370,7 @@ void ListScreen::SetButtonState(bool browse) {
     cmdClose->setVisible(browse);
     cmdUpdate->setVisible(!browse);
     cmdCancel->setVisible(!browse);
-    for (QToolButton* b : {cmdFirst, cmdPrevious, cmdNext, cmdLast}) b->setEnabled(browse);
+    switchChrome(browse, false);
     // The row being edited stays the current one until Save or Cancel.
     grdDataGrid->setEnabled(browse);
 }
@@ -662,10 +583,9 @@ void ListScreen::cmdClose_Click() {
     Unload();
 }
 
-void ListScreen::Form_Unload(int&) {
-    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    // However the screen goes, the main window gets back the tree it took, and the dialog goes with it.
-    if (m_treeTaken) setTreeEnabled(true);
+void ListScreen::Form_Unload(int& cancel) {
+    DataWindow::Form_Unload(cancel);
+    // The edit dialog goes with its screen.
     if (ListEditDialog* d = LoadedDialog()) d->Unload();
 }
 
@@ -731,22 +651,7 @@ void ListScreen::SaveGridText() {
     }
 }
 
-// ---------------------------------------------------------------- menus and toolbar
-
-// A fresh start or restore that succeeds has closed every screen, this one included.
-void ListScreen::mNew_Click() {
-    if (NewDB() && IsLoaded()) Unload();
-}
-void ListScreen::mOpen_Click() {
-    if (OpenDB() && IsLoaded()) Unload();
-}
-void ListScreen::mBackup_Click() { BackupDB(); }
-// The cover page has no action on a list screen.
-void ListScreen::mCoverPage_Click() {}
-
-void ListScreen::mExit_Click() {
-    if (MainWindow().unload) MainWindow().unload();
-}
+// ---------------------------------------------------------------- menus
 
 void ListScreen::mCopy_Click() {
     // On the grid, the text of the current row's cell is what is highlighted.
@@ -767,8 +672,6 @@ void ListScreen::mCut_Click() {
     CutFocusedText(this);
 }
 
-void ListScreen::mPaste_Click() { PasteFocusedText(this); }
-
 void ListScreen::mAttachments_Click() {
     if (m_desc.keyPrefix.isEmpty()) return;
     try {
@@ -777,34 +680,10 @@ void ListScreen::mAttachments_Click() {
             Beep();
             return;
         }
-        gvAttachmentKey = AttachmentKey();
-        // The attachments dialog belongs to the record screens; it is reached by name and takes the key
-        // through its BugNum property.
-        if (IsFormRegistered(QStringLiteral("frmAttach"))) {
-            if (FormBase* attach = OpenForm(QStringLiteral("frmAttach")); attach && attach->IsLoaded()) {
-                attach->widget()->setProperty("BugNum", gvAttachmentKey);
-                attach->Show(true);
-            }
-        }
-        SetNumAttachments();
+        showAttachments(AttachmentKey(), QString());
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("Attachments Error"));
     }
-}
-
-void ListScreen::mnuHelp_Click() { ShowHelpContents(); }
-void ListScreen::mnuAbout_Click() { ShowAboutBox(); }
-
-void ListScreen::Toolbar1_ButtonClick(const QString& key) {
-    if (key == QLatin1String("tbNew")) mNew_Click();
-    else if (key == QLatin1String("tbOpen")) mOpen_Click();
-    else if (key == QLatin1String("tbBackup")) mBackup_Click();
-    else if (key == QLatin1String("tbCopy")) mCopy_Click();
-    else if (key == QLatin1String("tbCut")) mCut_Click();
-    else if (key == QLatin1String("tbPaste")) mPaste_Click();
-    else if (key == QLatin1String("tbPrint")) mPrint_Click();
-    else if (key == QLatin1String("tbAttach")) mAttachments_Click();
-    else if (key == QLatin1String("tbSave")) mSave_Click();
 }
 
 }  // namespace kv

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/screen.h"
+#include "core/datawindow.h"
 #include "db/recordset.h"
 #include "lists/listdialog.h"
 #include "lists/listing.h"
@@ -75,7 +75,7 @@ struct ListDesc {
 // deleted after a confirmation, paged with buttons and keys, its attachments counted and opened, and the
 // whole list printed or saved as a word-wrapped listing. A screen is a ListDesc plus the overrides its
 // list needs.
-class ListScreen : public Screen {
+class ListScreen : public DataWindow {
     Q_OBJECT
 public:
     explicit ListScreen(ListDesc desc);
@@ -85,24 +85,11 @@ public:
     Recordset& rs() { return m_rs; }
     const Recordset& rs() const { return m_rs; }
 
-    bool mbAdding = false;
-    bool mbEditing = false;
     qint64 miOldSeq = 0;      // the edited row's position when the edit started
 
     QTableView* grdDataGrid = nullptr;
     QStandardItemModel* gridModel = nullptr;
-    QToolBar* Toolbar1 = nullptr;
     QWidget *picButtons = nullptr, *picStatBox = nullptr;
-    QLabel* lblStatus = nullptr;
-    QLabel* lblAttachments = nullptr;      // nullptr on a screen without attachments
-    QPushButton *cmdEdit = nullptr, *cmdUpdate = nullptr, *cmdCancel = nullptr, *cmdDelete = nullptr, *cmdClose = nullptr;
-    QToolButton *cmdFirst = nullptr, *cmdPrevious = nullptr, *cmdNext = nullptr, *cmdLast = nullptr;
-
-    QMenu *mFile = nullptr, *mEdit = nullptr, *mOptions = nullptr, *mWindows = nullptr, *mnuHelp1 = nullptr;
-    QAction *mNew = nullptr, *mOpen = nullptr, *mBackup = nullptr, *mCoverPage = nullptr, *mExit = nullptr;
-    QAction *mCopy = nullptr, *mCut = nullptr, *mPaste = nullptr;
-    QAction *mAttachments = nullptr, *mPrint = nullptr, *mSave = nullptr;
-    QAction *mnuHelp = nullptr, *mnuAbout = nullptr;
 
     // The row buttons.
     void cmdAdd_Click() override;
@@ -110,17 +97,16 @@ public:
     void cmdUpdate_Click();
     void cmdCancel_Click();
     void cmdDelete_Click();
-    void cmdClose_Click();
-    void cmdFirst_Click();
-    void cmdPrevious_Click();
-    void cmdNext_Click();
-    void cmdLast_Click();
+    void cmdClose_Click() override;
+    bool cmdFirst_Click() override;
+    bool cmdPrevious_Click() override;
+    bool cmdNext_Click() override;
+    bool cmdLast_Click() override;
     void SetButtonState(bool browse);
 
     // Status line, attachment key and count of the current row.
     void MoveComplete();
     void FormatGrid();
-    void SetNumAttachments();
     QString AttachmentKey() const;        // of the current row, ID part 0 on an empty list
 
     // The listing.
@@ -139,27 +125,18 @@ public:
     ListEditDialog* Dialog();
     ListEditDialog* LoadedDialog() const;
 
-    void mNew_Click();
-    void mOpen_Click();
-    void mBackup_Click();
-    void mCoverPage_Click();
-    void mExit_Click();
-    void mCopy_Click();
-    void mCut_Click();
-    void mPaste_Click();
-    void mAttachments_Click();
-    void mPrint_Click() { PrintGrid(); }
-    void mSave_Click() { SaveGridText(); }
-    void mnuHelp_Click();
-    void mnuAbout_Click();
-    void Toolbar1_ButtonClick(const QString& key);
-
-    QList<QMenu*> Menus() override;
+    // The cover page has no action on a list screen.
+    void mCoverPage_Click() override {}
+    // On the grid, the current row's cell is what is highlighted.
+    void mCopy_Click() override;
+    void mCut_Click() override;
+    void mAttachments_Click() override;
+    void mPrint_Click() override { PrintGrid(); }
+    void mSave_Click() override { SaveGridText(); }
 
 protected:
     void Form_Load() override;
-    void Form_Resize() override;
-    void Form_KeyDown(int& keyCode, int shift) override;
+    void LayoutBody() override;
     void Form_Unload(int& cancel) override;
 
     // Hooks for what a screen does differently; each default is the pattern's.
@@ -177,12 +154,8 @@ protected:
     // leaves the screen in its mode with the dialog's texts kept.
     virtual bool WriteRow(Recordset& work, ListEditDialog& dialog);
 
-    void setTreeEnabled(bool on);
-
 private:
     void build();
-    void buildToolbar();
-    void buildMenus();
     void bindGrid();
     void refresh();
     void runDialog();
@@ -196,7 +169,6 @@ private:
     bool m_quiet = false;                 // the grid is being filled: moves report nothing
     bool m_syncing = false;               // the grid follows the recordset
     bool m_formatting = false;            // the layout sets the column widths
-    bool m_treeTaken = false;             // this screen disabled the category tree
     QVariant m_editID;                    // the row being edited
     QPointer<ListEditDialog> m_dialog;    // the edit dialog while it is loaded
     double m_gridTw = 0;                  // the grid's width in twips

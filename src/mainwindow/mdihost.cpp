@@ -489,13 +489,13 @@ void MDIHost::setOwnMenus() {
 
 void MDIHost::childActivated() {
     Screen* s = activeDataWindow();
-    const QList<QMenu*> menus = s ? s->Menus() : QList<QMenu*>();
-    if (menus.isEmpty()) {
+    const QList<QAction*> items = s ? s->MenuBarItems() : QList<QAction*>();
+    if (items.isEmpty()) {
         setOwnMenus();
         return;
     }
     menuBar()->clear();
-    for (QMenu* m : menus) menuBar()->addMenu(m);
+    for (QAction* a : items) menuBar()->addAction(a);
 }
 
 // ---------------------------------------------------------------- closing

@@ -33,8 +33,9 @@ bool isOwnerCombo(const ScreenDesc& s, const ComboDesc& c) { return s.ownerMode 
 
 }  // namespace
 
-RecordScreen::RecordScreen(ScreenDesc desc) : Screen(desc.formName), m_desc(std::move(desc)), m_rs(nullptr) {
-    KeyPreview = true;
+RecordScreen::RecordScreen(ScreenDesc desc) : DataWindow(desc.formName), m_desc(std::move(desc)), m_rs(nullptr) {
+    // The attachments dialog this engine opens is there even where nothing else registered it.
+    if (!IsFormRegistered(QStringLiteral("frmAttach"))) RegisterForm<frmAttach>(QStringLiteral("frmAttach"));
     setFont(ScreenFont());
     setWindowTitle(m_desc.designCaption);
     setMinimumSize(tw(m_desc.minimumWidth), tw(m_desc.minimumHeight));
@@ -50,7 +51,10 @@ QWidget* RecordScreen::frameOf(int frame) {
 }
 
 void RecordScreen::build() {
-    buildToolbar();
+    ChromeDesc chrome;
+    chrome.attachments = true;
+    buildChrome(chrome);
+    Toolbar1->setGeometry(0, 0, tw(m_desc.minimumWidth), tw(420));
     for (const FrameDesc& f : m_desc.frames) {
         auto* g = new QGroupBox(f.caption, this);
         g->setObjectName(f.name);
@@ -200,18 +204,6 @@ void RecordScreen::build() {
     connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 
-    // The status strip along the bottom edge.
-    const StatusStrip strip = MakeStatusStrip(this, StatusStripLayout{}, [this] { cmdFirst_Click(); },
-                                              [this] { cmdPrevious_Click(); }, [this] { cmdNext_Click(); },
-                                              [this] { cmdLast_Click(); });
-    statusStrip = strip.strip;
-    cmdFirst = strip.first;
-    cmdPrevious = strip.previous;
-    cmdNext = strip.next;
-    cmdLast = strip.last;
-    lblStatus = strip.status;
-
-    buildMenus();
     if (!m_desc.tabOrder.isEmpty()) {
         // The screen's own order; controls that never take the focus keep out of it.
         QWidget* prev = nullptr;
@@ -239,42 +231,6 @@ void RecordScreen::build() {
                        static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(cmdDelete), static_cast<QWidget*>(cmdClose)})
         if (prev) { setTabOrder(prev, b); prev = b; }
 }
-
-void RecordScreen::buildToolbar() {
-    Toolbar1 = MakeToolbar(this, StandardTools(), [this](const QString& key) { Toolbar1_ButtonClick(key); });
-    Toolbar1->setGeometry(0, 0, tw(m_desc.minimumWidth), tw(420));
-}
-
-void RecordScreen::buildMenus() {
-    auto item = [this](QMenu* m, const QString& name, const QString& caption, QKeySequence key, void (RecordScreen::*fn)()) {
-        return AddMenuItem(m, name, caption, key, [this, fn] { (this->*fn)(); });
-    };
-    mFile = new QMenu(QStringLiteral("&File"), this);
-    mNew = item(mFile, QStringLiteral("mNew"), QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N), &RecordScreen::mNew_Click);
-    mOpen = item(mFile, QStringLiteral("mOpen"), QStringLiteral("Restore"), QKeySequence(Qt::CTRL | Qt::Key_R), &RecordScreen::mOpen_Click);
-    mBackup = item(mFile, QStringLiteral("mBackup"), QStringLiteral("Backup"), QKeySequence(Qt::CTRL | Qt::Key_B), &RecordScreen::mBackup_Click);
-    mFile->addSeparator();
-    mCoverPage = item(mFile, QStringLiteral("mCoverPage"), QStringLiteral("Cover Page"), QKeySequence(Qt::CTRL | Qt::Key_G), &RecordScreen::mCoverPage_Click);
-    mExit = item(mFile, QStringLiteral("mExit"), QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_E), &RecordScreen::mExit_Click);
-    mEdit = new QMenu(QStringLiteral("Edi&t"), this);
-    mCopy = item(mEdit, QStringLiteral("mCopy"), QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), &RecordScreen::mCopy_Click);
-    mCut = item(mEdit, QStringLiteral("mCut"), QStringLiteral("Cut"), QKeySequence(Qt::CTRL | Qt::Key_X), &RecordScreen::mCut_Click);
-    mPaste = item(mEdit, QStringLiteral("mPaste"), QStringLiteral("Paste"), QKeySequence(Qt::CTRL | Qt::Key_V), &RecordScreen::mPaste_Click);
-    mOptions = new QMenu(QStringLiteral("&Options"), this);
-    mAttachments = item(mOptions, QStringLiteral("mAttachments"), QStringLiteral("Attachments"), QKeySequence(Qt::CTRL | Qt::Key_A), &RecordScreen::mAttachments_Click);
-    mPrint = item(mOptions, QStringLiteral("mPrint"), QStringLiteral("Print"), QKeySequence(Qt::CTRL | Qt::Key_P), &RecordScreen::mPrint_Click);
-    mPrintAll = item(mOptions, QStringLiteral("mPrintAll"), QStringLiteral("PrintAll"), QKeySequence(Qt::CTRL | Qt::Key_T), &RecordScreen::mPrintAll_Click);
-    mSave = item(mOptions, QStringLiteral("mSave"), QStringLiteral("Save"), QKeySequence(Qt::CTRL | Qt::Key_S), &RecordScreen::mSave_Click);
-    mSaveAll = item(mOptions, QStringLiteral("mSaveAll"), QStringLiteral("SaveAll"), QKeySequence(Qt::CTRL | Qt::Key_L), &RecordScreen::mSaveAll_Click);
-    mWindow = MakeWindowMenu(QStringLiteral("&Window"), this);
-    mnuHelp1 = new QMenu(QStringLiteral("&Help"), this);
-    mnuHelp = item(mnuHelp1, QStringLiteral("mnuHelp"), QStringLiteral("Contents and Index"), QKeySequence(), &RecordScreen::mnuHelp_Click);
-    mnuHelp1->addSeparator();
-    mnuAbout = item(mnuHelp1, QStringLiteral("mnuAbout"), QStringLiteral("About"), QKeySequence(), &RecordScreen::mnuAbout_Click);
-    AddShortcutsTo(this, {mFile, mEdit, mOptions, mnuHelp1});
-}
-
-QList<QMenu*> RecordScreen::Menus() { return {mFile, mEdit, mOptions, mWindow, mnuHelp1}; }
 
 // ---------------------------------------------------------------- loading
 
@@ -575,45 +531,7 @@ void RecordScreen::MakeAttachmentKey() {
     SetNumAttachments();
 }
 
-void RecordScreen::SetNumAttachments() {
-    try {
-        const qint64 n = Db().scalar(QStringLiteral("Select Count(*) as AttachCnt from Attachments where BugNum = ?"),
-                                     {gvAttachmentKey.toString()}).toLongLong();
-        lblAttachments->setText(QStringLiteral("Attachments: ") + Str(static_cast<double>(n)));
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("SetNumAttachments Error"));
-    }
-}
-
 // ---------------------------------------------------------------- layout and keys
-
-void RecordScreen::Form_Resize() {
-    const int W = width();
-    statusStrip->setGeometry(0, height() - tw(360), W, tw(360));
-    if (Toolbar1) Toolbar1->setGeometry(0, 0, W, Toolbar1->height());
-    const int statusWidth = W - tw(1500);
-    if (statusWidth >= 0) lblStatus->resize(statusWidth, lblStatus->height());
-    cmdNext->move(lblStatus->width() + tw(700), cmdNext->y());
-    cmdLast->move(cmdNext->x() + tw(340), cmdLast->y());
-}
-
-void RecordScreen::Form_KeyDown(int& keyCode, int shift) {
-    if (mbAdding || mbEditing) return;
-    switch (keyCode) {
-    case vbKeyEscape: cmdClose_Click(); break;
-    case vbKeyEnd: cmdLast_Click(); break;
-    case vbKeyHome: cmdFirst_Click(); break;
-    case vbKeyUp: case vbKeyPageUp:
-        if (shift == vbCtrlMask) cmdFirst_Click();
-        else cmdPrevious_Click();
-        break;
-    case vbKeyDown: case vbKeyPageDown:
-        if (shift == vbCtrlMask) cmdLast_Click();
-        else cmdNext_Click();
-        break;
-    default: break;
-    }
-}
 
 void RecordScreen::Form_KeyPress(int& keyAscii) {
     if (m_desc.tracksChanges && keyAscii != 13 && keyAscii != 9) bChange = true;
@@ -628,7 +546,7 @@ void RecordScreen::cmdClose_Click() {
 }
 
 void RecordScreen::giveTree(bool enabled) {
-    if (m_desc.touchesTree && MainWindow().setTreeEnabled) MainWindow().setTreeEnabled(enabled);
+    if (m_desc.touchesTree) setTreeEnabled(enabled);
 }
 
 void RecordScreen::Form_QueryUnload(int& cancel, int) {
@@ -636,15 +554,6 @@ void RecordScreen::Form_QueryUnload(int& cancel, int) {
         if (ConfirmClose(bChange)) bChange = false;
         else cancel = 1;
     }
-}
-
-void RecordScreen::Form_Unload(int&) {
-    while (QApplication::overrideCursor()) QApplication::restoreOverrideCursor();
-    // However the screen goes, the main window gets back what adding or editing took from it.
-    if (mbAdding) giveTree(true);
-    // Also when an add was refused after the buttons had switched (an empty table, not logged in).
-    if (m_editState && MainWindow().setAddMemberEnabled) MainWindow().setAddMemberEnabled(true);
-    m_editState = false;
 }
 
 // ---------------------------------------------------------------- the edit cycle
@@ -656,15 +565,8 @@ void RecordScreen::SetButtonState(bool browse) {
     cmdClose->setVisible(browse);
     cmdUpdate->setVisible(!browse);
     cmdCancel->setVisible(!browse);
-    for (QToolButton* b : {cmdNext, cmdFirst, cmdLast, cmdPrevious}) b->setEnabled(browse);
-    Toolbar1->setEnabled(browse);
-    for (QMenu* m : {mFile, mOptions, mEdit, mWindow}) {
-        m->setEnabled(browse);
-        m->menuAction()->setEnabled(browse);
-        for (QAction* a : m->actions()) a->setEnabled(browse);
-    }
-    if (MainWindow().setAddMemberEnabled) MainWindow().setAddMemberEnabled(browse);
-    m_editState = !browse;
+    switchChrome(browse, true);
+    setAddMemberEnabled(browse);
     if (m_desc.tracksChanges) bChange = !browse;
 }
 
@@ -932,33 +834,12 @@ void RecordScreen::txtFields_Validate(int index, bool& cancel) {
 
 // ---------------------------------------------------------------- menus and toolbar
 
-void RecordScreen::mNew_Click() {
-    if (NewDB() && IsLoaded()) Unload();
-}
-void RecordScreen::mOpen_Click() {
-    if (OpenDB() && IsLoaded()) Unload();
-}
-void RecordScreen::mBackup_Click() { BackupDB(); }
-void RecordScreen::mCoverPage_Click() { ShowCoverPage(); }
-void RecordScreen::mExit_Click() {
-    if (MainWindow().unload) MainWindow().unload();
-}
-
-void RecordScreen::mCopy_Click() { CopyFocusedText(this); }
-void RecordScreen::mCut_Click() { CutFocusedText(this); }
-void RecordScreen::mPaste_Click() { PasteFocusedText(this); }
-
 void RecordScreen::mAttachments_Click() {
     if (!m_desc.attachments) return;
     try {
         // A row not yet saved has no number, so it cannot have attachments.
         if (txtID->text().isEmpty()) throw AppError(err::TypeMismatch, QStringLiteral("Type mismatch"));
-        gvAttachmentKey = AttachmentKey();
-        frmAttach* dialog = FormInstance<frmAttach>();
-        dialog->SetBugNum(gvAttachmentKey.toString());
-        dialog->lblBugNum->setText(QStringLiteral("Name:  ") + AttachmentsName());
-        dialog->Show(true);
-        SetNumAttachments();
+        showAttachments(AttachmentKey(), AttachmentsName());
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("Attachments Error"));
     }
@@ -1010,23 +891,6 @@ void RecordScreen::mSaveAll_Click() {
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("SaveAll Error"));
     }
-}
-
-void RecordScreen::mnuHelp_Click() { ShowHelpContents(); }
-void RecordScreen::mnuAbout_Click() { ShowAboutBox(); }
-
-void RecordScreen::Toolbar1_ButtonClick(const QString& key) {
-    if (key == QLatin1String("tbNew")) mNew_Click();
-    else if (key == QLatin1String("tbOpen")) mOpen_Click();
-    else if (key == QLatin1String("tbBackup")) mBackup_Click();
-    else if (key == QLatin1String("tbCopy")) mCopy_Click();
-    else if (key == QLatin1String("tbCut")) mCut_Click();
-    else if (key == QLatin1String("tbPaste")) mPaste_Click();
-    else if (key == QLatin1String("tbPrint")) mPrint_Click();
-    else if (key == QLatin1String("tbPrintAll")) mPrintAll_Click();
-    else if (key == QLatin1String("tbAttach")) mAttachments_Click();
-    else if (key == QLatin1String("tbSave")) mSave_Click();
-    else if (key == QLatin1String("tbSaveAll")) mSaveAll_Click();
 }
 
 }  // namespace kv

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/screen.h"
+#include "core/datawindow.h"
 #include "db/binding.h"
 #include "db/recordset.h"
 #include "platform/combobox.h"
@@ -15,7 +15,7 @@ namespace kv {
 // The record screen: one table's rows shown one at a time for the selected member or the whole family,
 // paged, added, edited, saved, cancelled, deleted, printed, exported and given attachments. A category
 // screen is a ScreenDesc plus the overrides its category needs.
-class RecordScreen : public Screen {
+class RecordScreen : public DataWindow {
     Q_OBJECT
 public:
     explicit RecordScreen(ScreenDesc desc);
@@ -24,35 +24,20 @@ public:
     const ScreenDesc& desc() const { return m_desc; }
     Recordset& rs() { return m_rs; }
 
-    // Mode flags and the remembered row.
-    bool mbAdding = false;
-    bool mbEditing = false;
+    // The remembered row.
     bool mbAtEnd = false;
     int mvBookmark = 0;                 // 0: no add has remembered a row yet
 
-    QLabel* lblStatus = nullptr;
-    QLabel* lblAttachments = nullptr;
-    QToolBar* Toolbar1 = nullptr;
-    QPushButton *cmdUpdate = nullptr, *cmdEdit = nullptr, *cmdCancel = nullptr, *cmdDelete = nullptr, *cmdClose = nullptr;
-    QToolButton *cmdFirst = nullptr, *cmdPrevious = nullptr, *cmdNext = nullptr, *cmdLast = nullptr;
-    QWidget* statusStrip = nullptr;
     std::vector<QGroupBox*> frames;
 
-    QMenu *mFile = nullptr, *mEdit = nullptr, *mOptions = nullptr, *mWindow = nullptr, *mnuHelp1 = nullptr;
-    QAction *mNew = nullptr, *mOpen = nullptr, *mBackup = nullptr, *mCoverPage = nullptr, *mExit = nullptr;
-    QAction *mCopy = nullptr, *mCut = nullptr, *mPaste = nullptr;
-    QAction *mAttachments = nullptr, *mPrint = nullptr, *mPrintAll = nullptr, *mSave = nullptr, *mSaveAll = nullptr;
-    QAction *mnuHelp = nullptr, *mnuAbout = nullptr;
-
     // The record moves; each returns false when it was refused or failed.
-    bool cmdFirst_Click();
-    bool cmdLast_Click();
-    bool cmdNext_Click();
-    bool cmdPrevious_Click();
+    bool cmdFirst_Click() override;
+    bool cmdLast_Click() override;
+    bool cmdNext_Click() override;
+    bool cmdPrevious_Click() override;
     void UpdateName();
     // Builds gvAttachmentKey for the row shown and counts its attachments; the member screen also moves giPersonID.
     virtual void MakeAttachmentKey();
-    void SetNumAttachments();
     // The attachment key of the row shown.
     virtual QString AttachmentKey() const;
     // The name over the attachments dialog: the owner drop-down's text (the member screen: the legal name).
@@ -66,32 +51,19 @@ public:
     void cmdCancel_Click();
     void cmdDelete_Click();
     // The Close button and Esc: by default confirms, gives the tree back and unloads this screen.
-    virtual void cmdClose_Click();
+    void cmdClose_Click() override;
     void SetButtonState(bool browse);
     void cbFields_Click(int index);
     void cbFields_Validate(int index, bool& cancel);
     // The check run when the focus leaves a text box: by default the date and number boxes.
     virtual void txtFields_Validate(int index, bool& cancel);
 
-    void mNew_Click();
-    void mOpen_Click();
-    void mBackup_Click();
-    void mCoverPage_Click();
-    void mExit_Click();
-    void mCopy_Click();
-    void mCut_Click();
-    void mPaste_Click();
-    void mAttachments_Click();
+    void mAttachments_Click() override;
     // Options > Print: by default the record printout of the row shown.
-    virtual void mPrint_Click();
-    void mPrintAll_Click();
-    void mSave_Click();
-    void mSaveAll_Click();
-    void mnuHelp_Click();
-    void mnuAbout_Click();
-    void Toolbar1_ButtonClick(const QString& key);
-
-    QList<QMenu*> Menus() override;
+    void mPrint_Click() override;
+    void mPrintAll_Click() override;
+    void mSave_Click() override;
+    void mSaveAll_Click() override;
 
     // With opensInShowMe: ShowMe opens the rows anew at every call and shows the screen.
     bool HasShowMe() const override { return m_desc.opensInShowMe; }
@@ -101,11 +73,8 @@ protected:
     void Form_Load() override;
     // The activation focus step of the screens that have it (activationFocusStep); else nothing.
     void Form_Activate() override;
-    void Form_Resize() override;
-    void Form_KeyDown(int& keyCode, int shift) override;
     void Form_KeyPress(int& keyAscii) override;
     void Form_QueryUnload(int& cancel, int mode) override;
-    void Form_Unload(int& cancel) override;
 
     // The screen's query for the current selection.
     virtual QString QueryText(QVariantList& params) const;
@@ -130,8 +99,6 @@ protected:
 
 private:
     void build();
-    void buildMenus();
-    void buildToolbar();
     QWidget* frameOf(int frame);
     bool move(void (Recordset::*op)(), const QString& errorTitle);
     void guarded(const QString& title, const std::function<void()>& fn);
@@ -143,7 +110,6 @@ private:
     Recordset m_rs;
     std::unique_ptr<Binding> m_binding;
     bool m_combosBound = false;
-    bool m_editState = false;          // SetButtonState(false) took the main window's add-member button
 };
 
 }  // namespace kv
