@@ -1,24 +1,40 @@
 #include "categories/allscreens.h"
 
-#include "categories/family/frmeducation.h"
-#include "categories/family/frmemployment.h"
-#include "categories/family/frmorganizations.h"
-#include "categories/family/frmparents.h"
 #include "core/aboutdialogs.h"
 #include "core/logindialogs.h"
 #include "core/pinvault.h"
 #include "core/registry.h"
-#include "records/frmattach.h"
-#include "records/frmcoverpage.h"
-#include "records/frmkinsheaf.h"
 #include "lists/frmassetliquidation.h"
 #include "lists/frmfamilysequence.h"
 #include "lists/frmmedicallog.h"
 #include "lists/frmpinsandpasswords.h"
 #include "lists/frmwhogetswhat.h"
+#include "records/frmattach.h"
+#include "records/frmcoverpage.h"
+#include "records/frmkinsheaf.h"
 #include "records/frmmarriage.h"
+#include "records/recordscreen.h"
+
+// The screens that are a description alone, one line each: the function of that name, in the screen's own
+// file, describes it.
+#define KV_DESCRIBED_SCREENS(X)                                                                          \
+    /* family and career */                                                                              \
+    X(frmEducationDesc)                                                                                  \
+    X(frmParentsDesc)                                                                                    \
+    X(frmEmploymentDesc)                                                                                 \
+    X(frmOrganizationsDesc)                                                                              \
+    /* personal and banking */                                                                           \
+    /* investments */                                                                                    \
+    /* real estate, property and retirement */                                                           \
+    /* valuables and insurance */                                                                        \
+    /* obligations */                                                                                    \
+    /* contacts, doctors, funeral, legal, shot records */
 
 namespace kv {
+
+#define KV_DECLARE_SCREEN(describe) ScreenDesc describe();
+KV_DESCRIBED_SCREENS(KV_DECLARE_SCREEN)
+#undef KV_DECLARE_SCREEN
 
 void RegisterAllScreens() {
     // A change of a member's screen password re-encrypts that member's PINs in the same transaction.
@@ -38,10 +54,11 @@ void RegisterAllScreens() {
     RegisterForm<frmPinsAndPasswords>(QStringLiteral("frmPinsAndPasswords"));
     RegisterForm<frmFamilySequence>(QStringLiteral("frmFamilySequence"));
     RegisterForm<frmCoverPage>(QStringLiteral("frmCoverPage"));
-    RegisterForm<frmEducation>(QStringLiteral("frmEducation"));
-    RegisterForm<frmParents>(QStringLiteral("frmParents"));
-    RegisterForm<frmEmployment>(QStringLiteral("frmEmployment"));
-    RegisterForm<frmOrganizations>(QStringLiteral("frmOrganizations"));
+    // Screens with overrides of their own.
+
+#define KV_REGISTER_SCREEN(describe) RegisterScreen(&describe);
+    KV_DESCRIBED_SCREENS(KV_REGISTER_SCREEN)
+#undef KV_REGISTER_SCREEN
 }
 
 }  // namespace kv

@@ -220,14 +220,14 @@ void DataWindow::SetNumAttachments() {
     }
 }
 
-void DataWindow::showAttachments(const QString& key, const QString& name) {
+void DataWindow::showAttachments(const QString& key, const std::optional<QString>& name, bool whole) {
     gvAttachmentKey = key;
     // The attachments dialog is reached by name; it takes the key through its BugNum property.
     if (FormBase* attach = OpenForm(QStringLiteral("frmAttach")); attach && attach->IsLoaded()) {
         attach->widget()->setProperty("BugNum", key);
-        if (!name.isNull())
+        if (name)
             if (auto* label = attach->widget()->findChild<QLabel*>(QStringLiteral("lblBugNum")))
-                label->setText(QStringLiteral("Name:  ") + name);
+                label->setText(whole ? *name : QStringLiteral("Name:  ") + *name);
         attach->Show(true);
     }
     SetNumAttachments();

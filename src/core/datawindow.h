@@ -7,6 +7,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace kv {
@@ -97,6 +98,7 @@ public:
     // Counts the attachments of gvAttachmentKey into lblAttachments.
     void SetNumAttachments();
 
+    bool EditInProgress() const override { return mbAdding || mbEditing; }
     QList<QMenu*> Menus() override;
     // The menus with the screen's own commands standing after Options.
     QList<QAction*> MenuBarItems() override;
@@ -107,8 +109,9 @@ protected:
     // Switches the moves, the toolbar, the menus File, Edit, Options and Window and the screen's own
     // commands on (browse layout) or off (adding or editing).
     void switchChrome(bool browse, bool menusToo);
-    // Opens the attachments dialog on a key, with the name it shows ("" leaves its own), then counts again.
-    void showAttachments(const QString& key, const QString& name);
+    // Opens the attachments dialog on a key, then counts again. The dialog shows "Name:  " and the name
+    // (the heading alone when whole; none: its own heading).
+    void showAttachments(const QString& key, const std::optional<QString>& name, bool whole = false);
 
     // Disables or enables the main window's category tree and add-member button; whatever this screen
     // took is given back when it goes, however it goes.

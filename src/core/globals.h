@@ -44,6 +44,9 @@ void SetProgramFolder(const QString& folder);
 Connection& Db();
 
 // What the core asks of the main window, which registers itself when it loads.
+// The child screens a property screen opens through the main window.
+enum class ChildScreen { Inventory, Improvements, Outbuildings };
+
 struct MainWindowHooks {
     std::function<void()> show;                 // create and show the main window
     std::function<void()> loadFamily;           // refill the member selector
@@ -58,6 +61,8 @@ struct MainWindowHooks {
     std::function<void(const QString&)> removePersonEntry;  // take a member's name out of the selector's list
     std::function<void()> setNormalLayout;      // end the first-run layout: tree, selector and add button as usual
     std::function<void()> refreshAllImages;     // recompute every category node's image
+    // Open a child screen for one parent record: caption, description, the parent's kind, row and owner.
+    std::function<void(ChildScreen, const QString&, const QString&, qint32, qint32, qint32)> showChildScreen;
 };
 MainWindowHooks& MainWindow();
 

@@ -43,6 +43,8 @@ public:
     // Screens without a load of their own read the selection here at every opening.
     virtual bool HasShowMe() const { return false; }
     virtual void ShowMe() {}
+    // A row is being added or edited: nothing may reload the screen under it.
+    virtual bool EditInProgress() const { return false; }
     // The Add button's action.
     virtual void cmdAdd_Click() {}
     // The screen's own menus, shown in the main window's menu bar while the screen is active.

@@ -36,7 +36,7 @@ namespace {
 [[noreturn]] void failDb(sqlite3* db, const QString& what) {
     QString msg = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QStringLiteral("The database could not be opened.");
     if (!what.isEmpty()) msg = what + QStringLiteral(": ") + msg;
-    throw AppError(err::DatabaseFailure, msg);
+    throw AppError(err::DatabaseFailure, msg, QStringLiteral("SQLite"));
 }
 
 void bindValue(sqlite3* db, sqlite3_stmt* st, int i, const QVariant& v) {
@@ -98,7 +98,7 @@ bool Statement::step() {
     // Reset before throwing so that a later COMMIT never meets a statement in progress.
     const QString msg = QString::fromUtf8(sqlite3_errmsg(m_db));
     sqlite3_reset(m_stmt);
-    throw AppError(err::DatabaseFailure, msg);
+    throw AppError(err::DatabaseFailure, msg, QStringLiteral("SQLite"));
 }
 
 int Statement::columnCount() const { return sqlite3_column_count(m_stmt); }

@@ -680,7 +680,7 @@ void ListScreen::mAttachments_Click() {
             Beep();
             return;
         }
-        showAttachments(AttachmentKey(), QString());
+        showAttachments(AttachmentKey(), std::nullopt);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("Attachments Error"));
     }

@@ -284,6 +284,13 @@ void MDIHost::Form_Load() {
     };
     h.setNormalLayout = [this] { SetNormalLayout(); };
     h.refreshAllImages = [this] { RefreshAllImages(); };
+    h.showChildScreen = [this](ChildScreen which, const QString& cap, const QString& desc, qint32 type, qint32 parent, qint32 person) {
+        switch (which) {
+        case ChildScreen::Inventory: ShowInventoryScreen(cap, desc, type, parent, person); break;
+        case ChildScreen::Improvements: ShowImprovementsScreen(cap, desc, type, parent, person); break;
+        case ChildScreen::Outbuildings: ShowOutbuildingsScreen(cap, desc, type, parent, person); break;
+        }
+    };
 }
 
 void MDIHost::setFirstRunLayout() {
@@ -551,6 +558,7 @@ void MDIHost::Form_Unload(int& cancel) {
     MainWindow().removePersonEntry = nullptr;
     MainWindow().setNormalLayout = nullptr;
     MainWindow().refreshAllImages = nullptr;
+    MainWindow().showChildScreen = nullptr;
     if (onEnd) QTimer::singleShot(0, this, onEnd);
 }
 
@@ -710,6 +718,12 @@ void MDIHost::nodeClickBody(int index) {
 
 void MDIHost::showChildScreen(const QString& table, const QString& form, const QString& sCap, const QString& sDesc,
                               qint32 TypeID, qint32 ParentID, qint32 PersonID) {
+    // A child screen busy with an add or edit keeps its parent and its typing: it only comes to the front.
+    if (auto* open = dynamic_cast<Screen*>(FindForm(form)); open && open->IsLoaded() && open->EditInProgress()) {
+        open->Show();
+        ShowScreenChangesMsg();
+        return;
+    }
     const qint64 n = Db().scalar(QStringLiteral("SELECT Count(*) as NumRec from %1 Where TypeID = ? And ParentID = ?").arg(QuoteName(table)),
                                  {TypeID, ParentID}).toLongLong();
     if (n == 0 && !gbLoggedIn) {

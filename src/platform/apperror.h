@@ -23,15 +23,19 @@ constexpr long DeletedRow = -2147217864;
 // A failure with the number and description shown in the program's standard error box.
 class AppError : public std::exception {
 public:
-    AppError(long number, QString description)
-        : m_number(number), m_description(std::move(description)), m_utf8(m_description.toUtf8()) {}
+    AppError(long number, QString description, QString source = QString())
+        : m_number(number), m_description(std::move(description)), m_source(std::move(source)), m_utf8(m_description.toUtf8()) {}
     long number() const { return m_number; }
     const QString& description() const { return m_description; }
+    // Where the error arose: the database engine, or the program itself.
+    QString source() const { return m_source.isEmpty() ? DefaultSource() : m_source; }
+    static QString DefaultSource() { return QStringLiteral("Kinvault"); }
     const char* what() const noexcept override { return m_utf8.constData(); }
 
 private:
     long m_number;
     QString m_description;
+    QString m_source;
     QByteArray m_utf8;
 };
 

@@ -35,7 +35,7 @@ ScreenDesc frmCoverPage::Desc() {
     s.minimumWidth = 8100;
     s.minimumHeight = 7185;
     s.ownerMode = OwnerMode::None;
-    s.opensInShowMe = true;
+    s.loadPath = LoadPath::CoverShowMe;
     s.noRowsTitle = QStringLiteral("No Cover Page Info");
     s.noRowsText = QStringLiteral("No cover page information was found.");
     s.tracksChanges = false;

@@ -38,15 +38,15 @@ ScreenDesc frmKinsheaf::Desc() {
     const double r1 = 300, r2 = 700, r3 = 1100, r4 = 1500;
     s.fields = {
         {0, QStringLiteral("LegalName"), QStringLiteral("Legal Name:"), 0, FieldKind::Text, -1, {360, 555, 1320, 255}, {1920, 525, 4080, 315}},
-        {1, QStringLiteral("BirthDate"), QStringLiteral("Date:"), 0, FieldKind::Text, 0, labelAt(LabelA, r1), boxAt(BoxA, r1)},
+        {1, QStringLiteral("BirthDate"), QStringLiteral("Date:"), 0, FieldKind::Date, 0, labelAt(LabelA, r1), boxAt(BoxA, r1)},
         {2, QStringLiteral("Sex"), QStringLiteral("Sex:"), 1, FieldKind::Text, 0, labelAt(LabelB, r1), boxAt(BoxB, r1, 480)},
         {3, QStringLiteral("BirthCity"), QStringLiteral("City:"), 50, FieldKind::Text, 0, labelAt(LabelA, r2), boxAt(BoxA, r2)},
         {4, QStringLiteral("BirthCounty"), QStringLiteral("County:"), 50, FieldKind::Text, 0, labelAt(LabelB, r2), boxAt(BoxB, r2)},
-        {5, QString(), QStringLiteral("State:"), 0, FieldKind::Hidden, 0, labelAt(LabelA, r3), {}},
+        {5, QString(), QStringLiteral("State:"), 0, FieldKind::Mirror, 0, labelAt(LabelA, r3), {}},
         {6, QStringLiteral("BirthCountry"), QStringLiteral("Country:"), 50, FieldKind::Text, 0, labelAt(LabelB, r3), boxAt(BoxB, r3)},
         {7, QStringLiteral("SocSecNum"), QStringLiteral("SocSecNum:"), 0, FieldKind::Text, 0, labelAt(LabelA, r4), boxAt(BoxA, r4)},
-        {8, QStringLiteral("BirthCertLoc"), QStringLiteral("Birth Certificate/Organ Donor Card Location:"), 0, FieldKind::MultiLine, 2, {}, {120, 260, 9360, 840}},
-        {9, QStringLiteral("Comment"), QStringLiteral("Comments:"), 0, FieldKind::MultiLine, 3, {}, {120, 260, 9360, 1020}},
+        {8, QStringLiteral("BirthCertLoc"), QStringLiteral("Birth Certificate/Organ Donor Card Location:"), 0, FieldKind::Memo, 2, {}, {120, 260, 9360, 840}, {}, {}, true},
+        {9, QStringLiteral("Comment"), QStringLiteral("Comments:"), 0, FieldKind::Memo, 3, {}, {120, 260, 9360, 1020}, {}, {}, true},
     };
     s.combos = {
         {0, QStringLiteral("BirthState"), 5, {}, QStringLiteral("Select Name from LUStates Order By Name"), 5, 0, boxAt(BoxA, r3)},
@@ -60,7 +60,6 @@ ScreenDesc frmKinsheaf::Desc() {
         {4, QStringLiteral("LegalNameChange"), QStringLiteral("Name Change"), 1, {240 + 3 * (miscW + 120), misc, miscW, 285}},
         {5, QStringLiteral("OrganDonorCard"), QStringLiteral("Organ Donor"), 1, {240 + 4 * (miscW + 120), misc, miscW, 285}},
     };
-    s.dateFields = {1};
     s.buttonsTop = 6480;
     s.buttonWidth = 1560;
     s.ownerMode = OwnerMode::None;
@@ -75,17 +74,13 @@ ScreenDesc frmKinsheaf::Desc() {
     s.noFileText = QStringLiteral("No file name was specified.  No file was saved.");
     s.attachmentsGeometry = {6360, 555, 2400, 255};
     s.moveErrorTitle = QStringLiteral("Move Complete Error");
+    s.helpContentsCaption = QStringLiteral("Kinsheaf Help");
+    s.toolTips = {{QStringLiteral("tbSaveAll"), QStringLiteral("Save all records to a file")}};
     return s;
 }
 
 frmKinsheaf::frmKinsheaf() : RecordScreen(Desc()) {
-    // The two location boxes are captioned by their frames.
-    lblLabels[8]->hide();
-    lblLabels[9]->hide();
     mnuHelp1->setObjectName(QStringLiteral("mnuHelpFile"));
-    mnuHelp->setText(QStringLiteral("Kinsheaf Help"));
-    for (QAction* a : Toolbar1->actions())
-        if (a->objectName() == QLatin1String("tbSaveAll")) a->setToolTip(QStringLiteral("Save all records to a file"));
     txtFields[SocSecNum]->installEventFilter(this);
 }
 

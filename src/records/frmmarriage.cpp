@@ -28,33 +28,29 @@ ScreenDesc frmMarriage::Desc() {
     s.fields = {
         {0, QString(), QStringLiteral("Family Member:"), 0, FieldKind::Hidden, 0, {240, 330, 1440, 255}, {}},
         {1, QStringLiteral("MarriedTo"), QStringLiteral("Married To:"), 50, FieldKind::Text, 1, labelAt(LabelA, r1), boxAt(BoxA, r1)},
-        {2, QStringLiteral("Date"), QStringLiteral("Date Married:"), 0, FieldKind::Text, 1, labelAt(LabelB, r1), boxAt(BoxB, r1)},
+        {2, QStringLiteral("Date"), QStringLiteral("Date Married:"), 0, FieldKind::Date, 1, labelAt(LabelB, r1), boxAt(BoxB, r1)},
         {3, QStringLiteral("PerformedBy"), QStringLiteral("Married By:"), 50, FieldKind::Text, 1, labelAt(LabelA, r2), boxAt(BoxA, r2)},
-        {4, QString(), QStringLiteral("Status:"), 0, FieldKind::Hidden, 1, labelAt(LabelB, r2), {}},
+        {4, QString(), QStringLiteral("Status:"), 0, FieldKind::Mirror, 1, labelAt(LabelB, r2), {}},
         {5, QStringLiteral("City"), QStringLiteral("City:"), 50, FieldKind::Text, 1, labelAt(LabelA, r3), boxAt(BoxA, r3)},
         {6, QStringLiteral("County"), QStringLiteral("County:"), 50, FieldKind::Text, 1, labelAt(LabelB, r3), boxAt(BoxB, r3)},
-        {7, QString(), QStringLiteral("State:"), 0, FieldKind::Hidden, 1, labelAt(LabelA, r4), {}},
-        {8, QStringLiteral("DeathDate"), QStringLiteral("Death Date:"), 0, FieldKind::Text, 1, labelAt(LabelB, r4), boxAt(BoxB, r4)},
-        {9, QStringLiteral("DivorceDate"), QStringLiteral("Divorce Date:"), 0, FieldKind::Text, 1, labelAt(LabelB, r5), boxAt(BoxB, r5)},
-        {10, QStringLiteral("LicenseLoc"), QStringLiteral("Marriage License Location:"), 0, FieldKind::MultiLine, 1, {240, 2340, 3000, 255}, {240, 2600, 3000, 1140}},
-        {11, QStringLiteral("DeathCertLoc"), QStringLiteral("Death Certificate Location:"), 0, FieldKind::MultiLine, 1, {3360, 2340, 3000, 255}, {3360, 2600, 3000, 1140}},
-        {12, QStringLiteral("DivorcePaperLoc"), QStringLiteral("Divorce Papers Location:"), 0, FieldKind::MultiLine, 1, {6480, 2340, 3000, 255}, {6480, 2600, 3000, 1140}},
-        {13, QStringLiteral("Comment"), QStringLiteral("Comment:"), 0, FieldKind::MultiLine, 2, {}, {120, 240, 9360, 780}},
+        {7, QString(), QStringLiteral("State:"), 0, FieldKind::Mirror, 1, labelAt(LabelA, r4), {}},
+        {8, QStringLiteral("DeathDate"), QStringLiteral("Death Date:"), 0, FieldKind::Date, 1, labelAt(LabelB, r4), boxAt(BoxB, r4)},
+        {9, QStringLiteral("DivorceDate"), QStringLiteral("Divorce Date:"), 0, FieldKind::Date, 1, labelAt(LabelB, r5), boxAt(BoxB, r5)},
+        {10, QStringLiteral("LicenseLoc"), QStringLiteral("Marriage License Location:"), 0, FieldKind::Memo, 1, {240, 2340, 3000, 255}, {240, 2600, 3000, 1140}},
+        {11, QStringLiteral("DeathCertLoc"), QStringLiteral("Death Certificate Location:"), 0, FieldKind::Memo, 1, {3360, 2340, 3000, 255}, {3360, 2600, 3000, 1140}},
+        {12, QStringLiteral("DivorcePaperLoc"), QStringLiteral("Divorce Papers Location:"), 0, FieldKind::Memo, 1, {6480, 2340, 3000, 255}, {6480, 2600, 3000, 1140}},
+        {13, QStringLiteral("Comment"), QStringLiteral("Comment:"), 0, FieldKind::Memo, 2, {}, {120, 240, 9360, 780}, {}, {}, true},
     };
     s.combos = {
         {0, QString(), 0, {}, QString(), -1, 0, {1680, 290, 3600, 315}},
         {1, QStringLiteral("Status"), 4, {QStringLiteral("--"), QStringLiteral("Married"), QStringLiteral("Divorced"), QStringLiteral("Spouse Deceased")}, QString(), 4, 1, boxAt(BoxB, r2)},
         {2, QStringLiteral("State"), 7, {}, QStringLiteral("Select Name from LUStates Order By Name"), 7, 1, boxAt(BoxA, r4)},
     };
-    s.dateFields = {2, 8, 9};
     s.buttonsTop = 6480;
     s.buttonWidth = 1560;
     return s;
 }
 
-frmMarriage::frmMarriage() : RecordScreen(Desc()) {
-    // The comment's label is the frame's caption.
-    lblLabels[13]->hide();
-}
+frmMarriage::frmMarriage() : RecordScreen(Desc()) {}
 
 }  // namespace kv

@@ -1,9 +1,6 @@
 #include "records/recordscreen.h"
 
-#include "core/aboutdialogs.h"
-#include "core/dbfiles.h"
 #include "core/globals.h"
-#include "core/help.h"
 #include "core/printout.h"
 #include "core/registry.h"
 #include "core/screenparts.h"
@@ -15,13 +12,9 @@
 #include "records/frmattach.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QKeyEvent>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPlainTextEdit>
-#include <QPointer>
-#include <QSaveFile>
-#include <QStyle>
 #include <algorithm>
 
 namespace kv {
@@ -30,6 +23,29 @@ namespace {
 
 // Element 0 of cbFields is the owner drop-down on the screens whose rows have an owner.
 bool isOwnerCombo(const ScreenDesc& s, const ComboDesc& c) { return s.ownerMode == OwnerMode::DropDown && c.index == 0; }
+
+bool isDate(const FieldDesc& f) { return f.kind == FieldKind::Date; }
+bool isNumber(const FieldDesc& f) { return f.kind == FieldKind::Number; }
+
+const FieldDesc* fieldAt(const ScreenDesc& s, int index) {
+    for (const FieldDesc& f : s.fields)
+        if (f.index == index) return &f;
+    return nullptr;
+}
+
+qint64 numberIn(const QLineEdit* box, bool* ok) {
+    *ok = false;
+    return box ? box->text().toLongLong(ok) : 0;
+}
+
+QString childCaption(ChildScreen which) {
+    switch (which) {
+    case ChildScreen::Inventory: return QStringLiteral("Inventory");
+    case ChildScreen::Improvements: return QStringLiteral("Improvements");
+    case ChildScreen::Outbuildings: return QStringLiteral("Outbuildings");
+    }
+    return QString();
+}
 
 }  // namespace
 
@@ -50,11 +66,24 @@ QWidget* RecordScreen::frameOf(int frame) {
     return frame >= 0 && frame < static_cast<int>(frames.size()) ? static_cast<QWidget*>(frames[frame]) : this;
 }
 
+bool RecordScreen::isListCombo(const ComboDesc& c) const { return !isOwnerCombo(m_desc, c); }
+
 void RecordScreen::build() {
     ChromeDesc chrome;
-    chrome.attachments = true;
+    for (ToolDesc& t : chrome.tools)
+        if (m_desc.toolTips.contains(t.key)) t.tip = m_desc.toolTips.value(t.key);
+    for (const ChildRequestDesc& r : m_desc.childRequests) {
+        const QString name = childCaption(r.which);
+        const ChildScreen which = r.which;
+        const QString prefix = r.capPrefix;
+        chrome.commands.push_back({QStringLiteral("m") + name, name, QStringLiteral("tb") + name, r.toolTip,
+                                   [which, prefix](DataWindow& w) { static_cast<RecordScreen&>(w).sendChildRequest(which, prefix); }});
+    }
     buildChrome(chrome);
+    if (m_desc.toolbarEndSeparator) Toolbar1->addSeparator();
+    mnuHelp->setText(m_desc.helpContentsCaption);
     Toolbar1->setGeometry(0, 0, tw(m_desc.minimumWidth), tw(420));
+
     for (const FrameDesc& f : m_desc.frames) {
         auto* g = new QGroupBox(f.caption, this);
         g->setObjectName(f.name);
@@ -72,15 +101,17 @@ void RecordScreen::build() {
         lb->setObjectName(QStringLiteral("lblLabels_%1").arg(f.index));
         lb->setFont(ScreenFont(true));
         lblLabels[f.index] = lb;
+        const bool hidden = f.kind == FieldKind::Hidden || f.kind == FieldKind::Mirror;
         QWidget* box;
-        if (f.kind == FieldKind::MultiLine) {
+        if (f.kind == FieldKind::Memo) {
             auto* pe = new QPlainTextEdit(parent);
             pe->setTabChangesFocus(true);
             pe->setFont(ScreenFont());
             box = pe;
         } else {
             auto* le = new QLineEdit(parent);
-            if (f.maxLength > 0) le->setMaxLength(f.maxLength);
+            // A hidden box takes no typing, so nothing limits what the screen puts there.
+            if (f.maxLength > 0 && !hidden) le->setMaxLength(f.maxLength);
             le->setFont(ScreenFont());
             box = le;
         }
@@ -88,8 +119,10 @@ void RecordScreen::build() {
         txtFields[f.index] = box;
         placeTw(lb, f.labelGeometry);
         if (m_desc.labelsRightAligned) lb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-        if (m_desc.fieldToolTips.contains(f.index)) box->setToolTip(m_desc.fieldToolTips.value(f.index));
-        if (f.kind == FieldKind::Hidden) {
+        if (!f.toolTip.isEmpty()) box->setToolTip(f.toolTip);
+        if (!f.labelToolTip.isEmpty()) lb->setToolTip(f.labelToolTip);
+        if (!f.designText.isEmpty()) SetText(box, f.designText);
+        if (hidden) {
             // A hidden box's label may still caption a drop-down.
             lb->hide();
             box->hide();
@@ -97,7 +130,9 @@ void RecordScreen::build() {
             placeTw(box, f.geometry);
             lb->setBuddy(box);
         }
-        if (m_desc.printOnlyLabels.contains(f.index)) lb->hide();
+        // A child screen's boxes without a column show what the opener and the owner lookup put there.
+        if (m_desc.ownerMode == OwnerMode::Parent && f.column.isEmpty() && !hidden) SetLocked(box, true);
+        if (f.printOnly) lb->hide();
         const int index = f.index;
         SetFieldCheck(box, [this, index](bool& cancel) { txtFields_Validate(index, cancel); });
     }
@@ -128,10 +163,12 @@ void RecordScreen::build() {
         auto* ch = new QCheckBox(c.caption, frameOf(c.frame));
         ch->setObjectName(QStringLiteral("chkFields_%1").arg(c.index));
         ch->setFont(ScreenFont(true));
+        if (c.captionLeft) ch->setLayoutDirection(Qt::RightToLeft);
+        if (!c.toolTip.isEmpty()) ch->setToolTip(c.toolTip);
         placeTw(ch, c.geometry);
         if (static_cast<int>(chkFields.size()) <= c.index) chkFields.resize(c.index + 1, nullptr);
         chkFields[c.index] = ch;
-        connect(ch, &QCheckBox::clicked, this, [this] { if (m_desc.tracksChanges) bChange = true; });
+        if (c.marksChange) connect(ch, &QCheckBox::clicked, this, [this] { if (m_desc.tracksChanges) bChange = true; });
     }
     for (const CaptionDesc& c : m_desc.captions) {
         auto* lb = new QLabel(c.text, frameOf(c.frame));
@@ -139,14 +176,35 @@ void RecordScreen::build() {
         if (m_desc.labelsRightAligned) lb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         placeTw(lb, c.geometry);
     }
+    if (m_desc.jumpList) {
+        lblSelect = new QLabel(m_desc.jumpList->label, this);
+        lblSelect->setObjectName(QStringLiteral("lblSelect"));
+        lblSelect->setFont(ScreenFont(true));
+        placeTw(lblSelect, m_desc.jumpList->labelGeometry);
+        cbSelect = new ComboBox(this);
+        cbSelect->setObjectName(QStringLiteral("cbSelect"));
+        cbSelect->setFont(ScreenFont());
+        cbSelect->setEditable(true);
+        cbSelect->setInsertPolicy(QComboBox::NoInsert);
+        placeTw(cbSelect, m_desc.jumpList->geometry);
+        lblSelect->setBuddy(cbSelect);
+        connect(cbSelect, &QComboBox::textActivated, this, [this](const QString& pick) { cbSelect_Click(pick); });
+    }
 
-    // The hidden owner and key boxes.
-    txtOwnerID = new QLineEdit(this);
-    txtOwnerID->setObjectName(QStringLiteral("txtOwnerID"));
-    txtOwnerID->hide();
-    txtID = new QLineEdit(this);
-    txtID->setObjectName(QStringLiteral("txtID"));
-    txtID->hide();
+    // The hidden boxes: the owner, the row, the kind, the parent.
+    auto hiddenBox = [this](const QString& name) {
+        auto* box = new QLineEdit(this);
+        box->setObjectName(name);
+        box->hide();
+        return box;
+    };
+    txtOwnerID = hiddenBox(QStringLiteral("txtOwnerID"));
+    txtID = hiddenBox(QStringLiteral("txtID"));
+    if (m_desc.kind.code != 0) txtType = hiddenBox(QStringLiteral("txtType"));
+    if (m_desc.ownerMode == OwnerMode::Parent) {
+        txtTypeID = hiddenBox(QStringLiteral("txtTypeID"));
+        txtParentID = hiddenBox(QStringLiteral("txtParentID"));
+    }
 
     // The attachment count: where the screen puts it, else beside the owner drop-down.
     QComboBox* owner = OwnerBox();
@@ -157,6 +215,7 @@ void RecordScreen::build() {
     lblAttachments->setFont(ScreenFont(true));
     if (!m_desc.attachments) {
         lblAttachments->hide();
+        lblAttachments = nullptr;
     } else if (placed) {
         placeTw(lblAttachments, m_desc.attachmentsGeometry);
     } else if (owner) {
@@ -204,15 +263,35 @@ void RecordScreen::build() {
     connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
     connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 
+    buildTabOrder();
+}
+
+void RecordScreen::buildTabOrder() {
     if (!m_desc.tabOrder.isEmpty()) {
-        // The screen's own order; controls that never take the focus keep out of it.
+        // The screen's own order; controls that never take the focus keep out of it, and the boxes and
+        // buttons it leaves out are reached by a click only.
+        QSet<QWidget*> listed;
         QWidget* prev = nullptr;
         for (const QString& name : m_desc.tabOrder) {
             QWidget* w = findChild<QWidget*>(name);
-            if (!w || w->focusPolicy() == Qt::NoFocus) continue;
+            if (!w) {
+                m_unknownTabNames << name;
+                continue;
+            }
+            listed.insert(w);
+            if (w->focusPolicy() == Qt::NoFocus) continue;
             if (prev) setTabOrder(prev, w);
             prev = w;
         }
+        std::vector<QWidget*> all(txtFields.begin(), txtFields.end());
+        all.insert(all.end(), cbFields.begin(), cbFields.end());
+        all.insert(all.end(), chkFields.begin(), chkFields.end());
+        for (QWidget* b : {static_cast<QWidget*>(cmdAdd), static_cast<QWidget*>(cmdUpdate), static_cast<QWidget*>(cmdEdit),
+                           static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(cmdDelete), static_cast<QWidget*>(cmdClose),
+                           static_cast<QWidget*>(cbSelect)})
+            all.push_back(b);
+        for (QWidget* w : all)
+            if (w && !listed.contains(w) && w->focusPolicy() != Qt::NoFocus) w->setFocusPolicy(Qt::ClickFocus);
         return;
     }
     // Tab order follows the fields' indices, then the buttons.
@@ -222,6 +301,7 @@ void RecordScreen::build() {
         if (prev) setTabOrder(prev, w);
         prev = w;
     };
+    chain(cbSelect);
     for (int i = 0; i < static_cast<int>(txtFields.size()); ++i) {
         if (i < static_cast<int>(cbFields.size())) chain(cbFields[i]);
         chain(txtFields[i]);
@@ -236,11 +316,26 @@ void RecordScreen::build() {
 
 QString RecordScreen::QueryText(QVariantList& params) const {
     const QString t = QuoteName(m_desc.table);
+    if (m_desc.ownerMode == OwnerMode::Parent) {
+        params << m_typeID << m_parentID;
+        return QStringLiteral("SELECT * FROM %1 WHERE TypeID = ? AND ParentID = ?").arg(t) + m_desc.parentOrder;
+    }
+    if (m_desc.scope == RowScope::FamilyWide) {
+        const QString order = m_desc.orderColumn.isEmpty() ? QStringLiteral("ID")
+                                                           : QuoteName(m_desc.orderColumn) + QStringLiteral(", ID");
+        return QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(t, order);
+    }
     QString sql = QStringLiteral("SELECT %1.* FROM Person INNER JOIN %1 ON Person.ID = %1.PersonID").arg(t);
+    QStringList where;
+    if (m_desc.kind.code != 0) {
+        where << QStringLiteral("%1.%2 = ?").arg(t, QuoteName(m_desc.kind.column));
+        params << m_desc.kind.code;
+    }
     if (!gbWholeFamily) {
-        sql += QStringLiteral(" WHERE %1.PersonID = ?").arg(t);
+        where << QStringLiteral("%1.PersonID = ?").arg(t);
         params << giPersonID;
     }
+    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
     return sql + QStringLiteral(" ORDER BY Person.Seq, %1.ID").arg(t);
 }
 
@@ -263,63 +358,97 @@ void RecordScreen::bindFields() {
         if (!f.column.isEmpty()) m_binding->bind(txtFields[f.index], f.column, f.displayFormat);
 }
 
+void RecordScreen::LoadRows() {
+    setUp();
+    m_rs.setConnection(&Db());
+    // A load that runs again starts from nothing: lists emptied and unbound, no row remembered, and the
+    // browse layout that a refused add may have left up is taken down.
+    for (const ComboDesc& c : m_desc.combos)
+        if (isListCombo(c)) {
+            m_binding->unbind(cbFields[c.index]);
+            cbFields[c.index]->clear();
+        }
+    m_combosBound = false;
+    mvBookmark = 0;
+    if (!m_browseLayout && !mbAdding && !mbEditing) SetButtonState(true);
+    if (m_desc.ownerMode == OwnerMode::Parent) {
+        // The opener names the parent in the hidden boxes; they are read before the rows replace them.
+        bool okType = false, okParent = false;
+        const qint64 type = numberIn(txtTypeID, &okType), parent = numberIn(txtParentID, &okParent);
+        if (!okType || !okParent) throw AppError(err::TypeMismatch, QStringLiteral("Type mismatch"));
+        m_typeID = type;
+        m_parentID = parent;
+    }
+    QVariantList params;
+    const QString sql = QueryText(params);
+    m_rs.Open(sql, params, m_desc.table);
+    bindFields();
+    CutDates();
+    for (const ComboDesc& c : m_desc.combos) {
+        if (!isListCombo(c)) continue;
+        QComboBox* cb = cbFields[c.index];
+        if (!c.itemsQuery.isEmpty())
+            for (Lookup l(Db(), c.itemsQuery); !l.IsEOF(); l.MoveNext()) cb->addItem(l.Field(0).toString());
+        cb->addItems(c.items);
+    }
+    for (const CheckDesc& c : m_desc.checks) m_binding->bind(chkFields[c.index], c.column);
+    if (m_rs.RecordCount() == 0) {
+        for (const ComboDesc& c : m_desc.combos)
+            if (isListCombo(c)) cbFields[c.index]->setCurrentIndex(0);
+    } else {
+        for (const ComboDesc& c : m_desc.combos)
+            if (isListCombo(c) && !c.column.isEmpty()) m_binding->bind(cbFields[c.index], c.column);
+        m_combosBound = true;
+    }
+    for (const ComboDesc& c : m_desc.combos)
+        if (c.mirror >= 0) SetText(txtFields[c.mirror], cbFields[c.index]->currentText());
+    if (HasOwner()) m_binding->bind(txtOwnerID, QStringLiteral("PersonID"));
+    m_binding->bind(txtID, QStringLiteral("ID"));
+    if (txtType) m_binding->bind(txtType, m_desc.kind.column);
+    if (m_desc.ownerMode == OwnerMode::Parent) {
+        m_binding->bind(txtTypeID, QStringLiteral("TypeID"));
+        m_binding->bind(txtParentID, QStringLiteral("ParentID"));
+    }
+    if (HasOwner()) {
+        SetLocked(cbFields[0], true);
+        InitComboBox(*this);
+    }
+    if (m_desc.ownerMode != OwnerMode::Parent) {
+        QString caption = m_desc.captionPrefix;
+        if (m_desc.captionNamesMember) caption += gsPersonName;
+        if (gbWholeFamily && !m_desc.wholeFamilyCaption.isEmpty()) caption = m_desc.wholeFamilyCaption;
+        SetCaption(caption);
+    }
+    showOwnerName();
+    FillJumpList();
+    bChange = false;
+    LoadEnd();
+}
+
+void RecordScreen::showOwnerName() {
+    if (!HasOwner() && m_desc.ownerMode != OwnerMode::Parent) return;
+    // The owner of the first row (a child screen: the parent's owner the opener named), empty when none.
+    QString name;
+    bool ok = false;
+    const qint64 id = numberIn(txtOwnerID, &ok);
+    if (ok) {
+        Lookup l(Db(), QStringLiteral("Select LegalName from Person where ID = ?"), {id});
+        if (!l.IsEOF()) name = l.Field(0).toString();
+    }
+    if (HasOwner()) SetText(cbFields[0], name);
+    if (!txtFields.empty() && txtFields[0]) SetText(txtFields[0], name);
+}
+
 void RecordScreen::Form_Load() {
     setUp();
-    // A screen opened through ShowMe reads its rows there, at every opening.
-    if (m_desc.opensInShowMe) return;
-    const std::function<void()> load = [this] {
-        m_rs.setConnection(&Db());
-        QVariantList params;
-        const QString sql = QueryText(params);
-        m_rs.Open(sql, params, m_desc.table);
-        bindFields();
-        CutDates();
-        for (const ComboDesc& c : m_desc.combos) {
-            if (isOwnerCombo(m_desc, c)) continue;
-            QComboBox* cb = cbFields[c.index];
-            if (!c.itemsQuery.isEmpty())
-                for (Lookup l(Db(), c.itemsQuery); !l.IsEOF(); l.MoveNext()) cb->addItem(l.Field(0).toString());
-            cb->addItems(c.items);
-        }
-        for (const CheckDesc& c : m_desc.checks) m_binding->bind(chkFields[c.index], c.column);
-        if (m_rs.RecordCount() == 0) {
-            for (const ComboDesc& c : m_desc.combos)
-                if (!isOwnerCombo(m_desc, c)) cbFields[c.index]->setCurrentIndex(0);
-        } else {
-            for (const ComboDesc& c : m_desc.combos)
-                if (!isOwnerCombo(m_desc, c) && !c.column.isEmpty()) m_binding->bind(cbFields[c.index], c.column);
-            m_combosBound = true;
-        }
-        for (const ComboDesc& c : m_desc.combos)
-            if (c.mirror >= 0) SetText(txtFields[c.mirror], cbFields[c.index]->currentText());
-        if (HasOwner()) m_binding->bind(txtOwnerID, QStringLiteral("PersonID"));
-        m_binding->bind(txtID, QStringLiteral("ID"));
-        if (HasOwner()) {
-            SetLocked(cbFields[0], true);
-            InitComboBox(*this);
-        }
-        SetCaption(gbWholeFamily && !m_desc.wholeFamilyCaption.isEmpty() ? m_desc.wholeFamilyCaption
-                                                                         : m_desc.captionPrefix + gsPersonName);
-        if (HasOwner()) {
-            QString name;
-            bool ok = false;
-            txtOwnerID->text().toLongLong(&ok);
-            if (ok) {
-                Lookup l(Db(), QStringLiteral("Select LegalName from Person where ID = ?"), {txtOwnerID->text().toLongLong()});
-                if (!l.IsEOF()) name = l.Field(0).toString();
-            }
-            SetText(cbFields[0], name);
-            if (!txtFields.empty() && txtFields[0]) SetText(txtFields[0], name);
-        }
-        bChange = false;
-        LoadEnd();
-    };
+    // A screen loaded through ShowMe reads its rows there, at every opening.
+    if (m_desc.loadPath != LoadPath::FormLoad) return;
     if (m_desc.loadErrorBox) {
-        guarded(QStringLiteral("Form Load Error"), load);
+        guarded(QStringLiteral("Form Load Error"), [this] { LoadRows(); });
         return;
     }
     try {
-        load();
+        LoadRows();
     } catch (...) {
         // No half-loaded screen stays behind; whoever opened it reports the error.
         bChange = false;
@@ -343,13 +472,26 @@ void RecordScreen::Form_Activate() {
 }
 
 void RecordScreen::ShowMe() {
-    if (!m_desc.opensInShowMe) return;
-    // An add or edit in progress keeps its typing: opening the rows anew under it would turn the add
-    // into a change of the first row. The screen only comes to the front.
+    if (m_desc.loadPath == LoadPath::FormLoad) return;
+    // An add or edit in progress keeps its typing: reading the rows anew under it would lose it. The
+    // screen comes to the front and says why nothing else happens.
     if (mbAdding || mbEditing) {
         Show();
+        ShowScreenChangesMsg();
         return;
     }
+    if (m_desc.loadPath == LoadPath::ShowMe) {
+        // The whole load, at every call; its failure goes to the opener, and no half-loaded screen stays.
+        try {
+            LoadRows();
+        } catch (...) {
+            bChange = false;
+            Unload();
+            throw;
+        }
+        return;
+    }
+    // The cover page: the rows and boxes anew, then the screen is shown.
     try {
         m_rs.setConnection(&Db());
         QVariantList params;
@@ -368,13 +510,21 @@ void RecordScreen::ShowMe() {
 }
 
 void RecordScreen::LoadEnd() {
+    if (m_desc.browseStateAtLoad) SetButtonState(true);
     if (m_rs.RecordCount() == 0) {
+        // Only a person who may add is put to adding; anyone else waits in browse with no row.
+        if (m_desc.emptyAddsOnlyWhenLoggedIn && !gbLoggedIn) {
+            bChange = false;
+            return;
+        }
         SetButtonState(false);
         bChange = false;
         cmdAdd_Click();
-    } else {
-        MakeAttachmentKey();
+        return;
     }
+    MakeAttachmentKey();
+    if (m_desc.loadSelectsField >= 0 && m_desc.loadSelectsField < static_cast<int>(txtFields.size()))
+        SelectAllText(txtFields[m_desc.loadSelectsField]);
 }
 
 void RecordScreen::statusLine() {
@@ -388,13 +538,63 @@ void RecordScreen::statusLine() {
 }
 
 void RecordScreen::TieDates() {
-    for (int i : m_desc.dateFields)
-        for (const FieldDesc& f : m_desc.fields)
-            if (f.index == i && !f.column.isEmpty()) m_binding->bind(txtFields[i], f.column);
+    for (const FieldDesc& f : m_desc.fields)
+        if (isDate(f) && !f.column.isEmpty()) m_binding->bind(txtFields[f.index], f.column);
 }
 
 void RecordScreen::CutDates() {
-    for (int i : m_desc.dateFields) m_binding->unbind(txtFields[i]);
+    for (const FieldDesc& f : m_desc.fields)
+        if (isDate(f)) m_binding->unbind(txtFields[f.index]);
+}
+
+// ---------------------------------------------------------------- the jump list
+
+bool RecordScreen::inJumpList() const {
+    QWidget* focus = QApplication::focusWidget();
+    return cbSelect && focus && (focus == cbSelect || cbSelect->isAncestorOf(focus));
+}
+
+void RecordScreen::FillJumpList() {
+    if (!cbSelect) return;
+    try {
+        const QString text = cbSelect->currentText();
+        cbSelect->clear();
+        const QString column = QuoteName(m_desc.jumpList->column);
+        for (Lookup l(Db(), QStringLiteral("Select %1 from %2 order by %1, ID").arg(column, QuoteName(m_desc.table)));
+             !l.IsEOF(); l.MoveNext())
+            cbSelect->addItem(l.Field(0).toString());
+        cbSelect->setEditText(text);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("InitComboBox Error"));
+    }
+}
+
+void RecordScreen::cbSelect_Click(const QString& pick) {
+    if (!m_desc.jumpList || m_rs.RecordCount() == 0) return;
+    if (bChange) {
+        ShowScreenChangesMsg();
+        return;
+    }
+    try {
+        // The first row in the screen's order whose value is the pick, case and all; none: the row stays.
+        const int back = m_rs.HasCurrentRow() ? m_rs.Bookmark() : 0;
+        TieDates();
+        bool found = false;
+        for (m_rs.MoveFirst(); !m_rs.IsEOF(); m_rs.MoveNext())
+            if (m_rs.Field(m_desc.jumpList->column).toString() == pick) {
+                found = true;
+                break;
+            }
+        if (!found) {
+            if (back > 0) m_rs.SetBookmark(back);
+            else m_rs.MoveFirst();
+        }
+        MakeAttachmentKey();
+        CutDates();
+        bChange = false;
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("Select Error"));
+    }
 }
 
 // ---------------------------------------------------------------- moves
@@ -404,6 +604,8 @@ bool RecordScreen::move(void (Recordset::*op)(), const QString& errorTitle) {
         ShowScreenChangesMsg();
         return false;
     }
+    // A screen that shows no row has nowhere to move.
+    if (m_rs.RecordCount() == 0) return false;
     try {
         TieDates();
         (m_rs.*op)();
@@ -418,7 +620,10 @@ bool RecordScreen::move(void (Recordset::*op)(), const QString& errorTitle) {
     }
 }
 
-bool RecordScreen::cmdFirst_Click() { return move(&Recordset::MoveFirst, QStringLiteral("Goto First Record Error")); }
+bool RecordScreen::cmdFirst_Click() {
+    if (m_desc.firstGivesTreeBack && !bChange && MainWindow().setTreeEnabled) MainWindow().setTreeEnabled(true);
+    return move(&Recordset::MoveFirst, QStringLiteral("Goto First Record Error"));
+}
 bool RecordScreen::cmdLast_Click() { return move(&Recordset::MoveLast, QStringLiteral("Goto Last Record Error")); }
 
 bool RecordScreen::cmdNext_Click() {
@@ -516,11 +721,13 @@ void RecordScreen::UpdateName() {
 }
 
 QString RecordScreen::AttachmentKey() const {
-    // The key names the record's own owner, so its attachments follow it under any selection.
+    // The key names the record's own owner, so its attachments follow it under any selection; a row of a
+    // family-wide table belongs to no member.
     bool ok = false;
     const qint64 owner = txtOwnerID->text().toLongLong(&ok);
     const QString row = txtID->text().isEmpty() ? QStringLiteral("0") : QString::number(CLng(txtID->text()));
-    return m_desc.keyPrefix + QString::number(ok ? owner : giPersonID) + QLatin1Char('_') + row;
+    const qint64 middle = ok ? owner : m_desc.scope == RowScope::FamilyWide ? 0 : giPersonID;
+    return m_desc.keyPrefix + QString::number(middle) + QLatin1Char('_') + row;
 }
 
 QString RecordScreen::AttachmentsName() const { return Text(OwnerBox()); }
@@ -531,13 +738,22 @@ void RecordScreen::MakeAttachmentKey() {
     SetNumAttachments();
 }
 
-// ---------------------------------------------------------------- layout and keys
+// ---------------------------------------------------------------- keys and closing
 
-void RecordScreen::Form_KeyPress(int& keyAscii) {
-    if (m_desc.tracksChanges && keyAscii != 13 && keyAscii != 9) bChange = true;
+void RecordScreen::Form_KeyDown(int& keyCode, int shift) {
+    // In the jump list a browse key moves the row, not the list's entry as well.
+    const bool jump = inJumpList() && !mbAdding && !mbEditing;
+    const int key = keyCode;
+    DataWindow::Form_KeyDown(keyCode, shift);
+    if (jump && (key == vbKeyUp || key == vbKeyDown || key == vbKeyPageUp || key == vbKeyPageDown || key == vbKeyHome ||
+                 key == vbKeyEnd))
+        keyCode = 0;
 }
 
-// ---------------------------------------------------------------- closing
+void RecordScreen::Form_KeyPress(int& keyAscii) {
+    // What is typed into the jump list searches; it changes no row.
+    if (m_desc.tracksChanges && keyAscii != 13 && keyAscii != 9 && !inJumpList()) bChange = true;
+}
 
 void RecordScreen::cmdClose_Click() {
     if (bChange && !ConfirmClose(bChange)) return;
@@ -566,7 +782,10 @@ void RecordScreen::SetButtonState(bool browse) {
     cmdUpdate->setVisible(!browse);
     cmdCancel->setVisible(!browse);
     switchChrome(browse, true);
+    // A pick in the jump list would leave the row being added or edited.
+    if (cbSelect) cbSelect->setEnabled(browse);
     setAddMemberEnabled(browse);
+    m_browseLayout = browse;
     if (m_desc.tracksChanges) bChange = !browse;
 }
 
@@ -607,7 +826,12 @@ void RecordScreen::cmdAdd_Click() {
         // A mark left untouched is saved as No, not as nothing.
         for (const CheckDesc& c : m_desc.checks) m_rs.SetField(c.column, false);
         for (const ComboDesc& c : m_desc.combos)
-            if (!isOwnerCombo(m_desc, c)) cbFields[c.index]->setCurrentIndex(0);
+            if (isListCombo(c)) cbFields[c.index]->setCurrentIndex(0);
+        // A child row belongs to the parent the screen shows.
+        if (m_desc.ownerMode == OwnerMode::Parent) {
+            m_rs.SetField(QStringLiteral("TypeID"), m_typeID);
+            m_rs.SetField(QStringLiteral("ParentID"), m_parentID);
+        }
         if (m_desc.addFocusField >= 0 && m_desc.addFocusField < static_cast<int>(txtFields.size())) {
             QWidget* first = txtFields[m_desc.addFocusField];
             if (first && first->isVisibleTo(this)) first->setFocus();
@@ -622,18 +846,38 @@ void RecordScreen::cmdEdit_Click() {
         ShowNotLoggedInMsg();
         return;
     }
+    // Nothing is shown, so there is nothing to edit.
+    if (!m_rs.HasCurrentRow()) return;
     guarded(QStringLiteral("Edit Error"), [this] {
+        if (m_desc.editTakesBookmark) mvBookmark = m_rs.Bookmark();
         lblStatus->setText(QStringLiteral("Edit record"));
         mbEditing = true;
         SetButtonState(false);
+        if (m_desc.editFocusField >= 0 && m_desc.editFocusField < static_cast<int>(txtFields.size())) {
+            QWidget* box = txtFields[m_desc.editFocusField];
+            if (box && box->isVisibleTo(this)) {
+                box->setFocus(Qt::OtherFocusReason);
+                SelectAllText(box);
+            }
+        }
         if (HasOwner()) sTempName = Text(OwnerBox());
     });
 }
 
 bool RecordScreen::ReadyToSave() {
-    if (HasOwner() && Text(OwnerBox()).isEmpty()) {
-        MsgBox(QStringLiteral("No family member has been entered.  No ") + m_desc.noOwnerEnd, vbOKOnly | vbInformation,
-               QStringLiteral("No Family Member"));
+    if (m_desc.requiredField >= 0 && m_desc.requiredField < static_cast<int>(txtFields.size()) &&
+        Text(txtFields[m_desc.requiredField]).isEmpty()) {
+        MsgBox(m_desc.requiredText, vbOKOnly | vbInformation, m_desc.requiredTitle);
+        return false;
+    }
+    QWidget* owner = HasOwner() ? static_cast<QWidget*>(OwnerBox())
+                     : m_desc.ownerMode == OwnerMode::Parent && !txtFields.empty() ? txtFields[0]
+                                                                                  : nullptr;
+    if (owner && Text(owner).isEmpty()) {
+        const QString text = m_desc.noOwnerText.isEmpty()
+                                 ? QStringLiteral("No family member has been entered.  No ") + m_desc.noOwnerEnd
+                                 : m_desc.noOwnerText;
+        MsgBox(text, vbOKOnly | vbInformation, m_desc.noOwnerTitle);
         return false;
     }
     return true;
@@ -644,9 +888,12 @@ void RecordScreen::cmdUpdate_Click() {
         ShowNotLoggedInMsg();
         return;
     }
+    if (!mbAdding && !mbEditing && !m_rs.HasCurrentRow()) return;
     if (!ReadyToSave() || !FieldsStorable()) return;
     QComboBox* owner = OwnerBox();
     try {
+        // Every row of a kind-filtered screen carries its kind.
+        if (m_desc.kind.code != 0) m_rs.SetField(m_desc.kind.column, m_desc.kind.code);
         if (owner) {
             // A saved row always has its owner: a name that is no member is refused before anything changes.
             Lookup who(Db(), QStringLiteral("Select ID from Person where LegalName = ?"), {Text(owner)});
@@ -654,24 +901,26 @@ void RecordScreen::cmdUpdate_Click() {
                 ValidateOwnerName(Text(owner));
                 return;
             }
-            giveTree(true);
+            if (!m_desc.treeLastOnSave) giveTree(true);
             const QVariant id = who.Field(QStringLiteral("ID"));
             txtOwnerID->setText(id.isNull() ? QStringLiteral("0") : QString::number(id.toLongLong()));
             if (!txtFields.empty() && txtFields[0]) SetText(txtFields[0], Text(owner));
             m_rs.SetField(QStringLiteral("PersonID"), txtOwnerID->text());
-        } else {
+        } else if (!m_desc.treeLastOnSave) {
             giveTree(true);
         }
-        for (const ComboDesc& c : m_desc.combos)
-            if (!isOwnerCombo(m_desc, c) && !c.column.isEmpty()) m_rs.SetField(c.column, cbFields[c.index]->currentText());
-        for (int i : m_desc.dateFields) {
-            const QString text = Text(txtFields[i]);
-            QString column;
-            for (const FieldDesc& f : m_desc.fields)
-                if (f.index == i) column = f.column;
-            m_binding->bind(txtFields[i], column);
-            if (auto d = ParseDate(text)) m_rs.SetField(column, *d);
-            else if (text.isEmpty()) m_rs.SetField(column, QVariant());
+        for (const ComboDesc& c : m_desc.combos) {
+            if (!isListCombo(c) || c.column.isEmpty()) continue;
+            // A stored value the list does not offer stays as it is unless a choice replaces it.
+            QComboBox* cb = cbFields[c.index];
+            if (cb->currentIndex() >= 0 || cb->count() == 0) m_rs.SetField(c.column, cb->currentText());
+        }
+        for (const FieldDesc& f : m_desc.fields) {
+            if (!isDate(f) || f.column.isEmpty()) continue;
+            const QString text = Text(txtFields[f.index]);
+            m_binding->bind(txtFields[f.index], f.column);
+            if (auto d = ParseDate(text)) m_rs.SetField(f.column, *d);
+            else if (text.isEmpty()) m_rs.SetField(f.column, QVariant());
         }
         {
             // The new row's place in the order is taken and the row written in one go.
@@ -689,7 +938,7 @@ void RecordScreen::cmdUpdate_Click() {
             m_rs.MoveLast();
             RowAdded();
             for (const ComboDesc& c : m_desc.combos)
-                if (!isOwnerCombo(m_desc, c) && !c.column.isEmpty()) m_binding->bind(cbFields[c.index], c.column);
+                if (isListCombo(c) && !c.column.isEmpty()) m_binding->bind(cbFields[c.index], c.column);
             m_combosBound = true;
             m_rs.Requery();
             bChange = false;
@@ -709,9 +958,19 @@ void RecordScreen::cmdUpdate_Click() {
         SetButtonState(true);
         if (owner) SetLocked(owner, true);
         CutDates();
+        FillJumpList();
+        if (m_desc.treeLastOnSave) giveTree(true);
         if (m_desc.saveRefreshesTree && MainWindow().refreshAllImages) MainWindow().refreshAllImages();
     } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("Update Error"));
+        if (m_desc.updateErrorShowsSource) {
+            const auto* app = dynamic_cast<const AppError*>(&e);
+            const AppError shown(app ? app->number() : err::DatabaseFailure,
+                                 (app ? app->description() : QString::fromUtf8(e.what())) + QStringLiteral(" - ") +
+                                     (app ? app->source() : AppError::DefaultSource()));
+            ShowErrorBox(shown, QStringLiteral("Update Error"));
+        } else {
+            ShowErrorBox(e, QStringLiteral("Update Error"));
+        }
     }
 }
 
@@ -730,7 +989,7 @@ void RecordScreen::cmdCancel_Click() {
     attempt([this] { m_rs.CancelUpdate(); });
     attempt([this] {
         if (mvBookmark > 0) m_rs.SetBookmark(mvBookmark);
-        else m_rs.MoveFirst();
+        else if (m_rs.RecordCount() > 0) m_rs.MoveFirst();
     });
     attempt([this] {
         // What is shown belongs to the row shown: its owner, key and count are those of that row.
@@ -745,7 +1004,8 @@ void RecordScreen::cmdCancel_Click() {
     });
     attempt([this] { CutDates(); });
     bChange = false;
-    if (m_rs.RecordCount() == 0) Unload();
+    // A screen that waits for an add with no rows stays when it may wait in browse.
+    if (m_rs.RecordCount() == 0 && !(m_desc.emptyAddsOnlyWhenLoggedIn && !gbLoggedIn)) Unload();
 }
 
 void RecordScreen::cmdDelete_Click() {
@@ -753,6 +1013,8 @@ void RecordScreen::cmdDelete_Click() {
         ShowNotLoggedInMsg();
         return;
     }
+    // Nothing is shown, so there is nothing to delete.
+    if (!m_rs.HasCurrentRow()) return;
     if (MsgBox(DeleteQuestion(), vbYesNo, QStringLiteral("Delete Confirmation")) != vbYes) return;
     bool deleted = false;
     try {
@@ -766,6 +1028,7 @@ void RecordScreen::cmdDelete_Click() {
         UpdateName();
         MakeAttachmentKey();
         CutDates();
+        FillJumpList();
         bChange = false;
     } catch (const AppError& e) {
         if (e.number() == err::NoCurrentRecord) {
@@ -782,16 +1045,14 @@ void RecordScreen::cmdDelete_Click() {
 
 bool RecordScreen::FieldsStorable() {
     // The check on leaving a box is not the only way to Save: a text that cannot be stored stops it here.
-    QList<int> checked = m_desc.dateFields.values() + m_desc.numberFields.values();
-    std::sort(checked.begin(), checked.end());
-    for (int i : checked) {
-        const QString text = Text(txtFields[i]);
-        const bool date = m_desc.dateFields.contains(i);
-        if (text.isEmpty() || (date ? IsDate(text) : IsNumeric(text))) continue;
-        if (date) ShowInvalidDateMsg(lblLabels[i]);
-        else ShowInvalidNumberMsg(lblLabels[i]);
-        if (txtFields[i]->isVisible()) txtFields[i]->setFocus(Qt::OtherFocusReason);
-        SelectAllText(txtFields[i]);
+    for (const FieldDesc& f : m_desc.fields) {
+        if (!isDate(f) && !isNumber(f)) continue;
+        const QString text = Text(txtFields[f.index]);
+        if (text.isEmpty() || (isDate(f) ? IsDate(text) : IsNumeric(text))) continue;
+        if (isDate(f)) ShowInvalidDateMsg(lblLabels[f.index]);
+        else ShowInvalidNumberMsg(lblLabels[f.index]);
+        if (txtFields[f.index]->isVisible()) txtFields[f.index]->setFocus(Qt::OtherFocusReason);
+        SelectAllText(txtFields[f.index]);
         return false;
     }
     return true;
@@ -802,13 +1063,17 @@ QString RecordScreen::DeleteQuestion() const { return m_desc.deleteText; }
 void RecordScreen::DeleteCurrentRow() { m_rs.Delete(); }
 
 void RecordScreen::cbFields_Click(int index) {
-    for (const ComboDesc& c : m_desc.combos)
-        if (c.index == index && c.mirror >= 0 && Text(txtFields[c.mirror]) != cbFields[index]->currentText())
-            SetText(txtFields[c.mirror], cbFields[index]->currentText());
+    for (const ComboDesc& c : m_desc.combos) {
+        if (c.index != index || c.mirror < 0 || Text(txtFields[c.mirror]) == cbFields[index]->currentText()) continue;
+        if (c.choiceSetsChange && m_desc.tracksChanges) bChange = true;
+        SetText(txtFields[c.mirror], cbFields[index]->currentText());
+    }
 }
 
 void RecordScreen::cbFields_Validate(int index, bool& cancel) {
     if (!HasOwner()) return;
+    // The owner is checked only while it can be changed: a locked owner box would hold the focus for good.
+    if (IsLocked(cbFields[0])) return;
     try {
         if (!ValidateOwnerName(Text(cbFields[0]))) {
             cancel = true;
@@ -821,33 +1086,47 @@ void RecordScreen::cbFields_Validate(int index, bool& cancel) {
 }
 
 void RecordScreen::txtFields_Validate(int index, bool& cancel) {
+    const FieldDesc* f = fieldAt(m_desc, index);
+    if (!f) return;
     const QString text = Text(txtFields[index]);
-    if (m_desc.dateFields.contains(index) && !text.isEmpty() && !IsDate(text)) {
+    if (isDate(*f) && !text.isEmpty() && !IsDate(text)) {
         ShowInvalidDateMsg(lblLabels[index]);
         cancel = true;
-    } else if (m_desc.numberFields.contains(index) && !text.isEmpty() && !IsNumeric(text)) {
+    } else if (isNumber(*f) && !text.isEmpty() && !IsNumeric(text)) {
         ShowInvalidNumberMsg(lblLabels[index]);
         cancel = true;
     }
     if (cancel) SelectAllText(txtFields[index]);
 }
 
-// ---------------------------------------------------------------- menus and toolbar
+// ---------------------------------------------------------------- options, output and the child screens
 
 void RecordScreen::mAttachments_Click() {
-    if (!m_desc.attachments) return;
+    // Only a saved row that is shown can have attachments.
+    if (!m_desc.attachments || !m_rs.HasCurrentRow() || txtID->text().isEmpty()) return;
     try {
-        // A row not yet saved has no number, so it cannot have attachments.
-        if (txtID->text().isEmpty()) throw AppError(err::TypeMismatch, QStringLiteral("Type mismatch"));
-        showAttachments(AttachmentKey(), AttachmentsName());
+        std::optional<QString> heading;
+        switch (m_desc.attachmentsHeading) {
+        case AttachmentsHeading::OwnerName: heading = AttachmentsName(); break;
+        case AttachmentsHeading::DialogOwn: break;
+        case AttachmentsHeading::Caption: heading = Caption(); break;
+        }
+        showAttachments(AttachmentKey(), heading, m_desc.attachmentsHeading == AttachmentsHeading::Caption);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("Attachments Error"));
     }
 }
-void RecordScreen::mPrint_Click() { CreatePrintDoc(*this); }
-void RecordScreen::mSave_Click() { SaveFile(*this); }
+
+void RecordScreen::mPrint_Click() {
+    if (m_rs.HasCurrentRow()) CreatePrintDoc(*this);
+}
+
+void RecordScreen::mSave_Click() {
+    if (m_rs.HasCurrentRow()) SaveFile(*this);
+}
 
 void RecordScreen::mPrintAll_Click() {
+    if (m_rs.RecordCount() == 0) return;
     mbAtEnd = false;
     if (!cmdFirst_Click()) return;
     for (;;) {
@@ -855,10 +1134,15 @@ void RecordScreen::mPrintAll_Click() {
         CreatePrintDoc(*this);
         if (!cmdNext_Click() || mbAtEnd) break;
     }
-    cmdFirst_Click();
+    if (mbAtEnd || !m_desc.walkBackOnlyAtEnd) cmdFirst_Click();
 }
 
 void RecordScreen::mSaveAll_Click() {
+    if (m_desc.saveAllRefusesPendingChanges && bChange) {
+        ShowScreenChangesMsg();
+        return;
+    }
+    if (m_rs.RecordCount() == 0) return;
     try {
         cdDialog.save = true;
         cdDialog.initialDir = ProgramFolder();
@@ -873,8 +1157,11 @@ void RecordScreen::mSaveAll_Click() {
             MsgBox(m_desc.noFileText, vbOKOnly | vbInformation, m_desc.noFileTitle);
             return;
         }
+        // The dialog proposes the name chosen last, by Save or Save All.
+        cdDialog.fileName = chosen.path;
         // The household's own files are never overwritten by an export.
-        if (IsProtectedFile(chosen.path)) {
+        if (IsProtectedFile(chosen.path) ||
+            (m_desc.saveAllRefusesSplashName && QFileInfo(chosen.path).fileName() == QLatin1String("SplashDef.txt"))) {
             ShowProtectedFileMsg();
             return;
         }
@@ -885,12 +1172,42 @@ void RecordScreen::mSaveAll_Click() {
                 text += CreateFileDoc(*this) + QStringLiteral("\r\n\r\n\r\n");
                 if (!cmdNext_Click() || mbAtEnd) break;
             }
-            cmdFirst_Click();
+            if (mbAtEnd || !m_desc.walkBackOnlyAtEnd) cmdFirst_Click();
         }
         WriteTextFile(chosen.path, text);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("SaveAll Error"));
     }
+}
+
+void RecordScreen::sendChildRequest(ChildScreen which, const QString& capPrefix) {
+    // Offered in browse only, for the saved row shown: its description, its row and its owner.
+    bool okRow = false, okOwner = false;
+    const qint64 parent = numberIn(txtID, &okRow), person = numberIn(txtOwnerID, &okOwner);
+    if (!okRow || !okOwner || !MainWindow().showChildScreen) return;
+    try {
+        const QString description = m_desc.descriptionField >= 0 && m_desc.descriptionField < static_cast<int>(txtFields.size())
+                                        ? Text(txtFields[m_desc.descriptionField])
+                                        : QString();
+        MainWindow().showChildScreen(which, capPrefix + description, description, m_desc.parentTypeID,
+                                     static_cast<qint32>(parent), static_cast<qint32>(person));
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, childCaption(which) + QStringLiteral(" Error"));
+    }
+}
+
+}  // namespace kv
+
+namespace kv {
+
+void RegisterScreen(ScreenDesc (*describe)()) {
+    const QString name = describe().formName;
+    RegisterForm(name, [name, describe]() -> FormBase* {
+        if (FormBase* f = FindForm(name)) return f;
+        auto* screen = new RecordScreen(describe());
+        screen->Load();
+        return screen;
+    });
 }
 
 }  // namespace kv

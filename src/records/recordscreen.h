@@ -6,15 +6,13 @@
 #include "records/screendesc.h"
 
 #include <QGroupBox>
-#include <QToolBar>
-#include <QToolButton>
 #include <memory>
 
 namespace kv {
 
-// The record screen: one table's rows shown one at a time for the selected member or the whole family,
-// paged, added, edited, saved, cancelled, deleted, printed, exported and given attachments. A category
-// screen is a ScreenDesc plus the overrides its category needs.
+// The record screen: one table's rows shown one at a time for the selected member, the whole family, the
+// whole table or one parent record; paged, added, edited, saved, cancelled, deleted, printed, exported and
+// given attachments. A category screen is a ScreenDesc plus the overrides its category needs.
 class RecordScreen : public DataWindow {
     Q_OBJECT
 public:
@@ -26,9 +24,15 @@ public:
 
     // The remembered row.
     bool mbAtEnd = false;
-    int mvBookmark = 0;                 // 0: no add has remembered a row yet
+    int mvBookmark = 0;                 // 0: no row remembered
 
     std::vector<QGroupBox*> frames;
+    QLineEdit* txtType = nullptr;       // hidden, kind-filtered screens: the kind code of the row
+    ComboBox* cbSelect = nullptr;       // the jump list of a family-wide screen
+    QLabel* lblSelect = nullptr;
+
+    // Names in the description's tab order that name no control (empty when the description is sound).
+    const QStringList& unknownTabNames() const { return m_unknownTabNames; }
 
     // The record moves; each returns false when it was refused or failed.
     bool cmdFirst_Click() override;
@@ -57,6 +61,8 @@ public:
     void cbFields_Validate(int index, bool& cancel);
     // The check run when the focus leaves a text box: by default the date and number boxes.
     virtual void txtFields_Validate(int index, bool& cancel);
+    // A pick in the jump list: the first row whose value equals it.
+    void cbSelect_Click(const QString& pick);
 
     void mAttachments_Click() override;
     // Options > Print: by default the record printout of the row shown.
@@ -65,22 +71,26 @@ public:
     void mSave_Click() override;
     void mSaveAll_Click() override;
 
-    // With opensInShowMe: ShowMe opens the rows anew at every call and shows the screen.
-    bool HasShowMe() const override { return m_desc.opensInShowMe; }
+    // A screen loaded through ShowMe reads its rows there, at every call.
+    bool HasShowMe() const override { return m_desc.loadPath != LoadPath::FormLoad; }
     void ShowMe() override;
 
 protected:
     void Form_Load() override;
     // The activation focus step of the screens that have it (activationFocusStep); else nothing.
     void Form_Activate() override;
+    void Form_KeyDown(int& keyCode, int shift) override;
     void Form_KeyPress(int& keyAscii) override;
     void Form_QueryUnload(int& cancel, int mode) override;
 
     // The screen's query for the current selection.
     virtual QString QueryText(QVariantList& params) const;
+    // The whole load: the rows, the boxes, the lists, the owner, the caption, then LoadEnd.
+    void LoadRows();
     // The end of loading: by default starts adding when the selection has no rows, else builds the key.
     virtual void LoadEnd();
-    // False stops Save before anything changes (the screen has shown why): by default an empty owner.
+    // False stops Save before anything changes (the screen has shown why): by default an empty owner or
+    // an empty required box.
     virtual bool ReadyToSave();
     // A saved add, while the new row is current and before the set is read again: by default nothing.
     virtual void RowAdded() {}
@@ -96,20 +106,38 @@ protected:
     void TieDates();
     void CutDates();
     void statusLine();
+    // Fills the jump list from the table, in the screen's order.
+    void FillJumpList();
 
 private:
     void build();
+    void buildTabOrder();
     QWidget* frameOf(int frame);
     bool move(void (Recordset::*op)(), const QString& errorTitle);
     void guarded(const QString& title, const std::function<void()>& fn);
     void setUp();
     void bindFields();
     void giveTree(bool enabled);
+    void sendChildRequest(ChildScreen which, const QString& capPrefix);
+    void showOwnerName();
+    bool inJumpList() const;
+    bool isListCombo(const ComboDesc& c) const;
 
     ScreenDesc m_desc;
     Recordset m_rs;
     std::unique_ptr<Binding> m_binding;
     bool m_combosBound = false;
+    bool m_browseLayout = true;
+    qint64 m_typeID = 0, m_parentID = 0;   // the parent record a child screen shows the rows of
+    QStringList m_unknownTabNames;
 };
+
+}  // namespace kv
+
+namespace kv {
+
+// Registers a screen that is a description alone under its form name: the first reference loads a
+// RecordScreen built from the description.
+void RegisterScreen(ScreenDesc (*describe)());
 
 }  // namespace kv

@@ -614,15 +614,15 @@ private slots:
         QVERIFY2(h.boxes.unexpectedBoxes().isEmpty(), qPrintable(h.boxes.unexpectedBoxes().join('\n')));
     }
 
-    void recordScreenWithoutRowNumberRefuses() {
+    void recordScreenWithoutRowNumberDoesNothing() {
         kvtest::Household h;
         auto* screen = FormInstance<frmMarriage>();      // no rows: it starts adding, txtID is empty
         screen->Show();
         QVERIFY(screen->txtID->text().isEmpty());
         h.boxes.clearBoxes();
+        // A row not yet saved has no attachments: no dialog and no error box.
         screen->mAttachments_Click();
-        QCOMPARE(h.titles(), QStringList{QStringLiteral("Attachments Error")});
-        QCOMPARE(h.boxes.boxes[0].text, QStringLiteral("13 - Type mismatch"));
+        QVERIFY(h.titles().isEmpty());
         QVERIFY(!FindForm<frmAttach>());
     }
 

@@ -1,12 +1,11 @@
-#include "categories/family/frmeducation.h"
-
-#include "categories/family/familylayout.h"
+#include "records/layout.h"
 
 namespace kv {
 
-using namespace family;
+using namespace layout;
 
-ScreenDesc frmEducation::Desc() {
+// The schools a member attended, one record per school.
+ScreenDesc frmEducationDesc() {
     ScreenDesc s;
     s.formName = QStringLiteral("frmEducation");
     s.designCaption = QStringLiteral("Education");
@@ -28,32 +27,28 @@ ScreenDesc frmEducation::Desc() {
         {0, text, QStringLiteral("Student:"), 0, FieldKind::Hidden, 0, {180, 300, 795, 255}, {}},
         {1, QStringLiteral("School"), QStringLiteral("School:"), 50, T, 1, LabelBefore(1380, 300, 1200), Box(1380, 300, 6255)},
         {2, QStringLiteral("City"), QStringLiteral("City:"), 50, T, 1, LabelBefore(1380, 660, 1200), Box(1380, 660, 2595)},
-        {3, text, QStringLiteral("State:"), 0, FieldKind::Hidden, 1, LabelBefore(4860, 660, 780), {}},
+        {3, text, QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(4860, 660, 780), {}},
         {4, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, LabelBefore(6360, 660, 600), Box(6360, 660, 1275)},
-        {5, QStringLiteral("StartYear"), QStringLiteral("Start Year:"), 0, T, 1, LabelBefore(1380, 1020, 1200), Box(1380, 1020, 615)},
-        {6, QStringLiteral("EndYear"), QStringLiteral("End Year:"), 0, T, 1, LabelBefore(3360, 1020, 1200), Box(3360, 1020, 615)},
+        {5, QStringLiteral("StartYear"), QStringLiteral("Start Year:"), 0, FieldKind::Number, 1, LabelBefore(1380, 1020, 1200), Box(1380, 1020, 615)},
+        {6, QStringLiteral("EndYear"), QStringLiteral("End Year:"), 0, FieldKind::Number, 1, LabelBefore(3360, 1020, 1200), Box(3360, 1020, 615)},
         {7, QStringLiteral("HighestGrade"), QStringLiteral("Highest Grade:"), 50, T, 1, LabelBefore(5580, 1020, 1400), Box(5580, 1020, 2055)},
         {8, QStringLiteral("DegreeAwarded"), QStringLiteral("Degree:"), 50, T, 1, LabelBefore(1380, 1365, 1200), Box(1380, 1365, 2595)},
         {9, QStringLiteral("AreaOfStudy"), QStringLiteral("Area of Study:"), 50, T, 1, LabelBefore(5580, 1380, 1400), Box(5580, 1380, 2055)},
         // Any text: a degree date is taken as typed.
         {10, QStringLiteral("DegreeDate"), QStringLiteral("Degree Date:"), 0, T, 1, LabelBefore(1380, 1740, 1200), Box(1380, 1740, 1275)},
-        {11, QStringLiteral("DiplomaLoc"), QStringLiteral("Diploma Location:"), 0, FieldKind::MultiLine, 2, {}, Box(120, 240, 7515, 585)},
-        {12, QStringLiteral("Comment"), QStringLiteral("Comment:"), 0, FieldKind::MultiLine, 3, {}, Box(120, 240, 7515, 1065)},
+        {11, QStringLiteral("DiplomaLoc"), QStringLiteral("Diploma Location:"), 0, FieldKind::Memo, 2, {}, Box(120, 240, 7515, 585), QString(), QString(), true},
+        {12, QStringLiteral("Comment"), QStringLiteral("Comment:"), 0, FieldKind::Memo, 3, {}, Box(120, 240, 7515, 1065), QString(), QString(), true},
     };
-    s.printOnlyLabels = {11, 12};
     s.combos = {
         {0, text, 0, {}, text, -1, 0, ListBox(1080, 240, 4515)},
         {1, QStringLiteral("State"), 3, {}, StatesQuery, 3, 1, ListBox(4860, 660, 735)},
     };
-    s.numberFields = {5, 6};
     s.attachmentsGeometry = {5820, 300, 1635, 255};
     s.attachmentsFrame = 0;
-    SetCommonLayout(s);
+    CategoryLayout(s);
     s.activationFocusStep = true;
     s.tabOrder = QStringList{Txt(1), Txt(2), Cb(1), Txt(4), Txt(5), Txt(6), Txt(7), Txt(8), Txt(9), Txt(10), Txt(11), Txt(12)} + TabTail();
     return s;
 }
-
-frmEducation::frmEducation() : RecordScreen(Desc()) {}
 
 }  // namespace kv

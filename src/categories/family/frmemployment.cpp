@@ -1,12 +1,11 @@
-#include "categories/family/frmemployment.h"
-
-#include "categories/family/familylayout.h"
+#include "records/layout.h"
 
 namespace kv {
 
-using namespace family;
+using namespace layout;
 
-ScreenDesc frmEmployment::Desc() {
+// A member's jobs: employer, position, pay, hire and termination dates, supervisor and benefits.
+ScreenDesc frmEmploymentDesc() {
     ScreenDesc s;
     s.formName = QStringLiteral("frmEmployment");
     s.designCaption = QStringLiteral("Employment");
@@ -30,21 +29,19 @@ ScreenDesc frmEmployment::Desc() {
         {2, QStringLiteral("WorkPhone"), QStringLiteral("Phone:"), 50, T, 1, LabelBefore(6000, 275, 760), Box(6000, 275, 1635)},
         {3, QStringLiteral("WorkAddr"), QStringLiteral("Address:"), 50, T, 1, LabelBefore(Left, 600, LeftLabel), Box(Left, 600, 5895)},
         {4, QStringLiteral("WorkCity"), QStringLiteral("City:"), 50, T, 1, LabelBefore(Left, 930, LeftLabel), Box(Left, 930, 2595)},
-        {5, text, QStringLiteral("State:"), 0, FieldKind::Hidden, 1, LabelBefore(5100, 930, 640), {}},
+        {5, text, QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(5100, 930, 640), {}},
         {6, QStringLiteral("WorkZip"), QStringLiteral("Zip:"), 10, T, 1, LabelBefore(6300, 930, 380), Box(6300, 930, 1335)},
         {7, QStringLiteral("Position"), QStringLiteral("My Position:"), 50, T, 1, LabelBefore(Left, 1265, LeftLabel), Box(Left, 1265, 1515)},
-        {8, QStringLiteral("AnnualSalary"), QStringLiteral("Annual Salary:"), 0, T, 1, LabelBefore(4680, 1265, 1360), Box(4680, 1265, 1275), QStringLiteral("#,##0.00")},
-        {9, QStringLiteral("HowOftenPaid"), QStringLiteral("Paid:"), 10, T, 1, LabelBefore(6540, 1265, 520), Box(6540, 1265, 1095)},
-        {10, QStringLiteral("HireDate"), QStringLiteral("Hire Date:"), 0, T, 1, LabelBefore(Left, 1610, LeftLabel), Box(Left, 1610, 1095)},
-        {11, QStringLiteral("TerminationDate"), QStringLiteral("Termination Date:"), 0, T, 1, LabelBefore(4860, 1610, 1900), Box(4860, 1610, 1095)},
+        {8, QStringLiteral("AnnualSalary"), QStringLiteral("Annual Salary:"), 0, FieldKind::Number, 1, LabelBefore(4680, 1265, 1360), Box(4680, 1265, 1275), QStringLiteral("#,##0.00")},
+        {9, QStringLiteral("HowOftenPaid"), QStringLiteral("Paid:"), 10, T, 1, LabelBefore(6540, 1265, 520), Box(6540, 1265, 1095), QString(), QStringLiteral("Monthly, weekly, etc.")},
+        {10, QStringLiteral("HireDate"), QStringLiteral("Hire Date:"), 0, FieldKind::Date, 1, LabelBefore(Left, 1610, LeftLabel), Box(Left, 1610, 1095)},
+        {11, QStringLiteral("TerminationDate"), QStringLiteral("Termination Date:"), 0, FieldKind::Date, 1, LabelBefore(4860, 1610, 1900), Box(4860, 1610, 1095)},
         {12, QStringLiteral("Supervisor"), QStringLiteral("Supervisor:"), 50, T, 1, LabelBefore(Left, 1955, LeftLabel), Box(Left, 1955, 2655)},
         {13, QStringLiteral("SupervisorPosition"), QStringLiteral("Position:"), 50, T, 1, LabelBefore(5340, 1955, 860), Box(5340, 1955, 2295)},
-        {14, QStringLiteral("PersonnelContact"), QStringLiteral("Human Resources:"), 50, T, 1, LabelBefore(Left, 2300, LeftLabel), Box(Left, 2300, 3075)},
+        {14, QStringLiteral("PersonnelContact"), QStringLiteral("Human Resources:"), 50, T, 1, LabelBefore(Left, 2300, LeftLabel), Box(Left, 2300, 3075), QString(), QStringLiteral("Personnel Contact")},
         {15, QStringLiteral("PersonnelPhone"), QStringLiteral("HR Phone:"), 50, T, 1, LabelBefore(6000, 2300, 1100), Box(6000, 2300, 1635)},
-        {16, QStringLiteral("Comment"), QStringLiteral("Comment:"), 0, FieldKind::MultiLine, 2, {}, Box(120, 240, 7515, 1185)},
+        {16, QStringLiteral("Comment"), QStringLiteral("Comment:"), 0, FieldKind::Memo, 2, {}, Box(120, 240, 7515, 1185), QString(), QString(), true},
     };
-    s.printOnlyLabels = {16};
-    s.fieldToolTips = {{9, QStringLiteral("Monthly, weekly, etc.")}, {14, QStringLiteral("Personnel Contact")}};
     s.combos = {
         {0, text, 0, {}, text, -1, 0, ListBox(1080, 300, 4515)},
         {1, QStringLiteral("WorkState"), 5, {}, StatesQuery, 5, 1, ListBox(5100, 930, 735)},
@@ -62,11 +59,9 @@ ScreenDesc frmEmployment::Desc() {
         {8, QStringLiteral("Vision"), QStringLiteral("Vision"), 1, CheckBox(3360, row2, 885)},
         {9, QStringLiteral("OtherBenefits"), QStringLiteral("Other Benefits"), 1, CheckBox(4560, row2, 1545)},
     };
-    s.dateFields = {10, 11};
-    s.numberFields = {8};
     s.attachmentsGeometry = {5820, 330, 1635, 255};
     s.attachmentsFrame = 0;
-    SetCommonLayout(s);
+    CategoryLayout(s);
     s.loadErrorBox = false;
     s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Cb(1), Txt(6), Txt(7), Txt(8), Txt(9), Txt(10), Txt(11), Chk(0),
                              Txt(12), Txt(13), Txt(14), Txt(15), Chk(6), Chk(5), Chk(4), Chk(3), Chk(2), Chk(1), Chk(7),
@@ -74,7 +69,5 @@ ScreenDesc frmEmployment::Desc() {
                  TabTail();
     return s;
 }
-
-frmEmployment::frmEmployment() : RecordScreen(Desc()) {}
 
 }  // namespace kv

@@ -1,12 +1,11 @@
-#include "categories/family/frmorganizations.h"
-
-#include "categories/family/familylayout.h"
+#include "records/layout.h"
 
 namespace kv {
 
-using namespace family;
+using namespace layout;
 
-ScreenDesc frmOrganizations::Desc() {
+// The professional organizations a member belongs to: address, contact, dues and what membership brings.
+ScreenDesc frmOrganizationsDesc() {
     ScreenDesc s;
     s.formName = QStringLiteral("frmOrganizations");
     s.designCaption = QStringLiteral("Organizations");
@@ -30,16 +29,14 @@ ScreenDesc frmOrganizations::Desc() {
         {2, QStringLiteral("LocalBranch"), QStringLiteral("Local Branch:"), 50, T, 1, LabelBefore(5880, 275, 1300), Box(5880, 275, 1755)},
         {3, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, 1, LabelBefore(Left, 600, LeftLabel), Box(Left, 600, 6315)},
         {4, QStringLiteral("City"), QStringLiteral("City:"), 50, T, 1, LabelBefore(Left, 930, LeftLabel), Box(Left, 930, 2895)},
-        {5, text, QStringLiteral("State:"), 0, FieldKind::Hidden, 1, LabelBefore(4980, 930, 640), {}},
+        {5, text, QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(4980, 930, 640), {}},
         {6, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, LabelBefore(6300, 930, 500), Box(6300, 930, 1335)},
         {7, QStringLiteral("Contact"), QStringLiteral("Contact:"), 50, T, 1, LabelBefore(Left, 1265, LeftLabel), Box(Left, 1265, 4155)},
         {8, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T, 1, LabelBefore(6300, 1265, 760), Box(6300, 1265, 1335)},
-        {9, QStringLiteral("Dues"), QStringLiteral("Dues:"), 0, T, 1, LabelBefore(Left, 1610, LeftLabel), Box(Left, 1610, 975), QStringLiteral("#,##0.00")},
-        {10, QStringLiteral("DuesPer"), QStringLiteral("Dues Per:"), 50, T, 1, LabelBefore(3540, 1610, 1100), Box(3540, 1610, 1215)},
-        {11, QStringLiteral("Comment"), QStringLiteral("Comment:"), 0, FieldKind::MultiLine, 2, {}, Box(120, 240, 7515, 1365)},
+        {9, QStringLiteral("Dues"), QStringLiteral("Dues:"), 0, FieldKind::Number, 1, LabelBefore(Left, 1610, LeftLabel), Box(Left, 1610, 975), QStringLiteral("#,##0.00")},
+        {10, QStringLiteral("DuesPer"), QStringLiteral("Dues Per:"), 50, T, 1, LabelBefore(3540, 1610, 1100), Box(3540, 1610, 1215), QString(), QStringLiteral("Weekly, Monthly, etc.")},
+        {11, QStringLiteral("Comment"), QStringLiteral("Comment:"), 0, FieldKind::Memo, 2, {}, Box(120, 240, 7515, 1365), QString(), QString(), true},
     };
-    s.printOnlyLabels = {11};
-    s.fieldToolTips = {{10, QStringLiteral("Weekly, Monthly, etc.")}};
     s.combos = {
         {0, text, 0, {}, text, -1, 0, ListBox(1080, 300, 4515)},
         {1, QStringLiteral("State"), 5, {}, StatesQuery, 5, 1, ListBox(4980, 930, 735)},
@@ -60,17 +57,14 @@ ScreenDesc frmOrganizations::Desc() {
         {11, QStringLiteral("LongTermDisability"), QStringLiteral("Long Term D/I"), 1, CheckBox(6015, row2, 1600)},
         {12, QStringLiteral("LongTermCare"), QStringLiteral("Long Term Care"), 1, CheckBox(2400, row3, 1800)},
     };
-    s.numberFields = {9};
     s.attachmentsGeometry = {5820, 330, 1635, 255};
     s.attachmentsFrame = 0;
-    SetCommonLayout(s);
+    CategoryLayout(s);
     s.loadErrorBox = false;
     QStringList order{Txt(1), Txt(2), Txt(3), Txt(4), Cb(1), Txt(6), Txt(7), Txt(8), Txt(9), Txt(10)};
     for (int j = 0; j <= 12; ++j) order << Chk(j);
     s.tabOrder = order + QStringList{Txt(11)} + TabTail();
     return s;
 }
-
-frmOrganizations::frmOrganizations() : RecordScreen(Desc()) {}
 
 }  // namespace kv

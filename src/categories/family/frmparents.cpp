@@ -1,12 +1,11 @@
-#include "categories/family/frmparents.h"
-
-#include "categories/family/familylayout.h"
+#include "records/layout.h"
 
 namespace kv {
 
-using namespace family;
+using namespace layout;
 
-ScreenDesc frmParents::Desc() {
+// A member's parents: father and mother with their addresses, states and phones, one set per record.
+ScreenDesc frmParentsDesc() {
     ScreenDesc s;
     s.formName = QStringLiteral("frmParents");
     s.designCaption = QStringLiteral("Parents");
@@ -28,27 +27,26 @@ ScreenDesc frmParents::Desc() {
     const Twips nameLabel = LabelBefore(960, 240, 840);
     s.fields = {
         {0, text, QStringLiteral("Child:"), 0, FieldKind::Hidden, -1, {120, 540, 720, 255}, {}},
-        {1, QStringLiteral("FatherName"), QStringLiteral("Father's Name:"), 50, T, Father, nameLabel, Box(960, 240, 4635)},
+        {1, QStringLiteral("FatherName"), QStringLiteral("Father's Name:"), 50, T, Father, nameLabel, Box(960, 240, 4635), QString(), QString(), true},
         {2, QStringLiteral("FatherAddr1"), QStringLiteral("Address:"), 50, T, Father, LabelBefore(960, 540, 840), Box(960, 540, 4635)},
         {3, QStringLiteral("FatherCity"), QStringLiteral("City:"), 50, T, Father, LabelBefore(960, 870, 840), Box(960, 870, 3315)},
-        {4, text, QStringLiteral("State:"), 0, FieldKind::Hidden, Father, LabelBefore(4980, 870, 600), {}},
+        {4, text, QStringLiteral("State:"), 0, FieldKind::Mirror, Father, LabelBefore(4980, 870, 600), {}},
         {5, QStringLiteral("FatherZip"), QStringLiteral("Zip:"), 10, T, Father, LabelBefore(6360, 870, 520), Box(6360, 870, 1275)},
         {6, QStringLiteral("FatherEmail"), QStringLiteral("Email:"), 50, T, Father, LabelBefore(960, 1200, 840), Box(960, 1200, 3735)},
         {7, QStringLiteral("FatherPhone"), QStringLiteral("Home Phone:"), 50, T, Father, LabelBefore(6120, 1200, 1300), Box(6120, 1200, 1515)},
         {8, QStringLiteral("FatherCellPhone"), QStringLiteral("Cell Phone:"), 50, T, Father, LabelBefore(3180, 1530, 1300), Box(3180, 1530, 1515)},
         {9, QStringLiteral("FatherWorkPhone"), QStringLiteral("Work Phone:"), 50, T, Father, LabelBefore(6120, 1530, 1300), Box(6120, 1530, 1515)},
-        {10, QStringLiteral("MotherName"), QStringLiteral("Mother's Name:"), 50, T, Mother, nameLabel, Box(960, 240, 4635)},
+        {10, QStringLiteral("MotherName"), QStringLiteral("Mother's Name:"), 50, T, Mother, nameLabel, Box(960, 240, 4635), QString(), QString(), true},
         {11, QStringLiteral("MotherAddr1"), QStringLiteral("Address:"), 50, T, Mother, LabelBefore(960, 560, 840), Box(960, 560, 6675)},
         {12, QStringLiteral("MotherCity"), QStringLiteral("City:"), 50, T, Mother, LabelBefore(960, 870, 840), Box(960, 870, 3495)},
-        {13, text, QStringLiteral("State:"), 0, FieldKind::Hidden, Mother, LabelBefore(5160, 855, 600), {}},
+        {13, text, QStringLiteral("State:"), 0, FieldKind::Mirror, Mother, LabelBefore(5160, 855, 600), {}},
         {14, QStringLiteral("MotherZip"), QStringLiteral("Zip:"), 10, T, Mother, LabelBefore(6540, 870, 520), Box(6540, 870, 1095)},
         {15, QStringLiteral("MotherEmail"), QStringLiteral("Email:"), 50, T, Mother, LabelBefore(960, 1200, 840), Box(960, 1200, 3735)},
         {16, QStringLiteral("MotherPhone"), QStringLiteral("Home Phone:"), 50, T, Mother, LabelBefore(6120, 1200, 1300), Box(6120, 1200, 1515)},
         {17, QStringLiteral("MotherCellPhone"), QStringLiteral("Cell Phone:"), 50, T, Mother, LabelBefore(3180, 1530, 1300), Box(3180, 1530, 1515)},
         {18, QStringLiteral("MotherWorkPhone"), QStringLiteral("Work Phone:"), 50, T, Mother, LabelBefore(6120, 1530, 1300), Box(6120, 1530, 1515)},
-        {19, QStringLiteral("ParentComment"), QStringLiteral("Comment:"), 0, FieldKind::MultiLine, CommentFrame, {}, Box(120, 220, 7515, 1095)},
+        {19, QStringLiteral("ParentComment"), QStringLiteral("Comment:"), 0, FieldKind::Memo, CommentFrame, {}, Box(120, 220, 7515, 1095), QString(), QString(), true},
     };
-    s.printOnlyLabels = {1, 10, 19};
     s.captions = {{QStringLiteral("Name:"), Father, nameLabel}, {QStringLiteral("Name:"), Mother, nameLabel}};
     s.combos = {
         {0, text, 0, {}, text, -1, -1, ListBox(900, 480, 4395)},
@@ -62,14 +60,12 @@ ScreenDesc frmParents::Desc() {
     };
     s.attachmentsGeometry = {5760, 540, 1635, 255};
     s.attachmentsFrame = -1;
-    SetCommonLayout(s);
+    CategoryLayout(s);
     s.tabOrder = QStringList{Txt(1), Chk(0), Txt(2), Chk(1), Txt(3), Cb(1), Txt(5), Txt(6), Txt(7), Txt(8), Txt(9),
                              Txt(10), Chk(2), Txt(11), Txt(12), Cb(2), Txt(14), Txt(15), Txt(16), Txt(17), Txt(18),
                              Txt(19)} +
                  TabTail();
     return s;
 }
-
-frmParents::frmParents() : RecordScreen(Desc()) {}
 
 }  // namespace kv

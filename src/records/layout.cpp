@@ -1,9 +1,8 @@
-#include "categories/family/familylayout.h"
+#include "records/layout.h"
 
-namespace kv::family {
+namespace kv::layout {
 
-void SetCommonLayout(ScreenDesc& s) {
-    // The client area the screens were laid out on: 8100 wide, down to the bottom of the status strip.
+void CategoryLayout(ScreenDesc& s) {
     s.minimumWidth = 8100;
     s.minimumHeight = 7185;
     ButtonRowDesc& r = s.buttonRow;
@@ -19,10 +18,18 @@ void SetCommonLayout(ScreenDesc& s) {
     s.labelsRightAligned = true;
 }
 
+void OwnerRow(ScreenDesc& s, const QString& ownerLabel, const QString& frameCaption) {
+    s.frames.insert(s.frames.begin(), {QStringLiteral("frFrame_0"), frameCaption, {180, 540, 7755, 795}});
+    s.fields.insert(s.fields.begin(), {0, QString(), ownerLabel, 0, FieldKind::Hidden, 0, {180, 330, 795, 255}, {}});
+    s.combos.insert(s.combos.begin(), {0, QString(), 0, {}, QString(), -1, 0, ListBox(1080, 300, 4515)});
+    s.attachmentsGeometry = {5820, 330, 1635, 255};
+    s.attachmentsFrame = 0;
+}
+
 QStringList TabTail() {
     return {QStringLiteral("cmdClose"), QStringLiteral("cmdDelete"), QStringLiteral("cmdEdit"), QStringLiteral("cmdAdd"),
             QStringLiteral("cmdCancel"), QStringLiteral("cmdUpdate"), QStringLiteral("cmdLast"), QStringLiteral("cmdNext"),
             QStringLiteral("cmdPrevious"), QStringLiteral("cmdFirst"), QStringLiteral("cbFields_0")};
 }
 
-}  // namespace kv::family
+}  // namespace kv::layout
