@@ -30,6 +30,9 @@ QString Binding::displayText(const QVariant& value, ColumnKind kind, const QStri
         const double d = value.toDouble(&ok);
         if (ok) return displayFormat.isEmpty() ? CStr(d) : FormatNumber(d, displayFormat);
     }
+    // A format shows any value that reads as a number in its form; any other text stays as it is.
+    if (!displayFormat.isEmpty() && value.typeId() != QMetaType::Bool)
+        if (const auto d = ParseNumber(value.toString())) return FormatNumber(*d, displayFormat);
     if (value.typeId() == QMetaType::Bool) return value.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     return value.toString();
 }
@@ -88,18 +91,8 @@ void Binding::show(Bound& b) {
         else cb->setCurrentIndex(i);
         if (cb->isEditable() && i >= 0) cb->setCurrentIndex(i);
     } else {
-        const QString text = displayText(v, kind, b.format);
-        if (auto* le = qobject_cast<QLineEdit*>(b.control.data())) {
-            // A stored text longer than the box's limit is shown whole (setText would cut it, and an
-            // edit would then store the cut text); the limit still holds for what is typed.
-            QVariant limit = le->property("kvMaxLength");
-            if (!limit.isValid()) {
-                limit = le->maxLength();
-                le->setProperty("kvMaxLength", limit);
-            }
-            le->setMaxLength(std::max(limit.toInt(), static_cast<int>(text.size())));
-        }
-        SetText(b.control, text);
+        // A stored text longer than the box's limit is shown whole; the limit holds for typing.
+        SetText(b.control, displayText(v, kind, b.format));
     }
     m_refreshing = false;
 }

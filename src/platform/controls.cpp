@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
+#include <algorithm>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
@@ -24,6 +25,14 @@ QString Text(const QWidget* c) {
 
 void SetText(QWidget* c, const QString& text) {
     if (auto* le = qobject_cast<QLineEdit*>(c)) {
+        // The box's limit holds for typing only: a text the program puts there is shown whole (setText
+        // would cut it, and an edit would then store the cut text).
+        QVariant limit = le->property("kvMaxLength");
+        if (!limit.isValid()) {
+            limit = le->maxLength();
+            le->setProperty("kvMaxLength", limit);
+        }
+        le->setMaxLength(std::max(limit.toInt(), static_cast<int>(text.size())));
         if (le->text() != text) le->setText(text);
     } else if (auto* pe = qobject_cast<QPlainTextEdit*>(c)) {
         QString t = text;
