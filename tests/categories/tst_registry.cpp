@@ -1,0 +1,110 @@
+#include "categories/allscreens.h"
+#include "core/globals.h"
+#include "core/registry.h"
+#include "mainwindow/nodes.h"
+#include "records/recordscreen.h"
+#include "support/screenfixture.h"
+
+#include <QApplication>
+#include <QSet>
+#include <QTest>
+
+using namespace kv;
+using kvtest::Household;
+
+namespace {
+
+// The screens of the tree whose issues have not landed yet; each group takes its own out as it lands.
+const QSet<QString> NotYetBuilt = {
+    // personal and banking
+    QStringLiteral("frmMemberships"), QStringLiteral("frmPassport"), QStringLiteral("frmResidences"),
+    QStringLiteral("frmMilitary"), QStringLiteral("frmReligion"), QStringLiteral("frmSafetyDeposit"),
+    QStringLiteral("frmMoneyMarkets"), QStringLiteral("frmSavingsAcct"), QStringLiteral("frmCheckingAcct"),
+    QStringLiteral("frmCDs"),
+    // investments
+    QStringLiteral("frmBonds"), QStringLiteral("frmTreasuryNotes"), QStringLiteral("frmOtherSecurities"),
+    QStringLiteral("frmAnnuity"), QStringLiteral("frmSavingsBonds"), QStringLiteral("frmStocks"),
+    QStringLiteral("frmMutualFunds"), QStringLiteral("frmBrokerageAcct"), QStringLiteral("frmInvestmentStrategy"),
+    // real estate, property and retirement
+    QStringLiteral("frmHomesOwned"), QStringLiteral("frmRentals"), QStringLiteral("frmBusinessSite"),
+    QStringLiteral("frmOtherRealEstate"), QStringLiteral("frmAgSite"), QStringLiteral("frmUndeveloped"),
+    QStringLiteral("frmRetirementAccounts"), QStringLiteral("frmVehicles"), QStringLiteral("frmOtherProperty"),
+    // valuables and insurance
+    QStringLiteral("frmAntiques"), QStringLiteral("frmCollectibles"), QStringLiteral("frmOtherInsurance"),
+    QStringLiteral("frmHomeInsurance"), QStringLiteral("frmAutoInsurance"), QStringLiteral("frmLifeInsurance"),
+    QStringLiteral("frmMedicalInsurance"), QStringLiteral("frmDisabilityInsurance"),
+    QStringLiteral("frmUmbrellaInsurance"), QStringLiteral("frmSupplementalInsurance"),
+    // obligations
+    QStringLiteral("frmLoans"), QStringLiteral("frmMortgages"), QStringLiteral("frmTheyOweYou"), QStringLiteral("frmAlimony"),
+    QStringLiteral("frmChildSupport"), QStringLiteral("frmHomesRented"), QStringLiteral("frmCreditCards"),
+    QStringLiteral("frmSocialSecurity"), QStringLiteral("frmTaxes"),
+    // contacts, doctors, funeral, legal, shot records
+    QStringLiteral("frmContacts"), QStringLiteral("frmDoctors"), QStringLiteral("frmFuneral"), QStringLiteral("frmLegal"),
+    QStringLiteral("frmShotRecords"),
+};
+
+// Every form the tree opens; screens alone, or dialogs too.
+QStringList treeForms(bool screensOnly = false) {
+    QStringList forms;
+    for (const CategoryNode& n : CategoryNodes())
+        if (n.action != NodeAction::None && (!screensOnly || n.action == NodeAction::Screen) && !forms.contains(n.form))
+            forms << n.form;
+    return forms;
+}
+
+}  // namespace
+
+// The screens as a whole: every node opens a registered screen, and every registered description is sound.
+class TestRegistry : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { RegisterAllScreens(); }
+
+    void everyNodeOpensARegisteredForm() {
+        QStringList missing, stale;
+        for (const QString& form : treeForms()) {
+            if (NotYetBuilt.contains(form)) {
+                if (IsFormRegistered(form)) stale << form;
+            } else if (!IsFormRegistered(form)) {
+                missing << form;
+            }
+        }
+        QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no screen registered: ") + missing.join(QStringLiteral(", "))));
+        QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("built, take out of NotYetBuilt: ") + stale.join(QStringLiteral(", "))));
+    }
+
+    // What a description names exists: its table's columns, and every control of its tab order.
+    void everyDescriptionIsSound_data() {
+        QTest::addColumn<QString>("form");
+        for (const QString& form : treeForms(true))
+            if (IsFormRegistered(form) && !NotYetBuilt.contains(form)) QTest::newRow(qPrintable(form)) << form;
+    }
+    void everyDescriptionIsSound() {
+        QFETCH(QString, form);
+        Household h;
+        auto* screen = dynamic_cast<RecordScreen*>(OpenScreen(form));
+        if (!screen) QSKIP("a list screen");
+        const ScreenDesc& d = screen->desc();
+        QCOMPARE(d.formName, form);
+        const QStringList columns = Db().columns(d.table);
+        QVERIFY2(!columns.isEmpty(), qPrintable(d.table));
+        QStringList named;
+        for (const FieldDesc& f : d.fields) named << f.column;
+        for (const ComboDesc& c : d.combos) named << c.column;
+        for (const CheckDesc& c : d.checks) named << c.column;
+        if (d.kind.code != 0) named << d.kind.column;
+        if (d.jumpList) named << d.jumpList->column;
+        for (const QString& c : named)
+            if (!c.isEmpty()) QVERIFY2(columns.contains(c), qPrintable(d.table + QLatin1Char('.') + c));
+        QVERIFY2(screen->unknownTabNames().isEmpty(), qPrintable(screen->unknownTabNames().join(QStringLiteral(", "))));
+        // Every box has its label, in the same place of the arrays that printing walks.
+        QCOMPARE(screen->txtFields.size(), screen->lblLabels.size());
+        for (size_t i = 0; i < screen->txtFields.size(); ++i) QVERIFY2(screen->txtFields[i] && screen->lblLabels[i], qPrintable(QString::number(i)));
+        screen->bChange = false;
+        screen->mbAdding = screen->mbEditing = false;
+        screen->Unload();
+    }
+};
+
+QTEST_MAIN(TestRegistry)
+#include "tst_registry.moc"
