@@ -1,7 +1,6 @@
 #include "records/frmcoverpage.h"
 
 #include "core/globals.h"
-#include "core/printout.h"
 #include "platform/apperror.h"
 #include "platform/controls.h"
 #include "platform/printer.h"
@@ -122,10 +121,8 @@ void frmCoverPage::PrintHeadings() {
         centred(gsPhone);
         blankLines(2);
         p.EndDoc();
-    } catch (const AppError& e) {
-        if (e.number() == err::PrinterError) ShowNoPrinterMsg();
-        else ShowErrorBox(e, QStringLiteral("PrintHeadings Error"));
     } catch (const std::exception& e) {
+        // Unlike the record printout, a missing printer gets no message of its own here.
         ShowErrorBox(e, QStringLiteral("PrintHeadings Error"));
     }
 }
