@@ -20,7 +20,6 @@ public:
     ~RecordScreen() override;
 
     const ScreenDesc& desc() const { return m_desc; }
-    Recordset& rs() { return m_rs; }
 
     // The remembered row.
     bool mbAtEnd = false;
@@ -50,10 +49,10 @@ public:
     QComboBox* OwnerBox() const;
 
     void cmdAdd_Click() override;
-    void cmdEdit_Click();
-    void cmdUpdate_Click();
-    void cmdCancel_Click();
-    void cmdDelete_Click();
+    void cmdEdit_Click() override;
+    void cmdUpdate_Click() override;
+    void cmdCancel_Click() override;
+    void cmdDelete_Click() override;
     // The Close button and Esc: by default confirms, gives the tree back and unloads this screen.
     void cmdClose_Click() override;
     void SetButtonState(bool browse);
@@ -124,7 +123,6 @@ private:
     bool isListCombo(const ComboDesc& c) const;
 
     ScreenDesc m_desc;
-    Recordset m_rs;
     std::unique_ptr<Binding> m_binding;
     bool m_combosBound = false;
     bool m_browseLayout = true;
