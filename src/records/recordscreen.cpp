@@ -944,6 +944,7 @@ void RecordScreen::cmdUpdate_Click() {
         FillJumpList();
         if (m_desc.treeLastOnSave) giveTree(true);
         if (m_desc.saveRefreshesTree && MainWindow().refreshAllImages) MainWindow().refreshAllImages();
+        RowSaved();
     } catch (const std::exception& e) {
         if (m_desc.updateErrorShowsSource) {
             const auto* app = dynamic_cast<const AppError*>(&e);

@@ -93,6 +93,8 @@ protected:
     virtual bool ReadyToSave();
     // A saved add, while the new row is current and before the set is read again: by default nothing.
     virtual void RowAdded() {}
+    // After any save, added or edited, once the screen is back in browse: by default nothing.
+    virtual void RowSaved() {}
     // The delete confirmation's text: by default deleteText.
     virtual QString DeleteQuestion() const;
     // Removes the current row from the database and the set: by default that row alone.
