@@ -25,6 +25,15 @@
     X(frmOrganizationsDesc)                                                                              \
     /* personal and banking */                                                                           \
     /* investments */                                                                                    \
+    X(frmInvestmentStrategyDesc)                                                                         \
+    X(frmAnnuityDesc)                                                                                    \
+    X(frmBondsDesc)                                                                                      \
+    X(frmBrokerageAcctDesc)                                                                              \
+    X(frmMutualFundsDesc)                                                                                \
+    X(frmSavingsBondsDesc)                                                                               \
+    X(frmStocksDesc)                                                                                     \
+    X(frmTreasuryNotesDesc)                                                                              \
+    X(frmOtherSecuritiesDesc)                                                                            \
     /* real estate, property and retirement */                                                           \
     /* valuables and insurance */                                                                        \
     /* obligations */                                                                                    \

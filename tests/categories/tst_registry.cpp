@@ -21,10 +21,6 @@ const QSet<QString> NotYetBuilt = {
     QStringLiteral("frmMilitary"), QStringLiteral("frmReligion"), QStringLiteral("frmSafetyDeposit"),
     QStringLiteral("frmMoneyMarkets"), QStringLiteral("frmSavingsAcct"), QStringLiteral("frmCheckingAcct"),
     QStringLiteral("frmCDs"),
-    // investments
-    QStringLiteral("frmBonds"), QStringLiteral("frmTreasuryNotes"), QStringLiteral("frmOtherSecurities"),
-    QStringLiteral("frmAnnuity"), QStringLiteral("frmSavingsBonds"), QStringLiteral("frmStocks"),
-    QStringLiteral("frmMutualFunds"), QStringLiteral("frmBrokerageAcct"), QStringLiteral("frmInvestmentStrategy"),
     // real estate, property and retirement
     QStringLiteral("frmHomesOwned"), QStringLiteral("frmRentals"), QStringLiteral("frmBusinessSite"),
     QStringLiteral("frmOtherRealEstate"), QStringLiteral("frmAgSite"), QStringLiteral("frmUndeveloped"),
