@@ -36,6 +36,16 @@
     X(frmOtherSecuritiesDesc)                                                                            \
     /* real estate, property and retirement */                                                           \
     /* valuables and insurance */                                                                        \
+    X(frmAntiquesDesc)                                                                                   \
+    X(frmCollectiblesDesc)                                                                               \
+    X(frmOtherInsuranceDesc)                                                                             \
+    X(frmHomeInsuranceDesc)                                                                              \
+    X(frmAutoInsuranceDesc)                                                                              \
+    X(frmLifeInsuranceDesc)                                                                              \
+    X(frmMedicalInsuranceDesc)                                                                           \
+    X(frmDisabilityInsuranceDesc)                                                                        \
+    X(frmUmbrellaInsuranceDesc)                                                                          \
+    X(frmSupplementalInsuranceDesc)                                                                      \
     /* obligations */                                                                                    \
     /* contacts, doctors, funeral, legal, shot records */
 

@@ -575,14 +575,49 @@ CREATE INDEX IF NOT EXISTS Outbuildings_ParentID ON Outbuildings(ParentID);
 -- Antiques.
 CREATE TABLE IF NOT EXISTS Antiques (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  Antique TEXT,
+  PurchasePrice REAL,
+  Description TEXT,
+  AcquiredFrom TEXT,
+  AcquiredWhere TEXT,
+  DateAcquired DATE,
+  ValueWhenAcquired REAL,
+  ValuationDate DATE,
+  ValuationMethod TEXT,
+  "Value" REAL,
+  AppraisalDate DATE,
+  AppraisedBy TEXT,
+  Location TEXT,
+  Policy TEXT,
+  DocsLoc TEXT,
+  Comment TEXT,
+  Insured BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS Antiques_PersonID ON Antiques(PersonID);
 
 -- Collectibles.
 CREATE TABLE IF NOT EXISTS Collectibles (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  CatalogNum TEXT,
+  "Type" TEXT,
+  PurchasePrice REAL,
+  Description TEXT,
+  AcquiredFrom TEXT,
+  AcquiredWhere TEXT,
+  DateAcquired DATE,
+  ValueWhenAcquired REAL,
+  ValuationDate DATE,
+  ValuationMethod TEXT,
+  "Value" REAL,
+  AppraisalDate DATE,
+  AppraisedBy TEXT,
+  Location TEXT,
+  Policy TEXT,
+  DocsLoc TEXT,
+  Comment TEXT,
+  Insured BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS Collectibles_PersonID ON Collectibles(PersonID);
 
@@ -613,56 +648,164 @@ CREATE INDEX IF NOT EXISTS RetirementAccounts_PersonID ON RetirementAccounts(Per
 -- Home owner's insurance.
 CREATE TABLE IF NOT EXISTS HomeInsurance (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  Coverage TEXT,
+  PolicyNumber TEXT,
+  Addr TEXT,
+  City TEXT,
+  State TEXT,
+  Zip TEXT,
+  Deductible REAL,
+  AnnualPremium REAL,
+  HowWhenPaid TEXT,
+  ExpirationDate DATE,
+  InsuranceCompany TEXT,
+  Phone TEXT,
+  Agent TEXT,
+  AgentPhone TEXT,
+  Comment TEXT
 );
 CREATE INDEX IF NOT EXISTS HomeInsurance_PersonID ON HomeInsurance(PersonID);
 
--- Auto insurance.
+-- Auto insurance. "Owner" is the lien holder: any text, shown with four decimals when it reads as a number.
 CREATE TABLE IF NOT EXISTS AutoInsurance (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  Coverage TEXT,
+  PolicyNumber TEXT,
+  "Owner" TEXT,
+  AnnualPremium REAL,
+  HowWhenPaid TEXT,
+  ExpirationDate DATE,
+  NumberVehicles REAL,
+  InsuranceCompany TEXT,
+  Phone TEXT,
+  Agent TEXT,
+  AgentPhone TEXT,
+  DriversCovered TEXT,
+  Comment TEXT,
+  PremiumDiscounts BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS AutoInsurance_PersonID ON AutoInsurance(PersonID);
 
 -- Life insurance.
 CREATE TABLE IF NOT EXISTS LifeInsurance (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  PolicyType TEXT,
+  PolicyNumber TEXT,
+  "Owner" TEXT,
+  Beneficiary TEXT,
+  FaceAmount REAL,
+  CashValue REAL,
+  AnnualPremium REAL,
+  ExpirationDate DATE,
+  HowWhenPaid TEXT,
+  OutstandingLoanAmt REAL,
+  InsuranceCompany TEXT,
+  Phone TEXT,
+  Agent TEXT,
+  AgentPhone TEXT,
+  Comment TEXT
 );
 CREATE INDEX IF NOT EXISTS LifeInsurance_PersonID ON LifeInsurance(PersonID);
 
 -- Medical insurance.
 CREATE TABLE IF NOT EXISTS MedicalInsurance (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  PolicyType TEXT,
+  "Number" TEXT,
+  Deductible REAL,
+  DeductiblePer TEXT,
+  CoverageLimit REAL,
+  PremiumAmount REAL,
+  PaymentMethod TEXT,
+  LifetimeBenefits REAL,
+  InsuranceCompany TEXT,
+  Phone TEXT,
+  Agent TEXT,
+  AgentPhone TEXT,
+  Comment TEXT,
+  LifeInsurance BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS MedicalInsurance_PersonID ON MedicalInsurance(PersonID);
 
--- Disability insurance.
+-- Disability insurance. HowWhenPaid takes any text; one that reads as a number shows as an amount.
 CREATE TABLE IF NOT EXISTS DisabilityInsurance (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  Coverage TEXT,
+  PolicyNumber TEXT,
+  COLA REAL,
+  Limits TEXT,
+  PremiumAmount REAL,
+  HowWhenPaid TEXT,
+  MonthlyBenefit REAL,
+  EliminationPeriod TEXT,
+  BenefitPeriod TEXT,
+  InsuranceCompany TEXT,
+  InsCoPhone TEXT,
+  Agent TEXT,
+  AgentPhone TEXT,
+  Comment TEXT
 );
 CREATE INDEX IF NOT EXISTS DisabilityInsurance_PersonID ON DisabilityInsurance(PersonID);
 
 -- Supplemental insurance.
 CREATE TABLE IF NOT EXISTS SupplementalInsurance (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  PolicyType TEXT,
+  PolicyNumber TEXT,
+  EffectiveDate DATE,
+  PremiumAmount REAL,
+  PaymentMethod TEXT,
+  InsuranceCompany TEXT,
+  Phone TEXT,
+  Agent TEXT,
+  AgentPhone TEXT,
+  Comment TEXT
 );
 CREATE INDEX IF NOT EXISTS SupplementalInsurance_PersonID ON SupplementalInsurance(PersonID);
 
 -- Umbrella insurance.
 CREATE TABLE IF NOT EXISTS UmbrellaInsurance (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  Coverage TEXT,
+  PolicyNumber TEXT,
+  CoverageAmount REAL,
+  Limits TEXT,
+  PremiumAmount REAL,
+  HowWhenPaid TEXT,
+  InsuranceCompany TEXT,
+  Phone TEXT,
+  Agent TEXT,
+  AgentPhone TEXT,
+  Comment TEXT
 );
 CREATE INDEX IF NOT EXISTS UmbrellaInsurance_PersonID ON UmbrellaInsurance(PersonID);
 
--- Other insurance.
+-- Other insurance. Deductible takes any text; one that reads as a number shows as an amount.
 CREATE TABLE IF NOT EXISTS OtherInsurance (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  PolicyType TEXT,
+  PolicyNumber TEXT,
+  Deductible TEXT,
+  DeductiblePer TEXT,
+  CoverageLimit REAL,
+  PremiumAmount REAL,
+  PaymentMethod TEXT,
+  LifetimeBenefit REAL,
+  ExpirationDate DATE,
+  InsuranceCompany TEXT,
+  Phone TEXT,
+  Agent TEXT,
+  AgentPhone TEXT,
+  Comment TEXT,
+  LifeInsurance BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS OtherInsurance_PersonID ON OtherInsurance(PersonID);
 

@@ -25,11 +25,6 @@ const QSet<QString> NotYetBuilt = {
     QStringLiteral("frmHomesOwned"), QStringLiteral("frmRentals"), QStringLiteral("frmBusinessSite"),
     QStringLiteral("frmOtherRealEstate"), QStringLiteral("frmAgSite"), QStringLiteral("frmUndeveloped"),
     QStringLiteral("frmRetirementAccounts"), QStringLiteral("frmVehicles"), QStringLiteral("frmOtherProperty"),
-    // valuables and insurance
-    QStringLiteral("frmAntiques"), QStringLiteral("frmCollectibles"), QStringLiteral("frmOtherInsurance"),
-    QStringLiteral("frmHomeInsurance"), QStringLiteral("frmAutoInsurance"), QStringLiteral("frmLifeInsurance"),
-    QStringLiteral("frmMedicalInsurance"), QStringLiteral("frmDisabilityInsurance"),
-    QStringLiteral("frmUmbrellaInsurance"), QStringLiteral("frmSupplementalInsurance"),
     // obligations
     QStringLiteral("frmLoans"), QStringLiteral("frmMortgages"), QStringLiteral("frmTheyOweYou"), QStringLiteral("frmAlimony"),
     QStringLiteral("frmChildSupport"), QStringLiteral("frmHomesRented"), QStringLiteral("frmCreditCards"),
