@@ -28,6 +28,15 @@
     /* real estate, property and retirement */                                                           \
     /* valuables and insurance */                                                                        \
     /* obligations */                                                                                    \
+    X(frmLoansDesc)                                                                                      \
+    X(frmMortgagesDesc)                                                                                  \
+    X(frmTheyOweYouDesc)                                                                                 \
+    X(frmAlimonyDesc)                                                                                    \
+    X(frmChildSupportDesc)                                                                               \
+    X(frmHomesRentedDesc)                                                                                \
+    X(frmCreditCardsDesc)                                                                                \
+    X(frmSocialSecurityDesc)                                                                             \
+    X(frmTaxesDesc)                                                                                      \
     /* contacts, doctors, funeral, legal, shot records */
 
 namespace kv {

@@ -34,10 +34,6 @@ const QSet<QString> NotYetBuilt = {
     QStringLiteral("frmHomeInsurance"), QStringLiteral("frmAutoInsurance"), QStringLiteral("frmLifeInsurance"),
     QStringLiteral("frmMedicalInsurance"), QStringLiteral("frmDisabilityInsurance"),
     QStringLiteral("frmUmbrellaInsurance"), QStringLiteral("frmSupplementalInsurance"),
-    // obligations
-    QStringLiteral("frmLoans"), QStringLiteral("frmMortgages"), QStringLiteral("frmTheyOweYou"), QStringLiteral("frmAlimony"),
-    QStringLiteral("frmChildSupport"), QStringLiteral("frmHomesRented"), QStringLiteral("frmCreditCards"),
-    QStringLiteral("frmSocialSecurity"), QStringLiteral("frmTaxes"),
     // contacts, doctors, funeral, legal, shot records
     QStringLiteral("frmContacts"), QStringLiteral("frmDoctors"), QStringLiteral("frmFuneral"), QStringLiteral("frmLegal"),
     QStringLiteral("frmShotRecords"),
