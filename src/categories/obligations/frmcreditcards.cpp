@@ -24,6 +24,7 @@ ScreenDesc frmCreditCardsDesc() {
     const auto T = FieldKind::Text;
     const auto N = FieldKind::Number;
     constexpr double L = 1980, LW = 1860;
+    constexpr double CityWidth = 3660 - L;   // up to the state's label
     const double r0 = RowTop(0), r1 = RowTop(1), r2 = RowTop(2), r3 = RowTop(3), r4 = RowTop(4), r5 = RowTop(5);
     s.fields = {
         {1, QStringLiteral("CardType"), QStringLiteral("Card Type:"), 50, T, 1, LabelBefore(L, r0, LW), Box(L, r0, 1995),
@@ -39,13 +40,13 @@ ScreenDesc frmCreditCardsDesc() {
         {7, QStringLiteral("Institution"), QStringLiteral("Institution:"), 50, T, 1, LabelBefore(L, r3, LW), Box(L, r3, 3075)},
         {8, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T, 1, LabelBefore(5880, r3, 700), Box(5880, r3, 1755)},
         {9, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, 1, LabelBefore(L, r4, LW), Box(L, r4, 5655)},
-        {10, QStringLiteral("City"), QStringLiteral("City:"), 50, T, 1, LabelBefore(L, r5, LW), Box(L, r5, 1995)},
-        {11, none, QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(4680, r5, 640), {}},
-        {12, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, LabelBefore(6540, r5, 400), Box(6540, r5, 1095)},
+        {10, QStringLiteral("City"), QStringLiteral("City:"), 50, T, 1, LabelBefore(L, r5, LW), Box(L, r5, CityWidth)},
+        {11, none, QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(4365, r5, 640), {}},
+        {12, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, LabelBefore(6540, r5, 360), Box(6540, r5, 1095)},
         {13, QStringLiteral("Comment"), QStringLiteral("Comment/Additional Names:"), 0, FieldKind::Memo, 2, {},
          Box(120, 240, 7515, 1910), none, none, true},
     };
-    s.combos = {{1, QStringLiteral("State"), 11, {}, StatesQuery, 11, 1, ListBox(4680, r5 - 15, 1400)}};
+    s.combos = {{1, QStringLiteral("State"), 11, {}, StatesQuery, 11, 1, ListBox(4365, r5 - 15, 1755)}};
     s.checks = {{0, QStringLiteral("Insurance"), QStringLiteral("Insurance"), 1, CheckBox(5160, r2 + 15, 1305)}};
     s.captions = {{QStringLiteral("%"), 1, {7050, r1 + 15, 270, 255}}};
     OwnerRow(s, QStringLiteral("Owner:"));

@@ -23,15 +23,16 @@ ScreenDesc frmTaxesDesc() {
     const QString none;
     const auto T = FieldKind::Text;
     constexpr double L = 1740, LW = 1600;
+    constexpr double CityWidth = 3660 - L;   // up to the state's label
     const double r0 = RowTop(0), r1 = RowTop(1), r2 = RowTop(2), r3 = RowTop(3), r4 = RowTop(4), r5 = RowTop(5);
     s.fields = {
         {1, QStringLiteral("Company"), QStringLiteral("Company:"), 50, T, 1, LabelBefore(L, r0, LW), Box(L, r0, 3315),
          none, QStringLiteral("Tax Preparer Company")},
         {2, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T, 1, LabelBefore(5880, r0, 700), Box(5880, r0, 1755)},
         {3, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, 1, LabelBefore(L, r1, LW), Box(L, r1, 5895)},
-        {4, QStringLiteral("City"), QStringLiteral("City:"), 50, T, 1, LabelBefore(L, r2, LW), Box(L, r2, 2235)},
-        {5, none, QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(4680, r2, 640), {}},
-        {6, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, LabelBefore(6540, r2, 400), Box(6540, r2, 1095)},
+        {4, QStringLiteral("City"), QStringLiteral("City:"), 50, T, 1, LabelBefore(L, r2, LW), Box(L, r2, CityWidth)},
+        {5, none, QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(4365, r2, 640), {}},
+        {6, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, LabelBefore(6540, r2, 360), Box(6540, r2, 1095)},
         {7, QStringLiteral("TaxPreparer"), QStringLiteral("Tax Preparer:"), 50, T, 1, LabelBefore(L, r3, LW), Box(L, r3, 2235)},
         {8, QStringLiteral("TPPhone"), QStringLiteral("Tax Preparer Phone:"), 50, T, 1, LabelBefore(5880, r3, 1860), Box(5880, r3, 1755)},
         {9, QStringLiteral("Amount"), QStringLiteral("Amount Owed:"), 0, FieldKind::Number, 1, LabelBefore(L, r4, LW), Box(L, r4, 1155),
@@ -43,7 +44,7 @@ ScreenDesc frmTaxesDesc() {
         {12, QStringLiteral("Comment"), QStringLiteral("Comment/Deductions/Documents Location:"), 0, FieldKind::Memo, 2, {},
          Box(120, 240, 7515, 1910), none, none, true},
     };
-    s.combos = {{1, QStringLiteral("State"), 5, {}, StatesQuery, 5, 1, ListBox(4680, r2 - 15, 1400)}};
+    s.combos = {{1, QStringLiteral("State"), 5, {}, StatesQuery, 5, 1, ListBox(4365, r2 - 15, 1755)}};
     s.checks = {{0, QStringLiteral("OutstandingTaxes"), QStringLiteral("Outstanding Taxes"), 1, CheckBox(L, r5 + 15, 2100)}};
     OwnerRow(s, QStringLiteral("Person:"));
     CategoryLayout(s);

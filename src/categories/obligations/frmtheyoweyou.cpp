@@ -27,14 +27,15 @@ ScreenDesc frmTheyOweYouDesc() {
     const auto N = FieldKind::Number;
     const QString money = QStringLiteral("#,##0.00");
     constexpr double L = 1740, LW = 1600;
+    constexpr double CityWidth = 3660 - L;   // up to the state's label
     const double r0 = RowTop(0), r1 = RowTop(1), r2 = RowTop(2), r3 = RowTop(3), r4 = RowTop(4), r5 = RowTop(5), r6 = RowTop(6);
     s.fields = {
         {1, QStringLiteral("Name"), QStringLiteral("Name:"), 50, T, 1, LabelBefore(L, r0, LW), Box(L, r0, 3315)},
         {2, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T, 1, LabelBefore(5880, r0, 700), Box(5880, r0, 1755)},
         {3, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, 1, LabelBefore(L, r1, LW), Box(L, r1, 5895)},
-        {4, QStringLiteral("City"), QStringLiteral("City:"), 50, T, 1, LabelBefore(L, r2, LW), Box(L, r2, 2235)},
-        {5, none, QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(4680, r2, 640), {}},
-        {6, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, LabelBefore(6540, r2, 400), Box(6540, r2, 1095)},
+        {4, QStringLiteral("City"), QStringLiteral("City:"), 50, T, 1, LabelBefore(L, r2, LW), Box(L, r2, CityWidth)},
+        {5, none, QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(4365, r2, 640), {}},
+        {6, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, LabelBefore(6540, r2, 360), Box(6540, r2, 1095)},
         {7, QStringLiteral("Reason"), QStringLiteral("Reason:"), 50, T, 1, LabelBefore(L, r3, LW), Box(L, r3, 5895)},
         {8, QStringLiteral("TotalAmount"), QStringLiteral("Total Amount:"), 0, N, 1, LabelBefore(L, r4, LW), Box(L, r4, 1155), money},
         {9, QStringLiteral("InterestRateType"), QStringLiteral("Interest Type:"), 50, T, 1, LabelBefore(4260, r4, 1300), Box(4260, r4, 975),
@@ -50,7 +51,7 @@ ScreenDesc frmTheyOweYouDesc() {
         {15, QStringLiteral("Comment"), QStringLiteral("Comment/Collateral/Other Terms:"), 0, FieldKind::Memo, 2, {},
          Box(120, 240, 7515, 1560), none, none, true},
     };
-    s.combos = {{1, QStringLiteral("State"), 5, {}, StatesQuery, 5, 1, ListBox(4680, r2 - 15, 1400)}};
+    s.combos = {{1, QStringLiteral("State"), 5, {}, StatesQuery, 5, 1, ListBox(4365, r2 - 15, 1755)}};
     s.captions = {{QStringLiteral("%"), 1, {7290, r4 + 15, 270, 255}}};
     OwnerRow(s, QStringLiteral("Person:"));
     CategoryLayout(s);
