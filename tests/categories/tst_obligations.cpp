@@ -670,7 +670,7 @@ private slots:
         QStringList walked;
         for (int i = 0; i <= order.size(); ++i) {
             QWidget* w = QApplication::focusWidget();
-            // The owner drop-down takes the focus in its text part.
+            // The owner drop-down takes the focus in its line edit.
             if (w->parentWidget() && w->parentWidget()->inherits("QComboBox")) w = w->parentWidget();
             walked << w->objectName();
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
