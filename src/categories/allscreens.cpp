@@ -47,6 +47,15 @@
     X(frmUmbrellaInsuranceDesc)                                                                          \
     X(frmSupplementalInsuranceDesc)                                                                      \
     /* obligations */                                                                                    \
+    X(frmLoansDesc)                                                                                      \
+    X(frmMortgagesDesc)                                                                                  \
+    X(frmTheyOweYouDesc)                                                                                 \
+    X(frmAlimonyDesc)                                                                                    \
+    X(frmChildSupportDesc)                                                                               \
+    X(frmHomesRentedDesc)                                                                                \
+    X(frmCreditCardsDesc)                                                                                \
+    X(frmSocialSecurityDesc)                                                                             \
+    X(frmTaxesDesc)                                                                                      \
     /* contacts, doctors, funeral, legal, shot records */
 
 namespace kv {

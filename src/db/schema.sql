@@ -812,10 +812,28 @@ CREATE INDEX IF NOT EXISTS OtherInsurance_PersonID ON OtherInsurance(PersonID);
 -- ---------------------------------------------------------------------------------------------
 -- Obligations
 
--- The home a member rents.
+-- The home a member rents, its rent and its landlord (LL). "Type" is the kind of home, as typed.
 CREATE TABLE IF NOT EXISTS HomeRented (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  "Type" TEXT,
+  Description TEXT,
+  Addr TEXT,
+  City TEXT,
+  State TEXT,
+  Zip TEXT,
+  RentalAmount REAL,
+  HowWhenPaid TEXT,
+  LengthOfLease TEXT,
+  LandLord TEXT,
+  LLPhone TEXT,
+  LLAddr TEXT,
+  LLCity TEXT,
+  LLState TEXT,
+  LLZip TEXT,
+  Comment TEXT,
+  CanBeSubleased BOOLEAN,
+  RenterInsurance BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS HomeRented_PersonID ON HomeRented(PersonID);
 
@@ -823,7 +841,24 @@ CREATE INDEX IF NOT EXISTS HomeRented_PersonID ON HomeRented(PersonID);
 CREATE TABLE IF NOT EXISTS Obligations (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   PersonID INTEGER,
-  "Type" INTEGER
+  "Type" INTEGER,
+  Name TEXT,
+  Phone TEXT,
+  Addr TEXT,
+  City TEXT,
+  State TEXT,
+  Zip TEXT,
+  Reason TEXT,
+  TotalAmount REAL,
+  InterestRateType TEXT,
+  Rate REAL,
+  Payment REAL,
+  PaymentPer TEXT,
+  Length TEXT,
+  LoanNumber TEXT,
+  OriginationDate DATE,
+  Comment TEXT,
+  PMI BOOLEAN
 );
 -- Screens read one member's rows of one kind.
 CREATE INDEX IF NOT EXISTS Obligations_PersonID_Type ON Obligations(PersonID, "Type");
@@ -832,28 +867,73 @@ CREATE INDEX IF NOT EXISTS Obligations_PersonID_Type ON Obligations(PersonID, "T
 CREATE TABLE IF NOT EXISTS AlimonyChildSupport (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   PersonID INTEGER,
-  "Type" INTEGER
+  "Type" INTEGER,
+  Name TEXT,
+  Phone TEXT,
+  Addr TEXT,
+  City TEXT,
+  State TEXT,
+  Zip TEXT,
+  CourtIssuing TEXT,
+  CaseNumber TEXT,
+  Payment REAL,
+  PaymentPer TEXT,
+  Comment TEXT
 );
 CREATE INDEX IF NOT EXISTS AlimonyChildSupport_PersonID_Type ON AlimonyChildSupport(PersonID, "Type");
 
--- Credit cards.
+-- Credit cards. The expiration date is the month and year as typed, not a date.
 CREATE TABLE IF NOT EXISTS CreditCards (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  CardType TEXT,
+  AcctNumber TEXT,
+  "Limit" REAL,
+  ExpirationDate TEXT,
+  InterestRate REAL,
+  LostStolenPhone TEXT,
+  Institution TEXT,
+  Phone TEXT,
+  Addr TEXT,
+  City TEXT,
+  State TEXT,
+  Zip TEXT,
+  Comment TEXT,
+  Insurance BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS CreditCards_PersonID ON CreditCards(PersonID);
 
 -- Social security.
 CREATE TABLE IF NOT EXISTS SocialSecurity (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  MonthlyBenefit REAL,
+  Comment TEXT,
+  Collecting BOOLEAN,
+  Retirement BOOLEAN,
+  Disability BOOLEAN,
+  Dependent BOOLEAN,
+  Survivor BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS SocialSecurity_PersonID ON SocialSecurity(PersonID);
 
--- Taxes.
+-- Taxes owed, to whom and for which years, and who prepares them.
 CREATE TABLE IF NOT EXISTS Taxes (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  Company TEXT,
+  Phone TEXT,
+  Addr TEXT,
+  City TEXT,
+  State TEXT,
+  Zip TEXT,
+  TaxPreparer TEXT,
+  TPPhone TEXT,
+  Amount REAL,
+  "To" TEXT,
+  "For" TEXT,
+  Comment TEXT,
+  OutstandingTaxes BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS Taxes_PersonID ON Taxes(PersonID);
 

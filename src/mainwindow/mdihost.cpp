@@ -577,14 +577,17 @@ void MDIHost::Form_Unload(int& cancel) {
 
 qint64 MDIHost::countRows(const QString& table, const QString& column, qint64 value, int typeFilter) {
     QString sql = QStringLiteral("SELECT Count(*) as NumRec from ") + QuoteName(table);
+    QStringList where;
     QVariantList params;
     if (!column.isEmpty()) {
-        sql += QStringLiteral(" where ") + QuoteName(column) + QStringLiteral(" = ?");
+        where << QuoteName(column) + QStringLiteral(" = ?");
         params << value;
-    } else if (typeFilter) {
-        sql += QStringLiteral(" Where \"Type\" = ?");
+    }
+    if (typeFilter) {
+        where << QStringLiteral("\"Type\" = ?");
         params << typeFilter;
     }
+    if (!where.isEmpty()) sql += QStringLiteral(" Where ") + where.join(QStringLiteral(" And "));
     return Db().scalar(sql, params).toLongLong();
 }
 
@@ -611,8 +614,9 @@ void MDIHost::SetImage(int index) {
             return;
         }
         const bool all = gsPersonName == kWholeFamily || gsPersonName == QLatin1String("Family") || node.kind == NodeKind::FamilyWide;
-        const qint64 n = all ? countRows(node.countTable, QString(), 0, 0)
-                             : countRows(node.countTable, node.kind == NodeKind::MemberById ? QStringLiteral("ID") : QStringLiteral("PersonID"), giPersonID, 0);
+        // A node over a table shared by several kinds counts its own kind alone, as its screen lists it.
+        const qint64 n = all ? countRows(node.countTable, QString(), 0, node.typeFilter)
+                             : countRows(node.countTable, node.kind == NodeKind::MemberById ? QStringLiteral("ID") : QStringLiteral("PersonID"), giPersonID, node.typeFilter);
         setImg(index, n == 0 ? 1 : 2);
         if (index == 1) return;
         for (int i = index; CategoryNodes()[i - 1].parent > 1; i = CategoryNodes()[i - 1].parent) {

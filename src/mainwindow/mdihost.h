@@ -92,6 +92,7 @@ private:
     void SetParent(int index);
     // The node routines' error box: number, description and the node in hand, under the routine's title.
     void showNodeError(const std::exception& e, int node, const QString& title);
+    // The rows of a table: those whose column holds value (no column: all), of the kind typeFilter (0: any).
     qint64 countRows(const QString& table, const QString& column, qint64 value, int typeFilter);
     Screen* activeDataWindow() const;
     int openDataWindows() const;

@@ -25,10 +25,6 @@ const QSet<QString> NotYetBuilt = {
     QStringLiteral("frmHomesOwned"), QStringLiteral("frmRentals"), QStringLiteral("frmBusinessSite"),
     QStringLiteral("frmOtherRealEstate"), QStringLiteral("frmAgSite"), QStringLiteral("frmUndeveloped"),
     QStringLiteral("frmRetirementAccounts"), QStringLiteral("frmVehicles"), QStringLiteral("frmOtherProperty"),
-    // obligations
-    QStringLiteral("frmLoans"), QStringLiteral("frmMortgages"), QStringLiteral("frmTheyOweYou"), QStringLiteral("frmAlimony"),
-    QStringLiteral("frmChildSupport"), QStringLiteral("frmHomesRented"), QStringLiteral("frmCreditCards"),
-    QStringLiteral("frmSocialSecurity"), QStringLiteral("frmTaxes"),
     // contacts, doctors, funeral, legal, shot records
     QStringLiteral("frmContacts"), QStringLiteral("frmDoctors"), QStringLiteral("frmFuneral"), QStringLiteral("frmLegal"),
     QStringLiteral("frmShotRecords"),

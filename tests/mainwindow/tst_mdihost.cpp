@@ -371,15 +371,20 @@ private slots:
 
         const QString fmi = QStringLiteral("Family Member Information"), fin = QStringLiteral("Financial Information");
         QTest::newRow("a loan only") << QStringList{"Ann/Obligations:3"} << "Ann Smith"
-                                     << QStringList{fmi, "Birth", fin, "Obligations", "Loans", "Mortgages", "TheyOweYou"};
+                                     << QStringList{fmi, "Birth", fin, "Obligations", "Loans"};
+        QTest::newRow("a mortgage and money owed") << QStringList{"Ann/Obligations:4", "Ann/Obligations:2", "Bob/Obligations:3"}
+                                                   << "Ann Smith"
+                                                   << QStringList{fmi, "Birth", fin, "Obligations", "Mortgages", "TheyOweYou"};
         QTest::newRow("a credit card only") << QStringList{"Ann/CreditCards"} << "Ann Smith"
                                             << QStringList{fmi, "Birth", fin, "Obligations", "CreditCards"};
         QTest::newRow("a rental only") << QStringList{"Ann/RentalRealEstate"} << "Ann Smith"
                                        << QStringList{fmi, "Birth", fin, "Assets", "RealEstate", "Rentals"};
         QTest::newRow("a rented home only") << QStringList{"Ann/HomeRented"} << "Ann Smith"
                                             << QStringList{fmi, "Birth", fin, "Obligations", "Renter"};
-        QTest::newRow("child support counts for alimony too") << QStringList{"Ann/AlimonyChildSupport:2"} << "Ann Smith"
-                                            << QStringList{fmi, "Birth", fin, "Obligations", "Alimony", "ChildSupport"};
+        QTest::newRow("child support alone") << QStringList{"Ann/AlimonyChildSupport:2"} << "Ann Smith"
+                                             << QStringList{fmi, "Birth", fin, "Obligations", "ChildSupport"};
+        QTest::newRow("kinds under the whole family") << QStringList{"Bob/AlimonyChildSupport:1", "Ann/Obligations:2"} << "Whole Family"
+                                                      << QStringList{fmi, "Birth", fin, "Obligations", "TheyOweYou", "Alimony"};
         QTest::newRow("another member's records") << QStringList{"Bob/Education", "Bob/LegalInfo"} << "Ann Smith"
                                                   << QStringList{fmi, "Birth"};
         QTest::newRow("family-wide tables under a member")
