@@ -28,7 +28,12 @@
     /* real estate, property and retirement */                                                           \
     /* valuables and insurance */                                                                        \
     /* obligations */                                                                                    \
-    /* contacts, doctors, funeral, legal, shot records */
+    /* contacts, doctors, funeral, legal, shot records */                                                \
+    X(frmContactsDesc)                                                                                   \
+    X(frmDoctorsDesc)                                                                                    \
+    X(frmFuneralDesc)                                                                                    \
+    X(frmLegalDesc)                                                                                      \
+    X(frmShotRecordsDesc)
 
 namespace kv {
 

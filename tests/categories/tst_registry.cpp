@@ -38,9 +38,6 @@ const QSet<QString> NotYetBuilt = {
     QStringLiteral("frmLoans"), QStringLiteral("frmMortgages"), QStringLiteral("frmTheyOweYou"), QStringLiteral("frmAlimony"),
     QStringLiteral("frmChildSupport"), QStringLiteral("frmHomesRented"), QStringLiteral("frmCreditCards"),
     QStringLiteral("frmSocialSecurity"), QStringLiteral("frmTaxes"),
-    // contacts, doctors, funeral, legal, shot records
-    QStringLiteral("frmContacts"), QStringLiteral("frmDoctors"), QStringLiteral("frmFuneral"), QStringLiteral("frmLegal"),
-    QStringLiteral("frmShotRecords"),
 };
 
 // Every form the tree opens; screens alone, or dialogs too.
