@@ -24,13 +24,6 @@ constexpr long FileAccessError = 75;
 
 const QString CrLf = QStringLiteral("\r\n");
 
-// The wrapping keeps its positions in 16 bits, as the record text always has; a value long enough to
-// pass that fails the printout or export with the routine's error box rather than printing it cut.
-qint64 pos16(qint64 v) {
-    if (v > 32767 || v < -32768) throw AppError(err::Overflow, QStringLiteral("Overflow"));
-    return v;
-}
-
 // One numbered item: prefix, value and its separating line.
 void appendItem(QString& out, int number, const RecordTextItem& item) {
     const QString prefix = QStringLiteral("     ") + Str(number) + QStringLiteral(".  ") + item.label + QStringLiteral(" - ");
@@ -79,9 +72,9 @@ void appendItem(QString& out, int number, const RecordTextItem& item) {
     };
 
     out += prefix;
-    qint64 s = 1, e = pos16(85 - w);
+    qint64 s = 1, e = 85 - w;
     while (s <= n) {
-        const qint64 p = pos16(lineBreakFrom(s));
+        const qint64 p = lineBreakFrom(s);
         const bool atLineBreak = p > 0 && p < e;
         QString text;
         if (atLineBreak) {
@@ -103,13 +96,13 @@ void appendItem(QString& out, int number, const RecordTextItem& item) {
         }
         out += (s > 1 ? indent : QString()) + text + CrLf;
         if (atLineBreak) {
-            s = pos16(p + 2);
+            s = p + 2;
             e = p;
         } else {
-            s = pos16(e + 1);
-            while (s <= n && at(s) == ' ') s = pos16(s + 1);
+            s = e + 1;
+            while (s <= n && at(s) == ' ') ++s;
         }
-        e = pos16(e + 80);
+        e += 80;
     }
     out += CrLf;
 }

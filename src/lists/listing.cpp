@@ -32,13 +32,19 @@ QString ListingAmpersands(const QString& line) { return replaceAll(line, QString
 // ---------------------------------------------------------------- clSegments
 
 QString clSegments::GetSegmentText(const QString& text, int start, int width) {
-    if (width < 1) return QString();
-    if (start > text.size()) return QString(width, QLatin1Char(' '));
-    const QString rest = text.mid(std::max(start, 1) - 1);
-    if (rest.size() <= width) return rest;
-    const QString window = rest.left(width);
-    const qsizetype blank = window.lastIndexOf(QLatin1Char(' '));
-    return blank >= 0 ? window.left(blank + 1) : window;
+    try {
+        if (width < 1) return QString();
+        if (start > text.size()) return QString(width, QLatin1Char(' '));
+        const QString rest = text.mid(std::max(start, 1) - 1);
+        if (rest.size() <= width) return rest;
+        const QString window = rest.left(width);
+        const qsizetype blank = window.lastIndexOf(QLatin1Char(' '));
+        return blank >= 0 ? window.left(blank + 1) : window;
+    } catch (const std::exception& e) {
+        // An empty segment ends the cell's wrap, so the listing still ends.
+        ShowErrorBox(e, QStringLiteral("GetSegmentText Error"));
+        return QString();
+    }
 }
 
 const clSegment* clSegments::Add(int colNum, const QString& text, int startPos, int colWidth, int lineNum) {

@@ -609,23 +609,35 @@ void MDIHost::SetImage(int index) {
             SetParent(i);
         }
     } catch (const std::exception& e) {
-        const QString desc = dynamic_cast<const AppError*>(&e) ? static_cast<const AppError&>(e).description() : QString::fromUtf8(e.what());
-        const long num = dynamic_cast<const AppError*>(&e) ? static_cast<const AppError&>(e).number() : err::DatabaseFailure;
-        MsgBox(QString::number(num) + QStringLiteral(" - ") + desc + QStringLiteral("  Node=") + QString::number(inHand),
-               vbOKOnly | vbCritical, QStringLiteral("SetImage Error"));
+        showNodeError(e, inHand, QStringLiteral("SetImage Error"));
     }
 }
 
 void MDIHost::SetParent(int index) {
-    QTreeWidgetItem* item = m_nodes[index];
-    QTreeWidgetItem* parent = item->parent();
-    if (!parent) return;   // the root
-    bool found = false;
-    for (int c = parent->childCount() - 1; c >= 0 && !found; --c)
-        found = m_images[parent->child(c)->data(0, Qt::UserRole).toInt()] == 2;
-    const int p = parent->data(0, Qt::UserRole).toInt();
-    m_images[p] = found ? 2 : 1;
-    parent->setIcon(0, m_icons[m_images[p]]);
+    int inHand = index;
+    try {
+        QTreeWidgetItem* parent = m_nodes.at(index)->parent();
+        if (!parent) return;   // the root
+        bool found = false;
+        for (int c = parent->childCount() - 1; c >= 0 && !found; --c) {
+            inHand = parent->child(c)->data(0, Qt::UserRole).toInt();
+            found = m_images.at(inHand) == 2;
+        }
+        const int p = parent->data(0, Qt::UserRole).toInt();
+        m_images.at(p) = found ? 2 : 1;
+        parent->setIcon(0, m_icons[m_images[p]]);
+    } catch (const std::exception& e) {
+        // Reported here, so the caller's walk goes on; the parent keeps its image.
+        showNodeError(e, inHand, QStringLiteral("SetParent Error"));
+    }
+}
+
+void MDIHost::showNodeError(const std::exception& e, int node, const QString& title) {
+    const auto* app = dynamic_cast<const AppError*>(&e);
+    const QString desc = app ? app->description() : QString::fromUtf8(e.what());
+    const long num = app ? app->number() : err::DatabaseFailure;
+    MsgBox(QString::number(num) + QStringLiteral(" - ") + desc + QStringLiteral("  Node=") + QString::number(node),
+           vbOKOnly | vbCritical, title);
 }
 
 // ---------------------------------------------------------------- the click on a node

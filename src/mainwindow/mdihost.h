@@ -90,6 +90,8 @@ private:
     void setOwnMenus();
     void childActivated();
     void SetParent(int index);
+    // The node routines' error box: number, description and the node in hand, under the routine's title.
+    void showNodeError(const std::exception& e, int node, const QString& title);
     qint64 countRows(const QString& table, const QString& column, qint64 value, int typeFilter);
     Screen* activeDataWindow() const;
     int openDataWindows() const;

@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 
 using namespace kv;
@@ -128,18 +129,50 @@ private slots:
         QCOMPARE(text, Header + lines({"      1.  Spouse: - Ann", "     "}) + tail);
     }
 
-    void longValuesFailRatherThanPrintCut() {
-        const auto text = [](int n) {
-            return RecordText(QStringLiteral("Marriage"), {{QStringLiteral("Notes:"), rep('w', n)}}, {},
-                              RecordTextVariant::Export, Today);
+    // A value far past 32,767 characters, with a line break past that mark too, prints and exports whole.
+    void longValuePrintsAndExportsWhole() {
+        TempProgramFolder pf;
+        QString unbroken, words;
+        for (int i = 0; i < 6600; ++i) unbroken += QString::number(i).rightJustified(5, QLatin1Char('0'));
+        for (int i = 0; i < 1200; ++i) words += QStringLiteral("w%1 ").arg(i, 4, 10, QLatin1Char('0'));
+        const QString value = unbroken + QStringLiteral("\r\n") + words;
+        QVERIFY(value.size() > 40000);
+        auto* screen = new TestScreen(QStringLiteral("frmMarriage"), 2, 0);
+        screen->SetCaption(QStringLiteral("Marriage"));
+        SetText(screen->txtFields[0], QStringLiteral("Ann"));
+        SetText(screen->txtFields[1], value);
+
+        // The value's lines, with the label's prefix and the indents taken off, give the value back.
+        const auto valueOf = [](const QStringList& lines) {
+            const QString prefix = QStringLiteral("      2.  Field 1: - ");
+            qsizetype first = 0;
+            while (first < lines.size() && !lines[first].startsWith(prefix)) ++first;
+            if (first == lines.size()) return QString();
+            QString joined = lines[first].mid(prefix.size());
+            for (qsizetype i = first + 1; i < lines.size() && lines[i].startsWith(rep(' ', 10)); ++i) {
+                if (lines[i].size() > 90) return QStringLiteral("line too long");
+                joined += lines[i].mid(10);
+            }
+            return joined;
         };
-        QVERIFY(text(32000).contains(rep('w', 80)));
-        try {
-            text(33000);
-            QFAIL("no overflow");
-        } catch (const AppError& e) {
-            QCOMPARE(e.number(), err::Overflow);
-        }
+
+        CreatePrintDoc(*screen, Today);
+        QVERIFY(pf.boxes.boxes.isEmpty());
+        const PrintLog& log = *pf.boxes.printLog;
+        QCOMPARE(log.documents, 1);
+        QVERIFY(log.pages > 5);
+        QStringList printed;
+        for (int page = 1; page <= log.pages; ++page) printed += log.pageLines(page);
+        QCOMPARE(valueOf(printed), unbroken + words);
+        const QRegularExpression afterBreak(QStringLiteral("^ {10}w0000 "));
+        QCOMPARE(printed.filter(afterBreak).size(), 1);   // the line break starts a line
+
+        pf.boxes.chooseFile(pf.path(QStringLiteral("long.txt")));
+        SaveFile(*screen, Today);
+        QVERIFY(pf.boxes.boxes.isEmpty());
+        const QStringList exported = QString::fromUtf8(pf.read(QStringLiteral("long.txt"))).split(QStringLiteral("\r\n"));
+        QCOMPARE(valueOf(exported), unbroken + words);
+        QCOMPARE(exported.filter(afterBreak).size(), 1);
     }
 
     void screenTextReadsEveryFieldAndCheckBox() {

@@ -327,6 +327,7 @@ private slots:
         QVERIFY(h.boxes.boxes.isEmpty());
     }
 
+    // No message of its own for a missing printer: the standard box, like any other failure.
     void printWithoutAPrinter() {
         Household h;
         addCovers(1);
@@ -334,7 +335,9 @@ private slots:
         auto* f = open();
         h.boxes.answer(vbOK);
         f->Toolbar1_ButtonClick(QStringLiteral("tbPrint"));
-        QCOMPARE(h.titles(), QStringList{QStringLiteral("No Printer")});
+        QCOMPARE(h.titles(), QStringList{QStringLiteral("PrintHeadings Error")});
+        QCOMPARE(h.boxes.boxes[0].text, QStringLiteral("482 - Printer error"));
+        QCOMPARE(h.boxes.boxes[0].style, vbCritical);
         QCOMPARE(h.boxes.printLog->documents, 0);
     }
 
