@@ -56,7 +56,12 @@
     X(frmCreditCardsDesc)                                                                                \
     X(frmSocialSecurityDesc)                                                                             \
     X(frmTaxesDesc)                                                                                      \
-    /* contacts, doctors, funeral, legal, shot records */
+    /* contacts, doctors, funeral, legal, shot records */                                                \
+    X(frmContactsDesc)                                                                                   \
+    X(frmDoctorsDesc)                                                                                    \
+    X(frmFuneralDesc)                                                                                    \
+    X(frmLegalDesc)                                                                                      \
+    X(frmShotRecordsDesc)
 
 namespace kv {
 

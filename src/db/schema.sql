@@ -241,8 +241,20 @@ CREATE INDEX IF NOT EXISTS Organizations_PersonID ON Organizations(PersonID);
 -- The family's doctors; family-wide. The medical log refers to a doctor by ID and shows Name.
 CREATE TABLE IF NOT EXISTS Doctors (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  Name TEXT
+  Name TEXT,
+  Clinic TEXT,
+  PracticeType TEXT,
+  AddrLine TEXT,
+  City TEXT,
+  State TEXT,
+  Zip TEXT,
+  OfficePhone TEXT,
+  EmergencyPhone TEXT,
+  Fax TEXT,
+  Comment TEXT
 );
+-- The doctors screen and the medical log read the doctors in name order and find one by name.
+CREATE INDEX IF NOT EXISTS Doctors_Name ON Doctors(Name);
 
 -- ---------------------------------------------------------------------------------------------
 -- Family and career
@@ -940,28 +952,106 @@ CREATE INDEX IF NOT EXISTS Taxes_PersonID ON Taxes(PersonID);
 -- ---------------------------------------------------------------------------------------------
 -- Medical, legal, funeral and contacts
 
--- A member's vaccinations.
+-- A member's shots and past illnesses. The shot dates are kept as typed ("spring 1990"), so they are text.
 CREATE TABLE IF NOT EXISTS ShotRecords (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  HIBDate TEXT,
+  HEPADate TEXT,
+  HEPBDate TEXT,
+  TWINRIXDate TEXT,
+  PNEUMOVAXDate TEXT,
+  PREVNARDate TEXT,
+  DTDate TEXT,
+  MMRDate TEXT,
+  IPVDate TEXT,
+  VARICELLADate TEXT,
+  COMVAXDate TEXT,
+  SMALLPOXDate TEXT,
+  Comment TEXT,
+  ChickenPox BOOLEAN,
+  Diphtheria BOOLEAN,
+  Hepatitis BOOLEAN,
+  Malaria BOOLEAN,
+  Measles BOOLEAN,
+  Mumps BOOLEAN,
+  Pneumonia BOOLEAN,
+  Polio BOOLEAN,
+  Rubella BOOLEAN,
+  ScarletFever BOOLEAN,
+  Tonsillitis BOOLEAN,
+  Tuberculosis BOOLEAN,
+  Typhoid BOOLEAN,
+  WhoopingCough BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS ShotRecords_PersonID ON ShotRecords(PersonID);
 
--- A member's legal matters.
+-- A member's legal matters: trusts and will, a power of attorney and its holder, lawsuits.
 CREATE TABLE IF NOT EXISTS LegalInfo (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  TrustDate DATE,
+  WillLastChangedDate DATE,
+  TrustsLoc TEXT,
+  WillLoc TEXT,
+  PattName TEXT,
+  PattAddr1 TEXT,
+  PattPhone TEXT,
+  PattCity TEXT,
+  PattState TEXT,
+  PattZip TEXT,
+  Comment TEXT,
+  AnyTrusts BOOLEAN,
+  HaveWill BOOLEAN,
+  PowerOfAttorney BOOLEAN,
+  Sued BOOLEAN,
+  SuitSettled BOOLEAN,
+  CurrentlySuing BOOLEAN,
+  InvolvedInLawsuits BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS LegalInfo_PersonID ON LegalInfo(PersonID);
 
--- A member's funeral arrangements.
+-- A member's funeral arrangements: the mortuary, the burial, the cemetery and its plot.
 CREATE TABLE IF NOT EXISTS Funeral (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  Mortuary TEXT,
+  Phone TEXT,
+  MortAddrLine1 TEXT,
+  MortCity TEXT,
+  MortState TEXT,
+  MortZip TEXT,
+  BodyDisposition TEXT,
+  Cemetery TEXT,
+  PlotLoc TEXT,
+  AddrLine1 TEXT,
+  City TEXT,
+  State TEXT,
+  Zip TEXT,
+  PlotDeedsLoc TEXT,
+  Comment TEXT,
+  BurialInsurance BOOLEAN,
+  PrePaidPlan BOOLEAN,
+  LongTermCare BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS Funeral_PersonID ON Funeral(PersonID);
 
 -- The family's address file; family-wide.
 CREATE TABLE IF NOT EXISTS Contacts (
-  ID INTEGER PRIMARY KEY AUTOINCREMENT
+  ID INTEGER PRIMARY KEY AUTOINCREMENT,
+  Name TEXT,
+  Addr TEXT,
+  Relationship TEXT,
+  City TEXT,
+  State TEXT,
+  Zip TEXT,
+  Email TEXT,
+  HomePhone TEXT,
+  OfficePhone TEXT,
+  Fax TEXT,
+  CellPhone TEXT,
+  EmergencyPhone TEXT,
+  Comment TEXT
 );
+-- The screen and its jump list read the contacts in name order.
+CREATE INDEX IF NOT EXISTS Contacts_Name ON Contacts(Name);

@@ -188,6 +188,9 @@ void RecordScreen::build() {
         cbSelect->setInsertPolicy(QComboBox::NoInsert);
         placeTw(cbSelect, m_desc.jumpList->geometry);
         lblSelect->setBuddy(cbSelect);
+        // A typed text is no pick: left alone, the text part's Enter or losing the focus would choose the
+        // entry it matches, case aside. Only a choice from the list shows a row.
+        QObject::disconnect(cbSelect->lineEdit(), nullptr, cbSelect, nullptr);
         connect(cbSelect, &QComboBox::textActivated, this, [this](const QString& pick) { cbSelect_Click(pick); });
     }
 

@@ -25,9 +25,6 @@ const QSet<QString> NotYetBuilt = {
     QStringLiteral("frmHomesOwned"), QStringLiteral("frmRentals"), QStringLiteral("frmBusinessSite"),
     QStringLiteral("frmOtherRealEstate"), QStringLiteral("frmAgSite"), QStringLiteral("frmUndeveloped"),
     QStringLiteral("frmRetirementAccounts"), QStringLiteral("frmVehicles"), QStringLiteral("frmOtherProperty"),
-    // contacts, doctors, funeral, legal, shot records
-    QStringLiteral("frmContacts"), QStringLiteral("frmDoctors"), QStringLiteral("frmFuneral"), QStringLiteral("frmLegal"),
-    QStringLiteral("frmShotRecords"),
 };
 
 // Every form the tree opens; screens alone, or dialogs too.
