@@ -35,8 +35,27 @@
     X(frmCheckingAcctDesc)                                                                               \
     X(frmCDsDesc)                                                                                        \
     /* investments */                                                                                    \
+    X(frmInvestmentStrategyDesc)                                                                         \
+    X(frmAnnuityDesc)                                                                                    \
+    X(frmBondsDesc)                                                                                      \
+    X(frmBrokerageAcctDesc)                                                                              \
+    X(frmMutualFundsDesc)                                                                                \
+    X(frmSavingsBondsDesc)                                                                               \
+    X(frmStocksDesc)                                                                                     \
+    X(frmTreasuryNotesDesc)                                                                              \
+    X(frmOtherSecuritiesDesc)                                                                            \
     /* real estate, property and retirement */                                                           \
     /* valuables and insurance */                                                                        \
+    X(frmAntiquesDesc)                                                                                   \
+    X(frmCollectiblesDesc)                                                                               \
+    X(frmOtherInsuranceDesc)                                                                             \
+    X(frmHomeInsuranceDesc)                                                                              \
+    X(frmAutoInsuranceDesc)                                                                              \
+    X(frmLifeInsuranceDesc)                                                                              \
+    X(frmMedicalInsuranceDesc)                                                                           \
+    X(frmDisabilityInsuranceDesc)                                                                        \
+    X(frmUmbrellaInsuranceDesc)                                                                          \
+    X(frmSupplementalInsuranceDesc)                                                                      \
     /* obligations */                                                                                    \
     /* contacts, doctors, funeral, legal, shot records */
 

@@ -16,19 +16,10 @@ namespace {
 
 // The screens of the tree whose issues have not landed yet; each group takes its own out as it lands.
 const QSet<QString> NotYetBuilt = {
-    // investments
-    QStringLiteral("frmBonds"), QStringLiteral("frmTreasuryNotes"), QStringLiteral("frmOtherSecurities"),
-    QStringLiteral("frmAnnuity"), QStringLiteral("frmSavingsBonds"), QStringLiteral("frmStocks"),
-    QStringLiteral("frmMutualFunds"), QStringLiteral("frmBrokerageAcct"), QStringLiteral("frmInvestmentStrategy"),
     // real estate, property and retirement
     QStringLiteral("frmHomesOwned"), QStringLiteral("frmRentals"), QStringLiteral("frmBusinessSite"),
     QStringLiteral("frmOtherRealEstate"), QStringLiteral("frmAgSite"), QStringLiteral("frmUndeveloped"),
     QStringLiteral("frmRetirementAccounts"), QStringLiteral("frmVehicles"), QStringLiteral("frmOtherProperty"),
-    // valuables and insurance
-    QStringLiteral("frmAntiques"), QStringLiteral("frmCollectibles"), QStringLiteral("frmOtherInsurance"),
-    QStringLiteral("frmHomeInsurance"), QStringLiteral("frmAutoInsurance"), QStringLiteral("frmLifeInsurance"),
-    QStringLiteral("frmMedicalInsurance"), QStringLiteral("frmDisabilityInsurance"),
-    QStringLiteral("frmUmbrellaInsurance"), QStringLiteral("frmSupplementalInsurance"),
     // obligations
     QStringLiteral("frmLoans"), QStringLiteral("frmMortgages"), QStringLiteral("frmTheyOweYou"), QStringLiteral("frmAlimony"),
     QStringLiteral("frmChildSupport"), QStringLiteral("frmHomesRented"), QStringLiteral("frmCreditCards"),
