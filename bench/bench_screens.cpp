@@ -7,6 +7,8 @@
 //   move            one Next on that screen: the handler and the repaint of what changed
 //   save            Save after Edit and a changed "Married To": the handler, with the write and the
 //                   commit to the disk
+//   savings screen  the same three figures for the savings account screen under "Whole Family", a
+//                   category screen with a state list, a check box and two formatted numbers
 #include "benchkit.h"
 
 #include "core/globals.h"
@@ -16,6 +18,7 @@
 #include "platform/controls.h"
 #include "platform/scripted_services.h"
 #include "records/frmmarriage.h"
+#include "records/recordscreen.h"
 
 #include <QApplication>
 #include <QTreeWidget>
@@ -171,6 +174,66 @@ int main(int argc, char** argv) {
         Detail(QStringLiteral("save: %1 saves after %2 warm-up, each committed to the disk (ms): %3")
                    .arg(o.runs).arg(warmup).arg(Samples(saves)));
         rows.push_back(MsRow(QStringLiteral("One save"), Median(saves), goal::SaveMs));
+    }
+
+    // ---- the savings account screen under "Whole Family": open, one move, one save
+    {
+        closeScreens();
+        choose(host, 0);
+        const kv::CategoryNode* node = kv::FindNode(QStringLiteral("Savings"));
+        if (!node) Fail(QStringLiteral("no Savings node"));
+        const qint64 accounts = kv::Db().scalar(QStringLiteral("SELECT count(*) FROM SavingsAccounts")).toLongLong();
+        auto openSavings = [&](double* ms) {
+            QElapsedTimer t;
+            t.start();
+            host->tvTree_NodeClick(node->index);
+            auto* f = dynamic_cast<kv::RecordScreen*>(kv::FindForm(QStringLiteral("frmSavingsAcct")));
+            if (!f || !f->IsLoaded()) Fail(QStringLiteral("the savings account screen did not open"));
+            WaitPainted(f);
+            if (ms) *ms = Ms(t);
+            if (f->rs().RecordCount() != accounts) Fail(QStringLiteral("the screen shows %1 of %2 accounts").arg(f->rs().RecordCount()).arg(accounts));
+            return f;
+        };
+        std::vector<double> open, moves, saves;
+        for (int i = 0; i < 1 + o.runs; ++i) {
+            double ms = 0;
+            openSavings(&ms);
+            if (i > 0) open.push_back(ms);
+            closeScreens();
+        }
+        kv::RecordScreen* f = openSavings(nullptr);
+        const int moveRuns = std::max(o.runs * 10, 100);
+        for (int i = 0; i < 20 + moveRuns; ++i) {
+            QElapsedTimer t;
+            t.start();
+            if (!f->cmdNext_Click()) Fail(QStringLiteral("Next was refused"));
+            WaitPainted(f);
+            if (i >= 20) moves.push_back(Ms(t));
+        }
+        kv::gbLoggedIn = true;
+        kv::SetAllFormsAccess();
+        for (int i = 0; i < 2 + o.runs; ++i) {
+            f->cmdEdit_Click();
+            const QString id = f->txtID->text();
+            const QString bank = QStringLiteral("Bank of record %1 (%2)").arg(id).arg(i);
+            kv::SetText(f->txtFields[1], bank);
+            QElapsedTimer t;
+            t.start();
+            f->cmdUpdate_Click();
+            const double ms = Ms(t);
+            if (f->mbEditing) Fail(QStringLiteral("Save left the screen editing"));
+            if (kv::Db().scalar(QStringLiteral("SELECT BankName FROM SavingsAccounts WHERE ID = ?"), {id.toLongLong()}).toString() != bank)
+                Fail(QStringLiteral("Save did not write the row"));
+            if (i >= 2) saves.push_back(ms);
+            f->cmdNext_Click();
+            QCoreApplication::processEvents();
+        }
+        RequireNoUnexpectedBoxes(boxes, QStringLiteral("the savings account screen"));
+        Detail(QStringLiteral("savings screen: %1 accounts; open (ms): %2; %3 moves; saves (ms): %4")
+                   .arg(accounts).arg(Samples(open, 1)).arg(moveRuns).arg(Samples(saves)));
+        rows.push_back(MsRow(QStringLiteral("Savings screen open, Whole Family"), Median(open), goal::ScreenOpenMs));
+        rows.push_back(MsRow(QStringLiteral("Savings screen, one move"), Median(moves), goal::MoveMs, 2));
+        rows.push_back(MsRow(QStringLiteral("Savings screen, one save"), Median(saves), goal::SaveMs));
     }
 
     Report(o, rows);

@@ -24,6 +24,16 @@
     X(frmEmploymentDesc)                                                                                 \
     X(frmOrganizationsDesc)                                                                              \
     /* personal and banking */                                                                           \
+    X(frmMembershipsDesc)                                                                                \
+    X(frmPassportDesc)                                                                                   \
+    X(frmResidencesDesc)                                                                                 \
+    X(frmMilitaryDesc)                                                                                   \
+    X(frmReligionDesc)                                                                                   \
+    X(frmSafetyDepositDesc)                                                                              \
+    X(frmMoneyMarketsDesc)                                                                               \
+    X(frmSavingsAcctDesc)                                                                                \
+    X(frmCheckingAcctDesc)                                                                               \
+    X(frmCDsDesc)                                                                                        \
     /* investments */                                                                                    \
     X(frmInvestmentStrategyDesc)                                                                         \
     X(frmAnnuityDesc)                                                                                    \

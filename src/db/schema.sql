@@ -262,35 +262,89 @@ CREATE INDEX IF NOT EXISTS Doctors_Name ON Doctors(Name);
 -- Clubs and associations a member belongs to.
 CREATE TABLE IF NOT EXISTS Memberships (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  OrgName TEXT,
+  OrgType TEXT,
+  Contact TEXT,
+  Phone TEXT,
+  Addr TEXT,
+  City TEXT,
+  State TEXT,
+  Zip TEXT,
+  MemIDNum TEXT,
+  Standing TEXT,
+  Dues REAL,
+  DuesPer TEXT,
+  ExpirationDate DATE,
+  Comment TEXT
 );
 CREATE INDEX IF NOT EXISTS Memberships_PersonID ON Memberships(PersonID);
 
--- A member's military service.
+-- A member's military service. The dates of entry and discharge are free text ("Spring 1968").
 CREATE TABLE IF NOT EXISTS MilitaryService (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  MilitaryBranch TEXT,
+  RankAchieved TEXT,
+  ServiceNumber TEXT,
+  DateEntered TEXT,
+  DateDischarged TEXT,
+  AwardsMedals TEXT,
+  PlacesServed TEXT,
+  DischargeDocLoc TEXT,
+  CommentVetBenefits TEXT
 );
 CREATE INDEX IF NOT EXISTS MilitaryService_PersonID ON MilitaryService(PersonID);
 
 -- A member's passports and citizenship.
 CREATE TABLE IF NOT EXISTS Passports (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  Citizenship TEXT,
+  ResAlienCardExpDate DATE,
+  ImmigrationDocsLoc TEXT,
+  PassportIDNumber TEXT,
+  DateIssued DATE,
+  DateExpired DATE,
+  PassportLoc TEXT,
+  CitizenshipComment TEXT,
+  Native BOOLEAN,
+  Immigrant BOOLEAN,
+  Passport BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS Passports_PersonID ON Passports(PersonID);
 
 -- A member's religious preference.
 CREATE TABLE IF NOT EXISTS ReligiousPreference (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  ReligiousPreference TEXT,
+  LocalChurch TEXT,
+  ChurchLeaderName TEXT,
+  ChurchLeaderAddr TEXT,
+  ChurchLeaderCity TEXT,
+  ChurchLeaderState TEXT,
+  ChurchLeaderZip TEXT,
+  ChurchLeaderPhone TEXT,
+  ChurchPhone TEXT,
+  ReligiousComment TEXT
 );
 CREATE INDEX IF NOT EXISTS ReligiousPreference_PersonID ON ReligiousPreference(PersonID);
 
 -- Places a member has lived.
 CREATE TABLE IF NOT EXISTS Residences (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  AddrLine TEXT,
+  AddrCity TEXT,
+  AddrState TEXT,
+  AddrZip TEXT,
+  HomePhone TEXT,
+  CellPhone TEXT,
+  WorkPhone TEXT,
+  Email TEXT,
+  Comment TEXT,
+  PrimaryResidence BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS Residences_PersonID ON Residences(PersonID);
 
@@ -300,35 +354,104 @@ CREATE INDEX IF NOT EXISTS Residences_PersonID ON Residences(PersonID);
 -- Checking accounts.
 CREATE TABLE IF NOT EXISTS CheckingAccounts (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  BankName TEXT,
+  Branch TEXT,
+  Addr TEXT,
+  City TEXT,
+  State TEXT,
+  Zip TEXT,
+  Contact TEXT,
+  Phone TEXT,
+  AccountNumber TEXT,
+  "Type" TEXT,
+  MinimumBalance REAL,
+  AdditionalNames TEXT,
+  Comment TEXT,
+  OverdraftGuarantee BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS CheckingAccounts_PersonID ON CheckingAccounts(PersonID);
 
 -- Savings accounts.
 CREATE TABLE IF NOT EXISTS SavingsAccounts (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  BankName TEXT,
+  Branch TEXT,
+  Addr TEXT,
+  City TEXT,
+  State TEXT,
+  Zip TEXT,
+  Contact TEXT,
+  Phone TEXT,
+  "Type" TEXT,
+  AccountNumber TEXT,
+  InterestRate REAL,
+  MinimumBalance REAL,
+  AdditionalNames TEXT,
+  Comment TEXT,
+  OverdraftGuarantee BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS SavingsAccounts_PersonID ON SavingsAccounts(PersonID);
 
 -- Money market accounts.
 CREATE TABLE IF NOT EXISTS MoneyMarkets (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  BankName TEXT,
+  Branch TEXT,
+  Addr TEXT,
+  City TEXT,
+  State TEXT,
+  Zip TEXT,
+  Contact TEXT,
+  Phone TEXT,
+  AccountNumber TEXT,
+  "Type" TEXT,
+  CurrentBalance REAL,
+  AdditionalNames TEXT,
+  Comment TEXT
 );
 CREATE INDEX IF NOT EXISTS MoneyMarkets_PersonID ON MoneyMarkets(PersonID);
 
 -- Certificates of deposit.
 CREATE TABLE IF NOT EXISTS CDs (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  BankName TEXT,
+  Branch TEXT,
+  Addr TEXT,
+  City TEXT,
+  State TEXT,
+  Zip TEXT,
+  Contact TEXT,
+  Phone TEXT,
+  "Type" TEXT,
+  AccountNumber TEXT,
+  CDAmount REAL,
+  MaturityDate DATE,
+  AdditionalNames TEXT,
+  Comment TEXT
 );
 CREATE INDEX IF NOT EXISTS CDs_PersonID ON CDs(PersonID);
 
 -- Safe deposit boxes.
 CREATE TABLE IF NOT EXISTS SafetyDeposit (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  Institution TEXT,
+  Phone TEXT,
+  Addr TEXT,
+  City TEXT,
+  State TEXT,
+  Zip TEXT,
+  BoxNumber TEXT,
+  CostOfBox REAL,
+  WhenPaid TEXT,
+  KeyLoc TEXT,
+  AccessorName TEXT,
+  AccessorPhone TEXT,
+  Comment TEXT
 );
 CREATE INDEX IF NOT EXISTS SafetyDeposit_PersonID ON SafetyDeposit(PersonID);
 

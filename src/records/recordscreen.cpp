@@ -118,7 +118,8 @@ void RecordScreen::build() {
         box->setObjectName(QStringLiteral("txtFields_%1").arg(f.index));
         txtFields[f.index] = box;
         placeTw(lb, f.labelGeometry);
-        if (m_desc.labelsRightAligned) lb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        if (f.labelAbove) lb->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        else if (m_desc.labelsRightAligned) lb->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
         if (!f.toolTip.isEmpty()) box->setToolTip(f.toolTip);
         if (!f.labelToolTip.isEmpty()) lb->setToolTip(f.labelToolTip);
         if (!f.designText.isEmpty()) SetText(box, f.designText);

@@ -46,6 +46,8 @@ struct FieldDesc {
     bool printOnly = false;  // the label is never shown (a frame or a caption names the box on screen)
     QString designText;    // what the box holds until a row is first shown
     QString labelToolTip;  // of the label
+    bool labelAbove = false;  // the label stands over its box, its text at the left even where labels
+                              // are right-aligned against their boxes
 };
 
 // One drop-down of cbFields. Element 0 is the owner drop-down on screens whose rows have an owner.

@@ -16,11 +16,6 @@ namespace {
 
 // The screens of the tree whose issues have not landed yet; each group takes its own out as it lands.
 const QSet<QString> NotYetBuilt = {
-    // personal and banking
-    QStringLiteral("frmMemberships"), QStringLiteral("frmPassport"), QStringLiteral("frmResidences"),
-    QStringLiteral("frmMilitary"), QStringLiteral("frmReligion"), QStringLiteral("frmSafetyDeposit"),
-    QStringLiteral("frmMoneyMarkets"), QStringLiteral("frmSavingsAcct"), QStringLiteral("frmCheckingAcct"),
-    QStringLiteral("frmCDs"),
     // real estate, property and retirement
     QStringLiteral("frmHomesOwned"), QStringLiteral("frmRentals"), QStringLiteral("frmBusinessSite"),
     QStringLiteral("frmOtherRealEstate"), QStringLiteral("frmAgSite"), QStringLiteral("frmUndeveloped"),

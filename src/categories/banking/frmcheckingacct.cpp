@@ -1,0 +1,58 @@
+#include "records/layout.h"
+
+namespace kv {
+
+using namespace layout;
+
+// A member's checking accounts: the bank and branch, a contact, the account and its minimum balance, the
+// overdraft guarantee, the other names on it, the statements and the fees.
+ScreenDesc frmCheckingAcctDesc() {
+    ScreenDesc s;
+    s.formName = QStringLiteral("frmCheckingAcct");
+    s.designCaption = QStringLiteral("Checking Accounts");
+    s.table = QStringLiteral("CheckingAccounts");
+    s.captionPrefix = QStringLiteral("Checking Account Information Of -- ");
+    s.keyPrefix = QStringLiteral("Chk_");
+    s.addCaption = QStringLiteral("&Add New Checking Acct");
+    s.noOwnerEnd = QStringLiteral("checking account information can be created.");
+    s.deleteText = QStringLiteral("Are you sure you want to delete this checking account information?");
+    OwnerRow(s, QStringLiteral("Owner:"));
+    constexpr int Info = 1, Names = 2, CommentFrame = 3;
+    s.frames.push_back({QStringLiteral("frFrame_1"), QStringLiteral("Checking Account Information"), {180, 1500, 7755, 2090}});
+    s.frames.push_back({QStringLiteral("frFrame_2"), QStringLiteral("Additional Names on Checking Account"), {180, 3755, 7755, 1215}});
+    s.frames.push_back({QStringLiteral("frFrame_3"), QStringLiteral("Comment/Statement Locations/Fee Information"), {180, 5130, 7755, 1245}});
+    const QString text;
+    const auto T = FieldKind::Text, M = FieldKind::Memo;
+    constexpr double Left = 1500, LeftLabel = 1320, Right = 5340, RightLabel = 1320;
+    const double r0 = RowTop(0), r1 = RowTop(1), r2 = RowTop(2), r3 = RowTop(3), r4 = RowTop(4);
+    const std::vector<FieldDesc> fields = {
+        {1, QStringLiteral("BankName"), QStringLiteral("Institution:"), 50, T, Info, LabelBefore(Left, r0, LeftLabel), Box(Left, r0, 2100)},
+        {2, QStringLiteral("Branch"), QStringLiteral("Local Branch:"), 50, T, Info, LabelBefore(Right, r0, RightLabel), Box(Right, r0, 2295)},
+        {3, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, Info, LabelBefore(Left, r1, LeftLabel), Box(Left, r1, 2100)},
+        {4, QStringLiteral("City"), QStringLiteral("City:"), 50, T, Info, LabelBefore(Left, r2, LeftLabel), Box(Left, r2, 1755)},
+        {5, text, QStringLiteral("State:"), 0, FieldKind::Mirror, Info, LabelBefore(3915, r2, 600), {}},
+        {6, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, Info, LabelBefore(6480, r2, 420), Box(6480, r2, 1155)},
+        {7, QStringLiteral("Contact"), QStringLiteral("Contact:"), 50, T, Info, LabelBefore(Left, r3, LeftLabel), Box(Left, r3, 2100)},
+        {8, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T, Info, LabelBefore(Right, r1, RightLabel), Box(Right, r1, 2295)},
+        {9, QStringLiteral("AccountNumber"), QStringLiteral("Acct Number:"), 50, T, Info, LabelBefore(Left, r4, LeftLabel), Box(Left, r4, 1335)},
+        {10, QStringLiteral("Type"), QStringLiteral("Type:"), 50, T, Info, LabelBefore(3480, r4, 540), Box(3480, r4, 1200), QString(),
+         QStringLiteral("Individual, Joint")},
+        {11, QStringLiteral("MinimumBalance"), QStringLiteral("Minimum Balance:"), 0, FieldKind::Number, Info, LabelBefore(6480, r4, 1740),
+         Box(6480, r4, 1155), QStringLiteral("#,##0.00")},
+        {12, QStringLiteral("AdditionalNames"), QStringLiteral("Additional Names:"), 0, M, Names, {}, Box(120, 240, 7515, 855), QString(), QString(), true},
+        {13, QStringLiteral("Comment"), QStringLiteral("Comment/Statement Locations/Fee Information:"), 0, M, CommentFrame, {},
+         Box(120, 240, 7515, 885), QString(), QString(), true},
+    };
+    s.fields.insert(s.fields.end(), fields.begin(), fields.end());
+    s.combos.push_back({1, QStringLiteral("State"), 5, {}, StatesQuery, 5, Info, ListBox(3915, r2, 2040)});
+    s.checks = {{0, QStringLiteral("OverdraftGuarantee"), QStringLiteral("Overdraft Guarantee"), Info, CheckBox(Right, r3, 2295)}};
+    CategoryLayout(s);
+    s.loadErrorBox = false;
+    s.walkBackOnlyAtEnd = true;
+    s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(8), Txt(4), Cb(1), Txt(6), Txt(7), Chk(0), Txt(9), Txt(10), Txt(11), Txt(12),
+                             Txt(13)} +
+                 TabTail();
+    return s;
+}
+
+}  // namespace kv
