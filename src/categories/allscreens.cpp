@@ -26,6 +26,18 @@
     /* personal and banking */                                                                           \
     /* investments */                                                                                    \
     /* real estate, property and retirement */                                                           \
+    X(frmHomesOwnedDesc)                                                                                 \
+    X(frmRentalsDesc)                                                                                    \
+    X(frmBusinessSiteDesc)                                                                               \
+    X(frmOtherRealEstateDesc)                                                                            \
+    X(frmAgSiteDesc)                                                                                     \
+    X(frmUndevelopedDesc)                                                                                \
+    X(frmInventoryDesc)                                                                                  \
+    X(frmImprovementsDesc)                                                                               \
+    X(frmOutbuildingsDesc)                                                                               \
+    X(frmRetirementAccountsDesc)                                                                         \
+    X(frmVehiclesDesc)                                                                                   \
+    X(frmOtherPropertyDesc)                                                                              \
     /* valuables and insurance */                                                                        \
     /* obligations */                                                                                    \
     /* contacts, doctors, funeral, legal, shot records */

@@ -25,10 +25,6 @@ const QSet<QString> NotYetBuilt = {
     QStringLiteral("frmBonds"), QStringLiteral("frmTreasuryNotes"), QStringLiteral("frmOtherSecurities"),
     QStringLiteral("frmAnnuity"), QStringLiteral("frmSavingsBonds"), QStringLiteral("frmStocks"),
     QStringLiteral("frmMutualFunds"), QStringLiteral("frmBrokerageAcct"), QStringLiteral("frmInvestmentStrategy"),
-    // real estate, property and retirement
-    QStringLiteral("frmHomesOwned"), QStringLiteral("frmRentals"), QStringLiteral("frmBusinessSite"),
-    QStringLiteral("frmOtherRealEstate"), QStringLiteral("frmAgSite"), QStringLiteral("frmUndeveloped"),
-    QStringLiteral("frmRetirementAccounts"), QStringLiteral("frmVehicles"), QStringLiteral("frmOtherProperty"),
     // valuables and insurance
     QStringLiteral("frmAntiques"), QStringLiteral("frmCollectibles"), QStringLiteral("frmOtherInsurance"),
     QStringLiteral("frmHomeInsurance"), QStringLiteral("frmAutoInsurance"), QStringLiteral("frmLifeInsurance"),
