@@ -880,6 +880,20 @@ bool RecordScreen::ReadyToSave() {
         MsgBox(text, vbOKOnly | vbInformation, m_desc.noOwnerTitle);
         return false;
     }
+    if (m_desc.ownerMode == OwnerMode::Parent && !m_desc.parentTables.isEmpty()) {
+        // A row whose parent is gone would be shown again by no screen.
+        try {
+            const QString parent = m_desc.parentTables.value(static_cast<int>(m_typeID));
+            if (parent.isEmpty() ||
+                Db().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE ID = ?").arg(QuoteName(parent)), {m_parentID}).toLongLong() == 0) {
+                MsgBox(m_desc.parentGoneText, vbOKOnly | vbInformation, m_desc.parentGoneTitle);
+                return false;
+            }
+        } catch (const std::exception& e) {
+            ShowErrorBox(e, QStringLiteral("Update Error"));
+            return false;
+        }
+    }
     return true;
 }
 

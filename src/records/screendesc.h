@@ -170,6 +170,11 @@ struct ScreenDesc {
     LoadPath loadPath = LoadPath::FormLoad;
     KindFilter kind;
     QString parentOrder;           // Parent: what follows the parent condition (" Order by ID"; "": the table's order)
+    // Parent: the parent's table for each kind of parent (TypeID). Save refuses, with the box below, a row
+    // whose parent row is gone (deleted while the screen was open). Empty: the parent is not looked for.
+    QHash<int, QString> parentTables;
+    QString parentGoneTitle;
+    QString parentGoneText;
     bool loadErrorBox = true;      // false: a failed load closes the screen and passes its error to the opener
 
     // ---- texts
