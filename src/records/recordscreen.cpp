@@ -481,9 +481,16 @@ void RecordScreen::ShowMe() {
         return;
     }
     if (m_desc.loadPath == LoadPath::ShowMe) {
-        // The whole load, at every call; its failure goes to the opener, and no half-loaded screen stays.
+        // The whole load, at every call. No half-loaded screen stays: it could show the rows of one
+        // selection under another's caption. The failure is reported here or by the opener.
+        const QString title = m_desc.showMeErrorTitle;
         try {
             LoadRows();
+        } catch (const std::exception& e) {
+            bChange = false;
+            Unload();
+            if (title.isEmpty()) throw;
+            ShowErrorBox(e, title);
         } catch (...) {
             bChange = false;
             Unload();

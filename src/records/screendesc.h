@@ -176,6 +176,8 @@ struct ScreenDesc {
     QString parentGoneTitle;
     QString parentGoneText;
     bool loadErrorBox = true;      // false: a failed load closes the screen and passes its error to the opener
+    QString showMeErrorTitle;      // ShowMe loads: a failed load closes the screen and shows its box under this
+                                   // title ("": the error goes to the opener)
 
     // ---- texts
     QString wholeFamilyCaption;    // caption at load under "Whole Family" instead of captionPrefix + selector text
