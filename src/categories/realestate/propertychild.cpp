@@ -66,6 +66,14 @@ ScreenDesc PropertyChildDesc(ChildScreen which) {
     s.touchesTree = false;
     s.editTakesBookmark = true;
     s.attachmentsHeading = AttachmentsHeading::Caption;
+    s.showMeErrorTitle = QStringLiteral("ShowMe");
+    // The property tables by the kind of parent the requests send.
+    s.parentTables = {{1, QStringLiteral("HomeOwned")},          {2, QStringLiteral("HomeRented")},
+                      {3, QStringLiteral("BusinessRealEstate")}, {4, QStringLiteral("AgRealEstate")},
+                      {5, QStringLiteral("RentalRealEstate")},   {6, QStringLiteral("UndevelopedRealEstate")},
+                      {7, QStringLiteral("OtherRealEstate")}};
+    s.parentGoneTitle = QStringLiteral("Property Deleted");
+    s.parentGoneText = QStringLiteral("This property has been deleted.  No ") + noun + QStringLiteral(" can be saved.");
     // The owner's name and the location are only shown: Tab passes them by.
     s.tabOrder = QStringList{Txt(2), Txt(3), Txt(4), Txt(5)} + TabTail();
     s.tabOrder.removeLast();
