@@ -536,24 +536,66 @@ private slots:
         host->Unload();
     }
 
-    // Edit on the agricultural screen starts in "Current Use:" with its text selected; elsewhere the
-    // focus stays where it was.
-    void editStartsInCurrentUse_data() {
+    // The agricultural screen's load puts the browse layout up, giving the add-member button back, and
+    // its Edit starts in "Current Use:" with the text selected; the undeveloped screen does neither.
+    void theAgriculturalSitesOwnSteps_data() {
         QTest::addColumn<QString>("form");
         QTest::addColumn<bool>("moves");
         QTest::newRow("agricultural") << "frmAgSite" << true;
         QTest::newRow("undeveloped") << "frmUndeveloped" << false;
     }
-    void editStartsInCurrentUse() {
+    void theAgriculturalSitesOwnSteps() {
         QFETCH(QString, form);
         QFETCH(bool, moves);
         Household h;
         addRow(tableOf(form), h.id(QStringLiteral("Ann Smith")), QStringLiteral("CurrentUsage"), QStringLiteral("Corn and hay"));
+        h.addMemberEnabled = false;
         auto* f = open(form);
+        QCOMPARE(h.addMemberEnabled, moves);
         f->txtFields[3]->setFocus();
         QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
         QCOMPARE(QApplication::focusWidget() == f->txtFields[1], moves);
         QCOMPARE(SelectedText(f->txtFields[1]), moves ? QStringLiteral("Corn and hay") : QString());
+    }
+
+    // Tab walks the boxes in the order the screen gives, then the buttons, then the owner, and round again.
+    void tabOrder_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("order");
+        const QStringList tail{"cmdClose", "cmdDelete", "cmdEdit", "cmdAdd", "cbFields_0"};
+        auto t = [](std::initializer_list<int> indexes) {
+            QStringList out;
+            for (int i : indexes) out << QStringLiteral("txtFields_%1").arg(i);
+            return out;
+        };
+        QTest::newRow("rentals") << "frmRentals"
+                                 << t({1, 2, 3, 4, 5}) + QStringList{"cbFields_1"} + t({7, 8}) + QStringList{"chkFields_0"} + t({9, 10, 11}) +
+                                        QStringList{"chkFields_1"} + t({12, 13, 14, 15, 16}) + tail;
+        QTest::newRow("business") << "frmBusinessSite"
+                                  << t({1, 2, 3, 4}) + QStringList{"cbFields_1"} + t({6, 7}) + QStringList{"chkFields_0"} + t({8, 9, 10}) +
+                                         QStringList{"chkFields_1"} + t({11, 12, 13, 14, 15}) + tail;
+        QTest::newRow("agricultural") << "frmAgSite"
+                                      << t({1, 2, 3, 4, 5}) + QStringList{"cbFields_1"} + t({7, 8}) + QStringList{"chkFields_0"} +
+                                             t({9, 10, 11}) + QStringList{"chkFields_1", "chkFields_2"} + t({12, 13, 14, 15, 16}) + tail;
+        QTest::newRow("other property") << "frmOtherProperty" << t({1, 2, 3, 4, 5, 6, 7, 8, 9}) + tail;
+    }
+    void tabOrder() {
+        QFETCH(QString, form);
+        QFETCH(QStringList, order);
+        Household h;
+        addRow(tableOf(form), h.id(QStringLiteral("Ann Smith")));
+        auto* f = open(form);
+        f->findChild<QWidget*>(order.first())->setFocus();
+        QStringList walked;
+        for (int i = 0; i <= order.size(); ++i) {
+            QWidget* w = QApplication::focusWidget();
+            // The owner drop-down takes the focus in its text part.
+            if (w->parentWidget() && w->parentWidget()->inherits("QComboBox")) w = w->parentWidget();
+            walked << w->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(walked, order + QStringList{order.first()});
+        QVERIFY(!f->bChange);
     }
 
     // ------------------------------------------------------------ the child screens
@@ -585,9 +627,11 @@ private slots:
         Household h;
         const qint64 bob = h.id(QStringLiteral("Bob Smith"));
         const QString table = form.mid(3);
-        const qint64 home = addRow(QStringLiteral("HomeOwned"), bob);
-        Db().execute(QStringLiteral("INSERT INTO %1 (TypeID, ParentID, \"Type\", Cost, YearPurchased, Description) "
-                                    "VALUES (1, ?, ?, 1234.5, 1999.5, 'Leather')").arg(table),
+        // Identifiers beyond 16 bits.
+        Db().execute(QStringLiteral("INSERT INTO HomeOwned (ID, PersonID) VALUES (40000, ?)"), {bob});
+        const qint64 home = 40000;
+        Db().execute(QStringLiteral("INSERT INTO %1 (ID, TypeID, ParentID, \"Type\", Cost, YearPurchased, Description) "
+                                    "VALUES (70000, 1, ?, ?, 1234.5, 1999.5, 'Leather')").arg(table),
                      {home, QString(60, QLatin1Char('T'))});
         auto* host = showHost(QStringLiteral("Ann Smith"));
         const QString location = QStringLiteral("The long lane's end, ") + QString(60, QLatin1Char('L'));
@@ -616,7 +660,7 @@ private slots:
         QCOMPARE(f->lblLabels[0]->isVisibleTo(f), true);
         QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 1 of 1"));
         // The key names the parent's owner; the attachments dialog is headed with the caption.
-        QCOMPARE(gvAttachmentKey.toString(), QStringLiteral("%1%2_%3").arg(key).arg(bob).arg(f->txtID->text()));
+        QCOMPARE(gvAttachmentKey.toString(), QStringLiteral("%1%2_70000").arg(key).arg(bob));
         QString heading;
         QTimer::singleShot(0, [&] {
             if (auto* d = FindForm<frmAttach>()) {
@@ -689,6 +733,12 @@ private slots:
         QCOMPARE(Text(inv->txtFields[0]), QStringLiteral("Ann Smith"));
         QCOMPARE(Text(inv->txtFields[1]), QStringLiteral("Cottage"));
         QVERIFY(host->tvTree->isEnabled());                 // the child screens leave the tree alone
+        // Cancel of that new row closes the screen; the next request opens it anew.
+        QTest::mouseClick(inv->cmdCancel, Qt::LeftButton);
+        QVERIFY(!inv->IsLoaded());
+        item(home, QStringLiteral("mInventory"))->trigger();
+        inv = dynamic_cast<RecordScreen*>(FindForm(QStringLiteral("frmInventory")));
+        QVERIFY(inv && inv->mbAdding);
         auto addItem = [&](const QString& kind, const QString& cost, const QString& year) {
             if (!inv->mbAdding) QTest::mouseClick(inv->cmdAdd, Qt::LeftButton);
             type(inv->txtFields[2], kind);
