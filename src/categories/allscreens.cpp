@@ -25,6 +25,15 @@
     X(frmOrganizationsDesc)                                                                              \
     /* personal and banking */                                                                           \
     /* investments */                                                                                    \
+    X(frmInvestmentStrategyDesc)                                                                         \
+    X(frmAnnuityDesc)                                                                                    \
+    X(frmBondsDesc)                                                                                      \
+    X(frmBrokerageAcctDesc)                                                                              \
+    X(frmMutualFundsDesc)                                                                                \
+    X(frmSavingsBondsDesc)                                                                               \
+    X(frmStocksDesc)                                                                                     \
+    X(frmTreasuryNotesDesc)                                                                              \
+    X(frmOtherSecuritiesDesc)                                                                            \
     /* real estate, property and retirement */                                                           \
     X(frmHomesOwnedDesc)                                                                                 \
     X(frmRentalsDesc)                                                                                    \
@@ -39,6 +48,16 @@
     X(frmVehiclesDesc)                                                                                   \
     X(frmOtherPropertyDesc)                                                                              \
     /* valuables and insurance */                                                                        \
+    X(frmAntiquesDesc)                                                                                   \
+    X(frmCollectiblesDesc)                                                                               \
+    X(frmOtherInsuranceDesc)                                                                             \
+    X(frmHomeInsuranceDesc)                                                                              \
+    X(frmAutoInsuranceDesc)                                                                              \
+    X(frmLifeInsuranceDesc)                                                                              \
+    X(frmMedicalInsuranceDesc)                                                                           \
+    X(frmDisabilityInsuranceDesc)                                                                        \
+    X(frmUmbrellaInsuranceDesc)                                                                          \
+    X(frmSupplementalInsuranceDesc)                                                                      \
     /* obligations */                                                                                    \
     /* contacts, doctors, funeral, legal, shot records */
 

@@ -15,16 +15,6 @@
 
 namespace kv {
 
-namespace {
-// Runs a layout step whose failure is skipped.
-template <class F> void attempt(F&& step) {
-    try {
-        step();
-    } catch (...) {
-    }
-}
-}  // namespace
-
 DataWindow::DataWindow(const QString& name) : Screen(name) { KeyPreview = true; }
 
 DataWindow::~DataWindow() = default;
@@ -88,6 +78,28 @@ void DataWindow::buildChrome(const ChromeDesc& chrome) {
     lblStatus = strip.status;
 }
 
+void DataWindow::buildButtons(QWidget* parent, const QString& addCaption, const QString& updateCaption,
+                              const QString& closeCaption) {
+    auto button = [parent](const QString& name, const QString& caption) {
+        auto* b = new QPushButton(caption, parent);
+        b->setObjectName(name);
+        b->setFont(ScreenFont(true));
+        return b;
+    };
+    cmdAdd = button(QStringLiteral("cmdAdd"), addCaption);
+    cmdUpdate = button(QStringLiteral("cmdUpdate"), updateCaption);
+    cmdEdit = button(QStringLiteral("cmdEdit"), QStringLiteral("&Edit"));
+    cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
+    cmdDelete = button(QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
+    cmdClose = button(QStringLiteral("cmdClose"), closeCaption);
+    connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
+    connect(cmdEdit, &QPushButton::clicked, this, [this] { cmdEdit_Click(); });
+    connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
+    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
+    connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+}
+
 QList<QMenu*> DataWindow::Menus() { return {mFile, mEdit, mOptions, mWindow, mnuHelp1}; }
 
 QList<QAction*> DataWindow::MenuBarItems() {
@@ -132,15 +144,15 @@ void DataWindow::Form_Unload(int&) {
 
 void DataWindow::Form_Resize() {
     const int W = width(), H = height();
-    attempt([&] { Toolbar1->setGeometry(0, 0, W, Toolbar1->sizeHint().height()); });
-    attempt([&] { statusStrip->setGeometry(0, H - tw(360), W, tw(360)); });
-    attempt([&] {
+    Attempt([&] { Toolbar1->setGeometry(0, 0, W, Toolbar1->sizeHint().height()); });
+    Attempt([&] { statusStrip->setGeometry(0, H - tw(360), W, tw(360)); });
+    Attempt([&] {
         const int statusWidth = W - tw(1500);
         if (statusWidth >= 0) lblStatus->resize(statusWidth, lblStatus->height());
     });
-    attempt([&] { cmdNext->move(lblStatus->width() + tw(700), cmdNext->y()); });
-    attempt([&] { cmdLast->move(cmdNext->x() + tw(340), cmdLast->y()); });
-    attempt([&] { LayoutBody(); });
+    Attempt([&] { cmdNext->move(lblStatus->width() + tw(700), cmdNext->y()); });
+    Attempt([&] { cmdLast->move(cmdNext->x() + tw(340), cmdLast->y()); });
+    Attempt([&] { LayoutBody(); });
 }
 
 void DataWindow::Form_KeyDown(int& keyCode, int shift) {

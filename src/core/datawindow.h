@@ -1,6 +1,7 @@
 #pragma once
 #include "core/screen.h"
 #include "core/screenparts.h"
+#include "db/recordset.h"
 
 #include <QAction>
 #include <QMenu>
@@ -46,6 +47,10 @@ public:
     explicit DataWindow(const QString& name);
     ~DataWindow() override;
 
+    // The rows the screen shows; its current row is the record on the screen.
+    Recordset& rs() { return m_rs; }
+    const Recordset& rs() const { return m_rs; }
+
     // Mode flags: a row is being added or edited. The browse keys do nothing while either is set.
     bool mbAdding = false;
     bool mbEditing = false;
@@ -72,6 +77,11 @@ public:
     virtual bool cmdLast_Click() = 0;
     // The Close button and Esc.
     virtual void cmdClose_Click() = 0;
+    // The edit cycle's buttons.
+    virtual void cmdEdit_Click() = 0;
+    virtual void cmdUpdate_Click() = 0;
+    virtual void cmdCancel_Click() = 0;
+    virtual void cmdDelete_Click() = 0;
 
     // File: a fresh start or restore that succeeds has closed every screen, this one included.
     void mNew_Click();
@@ -106,6 +116,8 @@ public:
 protected:
     // Builds the toolbar, the menus and the status strip; the engines call it while building.
     void buildChrome(const ChromeDesc& chrome);
+    // Makes the six command buttons in parent, each calling its handler; the engines place them.
+    void buildButtons(QWidget* parent, const QString& addCaption, const QString& updateCaption, const QString& closeCaption);
     // Switches the moves, the toolbar, the menus File, Edit, Options and Window and the screen's own
     // commands on (browse layout) or off (adding or editing).
     void switchChrome(bool browse, bool menusToo);
@@ -127,6 +139,8 @@ protected:
     bool consumesBrowseKeys = false;
     // Restores the pointer and gives the main window back what the screen took.
     void Form_Unload(int& cancel) override;
+
+    Recordset m_rs;
 
 private:
     std::vector<ScreenCommand> m_commands;

@@ -323,66 +323,170 @@ CREATE INDEX IF NOT EXISTS SafetyDeposit_PersonID ON SafetyDeposit(PersonID);
 -- ---------------------------------------------------------------------------------------------
 -- Investments
 
--- A member's investment strategy.
+-- A member's investment strategy: one free text per row; a member may have several.
 CREATE TABLE IF NOT EXISTS InvestmentStrategy (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  InvestmentStrategy TEXT
 );
 CREATE INDEX IF NOT EXISTS InvestmentStrategy_PersonID ON InvestmentStrategy(PersonID);
 
--- Annuities.
+-- Annuities: issuer and broker, policy, annuitant and beneficiary, purchase and maturity.
 CREATE TABLE IF NOT EXISTS Annuities (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  Payer TEXT,
+  Broker TEXT,
+  Addr TEXT,
+  City TEXT,
+  State TEXT,
+  Zip TEXT,
+  Phone TEXT,
+  PolicyNumber TEXT,
+  AnnuityType TEXT,
+  Annuitant TEXT,
+  Beneficiary TEXT,
+  PurchaseDate DATE,
+  MaturityDate DATE,
+  Comment TEXT,
+  Qualified BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS Annuities_PersonID ON Annuities(PersonID);
 
--- Bonds.
+-- Bonds: issuer and broker, CUSIP, cost basis, purchase, maturity and call dates, coupon rate.
 CREATE TABLE IF NOT EXISTS Bonds (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  Payer TEXT,
+  Broker TEXT,
+  Addr TEXT,
+  City TEXT,
+  State TEXT,
+  Zip TEXT,
+  Phone TEXT,
+  CUSIP TEXT,
+  BondType TEXT,
+  "Value" REAL,
+  ValuationDate DATE,
+  MaturityDate DATE,
+  InterestDate DATE,
+  InterestRate REAL,
+  Comment TEXT,
+  TaxExempt BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS Bonds_PersonID ON Bonds(PersonID);
 
--- Brokerage accounts.
+-- Brokerage accounts: firm and broker, the account, its beneficiaries and trustees.
 CREATE TABLE IF NOT EXISTS BrokerageAccount (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  FirmName TEXT,
+  BrokerName TEXT,
+  Addr TEXT,
+  Phone TEXT,
+  City TEXT,
+  State TEXT,
+  Zip TEXT,
+  AccountTitle TEXT,
+  AccountNumber TEXT,
+  AccountType TEXT,
+  PriBeneficiary TEXT,
+  Trustee TEXT,
+  ContBeneficiary TEXT,
+  SuccessorTrustee TEXT,
+  Comment TEXT
 );
 CREATE INDEX IF NOT EXISTS BrokerageAccount_PersonID ON BrokerageAccount(PersonID);
 
--- Mutual funds.
+-- Mutual funds: company and broker, the fund, cost basis, purchase date and shares held.
 CREATE TABLE IF NOT EXISTS MutualFunds (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  Company TEXT,
+  Broker TEXT,
+  Addr TEXT,
+  City TEXT,
+  State TEXT,
+  Zip TEXT,
+  Phone TEXT,
+  FundName TEXT,
+  FundType TEXT,
+  InvestmentStyle TEXT,
+  "Value" REAL,
+  ValuationDate DATE,
+  NumberOwned REAL,
+  AccountNumber TEXT,
+  Comment TEXT
 );
 CREATE INDEX IF NOT EXISTS MutualFunds_PersonID ON MutualFunds(PersonID);
 
--- Savings bonds.
+-- Savings bonds: issuer, dates, market value (FaceValue), cost basis, coupon rate, co-owner.
 CREATE TABLE IF NOT EXISTS SavingsBonds (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  Payer TEXT,
+  MaturityDate DATE,
+  CUSIP TEXT,
+  ValuationDate DATE,
+  FaceValue REAL,
+  "Value" REAL,
+  CouponRate REAL,
+  CoOwner TEXT,
+  Comment TEXT
 );
 CREATE INDEX IF NOT EXISTS SavingsBonds_PersonID ON SavingsBonds(PersonID);
 
--- Stocks.
+-- Stocks: company and broker, CUSIP, the stock, shares, cost basis (ValuePerShare), purchase date.
 CREATE TABLE IF NOT EXISTS Stocks (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  Company TEXT,
+  Broker TEXT,
+  Addr TEXT,
+  City TEXT,
+  State TEXT,
+  Zip TEXT,
+  Phone TEXT,
+  CUSIP TEXT,
+  StockName TEXT,
+  StockType TEXT,
+  NumberOfShares REAL,
+  ValuePerShare REAL,
+  ValuationDate DATE,
+  Comment TEXT,
+  Dividend BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS Stocks_PersonID ON Stocks(PersonID);
 
--- Treasury notes.
+-- Treasury bills, notes and bonds: maturity, coupon, cost basis and the value they trade at.
 CREATE TABLE IF NOT EXISTS TreasuryNotes (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  "Type" TEXT,
+  MaturityDate DATE,
+  InterestRate REAL,
+  InterestDate DATE,
+  "Value" REAL,
+  ValuationDate DATE,
+  TradingAt REAL,
+  TradingAtDate DATE,
+  Comment TEXT
 );
 CREATE INDEX IF NOT EXISTS TreasuryNotes_PersonID ON TreasuryNotes(PersonID);
 
--- Other investments.
+-- Other investments: type, payer, account, interest, cost basis and dates.
 CREATE TABLE IF NOT EXISTS OtherSecurities (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  SecurityType TEXT,
+  MaturityDate DATE,
+  Payer TEXT,
+  InterestRate REAL,
+  InterestDate DATE,
+  AccountNumber TEXT,
+  "Value" REAL,
+  ValuationDate DATE,
+  Comment TEXT
 );
 CREATE INDEX IF NOT EXISTS OtherSecurities_PersonID ON OtherSecurities(PersonID);
 
@@ -597,14 +701,49 @@ CREATE INDEX IF NOT EXISTS Outbuildings_Parent ON Outbuildings(TypeID, ParentID)
 -- Antiques.
 CREATE TABLE IF NOT EXISTS Antiques (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  Antique TEXT,
+  PurchasePrice REAL,
+  Description TEXT,
+  AcquiredFrom TEXT,
+  AcquiredWhere TEXT,
+  DateAcquired DATE,
+  ValueWhenAcquired REAL,
+  ValuationDate DATE,
+  ValuationMethod TEXT,
+  "Value" REAL,
+  AppraisalDate DATE,
+  AppraisedBy TEXT,
+  Location TEXT,
+  Policy TEXT,
+  DocsLoc TEXT,
+  Comment TEXT,
+  Insured BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS Antiques_PersonID ON Antiques(PersonID);
 
 -- Collectibles.
 CREATE TABLE IF NOT EXISTS Collectibles (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  CatalogNum TEXT,
+  "Type" TEXT,
+  PurchasePrice REAL,
+  Description TEXT,
+  AcquiredFrom TEXT,
+  AcquiredWhere TEXT,
+  DateAcquired DATE,
+  ValueWhenAcquired REAL,
+  ValuationDate DATE,
+  ValuationMethod TEXT,
+  "Value" REAL,
+  AppraisalDate DATE,
+  AppraisedBy TEXT,
+  Location TEXT,
+  Policy TEXT,
+  DocsLoc TEXT,
+  Comment TEXT,
+  Insured BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS Collectibles_PersonID ON Collectibles(PersonID);
 
@@ -680,56 +819,164 @@ CREATE INDEX IF NOT EXISTS RetirementAccounts_PersonID ON RetirementAccounts(Per
 -- Home owner's insurance.
 CREATE TABLE IF NOT EXISTS HomeInsurance (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  Coverage TEXT,
+  PolicyNumber TEXT,
+  Addr TEXT,
+  City TEXT,
+  State TEXT,
+  Zip TEXT,
+  Deductible REAL,
+  AnnualPremium REAL,
+  HowWhenPaid TEXT,
+  ExpirationDate DATE,
+  InsuranceCompany TEXT,
+  Phone TEXT,
+  Agent TEXT,
+  AgentPhone TEXT,
+  Comment TEXT
 );
 CREATE INDEX IF NOT EXISTS HomeInsurance_PersonID ON HomeInsurance(PersonID);
 
--- Auto insurance.
+-- Auto insurance. "Owner" is the lien holder: any text, shown with four decimals when it reads as a number.
 CREATE TABLE IF NOT EXISTS AutoInsurance (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  Coverage TEXT,
+  PolicyNumber TEXT,
+  "Owner" TEXT,
+  AnnualPremium REAL,
+  HowWhenPaid TEXT,
+  ExpirationDate DATE,
+  NumberVehicles REAL,
+  InsuranceCompany TEXT,
+  Phone TEXT,
+  Agent TEXT,
+  AgentPhone TEXT,
+  DriversCovered TEXT,
+  Comment TEXT,
+  PremiumDiscounts BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS AutoInsurance_PersonID ON AutoInsurance(PersonID);
 
 -- Life insurance.
 CREATE TABLE IF NOT EXISTS LifeInsurance (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  PolicyType TEXT,
+  PolicyNumber TEXT,
+  "Owner" TEXT,
+  Beneficiary TEXT,
+  FaceAmount REAL,
+  CashValue REAL,
+  AnnualPremium REAL,
+  ExpirationDate DATE,
+  HowWhenPaid TEXT,
+  OutstandingLoanAmt REAL,
+  InsuranceCompany TEXT,
+  Phone TEXT,
+  Agent TEXT,
+  AgentPhone TEXT,
+  Comment TEXT
 );
 CREATE INDEX IF NOT EXISTS LifeInsurance_PersonID ON LifeInsurance(PersonID);
 
 -- Medical insurance.
 CREATE TABLE IF NOT EXISTS MedicalInsurance (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  PolicyType TEXT,
+  "Number" TEXT,
+  Deductible REAL,
+  DeductiblePer TEXT,
+  CoverageLimit REAL,
+  PremiumAmount REAL,
+  PaymentMethod TEXT,
+  LifetimeBenefits REAL,
+  InsuranceCompany TEXT,
+  Phone TEXT,
+  Agent TEXT,
+  AgentPhone TEXT,
+  Comment TEXT,
+  LifeInsurance BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS MedicalInsurance_PersonID ON MedicalInsurance(PersonID);
 
--- Disability insurance.
+-- Disability insurance. HowWhenPaid takes any text; one that reads as a number shows as an amount.
 CREATE TABLE IF NOT EXISTS DisabilityInsurance (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  Coverage TEXT,
+  PolicyNumber TEXT,
+  COLA REAL,
+  Limits TEXT,
+  PremiumAmount REAL,
+  HowWhenPaid TEXT,
+  MonthlyBenefit REAL,
+  EliminationPeriod TEXT,
+  BenefitPeriod TEXT,
+  InsuranceCompany TEXT,
+  InsCoPhone TEXT,
+  Agent TEXT,
+  AgentPhone TEXT,
+  Comment TEXT
 );
 CREATE INDEX IF NOT EXISTS DisabilityInsurance_PersonID ON DisabilityInsurance(PersonID);
 
 -- Supplemental insurance.
 CREATE TABLE IF NOT EXISTS SupplementalInsurance (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  PolicyType TEXT,
+  PolicyNumber TEXT,
+  EffectiveDate DATE,
+  PremiumAmount REAL,
+  PaymentMethod TEXT,
+  InsuranceCompany TEXT,
+  Phone TEXT,
+  Agent TEXT,
+  AgentPhone TEXT,
+  Comment TEXT
 );
 CREATE INDEX IF NOT EXISTS SupplementalInsurance_PersonID ON SupplementalInsurance(PersonID);
 
 -- Umbrella insurance.
 CREATE TABLE IF NOT EXISTS UmbrellaInsurance (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  Coverage TEXT,
+  PolicyNumber TEXT,
+  CoverageAmount REAL,
+  Limits TEXT,
+  PremiumAmount REAL,
+  HowWhenPaid TEXT,
+  InsuranceCompany TEXT,
+  Phone TEXT,
+  Agent TEXT,
+  AgentPhone TEXT,
+  Comment TEXT
 );
 CREATE INDEX IF NOT EXISTS UmbrellaInsurance_PersonID ON UmbrellaInsurance(PersonID);
 
--- Other insurance.
+-- Other insurance. Deductible takes any text; one that reads as a number shows as an amount.
 CREATE TABLE IF NOT EXISTS OtherInsurance (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  PolicyType TEXT,
+  PolicyNumber TEXT,
+  Deductible TEXT,
+  DeductiblePer TEXT,
+  CoverageLimit REAL,
+  PremiumAmount REAL,
+  PaymentMethod TEXT,
+  LifetimeBenefit REAL,
+  ExpirationDate DATE,
+  InsuranceCompany TEXT,
+  Phone TEXT,
+  Agent TEXT,
+  AgentPhone TEXT,
+  Comment TEXT,
+  LifeInsurance BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS OtherInsurance_PersonID ON OtherInsurance(PersonID);
 

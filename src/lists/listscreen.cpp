@@ -25,14 +25,6 @@ namespace kv {
 
 namespace {
 
-// Runs a step whose failure is skipped, as the layout and Cancel do.
-template <class F> void attempt(F&& step) {
-    try {
-        step();
-    } catch (...) {
-    }
-}
-
 // Sets a flag for the lifetime of the object, on every path out.
 class FlagScope {
 public:
@@ -119,26 +111,11 @@ void ListScreen::build() {
         lblAttachments->setFont(ScreenFont(true));
         placeTw(lblAttachments, m_desc.attachmentsLabel);
     }
-    auto button = [this](const QString& name, const QString& caption, double left) {
-        auto* b = new QPushButton(caption, picButtons);
-        b->setObjectName(name);
-        b->setFont(ScreenFont(true));
-        placeTw(b, left, 80, 1095, 300);
-        return b;
-    };
+    buildButtons(picButtons, QStringLiteral("&Add"), QStringLiteral("&Update"), QStringLiteral("&Close"));
     const ListButtons& at = m_desc.buttons;
-    cmdAdd = button(QStringLiteral("cmdAdd"), QStringLiteral("&Add"), at.add);
-    cmdEdit = button(QStringLiteral("cmdEdit"), QStringLiteral("&Edit"), at.edit);
-    cmdUpdate = button(QStringLiteral("cmdUpdate"), QStringLiteral("&Update"), at.update);
-    cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"), at.cancel);
-    cmdDelete = button(QStringLiteral("cmdDelete"), QStringLiteral("&Delete"), at.remove);
-    cmdClose = button(QStringLiteral("cmdClose"), QStringLiteral("&Close"), at.close);
-    connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
-    connect(cmdEdit, &QPushButton::clicked, this, [this] { cmdEdit_Click(); });
-    connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
+    const std::pair<QPushButton*, double> places[] = {{cmdAdd, at.add}, {cmdEdit, at.edit}, {cmdUpdate, at.update},
+                                                      {cmdCancel, at.cancel}, {cmdDelete, at.remove}, {cmdClose, at.close}};
+    for (const auto& [b, left] : places) placeTw(b, left, 80, 1095, 300);
 
     picStatBox = statusStrip;
     picStatBox->setObjectName(QStringLiteral("picStatBox"));
@@ -302,8 +279,8 @@ void ListScreen::FormatGrid() {
 }
 
 void ListScreen::LayoutBody() {
-    attempt([&] { picButtons->setGeometry(0, height() - tw(360) - tw(435), width(), tw(435)); });
-    attempt([&] { FormatGrid(); });
+    Attempt([&] { picButtons->setGeometry(0, height() - tw(360) - tw(435), width(), tw(435)); });
+    Attempt([&] { FormatGrid(); });
 }
 
 // ---------------------------------------------------------------- paging
@@ -516,7 +493,7 @@ void ListScreen::cmdUpdate_Click() {
         const bool added = mbAdding;
         refresh();
         dialog->Unload();
-        if (added) attempt([this] { m_rs.MoveLast(); });
+        if (added) Attempt([this] { m_rs.MoveLast(); });
         mbAdding = false;
         mbEditing = false;
         SetButtonState(true);
@@ -528,14 +505,14 @@ void ListScreen::cmdUpdate_Click() {
 }
 
 void ListScreen::cmdCancel_Click() {
-    attempt([this] { if (m_desc.tree != TreePolicy::Untouched) setTreeEnabled(true); });
-    attempt([this] { SetButtonState(true); });
+    Attempt([this] { if (m_desc.tree != TreePolicy::Untouched) setTreeEnabled(true); });
+    Attempt([this] { SetButtonState(true); });
     mbAdding = false;
     mbEditing = false;
-    attempt([this] { if (m_rs.HasPending()) m_rs.CancelUpdate(); });
+    Attempt([this] { if (m_rs.HasPending()) m_rs.CancelUpdate(); });
     // A dialog a failed save left loaded goes too, so the next one starts with fresh lists.
-    attempt([this] { if (ListEditDialog* d = LoadedDialog()) d->Unload(); });
-    attempt([this] { if (m_rs.RecordCount() > 0) m_rs.MoveFirst(); });
+    Attempt([this] { if (ListEditDialog* d = LoadedDialog()) d->Unload(); });
+    Attempt([this] { if (m_rs.RecordCount() > 0) m_rs.MoveFirst(); });
 }
 
 void ListScreen::cmdDelete_Click() {

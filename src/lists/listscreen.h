@@ -82,8 +82,6 @@ public:
     ~ListScreen() override;
 
     const ListDesc& desc() const { return m_desc; }
-    Recordset& rs() { return m_rs; }
-    const Recordset& rs() const { return m_rs; }
 
     qint64 miOldSeq = 0;      // the edited row's position when the edit started
 
@@ -93,10 +91,10 @@ public:
 
     // The row buttons.
     void cmdAdd_Click() override;
-    void cmdEdit_Click();
-    void cmdUpdate_Click();
-    void cmdCancel_Click();
-    void cmdDelete_Click();
+    void cmdEdit_Click() override;
+    void cmdUpdate_Click() override;
+    void cmdCancel_Click() override;
+    void cmdDelete_Click() override;
     void cmdClose_Click() override;
     bool cmdFirst_Click() override;
     bool cmdPrevious_Click() override;
@@ -165,7 +163,6 @@ private:
     void buttonError(const std::exception& e);
 
     ListDesc m_desc;
-    Recordset m_rs;
     bool m_quiet = false;                 // the grid is being filled: moves report nothing
     bool m_syncing = false;               // the grid follows the recordset
     bool m_formatting = false;            // the layout sets the column widths

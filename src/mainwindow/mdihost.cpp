@@ -269,6 +269,16 @@ void MDIHost::Form_Load() {
         if (cbPerson->currentIndex() != current) cbPerson->setCurrentIndex(current);
         if (cbPerson->currentText() != text) cbPerson->setEditText(text);
     };
+    h.renamePersonEntry = [this](const QString& from, const QString& to) {
+        // Of equal names the first is renamed; the selector shows the new name where it showed the old.
+        const bool showing = cbPerson->currentText() == from;
+        for (int i = 1; i < cbPerson->count(); ++i)
+            if (cbPerson->itemText(i) == from) {
+                cbPerson->setItemText(i, to);
+                break;
+            }
+        if (showing && cbPerson->currentText() != to) cbPerson->setEditText(to);
+    };
     h.removePersonEntry = [this](const QString& name) {
         // "Whole Family" stays; of equal names the first goes. The selector keeps showing its text rather
         // than jumping to a neighbouring member.
@@ -556,6 +566,7 @@ void MDIHost::Form_Unload(int& cancel) {
     MainWindow().clearPersonSelection = nullptr;
     MainWindow().addPersonEntry = nullptr;
     MainWindow().removePersonEntry = nullptr;
+    MainWindow().renamePersonEntry = nullptr;
     MainWindow().setNormalLayout = nullptr;
     MainWindow().refreshAllImages = nullptr;
     MainWindow().showChildScreen = nullptr;

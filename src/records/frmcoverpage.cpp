@@ -5,6 +5,7 @@
 #include "platform/controls.h"
 #include "platform/printer.h"
 #include "platform/services.h"
+#include "records/layout.h"
 
 namespace kv {
 
@@ -13,8 +14,8 @@ constexpr int MainHeading = 0, SubHeading1 = 1, Heading2 = 2, SubHeading2 = 3, C
 constexpr double BoxLeft = 1980, LabelEnd = 1875, BoxHeight = 285;
 Twips labelAt(double left, double top) { return {left, top, LabelEnd - left, BoxHeight}; }
 Twips boxAt(double top, double width) { return {BoxLeft, top, width, BoxHeight}; }
-// The button row stands at 420, 6440; its buttons are placed inside it.
-constexpr double RowLeft = 420, RowTop = 6440 + 40, ButtonHeight = 300;
+// The button row's top.
+constexpr double RowTop = 6440 + 40;
 }  // namespace
 
 ScreenDesc frmCoverPage::Desc() {
@@ -31,8 +32,6 @@ ScreenDesc frmCoverPage::Desc() {
         {SubHeading2, QStringLiteral("SubHeading2"), QStringLiteral("Sub Heading 2:"), 0, FieldKind::Text, -1, labelAt(420, 1980), boxAt(1980, 5415)},
         {CoverDate, QStringLiteral("Date"), QStringLiteral("Date:"), 0, FieldKind::Text, -1, labelAt(1200, 2400), boxAt(2400, 2235)},
     };
-    s.minimumWidth = 8100;
-    s.minimumHeight = 7185;
     s.ownerMode = OwnerMode::None;
     s.loadPath = LoadPath::CoverShowMe;
     s.noRowsTitle = QStringLiteral("No Cover Page Info");
@@ -41,16 +40,9 @@ ScreenDesc frmCoverPage::Desc() {
     s.touchesTree = false;
     s.attachments = false;
     s.savedEditShowsPosition = false;
-    s.buttonRow.strip = {RowLeft, RowTop, 7515, ButtonHeight};
-    s.buttonRow.addLeft = 795;
-    s.buttonRow.addWidth = 2595;
-    s.buttonRow.saveLeft = 2835;
-    s.buttonRow.editLeft = 4035;
-    s.buttonRow.deleteLeft = 5220;
-    s.buttonRow.closeLeft = 6420;
-    s.buttonRow.buttonWidth = 1095;
-    s.buttonRow.buttonHeight = ButtonHeight;
-    s.labelsRightAligned = true;
+    layout::CategoryLayout(s);
+    // Its buttons stand a little lower in the strip.
+    s.buttonRow.strip.top = RowTop;
     return s;
 }
 

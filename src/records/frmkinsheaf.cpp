@@ -121,6 +121,7 @@ void frmKinsheaf::LoadEnd() {
 // ---------------------------------------------------------------- saving
 
 bool frmKinsheaf::ReadyToSave() {
+    m_nameBeforeEdit = mbEditing ? storedName() : QString();
     if (!Text(txtFields[LegalName]).isEmpty()) return true;
     MsgBox(QStringLiteral("No legal name has been entered.  We cannot add a family member without a name.  Just enter "
                           "the name in the Legal Name box and click the Save button and we can press on."),
@@ -133,6 +134,23 @@ void frmKinsheaf::RowAdded() {
     if (main.addPersonEntry) main.addPersonEntry(rs().Field(QStringLiteral("LegalName")).toString());
     // A member now exists, so the first-run layout is over.
     if (main.setNormalLayout) main.setNormalLayout();
+}
+
+void frmKinsheaf::RowSaved() {
+    const QString from = m_nameBeforeEdit;
+    m_nameBeforeEdit.clear();
+    const QString to = storedName();
+    if (from.isEmpty() || from == to) return;
+    // A member saved under a new name is renamed everywhere at once: the selector never offers a name no
+    // member has, and the current member's name and captions follow.
+    if (MainWindow().renamePersonEntry) MainWindow().renamePersonEntry(from, to);
+    if (gbWholeFamily || gsPersonName != from || txtID->text().toLongLong() != giPersonID) return;
+    gsPersonName = to;
+    for (FormBase* f : Forms()) {
+        if (!dynamic_cast<Screen*>(f) || !f->IsLoaded()) continue;
+        const QString caption = f->Caption();
+        if (caption.endsWith(from)) f->SetCaption(caption.left(caption.size() - from.size()) + to);
+    }
 }
 
 // ---------------------------------------------------------------- deleting

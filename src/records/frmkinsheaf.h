@@ -24,6 +24,7 @@ protected:
     void LoadEnd() override;
     bool ReadyToSave() override;
     void RowAdded() override;
+    void RowSaved() override;
     QString DeleteQuestion() const override;
     void DeleteCurrentRow() override;
     void RowDeleted(bool rowsLeft) override;
@@ -32,6 +33,7 @@ protected:
 private:
     QString storedName() const;
     QString m_deletedName;
+    QString m_nameBeforeEdit;   // the stored name of the member being edited
 };
 
 }  // namespace kv

@@ -49,7 +49,7 @@ QString childCaption(ChildScreen which) {
 
 }  // namespace
 
-RecordScreen::RecordScreen(ScreenDesc desc) : DataWindow(desc.formName), m_desc(std::move(desc)), m_rs(nullptr) {
+RecordScreen::RecordScreen(ScreenDesc desc) : DataWindow(desc.formName), m_desc(std::move(desc)) {
     // The attachments dialog this engine opens is there even where nothing else registered it.
     if (!IsFormRegistered(QStringLiteral("frmAttach"))) RegisterForm<frmAttach>(QStringLiteral("frmAttach"));
     setFont(ScreenFont());
@@ -225,23 +225,12 @@ void RecordScreen::build() {
 
     // The command buttons: Save over the right part of Add, Cancel in the place of Edit.
     const double top = m_desc.buttonsTop, w = m_desc.buttonWidth, h = 375;
-    auto button = [this](const QString& name, const QString& caption) {
-        auto* b = new QPushButton(caption, this);
-        b->setObjectName(name);
-        b->setFont(ScreenFont(true));
-        return b;
-    };
-    cmdAdd = button(QStringLiteral("cmdAdd"), m_desc.addCaption);
+    buildButtons(this, m_desc.addCaption, QStringLiteral("&Save"), QStringLiteral("C&lose"));
     placeTw(cmdAdd, 120, top, 2 * w, h);
-    cmdUpdate = button(QStringLiteral("cmdUpdate"), QStringLiteral("&Save"));
     placeTw(cmdUpdate, 120 + w, top, w, h);
-    cmdEdit = button(QStringLiteral("cmdEdit"), QStringLiteral("&Edit"));
     placeTw(cmdEdit, 120 + 2 * w + 120, top, w, h);
-    cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("&Cancel"));
     placeTw(cmdCancel, 120 + 2 * w + 120, top, w, h);
-    cmdDelete = button(QStringLiteral("cmdDelete"), QStringLiteral("&Delete"));
     placeTw(cmdDelete, 120 + 3 * w + 240, top, w, h);
-    cmdClose = button(QStringLiteral("cmdClose"), QStringLiteral("C&lose"));
     placeTw(cmdClose, 120 + 4 * w + 360, top, w, h);
     if (const ButtonRowDesc& r = m_desc.buttonRow; r.strip.width > 0) {
         const double l = r.strip.left, t = r.strip.top, bw = r.buttonWidth, bh = r.buttonHeight;
@@ -256,12 +245,6 @@ void RecordScreen::build() {
     cmdCancel->hide();
     // Cancel throws the typing away, so a field it would throw away never holds it back.
     SetCausesValidation(cmdCancel, false);
-    connect(cmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Click(); });
-    connect(cmdEdit, &QPushButton::clicked, this, [this] { cmdEdit_Click(); });
-    connect(cmdUpdate, &QPushButton::clicked, this, [this] { cmdUpdate_Click(); });
-    connect(cmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Click(); });
-    connect(cmdDelete, &QPushButton::clicked, this, [this] { cmdDelete_Click(); });
-    connect(cmdClose, &QPushButton::clicked, this, [this] { cmdClose_Click(); });
 
     buildTabOrder();
 }
@@ -982,6 +965,7 @@ void RecordScreen::cmdUpdate_Click() {
         FillJumpList();
         if (m_desc.treeLastOnSave) giveTree(true);
         if (m_desc.saveRefreshesTree && MainWindow().refreshAllImages) MainWindow().refreshAllImages();
+        RowSaved();
     } catch (const std::exception& e) {
         if (m_desc.updateErrorShowsSource) {
             const auto* app = dynamic_cast<const AppError*>(&e);
@@ -996,23 +980,17 @@ void RecordScreen::cmdUpdate_Click() {
 }
 
 void RecordScreen::cmdCancel_Click() {
-    auto attempt = [](const std::function<void()>& fn) {
-        try {
-            fn();
-        } catch (...) {
-        }
-    };
-    attempt([this] { giveTree(true); });
-    attempt([this] { SetButtonState(true); });
+    Attempt([this] { giveTree(true); });
+    Attempt([this] { SetButtonState(true); });
     mbEditing = false;
     mbAdding = false;
-    attempt([this] { TieDates(); });
-    attempt([this] { m_rs.CancelUpdate(); });
-    attempt([this] {
+    Attempt([this] { TieDates(); });
+    Attempt([this] { m_rs.CancelUpdate(); });
+    Attempt([this] {
         if (mvBookmark > 0) m_rs.SetBookmark(mvBookmark);
         else if (m_rs.RecordCount() > 0) m_rs.MoveFirst();
     });
-    attempt([this] {
+    Attempt([this] {
         // What is shown belongs to the row shown: its owner, key and count are those of that row.
         if (m_rs.HasCurrentRow()) {
             m_binding->refresh();
@@ -1023,7 +1001,7 @@ void RecordScreen::cmdCancel_Click() {
         }
         if (HasOwner()) SetLocked(OwnerBox(), true);
     });
-    attempt([this] { CutDates(); });
+    Attempt([this] { CutDates(); });
     bChange = false;
     // A screen that waits for an add with no rows stays when it may wait in browse.
     if (m_rs.RecordCount() == 0 && !(m_desc.emptyAddsOnlyWhenLoggedIn && !gbLoggedIn)) Unload();

@@ -20,7 +20,6 @@ public:
     ~RecordScreen() override;
 
     const ScreenDesc& desc() const { return m_desc; }
-    Recordset& rs() { return m_rs; }
 
     // The remembered row.
     bool mbAtEnd = false;
@@ -50,10 +49,10 @@ public:
     QComboBox* OwnerBox() const;
 
     void cmdAdd_Click() override;
-    void cmdEdit_Click();
-    void cmdUpdate_Click();
-    void cmdCancel_Click();
-    void cmdDelete_Click();
+    void cmdEdit_Click() override;
+    void cmdUpdate_Click() override;
+    void cmdCancel_Click() override;
+    void cmdDelete_Click() override;
     // The Close button and Esc: by default confirms, gives the tree back and unloads this screen.
     void cmdClose_Click() override;
     void SetButtonState(bool browse);
@@ -94,6 +93,8 @@ protected:
     virtual bool ReadyToSave();
     // A saved add, while the new row is current and before the set is read again: by default nothing.
     virtual void RowAdded() {}
+    // After any save, added or edited, once the screen is back in browse: by default nothing.
+    virtual void RowSaved() {}
     // The delete confirmation's text: by default deleteText.
     virtual QString DeleteQuestion() const;
     // Removes the current row from the database and the set: by default that row alone.
@@ -124,7 +125,6 @@ private:
     bool isListCombo(const ComboDesc& c) const;
 
     ScreenDesc m_desc;
-    Recordset m_rs;
     std::unique_ptr<Binding> m_binding;
     bool m_combosBound = false;
     bool m_browseLayout = true;

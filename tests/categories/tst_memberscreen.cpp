@@ -3,6 +3,7 @@
 #include "mainwindow/mdihost.h"
 #include "platform/controls.h"
 #include "platform/twips.h"
+#include "core/registry.h"
 #include "records/frmkinsheaf.h"
 #include "support/programfolder.h"
 
@@ -87,6 +88,48 @@ private slots:
         QVERIFY(host->cbPerson->currentText().isEmpty());
         QVERIFY(!host->tvTree->isEnabled());
         QCOMPARE(entries(host->cbPerson).size(), 3);
+        host->Unload();
+    }
+
+    // A member saved under a new name is renamed in the selector at once, and, being the current member,
+    // in the current name and in the captions of the open screens.
+    void aRenamedMemberIsRenamedEverywhere() {
+        TempProgramFolder pf;
+        gbLoggedIn = true;
+        for (const char* name : {"Ann Smith", "Bob Smith"})
+            Db().execute(QStringLiteral("INSERT INTO Person (LegalName, Seq) VALUES (?, 1)"), {QString::fromLatin1(name)});
+        auto* host = showHost();
+        host->cbPerson->setCurrentIndex(1);
+        host->cbPerson_Click();
+        auto* f = FindForm<frmKinsheaf>();
+        QVERIFY(f && f->IsLoaded());
+        Screen* marriage = OpenScreen(QStringLiteral("frmMarriage"));
+        QVERIFY(marriage && marriage->IsLoaded());
+        QCOMPARE(marriage->Caption(), QStringLiteral("Marriage Information for -- Ann Smith"));
+        pf.boxes.answer(vbOK);
+        marriage->Unload();
+        f->cmdEdit_Click();
+        SetText(f->txtFields[0], QStringLiteral("Ann Jones"));
+        f->cmdUpdate_Click();
+        QVERIFY2(pf.boxes.unexpectedBoxes().isEmpty(), qPrintable(pf.boxes.unexpectedBoxes().join('\n')));
+        QCOMPARE(entries(host->cbPerson),
+                 (QStringList{QStringLiteral("Whole Family"), QStringLiteral("Ann Jones"), QStringLiteral("Bob Smith")}));
+        QCOMPARE(host->cbPerson->currentText(), QStringLiteral("Ann Jones"));
+        QCOMPARE(gsPersonName, QStringLiteral("Ann Jones"));
+        QCOMPARE(f->Caption(), QStringLiteral("Birth Information -- Ann Jones"));
+
+        // Renaming another member under "Whole Family" renames the entry alone.
+        host->cbPerson->setCurrentIndex(0);
+        host->cbPerson_Click();
+        f = FindForm<frmKinsheaf>();
+        QVERIFY(f && f->IsLoaded());
+        f->cmdLast_Click();
+        f->cmdEdit_Click();
+        SetText(f->txtFields[0], QStringLiteral("Robert Smith"));
+        f->cmdUpdate_Click();
+        QCOMPARE(entries(host->cbPerson),
+                 (QStringList{QStringLiteral("Whole Family"), QStringLiteral("Ann Jones"), QStringLiteral("Robert Smith")}));
+        QCOMPARE(gsPersonName, QStringLiteral("Whole Family"));
         host->Unload();
     }
 };

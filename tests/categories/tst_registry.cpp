@@ -21,15 +21,6 @@ const QSet<QString> NotYetBuilt = {
     QStringLiteral("frmMilitary"), QStringLiteral("frmReligion"), QStringLiteral("frmSafetyDeposit"),
     QStringLiteral("frmMoneyMarkets"), QStringLiteral("frmSavingsAcct"), QStringLiteral("frmCheckingAcct"),
     QStringLiteral("frmCDs"),
-    // investments
-    QStringLiteral("frmBonds"), QStringLiteral("frmTreasuryNotes"), QStringLiteral("frmOtherSecurities"),
-    QStringLiteral("frmAnnuity"), QStringLiteral("frmSavingsBonds"), QStringLiteral("frmStocks"),
-    QStringLiteral("frmMutualFunds"), QStringLiteral("frmBrokerageAcct"), QStringLiteral("frmInvestmentStrategy"),
-    // valuables and insurance
-    QStringLiteral("frmAntiques"), QStringLiteral("frmCollectibles"), QStringLiteral("frmOtherInsurance"),
-    QStringLiteral("frmHomeInsurance"), QStringLiteral("frmAutoInsurance"), QStringLiteral("frmLifeInsurance"),
-    QStringLiteral("frmMedicalInsurance"), QStringLiteral("frmDisabilityInsurance"),
-    QStringLiteral("frmUmbrellaInsurance"), QStringLiteral("frmSupplementalInsurance"),
     // obligations
     QStringLiteral("frmLoans"), QStringLiteral("frmMortgages"), QStringLiteral("frmTheyOweYou"), QStringLiteral("frmAlimony"),
     QStringLiteral("frmChildSupport"), QStringLiteral("frmHomesRented"), QStringLiteral("frmCreditCards"),

@@ -1,0 +1,64 @@
+#include "records/layout.h"
+
+namespace kv {
+
+using namespace layout;
+
+// A member's brokerage accounts: firm and broker, the account's title, number and type, its beneficiaries
+// and trustees. No box is checked: every text is taken as typed.
+ScreenDesc frmBrokerageAcctDesc() {
+    ScreenDesc s;
+    s.formName = QStringLiteral("frmBrokerageAcct");
+    s.designCaption = QStringLiteral("Brokerage Account");
+    s.table = QStringLiteral("BrokerageAccount");
+    s.captionPrefix = QStringLiteral("Brokerage Account Information Of -- ");
+    s.keyPrefix = QStringLiteral("Brk_");
+    s.addCaption = QStringLiteral("&Add New Brokerage Acct");
+    s.noOwnerEnd = QStringLiteral("brokerage account information can be created.");
+    s.deleteText = QStringLiteral("Are you sure you want to delete this brokerage account information?");
+    constexpr int Info = 1, CommentFrame = 2;
+    s.frames = {
+        {QStringLiteral("frFrame_1"), QStringLiteral("Brokerage Account Information"), {180, 1560, 7755, 2355}},
+        {QStringLiteral("frFrame_3"), QStringLiteral("Comment/Document Locations"), {180, 4080, 7755, 2235}},
+    };
+    const QString text;
+    const auto T = FieldKind::Text;
+    // Six lines; the left column is wide enough for "Cont. Beneficiary:".
+    constexpr double Left = 1860, LeftLabel = 1740, Right = 6000, RightLabel = 1140;
+    s.fields = {
+        {1, QStringLiteral("FirmName"), QStringLiteral("Firm:"), 50, T, Info, LabelBefore(Left, 275, LeftLabel), Box(Left, 275, 2595)},
+        {2, QStringLiteral("BrokerName"), QStringLiteral("Broker:"), 50, T, Info, LabelBefore(5340, 275, 800), Box(5340, 275, 2295)},
+        {3, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, Info, LabelBefore(Left, 600, LeftLabel), Box(Left, 600, 3615)},
+        {4, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T, Info, LabelBefore(6300, 600, 760), Box(6300, 600, 1335)},
+        {5, QStringLiteral("City"), QStringLiteral("City:"), 50, T, Info, LabelBefore(Left, 930, LeftLabel), Box(Left, 930, 2355)},
+        {6, text, QStringLiteral("State:"), 0, FieldKind::Mirror, Info, LabelBefore(4980, 930, 600), {}},
+        {7, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, Info, LabelBefore(6300, 930, 500), Box(6300, 930, 1335)},
+        {8, QStringLiteral("AccountTitle"), QStringLiteral("Acct Title:"), 50, T, Info, LabelBefore(Left, 1260, LeftLabel),
+         Box(Left, 1260, 1215), QString(), QStringLiteral("Single, Joint, Owned by Trust")},
+        {9, QStringLiteral("AccountNumber"), QStringLiteral("Acct Number:"), 50, T, Info, LabelBefore(4380, 1260, 1200), Box(4380, 1260, 1335)},
+        {10, QStringLiteral("AccountType"), QStringLiteral("Type:"), 50, T, Info, LabelBefore(6300, 1260, 520), Box(6300, 1260, 1335),
+         QString(), QStringLiteral("Retirement, Trust, Joint, or Custodial")},
+        {11, QStringLiteral("PriBeneficiary"), QStringLiteral("Pri. Beneficiary:"), 50, T, Info, LabelBefore(Left, 1620, LeftLabel),
+         Box(Left, 1620, 2595), QString(), QStringLiteral("Primary Beneficiary")},
+        {12, QStringLiteral("Trustee"), QStringLiteral("Trustee:"), 50, T, Info, LabelBefore(Right, 1620, RightLabel), Box(Right, 1620, 1635),
+         QString(), QStringLiteral("Trustee")},
+        {13, QStringLiteral("ContBeneficiary"), QStringLiteral("Cont. Beneficiary:"), 50, T, Info, LabelBefore(Left, 1980, LeftLabel),
+         Box(Left, 1980, 2595), QString(), QStringLiteral("Contingent Beneficiary")},
+        {14, QStringLiteral("SuccessorTrustee"), QStringLiteral("Suc. Trustee:"), 50, T, Info, LabelBefore(Right, 1980, RightLabel),
+         Box(Right, 1980, 1635), QString(), QStringLiteral("Successor Trustee")},
+        {15, QStringLiteral("Comment"), QStringLiteral("Comment/Document Locations:"), 0, FieldKind::Memo, CommentFrame, {},
+         Box(120, 240, 7515, 1905), QString(), QString(), true},
+    };
+    s.combos = {{1, QStringLiteral("State"), 6, {}, StatesQuery, 6, Info, ListBox(4980, 930, 735)}};
+    OwnerRow(s, QStringLiteral("Owner:"));
+    CategoryLayout(s);
+    s.loadErrorBox = false;
+    s.saveAllRefusesPendingChanges = true;
+    s.saveAllRefusesSplashName = true;
+    s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Txt(5), Cb(1), Txt(7), Txt(8), Txt(9), Txt(10), Txt(11), Txt(12),
+                             Txt(13), Txt(14), Txt(15)} +
+                 TabTail();
+    return s;
+}
+
+}  // namespace kv

@@ -1,0 +1,52 @@
+#include "records/layout.h"
+
+namespace kv {
+
+using namespace layout;
+
+// A member's treasury bills, notes and bonds: maturity, coupon, cost basis and purchase, and the value
+// each is trading at with its date.
+ScreenDesc frmTreasuryNotesDesc() {
+    ScreenDesc s;
+    s.formName = QStringLiteral("frmTreasuryNotes");
+    s.designCaption = QStringLiteral("Treasury Notes");
+    s.table = QStringLiteral("TreasuryNotes");
+    s.captionPrefix = QStringLiteral("Treasury Notes Information Of -- ");
+    s.keyPrefix = QStringLiteral("Trn_");
+    s.addCaption = QStringLiteral("&Add New Treasury Note");
+    s.noOwnerEnd = QStringLiteral("treasury note information can be created.");
+    s.deleteText = QStringLiteral("Are you sure you want to delete this treasury note information?");
+    constexpr int Info = 1, CommentFrame = 2;
+    s.frames = {
+        {QStringLiteral("frFrame_1"), QStringLiteral("Treasury Notes Information"), {180, 1620, 7755, 1515}},
+        {QStringLiteral("frFrame_3"), QStringLiteral("Comment/Documents Location/Where Held"), {180, 3420, 7755, 2835}},
+    };
+    const auto D = FieldKind::Date;
+    const auto N = FieldKind::Number;
+    const QString money = QStringLiteral("#,##0.00");
+    s.fields = {
+        {1, QStringLiteral("Type"), QStringLiteral("Type:"), 50, FieldKind::Text, Info, LabelBefore(1500, 300, 1380), Box(1500, 300, 3435),
+         QString(), QStringLiteral("Bill, Note, Bond, etc.")},
+        {2, QStringLiteral("MaturityDate"), QStringLiteral("Maturity Date:"), 0, D, Info, LabelBefore(6420, 330, 1380), Box(6420, 330, 1215)},
+        {3, QStringLiteral("InterestRate"), QStringLiteral("Coupon Rate:"), 0, N, Info, LabelBefore(1500, 720, 1380), Box(1500, 720, 855),
+         QStringLiteral("0.000")},
+        {4, QStringLiteral("InterestDate"), QStringLiteral("Interest Date:"), 0, D, Info, LabelBefore(3960, 720, 1320), Box(3960, 720, 1215)},
+        {5, QStringLiteral("Value"), QStringLiteral("Cost Basis:"), 0, N, Info, LabelBefore(6420, 720, 1140), Box(6420, 720, 1215), money},
+        {6, QStringLiteral("ValuationDate"), QStringLiteral("Purchase Date:"), 0, D, Info, LabelBefore(1500, 1080, 1380), Box(1500, 1080, 1215)},
+        {7, QStringLiteral("TradingAt"), QStringLiteral("Trading At:"), 0, N, Info, LabelBefore(3900, 1110, 1080), Box(3900, 1110, 915), money},
+        {8, QStringLiteral("TradingAtDate"), QStringLiteral("Trading At Date:"), 0, D, Info, LabelBefore(6420, 1080, 1500),
+         Box(6420, 1080, 1215)},
+        {9, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location/Where Held:"), 0, FieldKind::Memo, CommentFrame, {},
+         Box(120, 240, 7515, 2445), QString(), QString(), true},
+    };
+    s.captions = {{QStringLiteral("%"), Info, {2400, 735, 180, 255}}};
+    OwnerRow(s, QStringLiteral("Owner:"));
+    CategoryLayout(s);
+    s.loadErrorBox = false;
+    s.saveAllRefusesPendingChanges = true;
+    s.saveAllRefusesSplashName = true;
+    s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Txt(5), Txt(6), Txt(7), Txt(8), Txt(9)} + TabTail();
+    return s;
+}
+
+}  // namespace kv
