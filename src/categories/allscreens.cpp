@@ -45,6 +45,18 @@
     X(frmTreasuryNotesDesc)                                                                              \
     X(frmOtherSecuritiesDesc)                                                                            \
     /* real estate, property and retirement */                                                           \
+    X(frmHomesOwnedDesc)                                                                                 \
+    X(frmRentalsDesc)                                                                                    \
+    X(frmBusinessSiteDesc)                                                                               \
+    X(frmOtherRealEstateDesc)                                                                            \
+    X(frmAgSiteDesc)                                                                                     \
+    X(frmUndevelopedDesc)                                                                                \
+    X(frmInventoryDesc)                                                                                  \
+    X(frmImprovementsDesc)                                                                               \
+    X(frmOutbuildingsDesc)                                                                               \
+    X(frmRetirementAccountsDesc)                                                                         \
+    X(frmVehiclesDesc)                                                                                   \
+    X(frmOtherPropertyDesc)                                                                              \
     /* valuables and insurance */                                                                        \
     X(frmAntiquesDesc)                                                                                   \
     X(frmCollectiblesDesc)                                                                               \

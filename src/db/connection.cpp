@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
+#include <algorithm>
 #include <sqlite3.h>
 
 namespace kv {
@@ -246,11 +247,23 @@ void Connection::upgrade() {
             execute(t[1].toString());
             continue;
         }
-        QSet<QString> cols;
-        for (const QString& c : columns(name)) cols.insert(c.toLower());
-        for (const QVariantList& c : model->rows(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {name})) {
+        QHash<QString, QString> declared;
+        for (const QVariantList& c : rows(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {name}))
+            declared.insert(c[0].toString().toLower(), c[1].toString());
+        const auto wanted = model->rows(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {name});
+        // The declared kind decides how values are converted, so a column an older build declared as
+        // another kind would refuse or round what the screens now store there.
+        const bool retype = std::any_of(wanted.begin(), wanted.end(), [&](const QVariantList& c) {
+            const auto it = declared.constFind(c[0].toString().toLower());
+            return it != declared.cend() && KindOfDeclaredType(*it) != KindOfDeclaredType(c[1].toString());
+        });
+        if (retype) {
+            rebuild(name, t[1].toString());
+            continue;
+        }
+        for (const QVariantList& c : wanted) {
             const QString col = c[0].toString();
-            if (!cols.contains(col.toLower()))
+            if (!declared.contains(col.toLower()))
                 execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(QuoteName(name), QuoteName(col), c[1].toString()));
         }
     }
@@ -262,6 +275,30 @@ void Connection::upgrade() {
     if (scalar(QStringLiteral("SELECT count(*) FROM LUStates")).toLongLong() == 0)
         for (const QString& s : StateNames()) execute(QStringLiteral("INSERT INTO LUStates (Name) VALUES (?)"), {s});
     tx.commit();
+}
+
+void Connection::rebuild(const QString& table, const QString& createSql) {
+    const QString old = QStringLiteral("kv_old_") + table;
+    execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(QuoteName(table), QuoteName(old)));
+    execute(createSql);
+    QStringList keep;
+    const QStringList now = columns(table);
+    for (const QVariantList& c : rows(QStringLiteral("SELECT name, type FROM pragma_table_info(?)"), {old})) {
+        const QString col = c[0].toString();
+        if (!now.contains(col, Qt::CaseInsensitive))
+            execute(QStringLiteral("ALTER TABLE %1 ADD COLUMN %2 %3").arg(QuoteName(table), QuoteName(col), c[1].toString()));
+        keep << QuoteName(col);
+    }
+    execute(QStringLiteral("INSERT INTO %1 (%2) SELECT %2 FROM %3").arg(QuoteName(table), keep.join(QLatin1Char(',')), QuoteName(old)));
+    // The ID counter goes on from where it stood, so no deleted row's ID comes back.
+    const QVariant counter = scalar(QStringLiteral("SELECT seq FROM sqlite_sequence WHERE name = ?"), {old});
+    execute(QStringLiteral("DROP TABLE %1").arg(QuoteName(old)));
+    if (!counter.isNull()) {
+        execute(QStringLiteral("DELETE FROM sqlite_sequence WHERE name = ?"), {table});
+        execute(QStringLiteral("INSERT INTO sqlite_sequence (name, seq) VALUES (?, max(?, (SELECT coalesce(max(ID), 0) FROM %1)))")
+                    .arg(QuoteName(table)),
+                {table, counter});
+    }
 }
 
 // ---------------------------------------------------------------- Transaction

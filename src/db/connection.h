@@ -63,7 +63,10 @@ public:
     bool inTransaction() const;
 
     // Adds the tables, columns and indexes of the program's schema that the file lacks, and fills the
-    // state list when it is empty. Safe to run on every open.
+    // state list when it is empty. A table with a column declared as another kind of value than the
+    // schema declares (an older build's INTEGER where text is kept now) is rebuilt with the schema's
+    // declarations: its rows, their IDs, the ID counter and any column the schema lacks are kept. Safe
+    // to run on every open.
     void upgrade();
 
     // Throws the AppError that describes the connection's last failure.
@@ -71,6 +74,8 @@ public:
 
 private:
     Connection(sqlite3* db, QString path) : m_db(db), m_path(std::move(path)) {}
+    // Makes the table anew from the schema's statement and moves its rows over.
+    void rebuild(const QString& table, const QString& createSql);
     sqlite3* m_db;
     QString m_path;
 };

@@ -634,42 +634,154 @@ CREATE INDEX IF NOT EXISTS OtherSecurities_PersonID ON OtherSecurities(PersonID)
 -- Homes a member owns.
 CREATE TABLE IF NOT EXISTS HomeOwned (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  "Type" TEXT,
+  Description TEXT,
+  Addr TEXT,
+  Purpose TEXT,
+  City TEXT,
+  State TEXT,
+  Zip TEXT,
+  PurchasePrice REAL,
+  DatePurchased DATE,
+  DateBuilt DATE,
+  Construction TEXT,
+  Appraiser TEXT,
+  AppraisalDate DATE,
+  Appraisal REAL,
+  OwnershipType TEXT,
+  InsuranceCompany TEXT,
+  CoverageType TEXT,
+  Comment TEXT,
+  Survey BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS HomeOwned_PersonID ON HomeOwned(PersonID);
 
 -- Rental property a member owns.
 CREATE TABLE IF NOT EXISTS RentalRealEstate (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  "Type" TEXT,
+  Description TEXT,
+  Addr TEXT,
+  City TEXT,
+  County TEXT,
+  State TEXT,
+  Zip TEXT,
+  LotSize REAL,
+  OwnershipType TEXT,
+  PurchasePrice REAL,
+  DatePurchased DATE,
+  PurchasedFrom TEXT,
+  Realtor TEXT,
+  Contact TEXT,
+  RealtorPhone TEXT,
+  Comment TEXT,
+  Survey BOOLEAN,
+  Mortgage BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS RentalRealEstate_PersonID ON RentalRealEstate(PersonID);
 
 -- Business sites.
 CREATE TABLE IF NOT EXISTS BusinessRealEstate (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  "Type" TEXT,
+  Description TEXT,
+  Addr TEXT,
+  City TEXT,
+  State TEXT,
+  Zip TEXT,
+  LotSize REAL,
+  OwnershipType TEXT,
+  PurchasePrice REAL,
+  DatePurchased DATE,
+  PurchasedFrom TEXT,
+  Realtor TEXT,
+  Contact TEXT,
+  RealtorPhone TEXT,
+  Comment TEXT,
+  Survey BOOLEAN,
+  Mortgage BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS BusinessRealEstate_PersonID ON BusinessRealEstate(PersonID);
 
 -- Agricultural land.
 CREATE TABLE IF NOT EXISTS AgRealEstate (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  CurrentUsage TEXT,
+  Description TEXT,
+  Addr TEXT,
+  City TEXT,
+  County TEXT,
+  State TEXT,
+  Zip TEXT,
+  Acreage REAL,
+  OwnershipType TEXT,
+  PurchasePrice REAL,
+  DatePurchased DATE,
+  PurchasedFrom TEXT,
+  Realtor TEXT,
+  Contact TEXT,
+  RealtorPhone TEXT,
+  Comment TEXT,
+  Survey BOOLEAN,
+  Mortgage BOOLEAN,
+  WaterRights BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS AgRealEstate_PersonID ON AgRealEstate(PersonID);
 
 -- Undeveloped land.
 CREATE TABLE IF NOT EXISTS UndevelopedRealEstate (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  CurrentUsage TEXT,
+  Description TEXT,
+  Addr TEXT,
+  City TEXT,
+  County TEXT,
+  State TEXT,
+  Zip TEXT,
+  LotSize REAL,
+  OwnershipType TEXT,
+  PurchasePrice REAL,
+  DatePurchased DATE,
+  PurchasedFrom TEXT,
+  Realtor TEXT,
+  Contact TEXT,
+  RealtorPhone TEXT,
+  Comment TEXT,
+  Survey BOOLEAN,
+  Mortgage BOOLEAN,
+  WaterRights BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS UndevelopedRealEstate_PersonID ON UndevelopedRealEstate(PersonID);
 
 -- Other real estate.
 CREATE TABLE IF NOT EXISTS OtherRealEstate (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  "Type" TEXT,
+  Description TEXT,
+  Addr TEXT,
+  City TEXT,
+  County TEXT,
+  State TEXT,
+  Zip TEXT,
+  LotSize REAL,
+  OwnershipType TEXT,
+  PurchasePrice REAL,
+  DatePurchased DATE,
+  CurrentUsage TEXT,
+  PurchasedFrom TEXT,
+  Realtor TEXT,
+  Contact TEXT,
+  RealtorPhone TEXT,
+  Comment TEXT,
+  Survey BOOLEAN,
+  Mortgage BOOLEAN,
+  WaterRights BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS OtherRealEstate_PersonID ON OtherRealEstate(PersonID);
 
@@ -678,31 +790,45 @@ CREATE TABLE IF NOT EXISTS Inventory (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   TypeID INTEGER,
   ParentID INTEGER,
-  YearPurchased INTEGER,
+  YearPurchased REAL,
   Cost REAL,
-  "Type" INTEGER,
+  "Type" TEXT,
   Description TEXT
 );
 CREATE INDEX IF NOT EXISTS Inventory_TypeID ON Inventory(TypeID);
 CREATE INDEX IF NOT EXISTS Inventory_ParentID ON Inventory(ParentID);
+-- A child screen and its gate read the rows of one parent.
+CREATE INDEX IF NOT EXISTS Inventory_Parent ON Inventory(TypeID, ParentID);
 
 -- Improvements made to a property.
 CREATE TABLE IF NOT EXISTS Improvements (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   TypeID INTEGER,
-  ParentID INTEGER
+  ParentID INTEGER,
+  "Type" TEXT,
+  Cost REAL,
+  YearPurchased REAL,
+  Description TEXT
 );
 CREATE INDEX IF NOT EXISTS Improvements_TypeID ON Improvements(TypeID);
 CREATE INDEX IF NOT EXISTS Improvements_ParentID ON Improvements(ParentID);
+-- A child screen and its gate read the rows of one parent.
+CREATE INDEX IF NOT EXISTS Improvements_Parent ON Improvements(TypeID, ParentID);
 
 -- Outbuildings on a property.
 CREATE TABLE IF NOT EXISTS Outbuildings (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   TypeID INTEGER,
-  ParentID INTEGER
+  ParentID INTEGER,
+  "Type" TEXT,
+  Cost REAL,
+  YearPurchased REAL,
+  Description TEXT
 );
 CREATE INDEX IF NOT EXISTS Outbuildings_TypeID ON Outbuildings(TypeID);
 CREATE INDEX IF NOT EXISTS Outbuildings_ParentID ON Outbuildings(ParentID);
+-- A child screen and its gate read the rows of one parent.
+CREATE INDEX IF NOT EXISTS Outbuildings_Parent ON Outbuildings(TypeID, ParentID);
 
 -- ---------------------------------------------------------------------------------------------
 -- Personal property and retirement
@@ -759,21 +885,66 @@ CREATE INDEX IF NOT EXISTS Collectibles_PersonID ON Collectibles(PersonID);
 -- Vehicles.
 CREATE TABLE IF NOT EXISTS Vehicles (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  "Type" TEXT,
+  Make TEXT,
+  Model TEXT,
+  "Year" REAL,
+  Color TEXT,
+  VIN TEXT,
+  RegCounty TEXT,
+  RegState TEXT,
+  LicensePlate TEXT,
+  ExpDate TEXT,
+  StateTitleNumber TEXT,
+  TitleHolder TEXT,
+  Phone TEXT,
+  Addr TEXT,
+  City TEXT,
+  State TEXT,
+  Zip TEXT,
+  Comment TEXT,
+  PaidFor BOOLEAN,
+  TitlePossession BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS Vehicles_PersonID ON Vehicles(PersonID);
 
 -- Other personal property.
 CREATE TABLE IF NOT EXISTS OtherProperty (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  "Type" TEXT,
+  PurchasePrice REAL,
+  DateAcquired DATE,
+  WhereAcquired TEXT,
+  HowAcquired TEXT,
+  "Value" REAL,
+  ValuationDate DATE,
+  Location TEXT,
+  Comment TEXT
 );
 CREATE INDEX IF NOT EXISTS OtherProperty_PersonID ON OtherProperty(PersonID);
 
 -- Retirement accounts.
 CREATE TABLE IF NOT EXISTS RetirementAccounts (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
-  PersonID INTEGER
+  PersonID INTEGER,
+  Payor TEXT,
+  "Type" TEXT,
+  Addr TEXT,
+  City TEXT,
+  State TEXT,
+  Zip TEXT,
+  Phone TEXT,
+  Contact TEXT,
+  AccountNumber TEXT,
+  YearsContributed REAL,
+  Balance REAL,
+  BalanceDate DATE,
+  WithdrawalStartDate DATE,
+  Comment TEXT,
+  Mortgaged BOOLEAN,
+  CurrentlyWithdrawing BOOLEAN
 );
 CREATE INDEX IF NOT EXISTS RetirementAccounts_PersonID ON RetirementAccounts(PersonID);
 

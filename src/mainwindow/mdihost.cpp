@@ -745,8 +745,9 @@ void MDIHost::nodeClickBody(int index) {
 
 void MDIHost::showChildScreen(const QString& table, const QString& form, const QString& sCap, const QString& sDesc,
                               qint32 TypeID, qint32 ParentID, qint32 PersonID) {
-    // A child screen busy with an add or edit keeps its parent and its typing: it only comes to the front.
-    if (auto* open = dynamic_cast<Screen*>(FindForm(form)); open && open->IsLoaded() && open->EditInProgress()) {
+    // A child screen busy with an add or edit, or holding typing not yet saved, keeps its parent and its
+    // typing: it only comes to the front.
+    if (auto* open = dynamic_cast<Screen*>(FindForm(form)); open && open->IsLoaded() && (open->EditInProgress() || open->bChange)) {
         open->Show();
         ShowScreenChangesMsg();
         return;

@@ -468,9 +468,16 @@ void RecordScreen::ShowMe() {
         return;
     }
     if (m_desc.loadPath == LoadPath::ShowMe) {
-        // The whole load, at every call; its failure goes to the opener, and no half-loaded screen stays.
+        // The whole load, at every call. No half-loaded screen stays: it could show the rows of one
+        // selection under another's caption. The failure is reported here or by the opener.
+        const QString title = m_desc.showMeErrorTitle;
         try {
             LoadRows();
+        } catch (const std::exception& e) {
+            bChange = false;
+            Unload();
+            if (title.isEmpty()) throw;
+            ShowErrorBox(e, title);
         } catch (...) {
             bChange = false;
             Unload();
@@ -866,6 +873,20 @@ bool RecordScreen::ReadyToSave() {
                                  : m_desc.noOwnerText;
         MsgBox(text, vbOKOnly | vbInformation, m_desc.noOwnerTitle);
         return false;
+    }
+    if (m_desc.ownerMode == OwnerMode::Parent && !m_desc.parentTables.isEmpty()) {
+        // A row whose parent is gone would be shown again by no screen.
+        try {
+            const QString parent = m_desc.parentTables.value(static_cast<int>(m_typeID));
+            if (parent.isEmpty() ||
+                Db().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE ID = ?").arg(QuoteName(parent)), {m_parentID}).toLongLong() == 0) {
+                MsgBox(m_desc.parentGoneText, vbOKOnly | vbInformation, m_desc.parentGoneTitle);
+                return false;
+            }
+        } catch (const std::exception& e) {
+            ShowErrorBox(e, QStringLiteral("Update Error"));
+            return false;
+        }
     }
     return true;
 }

@@ -172,7 +172,14 @@ struct ScreenDesc {
     LoadPath loadPath = LoadPath::FormLoad;
     KindFilter kind;
     QString parentOrder;           // Parent: what follows the parent condition (" Order by ID"; "": the table's order)
+    // Parent: the parent's table for each kind of parent (TypeID). Save refuses, with the box below, a row
+    // whose parent row is gone (deleted while the screen was open). Empty: the parent is not looked for.
+    QHash<int, QString> parentTables;
+    QString parentGoneTitle;
+    QString parentGoneText;
     bool loadErrorBox = true;      // false: a failed load closes the screen and passes its error to the opener
+    QString showMeErrorTitle;      // ShowMe loads: a failed load closes the screen and shows its box under this
+                                   // title ("": the error goes to the opener)
 
     // ---- texts
     QString wholeFamilyCaption;    // caption at load under "Whole Family" instead of captionPrefix + selector text

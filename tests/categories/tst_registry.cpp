@@ -6,21 +6,12 @@
 #include "support/screenfixture.h"
 
 #include <QApplication>
-#include <QSet>
 #include <QTest>
 
 using namespace kv;
 using kvtest::Household;
 
 namespace {
-
-// The screens of the tree whose issues have not landed yet; each group takes its own out as it lands.
-const QSet<QString> NotYetBuilt = {
-    // real estate, property and retirement
-    QStringLiteral("frmHomesOwned"), QStringLiteral("frmRentals"), QStringLiteral("frmBusinessSite"),
-    QStringLiteral("frmOtherRealEstate"), QStringLiteral("frmAgSite"), QStringLiteral("frmUndeveloped"),
-    QStringLiteral("frmRetirementAccounts"), QStringLiteral("frmVehicles"), QStringLiteral("frmOtherProperty"),
-};
 
 // Every form the tree opens; screens alone, or dialogs too.
 QStringList treeForms(bool screensOnly = false) {
@@ -40,23 +31,17 @@ private slots:
     void initTestCase() { RegisterAllScreens(); }
 
     void everyNodeOpensARegisteredForm() {
-        QStringList missing, stale;
-        for (const QString& form : treeForms()) {
-            if (NotYetBuilt.contains(form)) {
-                if (IsFormRegistered(form)) stale << form;
-            } else if (!IsFormRegistered(form)) {
-                missing << form;
-            }
-        }
+        QStringList missing;
+        for (const QString& form : treeForms())
+            if (!IsFormRegistered(form)) missing << form;
         QVERIFY2(missing.isEmpty(), qPrintable(QStringLiteral("no screen registered: ") + missing.join(QStringLiteral(", "))));
-        QVERIFY2(stale.isEmpty(), qPrintable(QStringLiteral("built, take out of NotYetBuilt: ") + stale.join(QStringLiteral(", "))));
     }
 
     // What a description names exists: its table's columns, and every control of its tab order.
     void everyDescriptionIsSound_data() {
         QTest::addColumn<QString>("form");
         for (const QString& form : treeForms(true))
-            if (IsFormRegistered(form) && !NotYetBuilt.contains(form)) QTest::newRow(qPrintable(form)) << form;
+            QTest::newRow(qPrintable(form)) << form;
     }
     void everyDescriptionIsSound() {
         QFETCH(QString, form);

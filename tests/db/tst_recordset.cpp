@@ -293,6 +293,38 @@ private slots:
         QCOMPARE(db->conn().scalar(QStringLiteral("SELECT count(*) FROM LUStates")).toInt(), 51);
     }
 
+    // A table an older build declared with another kind of column is made anew: the rows, their IDs,
+    // the ID counter, a column of its own and the indexes stay, and the column now takes what it is for.
+    void upgradeRetypesAColumnDeclaredAsAnotherKind() {
+        auto& c = db->conn();
+        c.execute(QStringLiteral("DROP TABLE Inventory"));
+        c.execute(QStringLiteral("CREATE TABLE Inventory (ID INTEGER PRIMARY KEY AUTOINCREMENT, TypeID INTEGER, ParentID INTEGER, "
+                                 "YearPurchased INTEGER, Cost REAL, \"Type\" INTEGER, Description TEXT, Extra TEXT)"));
+        c.execute(QStringLiteral("INSERT INTO Inventory (ID, TypeID, ParentID, YearPurchased, \"Type\", Extra) VALUES "
+                                 "(3, 1, 4, 1999, 12, 'kept'), (9, 1, 4, NULL, NULL, NULL)"));
+        c.execute(QStringLiteral("DELETE FROM Inventory WHERE ID = 9"));
+        db->reopen();
+        auto& u = db->conn();
+        QCOMPARE(u.scalar(QStringLiteral("SELECT type FROM pragma_table_info('Inventory') WHERE name = 'Type'")).toString(), QStringLiteral("TEXT"));
+        QCOMPARE(u.scalar(QStringLiteral("SELECT type FROM pragma_table_info('Inventory') WHERE name = 'YearPurchased'")).toString(), QStringLiteral("REAL"));
+        QCOMPARE(u.rows(QStringLiteral("SELECT ID, TypeID, ParentID, YearPurchased, \"Type\", Extra FROM Inventory")),
+                 (QVector<QVariantList>{{qint64(3), qint64(1), qint64(4), 1999.0, QStringLiteral("12"), QStringLiteral("kept")}}));
+        QVERIFY(u.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Inventory'")).toInt() >= 3);
+        QVERIFY(!u.tables().contains(QStringLiteral("kv_old_Inventory")));
+        Recordset rs;
+        rs.setConnection(&u);
+        rs.Open(QStringLiteral("SELECT * FROM Inventory"));
+        rs.AddNew();
+        rs.SetField(QStringLiteral("Type"), QStringLiteral("Couch"));
+        rs.SetField(QStringLiteral("YearPurchased"), QStringLiteral("1999.5"));
+        rs.UpdateBatch();
+        QCOMPARE(u.rows(QStringLiteral("SELECT ID, \"Type\", YearPurchased FROM Inventory WHERE ID > 3")),
+                 (QVector<QVariantList>{{qint64(10), QStringLiteral("Couch"), 1999.5}}));
+        // Opening it again changes nothing more.
+        db->reopen();
+        QCOMPARE(db->conn().scalar(QStringLiteral("SELECT count(*) FROM Inventory")).toInt(), 2);
+    }
+
     void transactionsRollBackWhole() {
         addMarriages(1);
         try {

@@ -1,0 +1,62 @@
+#include "categories/realestate/propertylayout.h"
+
+namespace kv {
+
+using namespace layout;
+using namespace layout::property;
+
+// Real estate of no other category: where, how large, its use and water rights, bought when and from
+// whom; with its inventory, improvements and outbuildings.
+ScreenDesc frmOtherRealEstateDesc() {
+    ScreenDesc s;
+    s.formName = QStringLiteral("frmOtherRealEstate");
+    s.designCaption = QStringLiteral("Other Real Estate");
+    s.table = QStringLiteral("OtherRealEstate");
+    s.captionPrefix = QStringLiteral("Other Real Estate Site Owned By -- ");
+    s.keyPrefix = QStringLiteral("Ore_");
+    s.addCaption = QStringLiteral("&Add New Other Real Estate");
+    s.noOwnerTitle = QStringLiteral("No Legal Owner");
+    s.noOwnerText = QStringLiteral("No legal owner has been entered.  No other real estate site can be created.");
+    s.deleteText = QStringLiteral("Are you sure you want to delete this other real estate site?");
+    s.frames = {InfoFrame(QStringLiteral("Other Real Estate Site Information")),
+                CommentFrame(QStringLiteral("Comment/Land,Survey,Water Rights Documents Locations/CoOwner Information"))};
+    const auto T = FieldKind::Text, N = FieldKind::Number, D = FieldKind::Date;
+    s.fields = {
+        At(1, QStringLiteral("Type"), QStringLiteral("Type:"), 50, T, 1, 0, Left, LeftWidth, LeftLabel, QString(),
+           QStringLiteral("Type:  House, Condo, Apt., etc.")),
+        At(2, QStringLiteral("Description"), QStringLiteral("Description:"), 50, T, 1, 0, Right, RightWidth, RightLabel),
+        At(3, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, 1, 1, Left, LeftWidth, LeftLabel),
+        At(4, QStringLiteral("City"), QStringLiteral("City:"), 50, T, 1, 1, Right, RightWidth, RightLabel),
+        At(5, QStringLiteral("County"), QStringLiteral("County:"), 50, T, 1, 2, Left, CityWidth, LeftLabel),
+        At(7, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, 2, ZipLeft, ZipWidth, 420),
+        At(8, QStringLiteral("LotSize"), QStringLiteral("Acreage:"), 0, N, 1, 3, Left, 1215, LeftLabel, QStringLiteral("#,##0.000")),
+        At(9, QStringLiteral("OwnershipType"), QStringLiteral("Ownership Type:"), 50, T, 1, 3, Right, RightWidth, RightLabel, QString(),
+           QStringLiteral("Sole, Shared, etc.")),
+        At(10, QStringLiteral("PurchasePrice"), QStringLiteral("Purchase Price:"), 0, N, 1, 4, Left, 1215, LeftLabel,
+           QStringLiteral("#,##0.00")),
+        At(11, QStringLiteral("DatePurchased"), QStringLiteral("Purchase Date:"), 0, D, 1, 4, 4560, 1095, 1440),
+        At(12, QStringLiteral("CurrentUsage"), QStringLiteral("Current Usage:"), 50, T, 1, 5, Right, RightWidth, RightLabel),
+        At(13, QStringLiteral("PurchasedFrom"), QStringLiteral("Seller:"), 50, T, 1, 6, Left, LeftWidth, LeftLabel),
+        At(14, QStringLiteral("Realtor"), QStringLiteral("Realtor:"), 50, T, 1, 6, Right, RightWidth, RightLabel),
+        At(15, QStringLiteral("Contact"), QStringLiteral("Realtor Contact:"), 50, T, 1, 7, Left, LeftWidth, LeftLabel),
+        At(16, QStringLiteral("RealtorPhone"), QStringLiteral("Realtor Phone:"), 50, T, 1, 7, Right, RightWidth, RightLabel),
+        CommentMemo(17, QStringLiteral("Comment"), QStringLiteral("Comment/Land,Survey,Water Rights Documents Locs/CoOwners:")),
+    };
+    StateList(s, 1, QStringLiteral("State"), 6, 2);
+    s.checks = {Mark(0, QStringLiteral("Survey"), QStringLiteral("Survey"), 3, 3120, 900),
+                Mark(1, QStringLiteral("Mortgage"), QStringLiteral("Mortgage"), 4, 5820, 1200),
+                Mark(2, QStringLiteral("WaterRights"), QStringLiteral("Water Rights"), 5, Left, 1500)};
+    OwnerRow(s, QStringLiteral("Owner:"), QStringLiteral("Owner Information"));
+    CategoryLayout(s);
+    s.editTakesBookmark = true;
+    s.childRequests = {{ChildScreen::Inventory, QStringLiteral("Inventory of "), QStringLiteral("Show Inventory")},
+                       {ChildScreen::Improvements, QStringLiteral("Improvements of "), QStringLiteral("Show Improvements")},
+                       {ChildScreen::Outbuildings, QStringLiteral("Outbuildings of "), QStringLiteral("Show Outbuildings")}};
+    s.parentTypeID = 7;
+    s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Txt(5), Cb(1), Txt(7), Txt(8), Chk(0), Txt(9), Txt(10), Txt(11),
+                             Chk(1), Chk(2), Txt(12), Txt(13), Txt(14), Txt(15), Txt(16), Txt(17)} +
+                 TabTail();
+    return s;
+}
+
+}  // namespace kv

@@ -1,0 +1,60 @@
+#include "categories/realestate/propertylayout.h"
+
+namespace kv {
+
+using namespace layout;
+using namespace layout::property;
+
+// Rental property a member owns: where, how large, bought when and from whom; with its inventory,
+// improvements and outbuildings.
+ScreenDesc frmRentalsDesc() {
+    ScreenDesc s;
+    s.formName = QStringLiteral("frmRentals");
+    s.designCaption = QStringLiteral("Rental Real Estate");
+    s.table = QStringLiteral("RentalRealEstate");
+    s.captionPrefix = QStringLiteral("Rental Site Owned By -- ");
+    s.keyPrefix = QStringLiteral("Rnt_");
+    s.addCaption = QStringLiteral("&Add New Rental");
+    s.noOwnerTitle = QStringLiteral("No Legal Owner");
+    s.noOwnerText = QStringLiteral("No legal owner has been entered.  No rental site can be created.");
+    s.deleteText = QStringLiteral("Are you sure you want to delete this rental site?");
+    s.frames = {InfoFrame(QStringLiteral("Rental Information")),
+                CommentFrame(QStringLiteral("Comment/Rental,Survey Documents Locations/CoOwner Information"))};
+    const auto T = FieldKind::Text, N = FieldKind::Number, D = FieldKind::Date;
+    s.fields = {
+        At(1, QStringLiteral("Type"), QStringLiteral("Type:"), 50, T, 1, 0, Left, LeftWidth, LeftLabel, QString(),
+           QStringLiteral("Type:  Commercial, House, Condo, Apt., etc.")),
+        At(2, QStringLiteral("Description"), QStringLiteral("Description:"), 50, T, 1, 0, Right, RightWidth, RightLabel),
+        At(3, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, 1, 1, Left, LeftWidth, LeftLabel),
+        At(4, QStringLiteral("City"), QStringLiteral("City:"), 50, T, 1, 1, Right, RightWidth, RightLabel),
+        At(5, QStringLiteral("County"), QStringLiteral("County:"), 50, T, 1, 2, Left, CityWidth, LeftLabel),
+        At(7, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, 2, ZipLeft, ZipWidth, 420),
+        At(8, QStringLiteral("LotSize"), QStringLiteral("Acreage:"), 0, N, 1, 3, Left, 1215, LeftLabel, QStringLiteral("#,##0.000")),
+        At(9, QStringLiteral("OwnershipType"), QStringLiteral("Ownership Type:"), 50, T, 1, 3, Right, RightWidth, RightLabel, QString(),
+           QStringLiteral("Sole, Shared, etc.")),
+        At(10, QStringLiteral("PurchasePrice"), QStringLiteral("Purchase Price:"), 0, N, 1, 4, Left, 1215, LeftLabel,
+           QStringLiteral("#,##0.00")),
+        At(11, QStringLiteral("DatePurchased"), QStringLiteral("Purchase Date:"), 0, D, 1, 4, 4560, 1095, 1440),
+        At(12, QStringLiteral("PurchasedFrom"), QStringLiteral("Seller:"), 50, T, 1, 5, Left, LeftWidth, LeftLabel),
+        At(13, QStringLiteral("Realtor"), QStringLiteral("Realtor:"), 50, T, 1, 5, Right, RightWidth, RightLabel),
+        At(14, QStringLiteral("Contact"), QStringLiteral("Realtor Contact:"), 50, T, 1, 6, Left, LeftWidth, LeftLabel),
+        At(15, QStringLiteral("RealtorPhone"), QStringLiteral("Realtor Phone:"), 50, T, 1, 6, Right, RightWidth, RightLabel),
+        CommentMemo(16, QStringLiteral("Comment"), QStringLiteral("Comment/Rental,Survey Documents Locs/CoOwners:")),
+    };
+    StateList(s, 1, QStringLiteral("State"), 6, 2);
+    s.checks = {Mark(0, QStringLiteral("Survey"), QStringLiteral("Survey"), 3, 3120, 900),
+                Mark(1, QStringLiteral("Mortgage"), QStringLiteral("Mortgage"), 4, 5820, 1200)};
+    OwnerRow(s, QStringLiteral("Owner:"), QStringLiteral("Owner Information"));
+    CategoryLayout(s);
+    s.editTakesBookmark = true;
+    s.childRequests = {{ChildScreen::Inventory, QStringLiteral("Rental Inventory of "), QStringLiteral("Show Inventory")},
+                       {ChildScreen::Improvements, QStringLiteral("Rental Improvements of "), QStringLiteral("Show Improvements")},
+                       {ChildScreen::Outbuildings, QStringLiteral("Rental Outbuildings of "), QStringLiteral("Show Outbuildings")}};
+    s.parentTypeID = 5;
+    s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Txt(5), Cb(1), Txt(7), Txt(8), Chk(0), Txt(9), Txt(10), Txt(11),
+                             Chk(1), Txt(12), Txt(13), Txt(14), Txt(15), Txt(16)} +
+                 TabTail();
+    return s;
+}
+
+}  // namespace kv

@@ -1,0 +1,70 @@
+#include "categories/realestate/landsite.h"
+
+#include "categories/realestate/propertylayout.h"
+
+namespace kv {
+
+using namespace layout;
+using namespace layout::property;
+
+ScreenDesc LandSiteDesc(bool agricultural) {
+    ScreenDesc s;
+    const QString noun = agricultural ? QStringLiteral("agricultural site") : QStringLiteral("undeveloped real estate site");
+    s.formName = agricultural ? QStringLiteral("frmAgSite") : QStringLiteral("frmUndeveloped");
+    s.designCaption = agricultural ? QStringLiteral("Agricultural Real Estate") : QStringLiteral("Undeveloped Real Estate");
+    s.table = agricultural ? QStringLiteral("AgRealEstate") : QStringLiteral("UndevelopedRealEstate");
+    s.captionPrefix = agricultural ? QStringLiteral("Agricultural Site Owned By -- ") : QStringLiteral("Undeveloped Real Estate Site Owned By -- ");
+    s.keyPrefix = agricultural ? QStringLiteral("Ags_") : QStringLiteral("Udv_");
+    s.addCaption = agricultural ? QStringLiteral("&Add New Ag Site") : QStringLiteral("&Add New Undeveloped Site");
+    s.noOwnerTitle = QStringLiteral("No Legal Owner");
+    s.noOwnerText = QStringLiteral("No legal owner has been entered.  No ") + noun + QStringLiteral(" can be created.");
+    s.deleteText = QStringLiteral("Are you sure you want to delete this ") + noun + QLatin1Char('?');
+    s.frames = {InfoFrame(agricultural ? QStringLiteral("Agricultural Site Information")
+                                       : QStringLiteral("Undeveloped Real Estate Site Information")),
+                CommentFrame(QStringLiteral("Comment/Land,Survey,Water Rights Documents Locations/CoOwner Information"))};
+    const auto T = FieldKind::Text, N = FieldKind::Number, D = FieldKind::Date;
+    // The agricultural screen limits only the Zip.
+    const int limit = agricultural ? 0 : 50;
+    s.fields = {
+        At(1, QStringLiteral("CurrentUsage"), QStringLiteral("Current Use:"), limit, T, 1, 0, Left, LeftWidth, LeftLabel),
+        At(2, QStringLiteral("Description"), QStringLiteral("Description:"), limit, T, 1, 0, Right, RightWidth, RightLabel),
+        At(3, QStringLiteral("Addr"), QStringLiteral("Address:"), limit, T, 1, 1, Left, LeftWidth, LeftLabel),
+        At(4, QStringLiteral("City"), QStringLiteral("City:"), limit, T, 1, 1, Right, RightWidth, RightLabel),
+        At(5, QStringLiteral("County"), QStringLiteral("County:"), limit, T, 1, 2, Left, CityWidth, LeftLabel),
+        At(7, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, 2, ZipLeft, ZipWidth, 420),
+        At(8, agricultural ? QStringLiteral("Acreage") : QStringLiteral("LotSize"), QStringLiteral("Acreage:"), 0, N, 1, 3, Left, 1215,
+           LeftLabel, QStringLiteral("#,##0.000")),
+        At(9, QStringLiteral("OwnershipType"), QStringLiteral("Ownership Type:"), limit, T, 1, 3, Right, RightWidth, RightLabel, QString(),
+           QStringLiteral("Sole, Shared, etc.")),
+        At(10, QStringLiteral("PurchasePrice"), QStringLiteral("Purchase Price:"), 0, N, 1, 4, Left, 1215, LeftLabel,
+           QStringLiteral("#,##0.00")),
+        At(11, QStringLiteral("DatePurchased"), QStringLiteral("Purchase Date:"), 0, D, 1, 4, 4560, 1095, 1440),
+        At(12, QStringLiteral("PurchasedFrom"), QStringLiteral("Seller:"), limit, T, 1, 6, Left, LeftWidth, LeftLabel),
+        At(13, QStringLiteral("Realtor"), QStringLiteral("Realtor:"), limit, T, 1, 6, Right, RightWidth, RightLabel),
+        At(14, QStringLiteral("Contact"), QStringLiteral("Realtor Contact:"), limit, T, 1, 7, Left, LeftWidth, LeftLabel),
+        At(15, QStringLiteral("RealtorPhone"), QStringLiteral("Realtor Phone:"), limit, T, 1, 7, Right, RightWidth, RightLabel),
+        CommentMemo(16, QStringLiteral("Comment"), QStringLiteral("Comment/Land,Survey,Water Rights Documents Locs/CoOwners:")),
+    };
+    StateList(s, 1, QStringLiteral("State"), 6, 2);
+    s.checks = {Mark(0, QStringLiteral("Survey"), QStringLiteral("Survey"), 3, 3120, 900),
+                Mark(1, QStringLiteral("Mortgage"), QStringLiteral("Mortgage"), 4, 5820, 1200),
+                Mark(2, QStringLiteral("WaterRights"), QStringLiteral("Water Rights"), 5, Left, 1500)};
+    OwnerRow(s, QStringLiteral("Owner:"), QStringLiteral("Owner Information"));
+    CategoryLayout(s);
+    s.editTakesBookmark = true;
+    if (agricultural) {
+        s.browseStateAtLoad = true;
+        s.editFocusField = 1;
+    }
+    s.childRequests = {{ChildScreen::Inventory, agricultural ? QStringLiteral("Business Inventory of ") : QStringLiteral("Inventory of "),
+                        QStringLiteral("Show Inventory")},
+                       {ChildScreen::Improvements, QStringLiteral("Improvements of "), QStringLiteral("Show Improvements")},
+                       {ChildScreen::Outbuildings, QStringLiteral("Outbuildings of "), QStringLiteral("Show Outbuildings")}};
+    s.parentTypeID = agricultural ? 4 : 6;
+    s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Txt(5), Cb(1), Txt(7), Txt(8), Chk(0), Txt(9), Txt(10), Txt(11),
+                             Chk(1), Chk(2), Txt(12), Txt(13), Txt(14), Txt(15), Txt(16)} +
+                 TabTail();
+    return s;
+}
+
+}  // namespace kv

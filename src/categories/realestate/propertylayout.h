@@ -1,0 +1,48 @@
+#pragma once
+#include "records/layout.h"
+
+// The information frames of the property and retirement screens, in twips inside the frame: rows of
+// boxes in up to four columns, each label right-aligned before its box.
+namespace kv::layout::property {
+
+// The first column and a second one.
+constexpr double Left = 1740, LeftLabel = 1600, LeftWidth = 2235;
+constexpr double Right = 5520, RightLabel = 1400, RightWidth = 2115;
+// A box across the frame.
+constexpr double Across = 5895;
+// City, State and Zip.
+constexpr double CityWidth = 1815, StateLeft = 4260, StateWidth = 1575, ZipLeft = 6380, ZipWidth = 1255;
+
+// The three frames: the owner's (OwnerRow), the information frame of up to eight rows, the comment.
+inline FrameDesc InfoFrame(const QString& caption) { return {QStringLiteral("frFrame_1"), caption, {180, 1500, 7755, 3195}}; }
+inline FrameDesc CommentFrame(const QString& caption) { return {QStringLiteral("frFrame_2"), caption, {180, 4860, 7755, 1515}}; }
+
+// A box in a row of a frame with its label before it.
+inline FieldDesc At(int index, const QString& column, const QString& label, int maxLength, FieldKind kind, int frame, int row,
+                    double left, double width, double labelWidth, const QString& format = QString(), const QString& tip = QString()) {
+    FieldDesc f{index, column, label, maxLength, kind, frame, LabelBefore(left, RowTop(row), labelWidth), Box(left, RowTop(row), width)};
+    f.displayFormat = format;
+    f.toolTip = tip;
+    return f;
+}
+
+// The comment memo filling the comment frame; its label is printed only.
+inline FieldDesc CommentMemo(int index, const QString& column, const QString& label) {
+    FieldDesc f{index, column, label, 0, FieldKind::Memo, 2, {}, Box(120, 240, 7515, 1185)};
+    f.printOnly = true;
+    return f;
+}
+
+// A State list in a row: its hidden mirror, whose label captions the list, and the list itself.
+inline void StateList(ScreenDesc& s, int combo, const QString& column, int mirror, int row, double left = StateLeft,
+                      double width = StateWidth) {
+    s.fields.push_back({mirror, QString(), QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(left, RowTop(row), 600), {}});
+    s.combos.push_back({combo, column, mirror, {}, StatesQuery, mirror, 1, ListBox(left, RowTop(row), width)});
+}
+
+// A check box in a row of the information frame.
+inline CheckDesc Mark(int index, const QString& column, const QString& caption, int row, double left, double width) {
+    return {index, column, caption, 1, CheckBox(left, RowTop(row) + 15, width)};
+}
+
+}  // namespace kv::layout::property
