@@ -559,7 +559,9 @@ void reportSettled(const Journal& j) {
     }
     if (j.committed) {
         if (j.kind == kFreshStart) MsgBox(createdText(first.target));
-        else MsgBox(restoredText(j.source, first.target, kCrLf), vbOKOnly | vbInformation, QStringLiteral("Database Restored"));
+        else
+            MsgBox(restoredText(j.source, first.target, j.kind == kRestore ? kCrLf : QString()), vbOKOnly | vbInformation,
+                   QStringLiteral("Database Restored"));
         return;
     }
     const QString what = j.kind == kFreshStart ? QStringLiteral("The fresh start") : QStringLiteral("The restore of ") + shown(j.source);
@@ -1031,7 +1033,13 @@ StagedDatabase stageDatabase(const QString& source, const QString& staged, const
     } catch (const AppError& e) {
         throw AppError(e.number(), QString(e.description()).replace(staged, name));
     }
-    if (existsNoFollow(like)) copyMode(like, staged);
+    if (existsNoFollow(like)) {
+        // The household's file keeps its permissions, but always opens for writing.
+        copyMode(like, staged);
+        std::error_code ec;
+        std::filesystem::permissions(fsPath(staged), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add, ec);
+    }
     syncFileAt(staged);
     return out;
 }
@@ -1481,7 +1489,9 @@ void RecoverHouseholdFiles() {
             reportSettled(j);
         }
     } catch (const std::exception& e) {
+        // The journal stays, and so does everything it names, for the next try.
         ShowErrorBox(e, QStringLiteral("Main Error"));
+        return;
     }
     removeLeftovers();
 }

@@ -514,6 +514,10 @@ private slots:
         QFile::remove(pf.path(QStringLiteral("Attachments/Mar_2_1_1.txt")));
         writeFile(pf.path(QStringLiteral("Attachments/new.txt")), "added after the backup");
         openForm(QStringLiteral("frmMarriage"));
+        // A household kept private stays private: the folder and the file that replace it take its permissions.
+        const auto privateMode = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+        QFile::setPermissions(pf.path(QStringLiteral("Attachments")), privateMode);
+        QFile::setPermissions(pf.path(QStringLiteral("Kinvault.mdb")), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 
         pf.boxes.clearBoxes();
         pf.boxes.answer(vbYes);
@@ -538,6 +542,9 @@ private slots:
         QCOMPARE(allRows(), rows);
         QCOMPARE(tree(pf.path(QStringLiteral("Attachments"))), files);
         QCOMPARE(tree(pf.path(QStringLiteral("Backup"))), backupSet);
+        QCOMPARE(QFile::permissions(pf.path(QStringLiteral("Attachments"))), privateMode);
+        QCOMPARE(QFile::permissions(pf.path(QStringLiteral("Kinvault.mdb"))),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
         QCOMPARE(familyLoads, 1);
         QVERIFY(!FindForm(QStringLiteral("frmMarriage")));
         QCOMPARE(pf.boxes.busyDepth, 0);
