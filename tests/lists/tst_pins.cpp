@@ -596,7 +596,12 @@ private slots:
         qInfo("opening 200 rows with the password check: %lld ms", ms);
         QCOMPARE(f->gridModel->rowCount(), 201);
         QCOMPARE(gridColumn(f, 4).last(), QStringLiteral("pin of Account 200"));
-        QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
+#if defined(__SANITIZE_ADDRESS__)
+        const qint64 goalMs = 5000;   // an instrumented build runs several times slower
+#else
+        const qint64 goalMs = 1000;
+#endif
+        QVERIFY2(ms < goalMs, qPrintable(QString::number(ms)));
     }
 };
 
