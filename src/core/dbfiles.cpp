@@ -557,17 +557,22 @@ void reportSettled(const Journal& j) {
                    vbOKOnly | vbInformation, QStringLiteral("No Backup"));
         return;
     }
+    // A restore of the attachments alone has no database among its swaps.
+    const QString database = ProgramPath(kDbName);
+    bool hadDatabase = true;
+    for (const Swap& s : j.swaps)
+        if (s.database) hadDatabase = s.had;
     if (j.committed) {
-        if (j.kind == kFreshStart) MsgBox(createdText(first.target));
+        if (j.kind == kFreshStart) MsgBox(createdText(database));
         else
-            MsgBox(restoredText(j.source, first.target, j.kind == kRestore ? kCrLf : QString()), vbOKOnly | vbInformation,
+            MsgBox(restoredText(j.source, database, j.kind == kRestore ? kCrLf : QString()), vbOKOnly | vbInformation,
                    QStringLiteral("Database Restored"));
         return;
     }
     const QString what = j.kind == kFreshStart ? QStringLiteral("The fresh start") : QStringLiteral("The restore of ") + shown(j.source);
-    const QString kept = first.had ? QStringLiteral("  Your database, ") + shown(first.target)
-                                         + QStringLiteral(", and its attachments are as they were before it.")
-                                   : QStringLiteral("  No database was restored.");
+    const QString kept = hadDatabase ? QStringLiteral("  Your database, ") + shown(database)
+                                           + QStringLiteral(", and its attachments are as they were before it.")
+                                     : QStringLiteral("  No database was restored.");
     MsgBox(what + QStringLiteral(" did not finish.") + kept, vbOKOnly | vbInformation,
            j.kind == kFreshStart ? QStringLiteral("No Changes Made") : QStringLiteral("Database Not Restored"));
 }
