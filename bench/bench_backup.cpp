@@ -1,8 +1,9 @@
-// A backup of the household database against `cp` of the same file. Both write a new file in the
-// household's "Backup" folder; before every run the previous copy is removed and the disk synced (not
-// timed), so no run pays for the one before. `cp` is run as a process, as a person would. The backup
-// syncs its copy to the disk and `cp` does not, so the copy `cp` made is then synced too and timed on
-// its own: the second figure compares like with like.
+// A backup set of the household (the database and its attachment files) against `cp` of the same
+// files followed by `sync`. Both write new files in the household's "Backup" folder; before every run
+// the previous copies are removed and the disk synced (not timed), so no run pays for the one before.
+// `cp` is run as a process, as a person would. The backup puts its copies on the disk before they
+// replace the previous set, so the figure held against the goal is the one against `cp` + `sync`; the
+// time of `cp` alone is shown beside it.
 #include "benchkit.h"
 
 #include "core/dbfiles.h"
@@ -86,12 +87,10 @@ int main(int argc, char** argv) {
                .arg(QDir(attachments).entryList(QDir::Files).size()).arg(o.runs).arg(warmup));
     Detail(QStringLiteral("backup: the program's backup set (ms): %1; median %2").arg(Samples(backups, 1)).arg(Median(backups), 0, 'f', 1));
     Detail(QStringLiteral("backup: cp of the file and cp -r of the attachments (ms): %1; median %2").arg(Samples(copies, 1)).arg(Median(copies), 0, 'f', 1));
-    Detail(QStringLiteral("backup: the same cp, then sync: median %1 ms").arg(Median(syncedCopies), 0, 'f', 1));
-    auto ratioRow = [](const QString& name, double r) {
-        return Row{name, QStringLiteral("%1 x").arg(r, 0, 'f', 2), QStringLiteral("<= %1 x").arg(goal::BackupRatio), r <= goal::BackupRatio};
-    };
-    Report(o, {ratioRow(QStringLiteral("Backup set against cp (time ratio)"), ratio),
-               ratioRow(QStringLiteral("Backup set against cp + sync (time ratio)"), syncedRatio)});
+    Detail(QStringLiteral("backup: the same cp, then sync (ms): %1; median %2").arg(Samples(syncedCopies, 1)).arg(Median(syncedCopies), 0, 'f', 1));
+    Detail(QStringLiteral("backup: against cp alone, which leaves its copies unsynced: %1 x").arg(ratio, 0, 'f', 2));
+    Report(o, {Row{QStringLiteral("Backup set against cp + sync (time ratio)"), QStringLiteral("%1 x").arg(syncedRatio, 0, 'f', 2),
+                   QStringLiteral("<= %1 x").arg(goal::BackupRatio), syncedRatio <= goal::BackupRatio}});
     QDir(cpFolder).removeRecursively();
     QFile::remove(backupTarget);
     QFile::remove(cpTarget);

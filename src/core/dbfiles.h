@@ -5,9 +5,11 @@
 // set, and the restore offered at start-up when no usable database is found.
 //
 // A backup set is a database file P and, beside it, the folder of its attachments (BackupSetFolder).
-// Replacing the open database or the attachment files happens whole or not at all: the new files are
-// copied and checked first, then renamed into place; any failure puts the old files back and reopens
-// the old database.
+// Replacing the household (the database and the "Attachments" folder) or a backup set happens whole or
+// not at all, even when the program is killed meanwhile: a new database is read through SQLite and
+// checked, the new files are staged beside the old ones and synced to the disk, and a small journal
+// naming every staged and set-aside path is written before the first rename. Any failure puts the old
+// files back; a journal left by a program that ended meanwhile is settled at the next start-up.
 namespace kv {
 
 // Fresh start: the empty template becomes the database and the attachment files are removed.
@@ -25,6 +27,19 @@ void SaveAttachments(const QString& vPath);
 
 // Offers to restore a backup when start-up finds no usable database; true when a database is open.
 bool StartupRestore();
+
+// Run at start-up before the database is opened: a replacement or backup that a program ending meanwhile
+// left unfinished is completed (when it had been committed) or undone, the person is told which, and
+// staging files nothing names any more are removed. Does nothing while another running copy of the
+// program is changing the files.
+void RecoverHouseholdFiles();
+
+// Tests: the next file operation stops as if the program were killed right after its `step`-th step
+// (0: never), throwing FileStepsStopped past every clean-up. FileStepsTaken() counts the steps of the
+// operations since the last call.
+struct FileStepsStopped {};
+void StopAfterFileStep(int step);
+int FileStepsTaken();
 
 // The attachments folder of the backup set whose database is `path`: its folder, its name up to the
 // last ".", then "Attachments" ("/b/KinvaultBackup.mdb" -> "/b/KinvaultBackupAttachments").

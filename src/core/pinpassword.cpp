@@ -40,8 +40,9 @@ bool CheckScreenPassword(qint32 personId, const QString& typed) {
 }
 
 void StoreScreenPassword(qint32 personId, const QString& oldPassword, const QString& newPassword) {
-    // Hashing takes a moment; do it before the database is locked.
+    // Hashing and deriving keys take a moment; done before the database is locked.
     const QString hash = HashPassword(newPassword);
+    const std::function<void()> work = changeHook() ? changeHook()(personId, oldPassword, newPassword) : std::function<void()>();
     Connection& db = Db();
     Transaction t(db);
     // A reserved row of a member who is not there would be a secret nobody can reach or delete.
@@ -56,7 +57,7 @@ void StoreScreenPassword(qint32 personId, const QString& oldPassword, const QStr
                                   "VALUES (1, ?, ?, ?, ?)"),
                    {ScreenPasswordAccount(), hash, personId, ScreenPasswordHashMarker()});
     }
-    if (changeHook()) changeHook()(personId, oldPassword, newPassword);
+    if (work) work();
     t.commit();
 }
 

@@ -28,13 +28,17 @@ bool CheckScreenPassword(qint32 personId, const QString& typed);
 
 // Stores newPassword (already confirmed; oldPassword already checked) as the member's screen password,
 // in one transaction: a member without a reserved row gets one at the top of the list (Seq 1, the
-// other rows moving one place down). The change hook runs inside the same transaction; when it throws
-// nothing is stored. Throws AppError on a database failure or when the member does not exist.
+// other rows moving one place down). The work the change hook returns runs inside the same
+// transaction; when the hook or its work throws nothing is stored. Throws AppError on a database
+// failure or when the member does not exist.
 void StoreScreenPassword(qint32 personId, const QString& oldPassword, const QString& newPassword);
 
-// Called inside StoreScreenPassword's transaction, after the reserved row is written, so that whatever
-// is kept under the screen password can be re-encrypted in the same transaction.
-using ScreenPasswordChangeHook = std::function<void(qint32 personId, const QString& oldPw, const QString& newPw)>;
+// Called by StoreScreenPassword before its transaction opens, so that slow work (hashing, deriving
+// keys) never holds the database's write lock; the work it returns (may be empty) runs inside the
+// transaction after the reserved row is written, so that whatever is kept under the screen password
+// is re-encrypted in the same transaction.
+using ScreenPasswordChangeHook =
+    std::function<std::function<void()>(qint32 personId, const QString& oldPw, const QString& newPw)>;
 void SetScreenPasswordChangeHook(ScreenPasswordChangeHook hook);
 
 }  // namespace kv

@@ -7,6 +7,7 @@
 #include "platform/apperror.h"
 
 #include <QHash>
+#include <memory>
 #include <sodium.h>
 
 namespace kv {
@@ -23,9 +24,18 @@ void initSodium() {
     if (!ok) throw AppError(err::DatabaseFailure, QStringLiteral("The encryption library could not start."));
 }
 
-// The marker is bound to every ciphertext, so a value cannot pass for another form.
-const QByteArray& associatedData() {
-    static const QByteArray ad = PinCipherMarker().toLatin1();
+const QString kUnboundMarker = QStringLiteral("X1");
+
+// Bound to every ciphertext: the marker, so a value cannot pass for another form, and its place (the
+// column, the member, the row), so it cannot be moved to another row or member unnoticed.
+QByteArray associatedData(const PinPlace& place) {
+    return PinCipherMarker().toLatin1() + QByteArrayLiteral("\0PIN_Password\0") + QByteArray::number(place.personId) + '\0'
+        + QByteArray::number(place.rowId);
+}
+
+// What an older version bound its ciphertexts to: the marker alone.
+const QByteArray& unboundData() {
+    static const QByteArray ad = kUnboundMarker.toLatin1();
     return ad;
 }
 
@@ -57,12 +67,13 @@ PendingPassword& pending() {
 
 }  // namespace
 
-QString PinCipherMarker() { return QStringLiteral("X1"); }
+QString PinCipherMarker() { return QStringLiteral("X2"); }
 
 PinForm PinFormOf(const QVariant& marker) {
     if (marker.isNull()) return PinForm::Unmarked;
     const QString m = marker.toString();
     if (m == PinCipherMarker()) return PinForm::Cipher;
+    if (m == kUnboundMarker) return PinForm::CipherUnbound;
     if (m == ScreenPasswordHashMarker()) return PinForm::ScreenHash;
     if (m == QLatin1String("PT")) return PinForm::Plain;
     return PinForm::Scrambled;
@@ -116,7 +127,7 @@ PinKey PinKey::Derive(const QString& password, const QByteArray& salt) {
     return k;
 }
 
-QString PinKey::Encrypt(const QString& plain) const {
+QString PinKey::Encrypt(const QString& plain, const PinPlace& place) const {
     if (!m_key) throw AppError(91, QStringLiteral("Object variable or With block variable not set"));
     QByteArray message = plain.toUtf8();
     QByteArray blob(static_cast<qsizetype>(kSaltBytes + kNonceBytes + static_cast<size_t>(message.size()) + kTagBytes), Qt::Uninitialized);
@@ -125,7 +136,7 @@ QString PinKey::Encrypt(const QString& plain) const {
     unsigned char* nonce = out + kSaltBytes;
     randombytes_buf(nonce, kNonceBytes);
     unsigned long long written = 0;
-    const QByteArray& ad = associatedData();
+    const QByteArray ad = associatedData(place);
     crypto_aead_xchacha20poly1305_ietf_encrypt(nonce + kNonceBytes, &written, reinterpret_cast<const unsigned char*>(message.constData()),
                                                static_cast<unsigned long long>(message.size()),
                                                reinterpret_cast<const unsigned char*>(ad.constData()),
@@ -134,7 +145,13 @@ QString PinKey::Encrypt(const QString& plain) const {
     return QString::fromLatin1(blob.toBase64());
 }
 
-std::optional<QString> PinKey::Decrypt(const QString& stored) const {
+std::optional<QString> PinKey::Decrypt(const QString& stored, const PinPlace& place) const {
+    return open(stored, associatedData(place));
+}
+
+std::optional<QString> PinKey::DecryptUnbound(const QString& stored) const { return open(stored, unboundData()); }
+
+std::optional<QString> PinKey::open(const QString& stored, const QByteArray& ad) const {
     if (!m_key) return std::nullopt;
     const std::optional<QByteArray> blob = decodeBlob(stored);
     // A value made over another salt was made under another key.
@@ -145,7 +162,6 @@ std::optional<QString> PinKey::Decrypt(const QString& stored) const {
     const auto cipherLength = static_cast<unsigned long long>(static_cast<size_t>(blob->size()) - kSaltBytes - kNonceBytes);
     QByteArray message(static_cast<qsizetype>(cipherLength - kTagBytes), Qt::Uninitialized);
     unsigned long long length = 0;
-    const QByteArray& ad = associatedData();
     if (crypto_aead_xchacha20poly1305_ietf_decrypt(reinterpret_cast<unsigned char*>(message.data()), &length, nullptr, cipher, cipherLength,
                                                    reinterpret_cast<const unsigned char*>(ad.constData()),
                                                    static_cast<unsigned long long>(ad.size()), nonce, m_key) != 0) {
@@ -160,8 +176,8 @@ std::optional<QString> PinKey::Decrypt(const QString& stored) const {
 // ---------------------------------------------------------------- a member's values
 
 QByteArray MemberPinSalt(qint32 personId) {
-    const auto rows = Db().rows(QStringLiteral("SELECT PIN_Password FROM PIN_Password WHERE PersonID = ? AND Encrypted = ? ORDER BY ID"),
-                                {personId, PinCipherMarker()});
+    const auto rows = Db().rows(QStringLiteral("SELECT PIN_Password FROM PIN_Password WHERE PersonID = ? AND Encrypted IN (?, ?) ORDER BY ID"),
+                                {personId, PinCipherMarker(), kUnboundMarker});
     QHash<QByteArray, int> counts;
     QByteArray best;
     int bestCount = 0;
@@ -185,10 +201,11 @@ PinKey MemberPinKey(qint32 personId, const QString& password) {
     return PinKey::Derive(password, salt);
 }
 
-std::optional<QString> ReadPinValue(const QVariant& stored, const QVariant& marker, const PinKey& key) {
+std::optional<QString> ReadPinValue(const QVariant& stored, const QVariant& marker, const PinKey& key, const PinPlace& place) {
     const PinForm form = PinFormOf(marker);
     switch (form) {
-    case PinForm::Cipher: return key.Decrypt(stored.toString());
+    case PinForm::Cipher: return key.Decrypt(stored.toString(), place);
+    case PinForm::CipherUnbound: return key.DecryptUnbound(stored.toString());
     case PinForm::ScreenHash: return std::nullopt;
     case PinForm::Plain:
     case PinForm::Scrambled:
@@ -203,12 +220,11 @@ int SealMemberPins(qint32 personId, const PinKey& key, const QString& screenPass
     bool anyCipher = false, keyOpensOne = false, anyOld = false;
     for (const QVariantList& r : rows) {
         const PinForm form = PinFormOf(r.at(2));
-        if (form == PinForm::Cipher) {
+        if (form == PinForm::Cipher || form == PinForm::CipherUnbound) {
             anyCipher = true;
-            keyOpensOne = keyOpensOne || key.Decrypt(r.at(1).toString()).has_value();
-        } else if (form != PinForm::ScreenHash) {
-            anyOld = true;
+            keyOpensOne = keyOpensOne || ReadPinValue(r.at(1), r.at(2), key, {personId, r.at(0).toLongLong()}).has_value();
         }
+        if (form != PinForm::Cipher && form != PinForm::ScreenHash) anyOld = true;
     }
     if (!anyOld || (anyCipher && !keyOpensOne)) return 0;
 
@@ -227,10 +243,12 @@ int SealMemberPins(qint32 personId, const PinKey& key, const QString& screenPass
             db.execute(QStringLiteral("UPDATE PIN_Password SET PIN_Password = ?, Encrypted = ? WHERE ID = ?"),
                        {hash, ScreenPasswordHashMarker(), id});
         } else {
-            QString plain = legacyPlain(r.at(1), form);
+            std::optional<QString> plain = ReadPinValue(r.at(1), r.at(2), key, {personId, id});
+            // An older ciphertext the key does not open stays as stored.
+            if (!plain) continue;
             db.execute(QStringLiteral("UPDATE PIN_Password SET PIN_Password = ?, Encrypted = ? WHERE ID = ?"),
-                       {key.Encrypt(plain), PinCipherMarker(), id});
-            WipeText(plain);
+                       {key.Encrypt(*plain, {personId, id}), PinCipherMarker(), id});
+            WipeText(*plain);
         }
         ++n;
     }
@@ -238,31 +256,54 @@ int SealMemberPins(qint32 personId, const PinKey& key, const QString& screenPass
     return n;
 }
 
-void ReencryptMemberPins(qint32 personId, const QString& oldPassword, const QString& newPassword) {
-    const auto rows = Db().rows(QStringLiteral("SELECT ID, PIN_Password, Encrypted FROM PIN_Password WHERE PersonID = ? ORDER BY ID"),
-                                {personId});
-    bool anyCipher = false, anyToStore = false;
-    for (const QVariantList& r : rows) {
-        const PinForm form = PinFormOf(r.at(2));
-        anyCipher = anyCipher || form == PinForm::Cipher;
-        anyToStore = anyToStore || form != PinForm::ScreenHash;
-    }
-    if (!anyToStore) return;
-    PinKey oldKey;
-    if (anyCipher) {
-        const QByteArray salt = MemberPinSalt(personId);
-        if (!salt.isEmpty()) oldKey = PinKey::Derive(oldPassword, salt);
-    }
-    const PinKey newKey = PinKey::Derive(newPassword, PinKey::NewSalt());
-    for (const QVariantList& r : rows) {
-        if (PinFormOf(r.at(2)) == PinForm::ScreenHash) continue;
-        std::optional<QString> plain = ReadPinValue(r.at(1), r.at(2), oldKey);
-        // What cannot be read stays exactly as stored: nothing is destroyed by a change of password.
-        if (!plain) continue;
-        Db().execute(QStringLiteral("UPDATE PIN_Password SET PIN_Password = ?, Encrypted = ? WHERE ID = ?"),
-                     {newKey.Encrypt(*plain), PinCipherMarker(), r.at(0)});
-        WipeText(*plain);
-    }
+namespace {
+
+// True when the member has values other than the screen password's hash.
+bool hasValuesToStore(qint32 personId) {
+    return Db().scalar(QStringLiteral("SELECT count(*) FROM PIN_Password WHERE PersonID = ? AND Encrypted IS NOT ?"),
+                       {personId, ScreenPasswordHashMarker()})
+               .toLongLong()
+        > 0;
+}
+
+AppError changedMeanwhile() {
+    return AppError(err::DatabaseFailure, QStringLiteral("The PINs and passwords of this family member were changed meanwhile.  "
+                                                         "The password was not changed; please try again."));
+}
+
+struct ChangeKeys {
+    PinKey oldKey, newKey;
+    QByteArray oldSalt;
+};
+
+}  // namespace
+
+std::function<void()> ReencryptMemberPins(qint32 personId, const QString& oldPassword, const QString& newPassword) {
+    // Read and derived before the change's transaction opens; the work checks inside it that nothing
+    // changed in between.
+    if (!hasValuesToStore(personId))
+        return [personId] {
+            if (hasValuesToStore(personId)) throw changedMeanwhile();
+        };
+    auto keys = std::make_shared<ChangeKeys>();
+    keys->oldSalt = MemberPinSalt(personId);
+    if (!keys->oldSalt.isEmpty()) keys->oldKey = PinKey::Derive(oldPassword, keys->oldSalt);
+    keys->newKey = PinKey::Derive(newPassword, PinKey::NewSalt());
+    return [personId, keys] {
+        if (MemberPinSalt(personId) != keys->oldSalt) throw changedMeanwhile();
+        const auto rows = Db().rows(QStringLiteral("SELECT ID, PIN_Password, Encrypted FROM PIN_Password WHERE PersonID = ? ORDER BY ID"),
+                                    {personId});
+        for (const QVariantList& r : rows) {
+            if (PinFormOf(r.at(2)) == PinForm::ScreenHash) continue;
+            const PinPlace place{personId, r.at(0).toLongLong()};
+            std::optional<QString> plain = ReadPinValue(r.at(1), r.at(2), keys->oldKey, place);
+            // What cannot be read stays exactly as stored: nothing is destroyed by a change of password.
+            if (!plain) continue;
+            Db().execute(QStringLiteral("UPDATE PIN_Password SET PIN_Password = ?, Encrypted = ? WHERE ID = ?"),
+                         {keys->newKey.Encrypt(*plain, place), PinCipherMarker(), r.at(0)});
+            WipeText(*plain);
+        }
+    };
 }
 
 void InstallPinVault() { SetScreenPasswordChangeHook(&ReencryptMemberPins); }

@@ -48,6 +48,8 @@ bool Main() {
 
         g_wait(giSplashSeconds == 0 ? 2 : giSplashSeconds);
 
+        // A restore, fresh start or backup the program was killed in is completed or undone first.
+        RecoverHouseholdFiles();
         const QString path = ProgramPath(QStringLiteral("Kinvault.mdb"));
         try {
             gConnection = Connection::open(path);

@@ -79,9 +79,10 @@ CREATE TABLE IF NOT EXISTS CoverPage (
 
 -- A member's PINs, user names and passwords in the member's own order, and the member's password
 -- for the PINs screen (the row whose Account is "PINs And Passwords Screen"). PIN_Password is never
--- stored plain; Encrypted says in which form it is held: "X1" encrypted under the member's key (the
--- value carries its salt and nonce), "H1" the screen password's hash, "PT" and anything else the
--- plain and scrambled forms older versions wrote.
+-- stored plain; Encrypted says in which form it is held: "X2" encrypted under the member's key and
+-- bound to the member, the row's ID and the column (the value carries its salt and nonce), "H1" the
+-- screen password's hash; "X1" (encrypted, bound to nothing), "PT" and anything else are the forms
+-- older versions wrote.
 CREATE TABLE IF NOT EXISTS PIN_Password (
   ID INTEGER PRIMARY KEY AUTOINCREMENT,
   Seq INTEGER,

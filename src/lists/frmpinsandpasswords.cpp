@@ -113,7 +113,7 @@ QString frmPinsAndPasswords::CellText(int column) const {
         m_unreadable.remove(id);
         return m_screenPassword;
     }
-    const std::optional<QString> plain = ReadPinValue(rs().Field(QStringLiteral("PIN_Password")), marker, m_key);
+    const std::optional<QString> plain = ReadPinValue(rs().Field(QStringLiteral("PIN_Password")), marker, m_key, {m_personId, id});
     if (!plain) {
         m_unreadable.insert(id);
         return UnreadableText();
@@ -150,12 +150,14 @@ void frmPinsAndPasswords::FillDialog(ListEditDialog& dialog, bool adding) {
 bool frmPinsAndPasswords::WriteRow(Recordset& work, ListEditDialog& dialog) {
     if (!ListScreen::WriteRow(work, dialog)) return false;
     QString pin = Text(dialog.Box(QStringLiteral("txtPINPass")));
+    work.SetField(QStringLiteral("PersonID"), m_personId);
     if (mbAdding || !m_editUnreadable || !pin.isEmpty()) {
-        work.SetField(QStringLiteral("PIN_Password"), m_key.Encrypt(pin));
+        // The PIN is bound to its row: a new row is written first (in the save's transaction) for its ID.
+        if (mbAdding) work.Update();
+        work.SetField(QStringLiteral("PIN_Password"), m_key.Encrypt(pin, {m_personId, work.Field(QStringLiteral("ID")).toLongLong()}));
         work.SetField(QStringLiteral("Encrypted"), PinCipherMarker());
     }
     WipeText(pin);
-    work.SetField(QStringLiteral("PersonID"), m_personId);
     return true;
 }
 

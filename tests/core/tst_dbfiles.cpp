@@ -8,6 +8,10 @@
 
 #include <QDirIterator>
 #include <QFile>
+#include <QLockFile>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <QTest>
 #include <csignal>
 #include <functional>
@@ -193,6 +197,100 @@ Form* openForm(const QString& name) {
 }
 
 const QString kNotDatabase = QStringLiteral("-2147467259 - *");
+
+// The sqlite3 shell as another program using a database: it runs `sql` and stays, holding whatever
+// locks the statements left, until it is killed (as a crash would end it) or the object goes.
+class OtherProgram {
+public:
+    OtherProgram(const QString& db, const QString& sql) {
+        m_p.start(QStringLiteral("sqlite3"), {db});
+        if (!m_p.waitForStarted()) return;
+        m_p.write(sql.toUtf8() + "\n.print ready\n");
+        QByteArray out;
+        for (int i = 0; i < 100 && !out.contains("ready"); ++i)
+            if (m_p.waitForReadyRead(100)) out += m_p.readAllStandardOutput();
+        m_ready = out.contains("ready");
+    }
+    ~OtherProgram() { kill(); }
+    bool ready() const { return m_ready; }
+    void kill() {
+        if (m_p.state() == QProcess::NotRunning) return;
+        m_p.kill();
+        m_p.waitForFinished();
+    }
+
+private:
+    QProcess m_p;
+    bool m_ready = false;
+};
+
+// A write of many rows that does not fit the other program's cache: part of it is already in the file,
+// the original pages in its journal.
+const QString kSpilledWrite = QStringLiteral(
+    "PRAGMA cache_size=1; BEGIN; INSERT INTO Person (LegalName) SELECT 'Uncommitted ' || hex(randomblob(600)) "
+    "FROM (WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 400) SELECT i FROM c);");
+
+// Every file of a database, the shared-memory index (rebuilt by any reader) left out.
+QMap<QString, QByteArray> databaseFiles(const QString& path) {
+    QMap<QString, QByteArray> out;
+    for (const char* s : {"", "-journal", "-wal"}) {
+        QFile f(path + QLatin1String(s));
+        if (f.open(QIODevice::ReadOnly)) out[QLatin1String(s)] = f.readAll();
+    }
+    return out;
+}
+
+QString integrity(const QString& path) {
+    sqlite3* db = nullptr;
+    QString result;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+// Boxes as scripted, with an action run while the box of the given title is open.
+class BoxesWithAction : public ScriptedServices {
+public:
+    BoxesWithAction(QString title, std::function<void()> action)
+        : m_before(&services()), m_title(std::move(title)), m_action(std::move(action)) {
+        setServices(this);
+    }
+    ~BoxesWithAction() override { setServices(m_before); }
+    int messageBox(const QString& text, int style, const QString& title) override {
+        if (title == m_title && m_action) m_action();
+        return ScriptedServices::messageBox(text, style, title);
+    }
+
+private:
+    Services* m_before;
+    QString m_title;
+    std::function<void()> m_action;
+};
+
+// Staging and set-aside names of the program's file operations, in the program folder and "Backup".
+QStringList workFiles(const TempProgramFolder& pf) {
+    QStringList out;
+    for (const QString& dir : {pf.path(), pf.path(QStringLiteral("Backup"))})
+        for (const QString& n : QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            if (n.contains(QLatin1String(".new-")) || n.contains(QLatin1String(".old-")) || n.contains(QLatin1String(".intent"))
+                || n.endsWith(QLatin1String(".lock")))
+                out << n;
+    return out;
+}
+
+// Start-up as after a kill: the splash, the recovery of the files, the database, the main window.
+void startUp() {
+    gConnection.reset();
+    for (FormBase* f : Forms()) f->Unload();
+    SetSplashWait([](double) {});
+    MainWindow().show = [] {};
+    QVERIFY(Main());
+}
 
 // The faults a test can put in an operation's way.
 enum Fault { NoFault, AnswerNo, CancelDialog, MissingFile, TextFile, NoPersonTable, DiskFullDb, DiskFullFiles,
@@ -416,6 +514,10 @@ private slots:
         QFile::remove(pf.path(QStringLiteral("Attachments/Mar_2_1_1.txt")));
         writeFile(pf.path(QStringLiteral("Attachments/new.txt")), "added after the backup");
         openForm(QStringLiteral("frmMarriage"));
+        // A household kept private stays private: the folder and the file that replace it take its permissions.
+        const auto privateMode = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+        QFile::setPermissions(pf.path(QStringLiteral("Attachments")), privateMode);
+        QFile::setPermissions(pf.path(QStringLiteral("Kinvault.mdb")), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 
         pf.boxes.clearBoxes();
         pf.boxes.answer(vbYes);
@@ -440,6 +542,9 @@ private slots:
         QCOMPARE(allRows(), rows);
         QCOMPARE(tree(pf.path(QStringLiteral("Attachments"))), files);
         QCOMPARE(tree(pf.path(QStringLiteral("Backup"))), backupSet);
+        QCOMPARE(QFile::permissions(pf.path(QStringLiteral("Attachments"))), privateMode);
+        QCOMPARE(QFile::permissions(pf.path(QStringLiteral("Kinvault.mdb"))),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
         QCOMPARE(familyLoads, 1);
         QVERIFY(!FindForm(QStringLiteral("frmMarriage")));
         QCOMPARE(pf.boxes.busyDepth, 0);
@@ -700,6 +805,248 @@ private slots:
         SaveAttachments(pf.path(QStringLiteral(".mdb")));
         QCOMPARE(titles(pf), QStringList{QStringLiteral("Invalid Backup Name")});
         QVERIFY(snapshot(pf) == before);
+    }
+
+    // A restore reads the chosen file through SQLite and checks it whole before anything is renamed: what
+    // another program committed is in the copy, what it has not committed never is, and a damaged file
+    // changes nothing. The chosen file is only read.
+    void restoreReadsTheSourceThroughSqlite_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("restored");   // the members restored; none: refused
+        QTest::newRow("bit flips") << "flipped" << QStringList();
+        QTest::newRow("cut short") << "cut" << QStringList();
+        QTest::newRow("empty") << "empty" << QStringList();
+        QTest::newRow("write in progress in another program") << "writing" << QStringList();
+        QTest::newRow("change not yet written by another program") << "reserved" << QStringList{"Eve"};
+        QTest::newRow("hot journal of a program that ended") << "hot journal" << QStringList{"Eve"};
+        QTest::newRow("committed rows in the write-ahead log") << "wal" << QStringList{"Eve", "In the log"};
+    }
+    void restoreReadsTheSourceThroughSqlite() {
+        QFETCH(QString, source);
+        QFETCH(QStringList, restored);
+        if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty()) QSKIP("the sqlite3 shell is not installed");
+        TempProgramFolder pf;
+        household(pf);
+        QTemporaryDir elsewhere;
+        const QString file = elsewhere.filePath(QStringLiteral("x.mdb"));
+        makeDatabase(file, {QStringLiteral("Eve")});
+        if (source == "cut")
+            rawDatabase(file, "INSERT INTO Person (LegalName) SELECT 'Member ' || hex(randomblob(300)) FROM "
+                              "(WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 300) SELECT i FROM c)");
+        writeFile(elsewhere.filePath(QStringLiteral("xAttachments/e.pdf")), binary(2));
+        std::unique_ptr<OtherProgram> other;
+        if (source == "flipped") {
+            // The Person table's page claims far more entries than it holds.
+            sqlite3* db = nullptr;
+            sqlite3_open(file.toUtf8().constData(), &db);
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master WHERE name = 'Person'",
+                               -1, &st, nullptr);
+            QVERIFY(sqlite3_step(st) == SQLITE_ROW);
+            const qint64 offset = (sqlite3_column_int64(st, 0) - 1) * sqlite3_column_int64(st, 1) + 3;
+            sqlite3_finalize(st);
+            sqlite3_close(db);
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.seek(offset);
+            f.write("\xff\xff");
+        }
+        if (source == "cut") {
+            QFile f(file);
+            QVERIFY(f.resize(f.size() / 2));
+        }
+        if (source == "empty") writeFile(file, QByteArray());
+        if (source == "writing" || source == "hot journal") other.reset(new OtherProgram(file, kSpilledWrite));
+        if (source == "reserved")
+            other.reset(new OtherProgram(file, QStringLiteral("BEGIN; INSERT INTO Person (LegalName) VALUES ('Uncommitted');")));
+        if (source == "wal")
+            other.reset(new OtherProgram(file, QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
+                                                              "INSERT INTO Person (LegalName) VALUES ('In the log');")));
+        if (other) QVERIFY(other->ready());
+        if (source == "hot journal" || source == "wal") other->kill();
+        if (source == "hot journal") QVERIFY(QFileInfo(file + QStringLiteral("-journal")).size() > 0);
+        if (source == "wal") QVERIFY(QFileInfo(file + QStringLiteral("-wal")).size() > 0);
+
+        const auto sourceFiles = databaseFiles(file);
+        const Snapshot before = snapshot(pf);
+        pf.boxes.answer(vbYes);
+        pf.boxes.chooseFile(file);
+        const bool opened = OpenDB();
+        QCOMPARE(databaseFiles(file), sourceFiles);
+        QCOMPARE(workFiles(pf), QStringList());
+        if (restored.isEmpty()) {
+            QVERIFY(!opened);
+            QCOMPARE(titles(pf), (QStringList{QStringLiteral("Restore Database Confirmation"), QStringLiteral("OpenDB Error")}));
+            const QString text = pf.boxes.boxes.last().text;
+            QVERIFY2(text.startsWith(QStringLiteral("-2147467259 - '") + file + QLatin1Char('\'')), qPrintable(text));
+            QVERIFY(snapshot(pf) == before);
+            return;
+        }
+        QVERIFY(opened);
+        QCOMPARE(titles(pf), (QStringList{QStringLiteral("Restore Database Confirmation"), QStringLiteral("Database Restored")}));
+        QCOMPARE(members(), restored);
+        QCOMPARE(integrity(pf.path(QStringLiteral("Kinvault.mdb"))), QStringLiteral("ok"));
+        QCOMPARE(tree(pf.path(QStringLiteral("Attachments"))), tree(elsewhere.filePath(QStringLiteral("xAttachments"))));
+    }
+
+    // A restore, a fresh start or a backup killed after any of its steps: the next start-up finds the old
+    // household (or backup set) or the new one, whole, with its own attachments, says which, and leaves
+    // no staging file. Once the new one has been found, it is found after every later step.
+    void killedOperationLeavesOneWholeSet_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("oldTitle");
+        QTest::addColumn<QString>("newTitle");
+        QTest::newRow("restore") << "restore" << "Database Not Restored" << "Database Restored";
+        QTest::newRow("fresh start") << "fresh start" << "No Changes Made" << "";
+        QTest::newRow("backup") << "backup" << "No Backup" << "Backup Database Information";
+    }
+    void killedOperationLeavesOneWholeSet() {
+        QFETCH(QString, operation);
+        QFETCH(QString, oldTitle);
+        QFETCH(QString, newTitle);
+        const bool backup = operation == "backup";
+        struct Set {
+            QStringList members;
+            QMap<QString, QByteArray> files;
+            bool operator==(const Set&) const = default;
+        };
+        // The household with a kept sub-folder, a backup set to restore and an older backup set.
+        auto prepare = [&](TempProgramFolder& pf) {
+            household(pf);
+            writeFile(pf.path(QStringLiteral("Attachments/sub/kept.txt")), "sub-folders stay");
+            makeDatabase(pf.path(QStringLiteral("Backup/x.mdb")), {QStringLiteral("Eve")});
+            writeFile(pf.path(QStringLiteral("Backup/xAttachments/e.pdf")), binary(3), true);
+            makeDatabase(pf.path(QStringLiteral("Backup/KinvaultBackup.mdb")), {QStringLiteral("Old")});
+            writeFile(pf.path(QStringLiteral("Backup/KinvaultBackupAttachments/old.pdf")), "older attachment");
+        };
+        auto run = [&](TempProgramFolder& pf) {
+            pf.boxes.answer(vbYes);
+            if (operation == "restore") pf.boxes.chooseFile(pf.path(QStringLiteral("Backup/x.mdb")));
+            if (backup) pf.boxes.chooseFile(pf.path(QStringLiteral("Backup/KinvaultBackup.mdb")));
+            return operation == "restore" ? OpenDB() : operation == "fresh start" ? NewDB() : BackupDB();
+        };
+        auto now = [&](TempProgramFolder& pf) {
+            if (!backup) return Set{members(), tree(pf.path(QStringLiteral("Attachments")))};
+            const QString set = pf.path(QStringLiteral("Backup/KinvaultBackup.mdb"));
+            QStringList names;
+            for (const QVariantList& r : Connection::open(set)->rows(QStringLiteral("SELECT LegalName FROM Person ORDER BY ID")))
+                names << r[0].toString();
+            return Set{names, tree(BackupSetFolder(set))};
+        };
+
+        Set oldSet, newSet;
+        QStringList household;
+        int steps = 0;
+        {
+            TempProgramFolder pf;
+            prepare(pf);
+            household = members();
+            oldSet = now(pf);
+            StopAfterFileStep(0);
+            QVERIFY(run(pf));
+            steps = FileStepsTaken();
+            newSet = now(pf);
+            QVERIFY(!(newSet == oldSet));
+        }
+        bool seenNew = false, seenOld = false;
+        for (int step = 1; step <= steps; ++step) {
+            TempProgramFolder pf;
+            prepare(pf);
+            StopAfterFileStep(step);
+            bool stopped = false;
+            try {
+                run(pf);
+            } catch (const FileStepsStopped&) {
+                stopped = true;
+            }
+            QVERIFY2(stopped, qPrintable(QString::number(step)));
+            pf.boxes.clearBoxes();
+            startUp();
+            const Set found = now(pf);
+            const bool isNew = found == newSet;
+            QVERIFY2(isNew || found == oldSet, qPrintable(QStringLiteral("step %1").arg(step)));
+            QVERIFY2(isNew || !seenNew, qPrintable(QStringLiteral("step %1 went back").arg(step)));
+            seenNew = seenNew || isNew;
+            seenOld = seenOld || !isNew;
+            QCOMPARE(titles(pf), QStringList{isNew ? newTitle : oldTitle});
+            QCOMPARE(workFiles(pf), QStringList());
+            if (backup) QCOMPARE(members(), household);
+        }
+        QVERIFY(seenOld && seenNew);
+    }
+
+    // The household grows between the size question and the copy (another connection writing, as
+    // another program would): the backup is complete and sound, and reported as such.
+    void backupWhileAnotherProgramWrites() {
+        TempProgramFolder pf;
+        household(pf);
+        const QString backup = pf.path(QStringLiteral("Backup/KinvaultBackup.mdb"));
+        BoxesWithAction boxes(QStringLiteral("Backup Database Size Requirements"), [&] {
+            sqlite3* other = nullptr;
+            sqlite3_open_v2(pf.path(QStringLiteral("Kinvault.mdb")).toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_exec(other, "INSERT INTO Person (LegalName) SELECT 'Later ' || hex(randomblob(300)) FROM "
+                                "(WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 500) SELECT i FROM c)",
+                         nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+            writeFile(pf.path(QStringLiteral("Attachments/later.pdf")), binary(30));
+        });
+        boxes.chooseFile(backup);
+        boxes.answer(vbYes);
+        QVERIFY(BackupDB());
+        QCOMPARE(boxes.boxes.size(), 2);
+        QCOMPARE(boxes.boxes[1].title, QStringLiteral("Backup Database Information"));
+        QVERIFY(boxes.boxes[1].text.contains(QStringLiteral("It contains ") + CStr(Kilobytes(QFileInfo(backup).size()))
+                                             + QStringLiteral(" kilobytes.")));
+        QCOMPARE(integrity(backup), QStringLiteral("ok"));
+        QCOMPARE(Connection::open(backup)->scalar(QStringLiteral("SELECT count(*) FROM Person")).toInt(), 502);
+        QCOMPARE(tree(BackupSetFolder(backup)), tree(pf.path(QStringLiteral("Attachments"))));
+    }
+
+    // Staging files no journal names (a copy killed before its journal was written, or an older version)
+    // are gone after a start-up; a set-aside household without a journal is never removed.
+    void startUpRemovesStagingLeftovers() {
+        TempProgramFolder pf;
+        household(pf);
+        writeFile(pf.path(QStringLiteral("Kinvault.mdb.old-7f")), "an older version's set-aside database");
+        const QStringList kept = tree(pf.path()).keys();
+        writeFile(pf.path(QStringLiteral("Kinvault.mdb.new-1a2b")), binary(64));
+        writeFile(pf.path(QStringLiteral("Kinvault.mdb.new-1a2b-journal")), "journal");
+        writeFile(pf.path(QStringLiteral("Attachments.new-zz9/a.pdf")), binary(8), true);
+        writeFile(pf.path(QStringLiteral("Backup/KinvaultBackup.mdb.new-3c")), binary(64));
+        writeFile(pf.path(QStringLiteral("Backup/KinvaultBackupAttachments.new-3c/b.pdf")), binary(8));
+        writeFile(pf.path(QStringLiteral("Kinvault.mdb.intent.tmp")), "{");
+        startUp();
+        QVERIFY(pf.boxes.boxes.isEmpty());
+        QCOMPARE(tree(pf.path()).keys(), kept);
+    }
+
+    // While another running copy of the program changes the files, a start-up leaves its journal and
+    // staged files alone; once it has gone, the next start-up settles them.
+    void startUpLeavesAnotherCopysChangeAlone() {
+        TempProgramFolder pf;
+        household(pf);
+        const Snapshot before = snapshot(pf);
+        makeDatabase(pf.path(QStringLiteral("Backup/x.mdb")), {QStringLiteral("Eve")});
+        pf.boxes.answer(vbYes);
+        pf.boxes.chooseFile(pf.path(QStringLiteral("Backup/x.mdb")));
+        StopAfterFileStep(3);
+        QVERIFY_THROWS_EXCEPTION(FileStepsStopped, OpenDB());
+        const QStringList working = workFiles(pf);
+        QVERIFY(working.contains(QStringLiteral("Kinvault.mdb.intent")));
+        {
+            QLockFile otherCopy(pf.path(QStringLiteral("Kinvault.mdb.lock")));
+            QVERIFY(otherCopy.tryLock(0));
+            pf.boxes.clearBoxes();
+            startUp();
+            QVERIFY(pf.boxes.boxes.isEmpty());
+            QStringList withLock = working + QStringList{QStringLiteral("Kinvault.mdb.lock")};
+            withLock.sort();
+            QCOMPARE(workFiles(pf), withLock);
+        }
+        startUp();
+        QCOMPARE(titles(pf), QStringList{QStringLiteral("Database Not Restored")});
+        QCOMPARE(workFiles(pf), QStringList());
+        QCOMPARE(members(), before.members);
     }
 
     void startupRestore_data() {

@@ -497,15 +497,20 @@ private slots:
         giPersonID = person;
         const QString old = person == 3 ? QStringLiteral("Plain") : QString();
         QStringList calls;
-        SetScreenPasswordChangeHook([&](qint32 id, const QString& o, const QString& n) {
-            calls << QStringLiteral("%1 %2 %3").arg(id).arg(o, n);
-            Db().execute(QStringLiteral("UPDATE PIN_Password SET UserName = 'touched' WHERE PersonID = ?"), {id});
-            if (hookFails) throw AppError(err::DatabaseFailure, QStringLiteral("disk full"));
+        // The hook prepares outside the transaction (slow work never holds the write lock); its work runs inside.
+        SetScreenPasswordChangeHook([&](qint32 id, const QString& o, const QString& n) -> std::function<void()> {
+            calls << QStringLiteral("%1 %2 %3").arg(id).arg(o, n) + (Db().inTransaction() ? " in" : " before");
+            return [&calls, id, hookFails] {
+                calls << QStringLiteral("work") + (Db().inTransaction() ? " in" : " before");
+                Db().execute(QStringLiteral("UPDATE PIN_Password SET UserName = 'touched' WHERE PersonID = ?"), {id});
+                if (hookFails) throw AppError(err::DatabaseFailure, QStringLiteral("disk full"));
+            };
         });
         const Rows before = Db().rows(QStringLiteral("SELECT * FROM PIN_Password ORDER BY ID"));
         QPointer<frmChangePINPassword> dlg = change<frmChangePINPassword>(old, QStringLiteral("Neu"), QStringLiteral("Neu"));
         const bool done = person == 3 && !hookFails;
-        QCOMPARE(calls, person == 3 ? QStringList{QStringLiteral("3 Plain Neu")} : QStringList());
+        QCOMPARE(calls, person == 3 ? (QStringList{QStringLiteral("3 Plain Neu before"), QStringLiteral("work in")})
+                                    : QStringList{QStringLiteral("99  Neu before")});
         QCOMPARE(!dlg || !dlg->IsLoaded(), done);
         if (done) {
             QVERIFY(pf.boxes.boxes.isEmpty());

@@ -14,6 +14,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
+#include <sodium.h>
 #include <sqlite3.h>
 
 using namespace kv;
@@ -47,7 +48,12 @@ void setScreenPassword(qint64 person, const QString& password) {
 void addSealed(qint64 person, const QString& password, const QStringList& accounts) {
     const PinKey key = MemberPinKey(static_cast<qint32>(person), password);
     int seq = 2;
-    for (const QString& a : accounts) addPin(person, seq++, a, key.Encrypt(QStringLiteral("pin of ") + a), PinCipherMarker());
+    for (const QString& a : accounts) {
+        addPin(person, seq++, a, QVariant(), PinCipherMarker());
+        const qint64 id = Db().lastInsertId();
+        Db().execute(QStringLiteral("UPDATE PIN_Password SET PIN_Password = ? WHERE ID = ?"),
+                     {key.Encrypt(QStringLiteral("pin of ") + a, {static_cast<qint32>(person), id}), id});
+    }
 }
 
 Rows pinRows(qint64 person) {
@@ -61,7 +67,8 @@ QMap<QString, QString> readBack(qint64 person, const QString& password) {
     const PinKey key = MemberPinKey(static_cast<qint32>(person), password);
     QMap<QString, QString> out;
     for (const QVariantList& r : pinRows(person))
-        if (r[2].toString() != kReserved) out[r[2].toString()] = ReadPinValue(r[4], r[5], key).value_or(QStringLiteral("?"));
+        if (r[2].toString() != kReserved)
+            out[r[2].toString()] = ReadPinValue(r[4], r[5], key, {static_cast<qint32>(person), r[0].toLongLong()}).value_or(QStringLiteral("?"));
     return out;
 }
 
@@ -90,6 +97,31 @@ QStringList everyStoredText(const QString& path) {
     }
     sqlite3_close(db);
     return out;
+}
+
+// A value as an older version stored it (marker "X1"): encrypted under the member's key, bound to its
+// marker only.
+QString unboundCipher(const QString& password, const QByteArray& salt, const QString& plain) {
+    unsigned char key[crypto_aead_xchacha20poly1305_ietf_KEYBYTES];
+    const QByteArray pw = password.toUtf8();
+    const auto* s = reinterpret_cast<const unsigned char*>(salt.constData());
+    if (crypto_pwhash(key, sizeof key, pw.constData(), static_cast<unsigned long long>(pw.size()), s, crypto_pwhash_OPSLIMIT_INTERACTIVE,
+                      crypto_pwhash_MEMLIMIT_INTERACTIVE, crypto_pwhash_ALG_ARGON2ID13) != 0)
+        return QString();
+    const QByteArray message = plain.toUtf8();
+    QByteArray blob = salt;
+    QByteArray nonce(crypto_aead_xchacha20poly1305_ietf_NPUBBYTES, Qt::Uninitialized);
+    randombytes_buf(nonce.data(), static_cast<size_t>(nonce.size()));
+    blob += nonce;
+    QByteArray cipher(message.size() + static_cast<qsizetype>(crypto_aead_xchacha20poly1305_ietf_ABYTES), Qt::Uninitialized);
+    unsigned long long written = 0;
+    crypto_aead_xchacha20poly1305_ietf_encrypt(reinterpret_cast<unsigned char*>(cipher.data()), &written,
+                                               reinterpret_cast<const unsigned char*>(message.constData()),
+                                               static_cast<unsigned long long>(message.size()),
+                                               reinterpret_cast<const unsigned char*>("X1"), 2, nullptr,
+                                               reinterpret_cast<const unsigned char*>(nonce.constData()), key);
+    sodium_memzero(key, sizeof key);
+    return QString::fromLatin1((blob + cipher).toBase64());
 }
 
 void verifyNothingPlain(const QStringList& secrets) {
@@ -126,14 +158,18 @@ private slots:
         QFETCH(QString, plain);
         const QByteArray salt = PinKey::NewSalt();
         const PinKey key = PinKey::Derive(kPassword, salt);
-        const QString a = key.Encrypt(plain), b = key.Encrypt(plain);
-        QCOMPARE(key.Decrypt(a), std::optional<QString>(plain));
+        const PinPlace place{3, 70000};
+        const QString a = key.Encrypt(plain, place), b = key.Encrypt(plain, place);
+        QCOMPARE(key.Decrypt(a, place), std::optional<QString>(plain));
         QVERIFY(a != b);                                        // a new nonce every time
         if (plain.size() > 3) QVERIFY(!a.contains(plain));
-        // The same password over the same salt reads it; nothing else does.
-        QCOMPARE(PinKey::Derive(kPassword, salt).Decrypt(a), std::optional<QString>(plain));
-        QVERIFY(!PinKey::Derive(kPassword + QStringLiteral(" "), salt).Decrypt(a));
-        QVERIFY(!PinKey::Derive(kPassword, PinKey::NewSalt()).Decrypt(a));
+        // The same password over the same salt reads it, for the same place; nothing else does.
+        QCOMPARE(PinKey::Derive(kPassword, salt).Decrypt(a, place), std::optional<QString>(plain));
+        QVERIFY(!PinKey::Derive(kPassword + QStringLiteral(" "), salt).Decrypt(a, place));
+        QVERIFY(!PinKey::Derive(kPassword, PinKey::NewSalt()).Decrypt(a, place));
+        QVERIFY(!key.Decrypt(a, {3, 70001}));
+        QVERIFY(!key.Decrypt(a, {4, 70000}));
+        QVERIFY(!key.DecryptUnbound(a));
     }
 
     void damagedValuesAreRefused_data() {
@@ -147,14 +183,14 @@ private slots:
     void damagedValuesAreRefused() {
         QFETCH(QString, damage);
         const PinKey key = PinKey::Derive(kPassword, PinKey::NewSalt());
-        QByteArray blob = QByteArray::fromBase64(key.Encrypt(QStringLiteral("secret")).toLatin1());
+        QByteArray blob = QByteArray::fromBase64(key.Encrypt(QStringLiteral("secret"), {1, 1}).toLatin1());
         if (damage == QLatin1String("flip-end")) blob[blob.size() - 3] = static_cast<char>(blob[blob.size() - 3] ^ 1);
         if (damage == QLatin1String("flip-nonce")) blob[20] = static_cast<char>(blob[20] ^ 0x80);
         if (damage == QLatin1String("cut")) blob.chop(5);
         QString stored = QString::fromLatin1(blob.toBase64());
         if (damage == QLatin1String("garbage")) stored = QStringLiteral("not*base64!");
         if (damage == QLatin1String("empty")) stored.clear();
-        QVERIFY(!key.Decrypt(stored));
+        QVERIFY(!key.Decrypt(stored, {1, 1}));
     }
 
     // Rows older versions stored are shown plain and re-stored encrypted when the screen opens, in one
@@ -419,6 +455,57 @@ private slots:
         QCOMPARE(h.titles(), (QStringList{"Unreadable Entries", "Delete Confirmation"}));
     }
 
+    // A value is bound to its member and row: moved to another row or member, it is refused as
+    // unreadable (and kept as stored), even where the same password and salt would open it.
+    void movedValuesAreUnreadable_data() {
+        QTest::addColumn<bool>("toAnotherMember");
+        QTest::newRow("values swapped between two rows") << false;
+        QTest::newRow("a member's rows moved to another member") << true;
+    }
+    void movedValuesAreUnreadable() {
+        QFETCH(bool, toAnotherMember);
+        Household h;
+        h.select(QStringLiteral("Ann Smith"));
+        const qint64 ann = member(), bob = h.id(QStringLiteral("Bob Smith"));
+        setScreenPassword(ann, kPassword);
+        setScreenPassword(bob, kPassword);
+        if (toAnotherMember) {
+            addSealed(bob, kPassword, {QStringLiteral("Bank"), QStringLiteral("Mail")});
+            Db().execute(QStringLiteral("UPDATE PIN_Password SET PersonID = ? WHERE PersonID = ? AND Account <> ?"), {ann, bob, kReserved});
+        } else {
+            addSealed(ann, kPassword, {QStringLiteral("Bank"), QStringLiteral("Mail")});
+            const Rows rows = pinRows(ann);
+            Db().execute(QStringLiteral("UPDATE PIN_Password SET PIN_Password = ? WHERE ID = ?"), {rows[2][4], rows[1][0]});
+            Db().execute(QStringLiteral("UPDATE PIN_Password SET PIN_Password = ? WHERE ID = ?"), {rows[1][4], rows[2][0]});
+        }
+        const Rows before = pinRows(ann);
+        auto* f = openPins(kPassword);
+        const QString bad = frmPinsAndPasswords::UnreadableText();
+        QCOMPARE(gridColumn(f, 4), (QStringList{kPassword, bad, bad}));
+        QCOMPARE(h.titles(), QStringList{"Unreadable Entries"});
+        QCOMPARE(pinRows(ann), before);
+    }
+
+    // Values an older version encrypted without their place are read once and re-stored bound to it.
+    void unboundValuesAreRestoredBound() {
+        Household h;
+        h.select(QStringLiteral("Ann Smith"));
+        const qint64 ann = member();
+        setScreenPassword(ann, kPassword);
+        const QByteArray salt = PinKey::NewSalt();
+        addPin(ann, 2, QStringLiteral("Bank"), unboundCipher(kPassword, salt, QStringLiteral("b-1")), QStringLiteral("X1"));
+        addPin(ann, 3, QStringLiteral("Mail"), unboundCipher(kPassword, salt, QStringLiteral("m-2")), QStringLiteral("X1"));
+        auto* f = openPins(kPassword);
+        QCOMPARE(gridColumn(f, 4), (QStringList{kPassword, "b-1", "m-2"}));
+        QVERIFY(h.boxes.boxes.isEmpty());
+        for (const QVariantList& r : pinRows(ann))
+            if (r[2].toString() != kReserved) QCOMPARE(r[5].toString(), PinCipherMarker());
+        QCOMPARE(readBack(ann, kPassword), (QMap<QString, QString>{{"Bank", "b-1"}, {"Mail", "m-2"}}));
+        f->cmdClose_Click();
+        f = openPins(kPassword);
+        QCOMPARE(gridColumn(f, 4), (QStringList{kPassword, "b-1", "m-2"}));
+    }
+
     // A change of the screen password re-encrypts the member's rows in its own transaction.
     void passwordChangeReencrypts_data() {
         QTest::addColumn<QString>("oldPw");       // null: the member has no screen password yet
@@ -442,7 +529,7 @@ private slots:
         const Rows annBefore = pinRows(ann);
         if (fails)
             Db().execute(QStringLiteral("CREATE TRIGGER refuse_reencrypt BEFORE UPDATE OF PIN_Password ON PIN_Password "
-                                        "WHEN NEW.Encrypted = 'X1' BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+                                        "WHEN NEW.Encrypted = '%1' BEGIN SELECT RAISE(ABORT, 'disk full'); END").arg(PinCipherMarker()));
         const QString newPw = QStringLiteral("Neu");
         bool threw = false;
         try {
@@ -509,7 +596,12 @@ private slots:
         qInfo("opening 200 rows with the password check: %lld ms", ms);
         QCOMPARE(f->gridModel->rowCount(), 201);
         QCOMPARE(gridColumn(f, 4).last(), QStringLiteral("pin of Account 200"));
-        QVERIFY2(ms < 1000, qPrintable(QString::number(ms)));
+#if defined(__SANITIZE_ADDRESS__)
+        const qint64 goalMs = 5000;   // an instrumented build runs several times slower
+#else
+        const qint64 goalMs = 1000;
+#endif
+        QVERIFY2(ms < goalMs, qPrintable(QString::number(ms)));
     }
 };
 

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
+#include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
 #include <QTest>
@@ -957,16 +958,18 @@ private slots:
         h.host->tvTree->setEnabled(treeEnabled);
         if (refuse) g_refuseClose.insert(QStringLiteral("frmEducation"));
 
+        // A main window closed by its close box is freed once the events have run.
+        const QPointer<MDIHost> host = h.host;
         viaMenu ? h.host->mExit->trigger() : (void)h.host->close();
         QCoreApplication::processEvents();
 
         QCOMPARE(g_changeAtClose.value(QStringLiteral("frmMarriage")), changeSeen);
-        QCOMPARE(h.host->IsLoaded(), !closes);
+        QCOMPARE(host && host->IsLoaded(), !closes);
         QCOMPARE(ended, closes ? 1 : 0);
         QCOMPARE(h.pf.boxes.helpClosed, closes ? 1 : 0);
         for (const char* name : {"frmKinsheaf", "frmEducation", "frmMarriage"})
             QCOMPARE(FindForm(QString::fromLatin1(name)) != nullptr, !closes);
-        if (!closes) QVERIFY(h.host->isVisible());
+        if (!closes) QVERIFY(host && host->isVisible());
     }
 
     // ------------------------------------------------------------ child screens of a property
