@@ -27,6 +27,20 @@ QList<FormBase*>& formsList() {
 
 QPointer<QMdiArea> g_mdiArea;
 
+// A control the person can reach with Tab: shown, enabled and taking the focus from the keyboard.
+bool canTakeFocus(const QWidget* w, const QWidget* form) {
+    return w && w != form && form->isAncestorOf(w) && w->isVisibleTo(form) && w->isEnabled()
+        && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+}
+
+// The control after `from` in the form's tab order that can take the focus; past the last control the
+// order starts again at the first.
+QWidget* nextInTabOrder(QWidget* form, QWidget* from) {
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain())
+        if (canTakeFocus(w, form)) return w;
+    return nullptr;
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- the application-wide filter
@@ -53,6 +67,19 @@ public:
         case QEvent::Shortcut: return onShortcut(obj);
         case QEvent::ShortcutOverride: return onShortcutOverride(obj, static_cast<QKeyEvent*>(e));
         case QEvent::KeyPress: return onKeyPress(obj, static_cast<QKeyEvent*>(e));
+        case QEvent::FocusIn: noteFocus(obj); return false;
+        case QEvent::Hide:
+            if (!e->spontaneous()) {
+                keepFocusOf(obj);
+                focusGone(obj);
+            }
+            return false;
+        case QEvent::Show:
+            giveFocusBack(obj);
+            return false;
+        case QEvent::EnabledChange:
+            if (auto* w = qobject_cast<QWidget*>(obj); w && !w->isEnabled()) focusGone(obj);
+            return false;
         default: return false;
         }
     }
@@ -63,6 +90,51 @@ private:
     QPointer<QWidget> m_swallow;          // the control whose press was refused by a failed check
     bool m_swallowRelease = false;
     bool m_resending = false;
+    // The control of a form the person last had the focus in. A focus the platform moves while it hides
+    // a whole window for a moment (a window leaving the maximized state) is not the person's.
+    void noteFocus(QObject* obj) {
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (!w || !w->isVisible()) return;
+        if (FormBase* f = OwningForm(w)) f->m_lastFocus = w;
+    }
+
+    // A child window that leaves the maximized state is hidden and shown again for a moment; the
+    // platform meanwhile moves the focus on inside it. The person's place is given back.
+    QPointer<QWidget> m_blinking, m_blinkingFocus;
+    void keepFocusOf(QObject* obj) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(obj);
+        QWidget* focus = QApplication::focusWidget();
+        auto* form = sub ? dynamic_cast<FormBase*>(sub->widget()) : nullptr;
+        if (!form || !form->IsLoaded() || !focus || !sub->isAncestorOf(focus)) return;
+        m_blinking = sub;
+        m_blinkingFocus = focus;
+    }
+    void giveFocusBack(QObject* obj) {
+        if (!m_blinking || obj != m_blinking) return;
+        auto* sub = static_cast<QWidget*>(obj);
+        QWidget* keep = m_blinkingFocus;
+        m_blinkingFocus = nullptr;
+        QWidget* focus = QApplication::focusWidget();
+        if (keep && focus && focus != keep && sub->isAncestorOf(focus) && keep->isVisible() && keep->isEnabled())
+            keep->setFocus(Qt::OtherFocusReason);
+        m_blinking = nullptr;
+    }
+
+    // A control that holds the focus is hidden or disabled (itself or a box around it): the focus goes
+    // on to the next control in the form's tab order that can take it, as a Tab would take it.
+    void focusGone(QObject* obj) {
+        auto* gone = qobject_cast<QWidget*>(obj);
+        FormBase* form = gone ? OwningForm(gone) : nullptr;
+        if (!form || !form->IsLoaded()) return;
+        QWidget* fw = form->widget();
+        if (gone == fw || !fw->isVisible()) return;
+        QWidget* focus = fw->window()->focusWidget();
+        // Disabling a box around the focused control clears the focus before anyone hears of it.
+        if (!focus) focus = form->m_lastFocus;
+        if (!focus || (focus != gone && !gone->isAncestorOf(focus)) || OwningForm(focus) != form || canTakeFocus(focus, fw))
+            return;
+        if (QWidget* next = nextInTabOrder(fw, focus)) next->setFocus(Qt::TabFocusReason);
+    }
 
     static bool causesValidation(const QWidget* w) {
         const QVariant v = w->property("causesValidation");
@@ -107,6 +179,8 @@ private:
     bool onFocusOut(QObject* obj, QFocusEvent* e) {
         auto* w = qobject_cast<QWidget*>(obj);
         if (!w || m_checking || m_restoring) return false;
+        // The person did not leave the field: the window blinks.
+        if (m_blinking && m_blinking->isAncestorOf(w)) return false;
         if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason) return false;
         QWidget* field = checkedField(w);
         if (!field || (field != w && !field->isAncestorOf(w))) return false;
@@ -359,6 +433,7 @@ void FormBase::Show(bool modal) {
         else m_sub->showNormal();
         w->show();
         g_mdiArea->setActiveSubWindow(m_sub);
+        settleFocus(true);
         return;
     }
     if (!w->isWindow()) w->setWindowFlag(Qt::Window, true);
@@ -367,6 +442,7 @@ void FormBase::Show(bool modal) {
         w->show();
         w->raise();
         w->activateWindow();
+        settleFocus(true);
         QEventLoop loop;
         m_modalLoop = &loop;
         QPointer<QWidget> guard(w);
@@ -381,6 +457,22 @@ void FormBase::Show(bool modal) {
     else w->show();
     w->raise();
     w->activateWindow();
+    settleFocus(true);
+}
+
+void FormBase::settleFocus(bool shown) {
+    QWidget* w = widget();
+    if (!m_loaded || !w->isVisible()) return;
+    QWidget* focus = w->window()->focusWidget();
+    // The platform may have moved the focus on while the window changed state: the person's place wins.
+    if (focus && w->isAncestorOf(focus) && canTakeFocus(focus, w) && (!m_lastFocus || focus == m_lastFocus || !canTakeFocus(m_lastFocus, w)))
+        return;
+    // Brought forward by the area (a click, the Window menu, another window closing): a focus the person
+    // put elsewhere in the main window stays there.
+    if (!shown && focus && !(g_mdiArea && g_mdiArea->isAncestorOf(focus))) return;
+    QWidget* own = m_lastFocus ? m_lastFocus.data() : w->focusWidget();
+    if (canTakeFocus(own, w)) own->setFocus(Qt::OtherFocusReason);
+    else if (QWidget* first = nextInTabOrder(w, w)) first->setFocus(Qt::OtherFocusReason);
 }
 
 void FormBase::Hide() {
@@ -461,9 +553,18 @@ FormBase* FindForm(const QString& name) {
 void SetMdiArea(QMdiArea* area) {
     g_mdiArea = area;
     if (area) {
-        QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* sub) {
+        QObject::connect(area, &QMdiArea::subWindowActivated, area, [area](QMdiSubWindow* sub) {
             if (!sub) return;
-            if (auto* f = dynamic_cast<FormBase*>(sub->widget()); f && f->IsLoaded()) f->runActivate();
+            auto* f = dynamic_cast<FormBase*>(sub->widget());
+            if (!f || !f->IsLoaded()) return;
+            f->runActivate();
+            if (!f->IsLoaded()) return;
+            f->settleFocus(false);
+            // The area finishes bringing the window forward (its state, its own idea of the focus) after
+            // telling of it: the focus is settled again once that is done.
+            QTimer::singleShot(0, f->widget(), [area, sub, f] {
+                if (area->activeSubWindow() == sub && f->IsLoaded()) f->settleFocus(false);
+            });
         });
     }
 }

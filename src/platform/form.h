@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -74,6 +75,9 @@ public:
     // Called by the runtime.
     void runActivate();
     void runResize();
+    // The focus after the form was shown (shown) or brought forward: its last focused control when that
+    // can still take it, else the first control of its tab order that can.
+    void settleFocus(bool shown);
 
 protected:
     void setMdiChild(bool child) { m_mdiChild = child; }
@@ -87,6 +91,7 @@ private:
     int m_windowState = vbNormal;
     QMdiSubWindow* m_sub = nullptr;
     QEventLoop* m_modalLoop = nullptr;
+    QPointer<QWidget> m_lastFocus;    // the control the person last had the focus in
 };
 
 // A screen or dialog.
