@@ -92,6 +92,8 @@ MDIHost::MDIHost() : FormBase(QStringLiteral("MDIHost")) {
     lay->addWidget(Picture1);
     mdiArea = new QMdiArea(central);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    // Closing the window in front brings forward the one used before it, as the desktop does.
+    mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     lay->addWidget(mdiArea, 1);
     setCentralWidget(central);
     buildMenus();

@@ -41,6 +41,71 @@ QWidget* nextInTabOrder(QWidget* form, QWidget* from) {
     return nullptr;
 }
 
+// The data windows share one maximized state: while it holds, every data window that becomes active
+// is shown maximized, also the one that comes forward when the active one closes; restoring the window
+// in front restores them all and ends it, maximizing one starts it again.
+class SharedMaximize : public QObject {
+public:
+    explicit SharedMaximize(QMdiArea* area) : QObject(area), m_area(area) { setObjectName(kName); }
+    static SharedMaximize* of(QMdiArea* area) {
+        if (auto* s = area->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)) return static_cast<SharedMaximize*>(s);
+        return new SharedMaximize(area);
+    }
+
+    bool maximized = false;
+
+    void track(QMdiSubWindow* sub) {
+        connect(sub, &QMdiSubWindow::windowStateChanged, this, [this, sub] {
+            noteState(sub);
+            // The area passes through states of its own while it brings another window forward: the
+            // outcome is judged once it is done.
+            if (m_judging) return;
+            m_judging = true;
+            QTimer::singleShot(0, this, [this] { judge(); });
+        });
+    }
+    // Shows a window that comes forward as the shared state says.
+    void apply(QMdiSubWindow* sub) {
+        if (maximized && sub && !sub->isMaximized() && !sub->isMinimized() && sub->isVisible()) sub->showMaximized();
+    }
+    void setState(QMdiSubWindow* sub, int state) {
+        if (state == vbMaximized) {
+            maximized = true;
+            sub->showMaximized();
+        } else if (state == vbMinimized) {
+            sub->showMinimized();
+        } else if (sub->isVisible()) {
+            sub->showNormal();
+        }
+    }
+
+private:
+    static inline const QString kName = QStringLiteral("kvSharedMaximize");
+    QMdiArea* m_area;
+    bool m_judging = false;
+
+    static void noteState(QMdiSubWindow* sub) {
+        if (auto* f = dynamic_cast<FormBase*>(sub->widget()))
+            f->noteWindowState(sub->isMaximized() ? vbMaximized : sub->isMinimized() ? vbMinimized : vbNormal);
+    }
+
+    void judge() {
+        m_judging = false;
+        for (QMdiSubWindow* sub : m_area->subWindowList()) noteState(sub);
+        QMdiSubWindow* front = m_area->currentSubWindow();
+        if (!front || !front->isVisible() || front->isMinimized()) return;
+        if (front->isMaximized()) {
+            maximized = true;
+            return;
+        }
+        if (!maximized) return;
+        // The person restored the window in front.
+        maximized = false;
+        for (QMdiSubWindow* other : m_area->subWindowList())
+            if (other->isMaximized()) other->showNormal();
+    }
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------- the application-wide filter
@@ -423,16 +488,18 @@ void FormBase::Show(bool modal) {
     if (!m_loaded) return;     // the load itself unloaded the form
     QWidget* w = widget();
     if (m_mdiChild && g_mdiArea && !modal) {
+        SharedMaximize* shared = SharedMaximize::of(g_mdiArea);
         if (!m_sub) {
             m_sub = g_mdiArea->addSubWindow(w);
             m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
             m_sub->setWindowTitle(w->windowTitle());
+            shared->track(m_sub);
         }
-        if (m_windowState == vbMaximized) m_sub->showMaximized();
-        else if (m_windowState == vbMinimized) m_sub->showMinimized();
-        else m_sub->showNormal();
+        shared->setState(m_sub, m_windowState);
+        if (!m_sub->isVisible()) m_sub->show();
         w->show();
         g_mdiArea->setActiveSubWindow(m_sub);
+        shared->apply(m_sub);
         settleFocus(true);
         return;
     }
@@ -491,9 +558,10 @@ void FormBase::SetWindowState(int state) {
     Load();
     m_windowState = state;
     if (m_sub) {
-        if (state == vbMaximized) m_sub->showMaximized();
-        else if (state == vbMinimized) m_sub->showMinimized();
-        else if (m_sub->isVisible()) m_sub->showNormal();
+        if (QMdiArea* area = m_sub->mdiArea()) SharedMaximize::of(area)->setState(m_sub, state);
+    } else if (m_mdiChild && state == vbMaximized && g_mdiArea) {
+        // Opened maximized: the shared state holds from now on.
+        SharedMaximize::of(g_mdiArea)->maximized = true;
     } else if (widget()->isVisible()) {
         if (state == vbMaximized) widget()->showMaximized();
         else if (state == vbMinimized) widget()->showMinimized();
@@ -555,6 +623,7 @@ void SetMdiArea(QMdiArea* area) {
     if (area) {
         QObject::connect(area, &QMdiArea::subWindowActivated, area, [area](QMdiSubWindow* sub) {
             if (!sub) return;
+            SharedMaximize::of(area)->apply(sub);
             auto* f = dynamic_cast<FormBase*>(sub->widget());
             if (!f || !f->IsLoaded()) return;
             f->runActivate();

@@ -78,6 +78,8 @@ public:
     // The focus after the form was shown (shown) or brought forward: its last focused control when that
     // can still take it, else the first control of its tab order that can.
     void settleFocus(bool shown);
+    // The state the person or the main window's area gave the window.
+    void noteWindowState(int state) { m_windowState = state; }
 
 protected:
     void setMdiChild(bool child) { m_mdiChild = child; }
