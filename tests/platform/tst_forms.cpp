@@ -1,13 +1,17 @@
 #include "platform/combobox.h"
 #include "platform/form.h"
+#include "platform/helpviewer.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -281,6 +285,32 @@ private slots:
         QTest::keyClick(list->view(), Qt::Key_Return);
         QTRY_VERIFY(!list->view()->isVisible());
         QCOMPARE(list->currentText(), QStringLiteral("Texas"));
+    }
+
+    // The help window: a link followed, Back returns; the text keeps a margin; Esc closes the window.
+    void helpWindowGoesBackAndClosesWithEsc() {
+        QTemporaryDir dir;
+        auto page = [&](const QString& name, const QByteArray& body) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<html><head><title>" + name.toUtf8() + "</title></head><body>" + body + "</body></html>");
+        };
+        page(QStringLiteral("index.html"), "<a href=\"backup.html\">Backup</a>");
+        page(QStringLiteral("backup.html"), "How to back up.");
+        HelpViewer::show(dir.path(), QStringLiteral("index.html"));
+        QWidget* w = HelpViewer::window();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto* browser = w->findChild<QTextBrowser*>(QStringLiteral("browser"));
+        auto* back = w->findChild<QPushButton*>(QStringLiteral("back"));
+        QVERIFY(!back->isEnabled());
+        browser->setSource(QUrl(QStringLiteral("backup.html")));
+        QCOMPARE(browser->source().fileName(), QStringLiteral("backup.html"));
+        QVERIFY(browser->document()->documentMargin() >= 12);
+        QTest::mouseClick(back, Qt::LeftButton);
+        QCOMPARE(browser->source().fileName(), QStringLiteral("index.html"));
+        QVERIFY(!back->isEnabled());
+        QTest::keyClick(browser, Qt::Key_Escape);
+        QVERIFY(!HelpViewer::isOpen());
     }
 
     void enabledMenuShortcutWinsOverTheTextBox() {
