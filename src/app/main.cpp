@@ -1,9 +1,11 @@
 #include "categories/allscreens.h"
 #include "core/globals.h"
+#include "core/household.h"
 #include "core/startup.h"
 #include "mainwindow/mdihost.h"
 
 #include <QApplication>
+#include <cstdio>
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -11,6 +13,14 @@ int main(int argc, char** argv) {
     // The program ends when the main window has unloaded, not when a dialog happens to be the last
     // window open.
     QApplication::setQuitOnLastWindowClosed(false);
+
+    // Where the household lives: --folder DIR, else KINVAULT_FOLDER, else the per-user data folder.
+    QString folder, error;
+    if (!kv::ChooseHouseholdFolder(QApplication::arguments(), folder, error)) {
+        std::fprintf(stderr, "%s\n", qPrintable(error));
+        return 2;
+    }
+    kv::SetProgramFolder(folder);
 
     kv::RegisterAllScreens();
     kv::MainWindow().show = [] {
