@@ -88,6 +88,7 @@ private:
     void buildTree();
     void setFirstRunLayout();
     void setOwnMenus();
+    void setPaneControlEnabled(QWidget* control, bool on);
     void childActivated();
     void SetParent(int index);
     qint64 countRows(const QString& table, const QString& column, qint64 value, int typeFilter);

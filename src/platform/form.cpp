@@ -27,10 +27,19 @@ QList<FormBase*>& formsList() {
 
 QPointer<QMdiArea> g_mdiArea;
 
-// A control the person can reach with Tab: shown, enabled and taking the focus from the keyboard.
+// Whether w lies in the area of child windows that `form` (the main window) holds, or is one of them:
+// the area looks after the focus there itself.
+bool inChildWindowArea(const QWidget* w, const QWidget* form) {
+    for (const QWidget* p = w; p && p != form; p = p->parentWidget())
+        if (qobject_cast<const QMdiSubWindow*>(p) || qobject_cast<const QMdiArea*>(p)) return true;
+    return false;
+}
+
+// A control of the form itself (not of a window shown inside it) that the person can reach with Tab:
+// shown, enabled and taking the focus from the keyboard.
 bool canTakeFocus(const QWidget* w, const QWidget* form) {
     return w && w != form && form->isAncestorOf(w) && w->isVisibleTo(form) && w->isEnabled()
-        && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus;
+        && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !inChildWindowArea(w, form);
 }
 
 // The control after `from` in the form's tab order that can take the focus; past the last control the
@@ -196,7 +205,8 @@ private:
         QWidget* focus = fw->window()->focusWidget();
         // Disabling a box around the focused control clears the focus before anyone hears of it.
         if (!focus) focus = form->m_lastFocus;
-        if (!focus || (focus != gone && !gone->isAncestorOf(focus)) || OwningForm(focus) != form || canTakeFocus(focus, fw))
+        if (!focus || (focus != gone && !gone->isAncestorOf(focus)) || OwningForm(focus) != form
+            || inChildWindowArea(focus, fw) || canTakeFocus(focus, fw))
             return;
         if (QWidget* next = nextInTabOrder(fw, focus)) next->setFocus(Qt::TabFocusReason);
     }

@@ -706,6 +706,27 @@ private slots:
         QVERIFY(active()->subWindow()->isMaximized());
     }
 
+    // A screen that starts adding disables the tree while the tree holds the focus: the focus moves on
+    // within the left pane, and no data window comes forward by it.
+    void disablingTheFocusedTreeBringsNoWindowForward() {
+        Household h;
+        h.open();
+        h.pick(QStringLiteral("Ann Smith"));
+        gbLoggedIn = true;
+        h.click(QStringLiteral("Education"));
+        h.click(QStringLiteral("Marriage"));
+        FormBase* marriage = active();
+        int activations = 0;
+        connect(h.host->mdiArea, &QMdiArea::subWindowActivated, this, [&] { ++activations; });
+        h.host->tvTree->setFocus();
+        MainWindow().setTreeEnabled(false);
+        QApplication::processEvents();
+        QCOMPARE(activations, 0);
+        QCOMPARE(active(), marriage);
+        QVERIFY(h.host->Picture1->isAncestorOf(QApplication::focusWidget()));
+        MainWindow().setTreeEnabled(true);
+    }
+
     void twoNodesOneWindow() {
         Household h;
         h.add(QStringLiteral("Ann/LegalInfo"));
