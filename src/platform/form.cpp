@@ -542,7 +542,8 @@ void FormBase::settleFocus(bool shown) {
     if (!m_loaded || !w->isVisible()) return;
     QWidget* focus = w->window()->focusWidget();
     // The platform may have moved the focus on while the window changed state: the person's place wins.
-    if (focus && w->isAncestorOf(focus) && canTakeFocus(focus, w) && (!m_lastFocus || focus == m_lastFocus || !canTakeFocus(m_lastFocus, w)))
+    if (focus && w->isAncestorOf(focus) && canTakeFocus(focus, w)
+        && (!m_lastFocus || focus == m_lastFocus || !canTakeFocus(m_lastFocus, w)))
         return;
     // Brought forward by the area (a click, the Window menu, another window closing): a focus the person
     // put elsewhere in the main window stays there.
