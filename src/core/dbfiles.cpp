@@ -398,7 +398,8 @@ bool unsafeBackupFolder(const QString& folder) {
 }
 
 bool protectedFile(const QString& path) {
-    for (const QString& p : {gsDbPath, ProgramPath(kDbName), ProgramPath(kTemplateName), ProgramPath(QStringLiteral("SplashDef.txt"))})
+    for (const QString& p : {gsDbPath, ProgramPath(kDbName), ProgramPath(kTemplateName), ProgramPath(QStringLiteral("SplashDef.txt")),
+                             InstallPath(kTemplateName), InstallPath(QStringLiteral("SplashDef.txt"))})
         if (!p.isEmpty() && samePath(path, p)) return true;
     return false;
 }

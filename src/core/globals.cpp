@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QStandardPaths>
 
 namespace kv {
 
@@ -27,16 +28,32 @@ bool gbLoggedIn = false;
 
 namespace {
 QString g_programFolder;
+QString g_installFolder;
 }
 
 QString ProgramFolder() {
     if (!g_programFolder.isEmpty()) return g_programFolder;
-    return QDir::fromNativeSeparators(QCoreApplication::applicationDirPath());
+    return DefaultHouseholdFolder();
 }
 
 QString ProgramPath(const QString& name) { return ProgramFolder() + QLatin1Char('/') + name; }
 
 void SetProgramFolder(const QString& folder) { g_programFolder = QDir::fromNativeSeparators(folder); }
+
+QString DefaultHouseholdFolder() {
+    const QString chosen = qEnvironmentVariable("KINVAULT_FOLDER");
+    if (!chosen.isEmpty()) return QDir::cleanPath(QDir::fromNativeSeparators(QDir(chosen).absolutePath()));
+    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Kinvault");
+}
+
+QString InstallFolder() {
+    if (!g_installFolder.isEmpty()) return g_installFolder;
+    return QDir::fromNativeSeparators(QCoreApplication::applicationDirPath());
+}
+
+QString InstallPath(const QString& name) { return InstallFolder() + QLatin1Char('/') + name; }
+
+void SetInstallFolder(const QString& folder) { g_installFolder = QDir::fromNativeSeparators(folder); }
 
 Connection& Db() {
     if (!gConnection) throw AppError(err::DatabaseFailure, QStringLiteral("The database is not open."));

@@ -35,10 +35,21 @@ extern QString gsSplashLine;             // the raw "Splash=" value, kept when t
 extern bool gbHasSplashLine;
 extern bool gbLoggedIn;                  // the person may add, edit and delete
 
-// The folder of the executable; tests point it elsewhere.
+// The household folder, which the screens know as the program folder: the database, "SplashDef.txt",
+// the template, "Attachments" and the backup default live here. Chosen at start (--folder); tests
+// point it at a folder of their own. Unset, it is DefaultHouseholdFolder().
 QString ProgramFolder();
 QString ProgramPath(const QString& name);
 void SetProgramFolder(const QString& folder);
+// $KINVAULT_FOLDER when set, else "Kinvault" in the desktop's per-user data folder ($XDG_DATA_HOME,
+// usually ~/.local/share).
+QString DefaultHouseholdFolder();
+
+// The installation: the executable with the template, the default "SplashDef.txt" and the help pages.
+// Nothing is ever written here. Tests point it at the folder the build lays out.
+QString InstallFolder();
+QString InstallPath(const QString& name);
+void SetInstallFolder(const QString& folder);
 
 // The open database; AppError when none is open.
 Connection& Db();

@@ -186,8 +186,12 @@ QString CreateFileDoc(Screen& screen, const QDate& today) {
 
 bool IsProtectedFile(const QString& path) {
     // Compared as files, so another spelling, a link or a relative path to them is caught too.
+    // The installed template and default definition file make every new household: they are the
+    // program's own files as much as the household's copies are.
     const QString protectedFiles[] = {ProgramPath(QStringLiteral("SplashDef.txt")),
-                                      ProgramPath(QStringLiteral("Kinvault_Empty.mdb")), gsDbPath};
+                                      ProgramPath(QStringLiteral("Kinvault_Empty.mdb")), gsDbPath,
+                                      InstallPath(QStringLiteral("SplashDef.txt")),
+                                      InstallPath(QStringLiteral("Kinvault_Empty.mdb"))};
     for (const QString& p : protectedFiles) {
         if (p.isEmpty()) continue;
         std::error_code ec;

@@ -3,6 +3,7 @@
 #include "core/dbfiles.h"
 #include "core/frmsplash.h"
 #include "core/globals.h"
+#include "core/household.h"
 #include "core/splashdef.h"
 #include "platform/apperror.h"
 #include "platform/services.h"
@@ -33,6 +34,7 @@ void SetSplashWait(SplashWait wait) { g_wait = wait ? std::move(wait) : SplashWa
 
 bool Main() {
     giSplashSeconds = 0;
+    if (!LayOutHousehold()) return false;
     if (!GetSplashValues()) {
         MsgBox(QStringLiteral("Values are missing for the Splash screen.  They should be contained in the SplashDef file."),
                vbOKOnly | vbInformation, QStringLiteral("Missing Splash Screen Values"));

@@ -92,6 +92,8 @@ MDIHost::MDIHost() : FormBase(QStringLiteral("MDIHost")) {
     lay->addWidget(Picture1);
     mdiArea = new QMdiArea(central);
     mdiArea->setObjectName(QStringLiteral("mdiArea"));
+    // Closing the window in front brings forward the one used before it, as the desktop does.
+    mdiArea->setActivationOrder(QMdiArea::ActivationHistoryOrder);
     lay->addWidget(mdiArea, 1);
     setCentralWidget(central);
     buildMenus();
@@ -245,8 +247,8 @@ void MDIHost::Form_Load() {
     }
     MainWindowHooks& h = MainWindow();
     h.loadFamily = [this] { LoadFamily(); };
-    h.setTreeEnabled = [this](bool on) { tvTree->setEnabled(on); };
-    h.setAddMemberEnabled = [this](bool on) { cmdAddNew->setEnabled(on); };
+    h.setTreeEnabled = [this](bool on) { setPaneControlEnabled(tvTree, on); };
+    h.setAddMemberEnabled = [this](bool on) { setPaneControlEnabled(cmdAddNew, on); };
     h.unload = [this] { Unload(); };
     h.selectPersonText = [this] {
         cbPerson->lineEdit()->setSelection(0, cbPerson->currentText().size());
@@ -453,7 +455,7 @@ void MDIHost::cmdAddNew_Click() {
                    vbOKOnly | vbInformation, QStringLiteral("Missing Selection"));
             return;
         }
-        tvTree->setEnabled(false);
+        setPaneControlEnabled(tvTree, false);
         RefreshAllImages();
         if (normal && Forms().size() > 1) {
             Screen* s = OpenScreen(QStringLiteral("frmKinsheaf"));
@@ -474,6 +476,13 @@ void MDIHost::cmdAddNew_Click() {
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("Form Load Error"));
     }
+}
+
+void MDIHost::setPaneControlEnabled(QWidget* control, bool on) {
+    // A control that holds the focus hands it on as it is disabled; left to the platform, the focus would
+    // wander into a data window and bring that window forward.
+    if (!on && control->hasFocus()) control->clearFocus();
+    control->setEnabled(on);
 }
 
 void MDIHost::Picture1_Click() {

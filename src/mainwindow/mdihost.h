@@ -88,6 +88,7 @@ private:
     void buildTree();
     void setFirstRunLayout();
     void setOwnMenus();
+    void setPaneControlEnabled(QWidget* control, bool on);
     void childActivated();
     void SetParent(int index);
     // The node routines' error box: number, description and the node in hand, under the routine's title.

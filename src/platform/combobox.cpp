@@ -1,5 +1,6 @@
 #include "platform/combobox.h"
 
+#include <QAbstractItemView>
 #include <QKeyEvent>
 
 namespace kv {
@@ -22,6 +23,16 @@ void ComboBox::keyPressEvent(QKeyEvent* e) {
             e->ignore();
             return;
         }
+    }
+    // A character typed on a closed list opens the list at the entry it names rather than choosing that
+    // entry unseen: the choice is then made with Enter or a click, and Esc leaves the list as it was.
+    const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
+    if (!isEditable() && !e->text().isEmpty() && e->text().at(0).isPrint() && !e->text().at(0).isSpace()
+        && !(e->modifiers() & chords)) {
+        showPopup();
+        if (QAbstractItemView* list = view(); list && list->isVisible()) list->keyboardSearch(e->text());
+        e->accept();
+        return;
     }
     QComboBox::keyPressEvent(e);
 }

@@ -27,6 +27,94 @@ QList<FormBase*>& formsList() {
 
 QPointer<QMdiArea> g_mdiArea;
 
+// Whether w lies in the area of child windows that `form` (the main window) holds, or is one of them:
+// the area looks after the focus there itself.
+bool inChildWindowArea(const QWidget* w, const QWidget* form) {
+    for (const QWidget* p = w; p && p != form; p = p->parentWidget())
+        if (qobject_cast<const QMdiSubWindow*>(p) || qobject_cast<const QMdiArea*>(p)) return true;
+    return false;
+}
+
+// A control of the form itself (not of a window shown inside it) that the person can reach with Tab:
+// shown, enabled and taking the focus from the keyboard.
+bool canTakeFocus(const QWidget* w, const QWidget* form) {
+    return w && w != form && form->isAncestorOf(w) && w->isVisibleTo(form) && w->isEnabled()
+        && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !inChildWindowArea(w, form);
+}
+
+// The control after `from` in the form's tab order that can take the focus; past the last control the
+// order starts again at the first.
+QWidget* nextInTabOrder(QWidget* form, QWidget* from) {
+    for (QWidget* w = from->nextInFocusChain(); w && w != from; w = w->nextInFocusChain())
+        if (canTakeFocus(w, form)) return w;
+    return nullptr;
+}
+
+// The data windows share one maximized state: while it holds, every data window that becomes active
+// is shown maximized, also the one that comes forward when the active one closes; restoring the window
+// in front restores them all and ends it, maximizing one starts it again.
+class SharedMaximize : public QObject {
+public:
+    explicit SharedMaximize(QMdiArea* area) : QObject(area), m_area(area) { setObjectName(kName); }
+    static SharedMaximize* of(QMdiArea* area) {
+        if (auto* s = area->findChild<QObject*>(kName, Qt::FindDirectChildrenOnly)) return static_cast<SharedMaximize*>(s);
+        return new SharedMaximize(area);
+    }
+
+    bool maximized = false;
+
+    void track(QMdiSubWindow* sub) {
+        connect(sub, &QMdiSubWindow::windowStateChanged, this, [this, sub] {
+            noteState(sub);
+            // The area passes through states of its own while it brings another window forward: the
+            // outcome is judged once it is done.
+            if (m_judging) return;
+            m_judging = true;
+            QTimer::singleShot(0, this, [this] { judge(); });
+        });
+    }
+    // Shows a window that comes forward as the shared state says.
+    void apply(QMdiSubWindow* sub) {
+        if (maximized && sub && !sub->isMaximized() && !sub->isMinimized() && sub->isVisible()) sub->showMaximized();
+    }
+    void setState(QMdiSubWindow* sub, int state) {
+        if (state == vbMaximized) {
+            maximized = true;
+            sub->showMaximized();
+        } else if (state == vbMinimized) {
+            sub->showMinimized();
+        } else if (sub->isVisible()) {
+            sub->showNormal();
+        }
+    }
+
+private:
+    static inline const QString kName = QStringLiteral("kvSharedMaximize");
+    QMdiArea* m_area;
+    bool m_judging = false;
+
+    static void noteState(QMdiSubWindow* sub) {
+        if (auto* f = dynamic_cast<FormBase*>(sub->widget()))
+            f->noteWindowState(sub->isMaximized() ? vbMaximized : sub->isMinimized() ? vbMinimized : vbNormal);
+    }
+
+    void judge() {
+        m_judging = false;
+        for (QMdiSubWindow* sub : m_area->subWindowList()) noteState(sub);
+        QMdiSubWindow* front = m_area->currentSubWindow();
+        if (!front || !front->isVisible() || front->isMinimized()) return;
+        if (front->isMaximized()) {
+            maximized = true;
+            return;
+        }
+        if (!maximized) return;
+        // The person restored the window in front.
+        maximized = false;
+        for (QMdiSubWindow* other : m_area->subWindowList())
+            if (other->isMaximized()) other->showNormal();
+    }
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------- the application-wide filter
@@ -53,6 +141,19 @@ public:
         case QEvent::Shortcut: return onShortcut(obj);
         case QEvent::ShortcutOverride: return onShortcutOverride(obj, static_cast<QKeyEvent*>(e));
         case QEvent::KeyPress: return onKeyPress(obj, static_cast<QKeyEvent*>(e));
+        case QEvent::FocusIn: noteFocus(obj); return false;
+        case QEvent::Hide:
+            if (!e->spontaneous()) {
+                keepFocusOf(obj);
+                focusGone(obj);
+            }
+            return false;
+        case QEvent::Show:
+            giveFocusBack(obj);
+            return false;
+        case QEvent::EnabledChange:
+            if (auto* w = qobject_cast<QWidget*>(obj); w && !w->isEnabled()) focusGone(obj);
+            return false;
         default: return false;
         }
     }
@@ -63,6 +164,52 @@ private:
     QPointer<QWidget> m_swallow;          // the control whose press was refused by a failed check
     bool m_swallowRelease = false;
     bool m_resending = false;
+    // The control of a form the person last had the focus in. A focus the platform moves while it hides
+    // a whole window for a moment (a window leaving the maximized state) is not the person's.
+    void noteFocus(QObject* obj) {
+        auto* w = qobject_cast<QWidget*>(obj);
+        if (!w || !w->isVisible()) return;
+        if (FormBase* f = OwningForm(w)) f->m_lastFocus = w;
+    }
+
+    // A child window that leaves the maximized state is hidden and shown again for a moment; the
+    // platform meanwhile moves the focus on inside it. The person's place is given back.
+    QPointer<QWidget> m_blinking, m_blinkingFocus;
+    void keepFocusOf(QObject* obj) {
+        auto* sub = qobject_cast<QMdiSubWindow*>(obj);
+        QWidget* focus = QApplication::focusWidget();
+        auto* form = sub ? dynamic_cast<FormBase*>(sub->widget()) : nullptr;
+        if (!form || !form->IsLoaded() || !focus || !sub->isAncestorOf(focus)) return;
+        m_blinking = sub;
+        m_blinkingFocus = focus;
+    }
+    void giveFocusBack(QObject* obj) {
+        if (!m_blinking || obj != m_blinking) return;
+        auto* sub = static_cast<QWidget*>(obj);
+        QWidget* keep = m_blinkingFocus;
+        m_blinkingFocus = nullptr;
+        QWidget* focus = QApplication::focusWidget();
+        if (keep && focus && focus != keep && sub->isAncestorOf(focus) && keep->isVisible() && keep->isEnabled())
+            keep->setFocus(Qt::OtherFocusReason);
+        m_blinking = nullptr;
+    }
+
+    // A control that holds the focus is hidden or disabled (itself or a box around it): the focus goes
+    // on to the next control in the form's tab order that can take it, as a Tab would take it.
+    void focusGone(QObject* obj) {
+        auto* gone = qobject_cast<QWidget*>(obj);
+        FormBase* form = gone ? OwningForm(gone) : nullptr;
+        if (!form || !form->IsLoaded()) return;
+        QWidget* fw = form->widget();
+        if (gone == fw || !fw->isVisible()) return;
+        QWidget* focus = fw->window()->focusWidget();
+        // Disabling a box around the focused control clears the focus before anyone hears of it.
+        if (!focus) focus = form->m_lastFocus;
+        if (!focus || (focus != gone && !gone->isAncestorOf(focus)) || OwningForm(focus) != form
+            || inChildWindowArea(focus, fw) || canTakeFocus(focus, fw))
+            return;
+        if (QWidget* next = nextInTabOrder(fw, focus)) next->setFocus(Qt::TabFocusReason);
+    }
 
     static bool causesValidation(const QWidget* w) {
         const QVariant v = w->property("causesValidation");
@@ -107,6 +254,8 @@ private:
     bool onFocusOut(QObject* obj, QFocusEvent* e) {
         auto* w = qobject_cast<QWidget*>(obj);
         if (!w || m_checking || m_restoring) return false;
+        // The person did not leave the field: the window blinks.
+        if (m_blinking && m_blinking->isAncestorOf(w)) return false;
         if (e->reason() == Qt::PopupFocusReason || e->reason() == Qt::ActiveWindowFocusReason) return false;
         QWidget* field = checkedField(w);
         if (!field || (field != w && !field->isAncestorOf(w))) return false;
@@ -349,16 +498,19 @@ void FormBase::Show(bool modal) {
     if (!m_loaded) return;     // the load itself unloaded the form
     QWidget* w = widget();
     if (m_mdiChild && g_mdiArea && !modal) {
+        SharedMaximize* shared = SharedMaximize::of(g_mdiArea);
         if (!m_sub) {
             m_sub = g_mdiArea->addSubWindow(w);
             m_sub->setAttribute(Qt::WA_DeleteOnClose, false);
             m_sub->setWindowTitle(w->windowTitle());
+            shared->track(m_sub);
         }
-        if (m_windowState == vbMaximized) m_sub->showMaximized();
-        else if (m_windowState == vbMinimized) m_sub->showMinimized();
-        else m_sub->showNormal();
+        shared->setState(m_sub, m_windowState);
+        if (!m_sub->isVisible()) m_sub->show();
         w->show();
         g_mdiArea->setActiveSubWindow(m_sub);
+        shared->apply(m_sub);
+        settleFocus(true);
         return;
     }
     if (!w->isWindow()) w->setWindowFlag(Qt::Window, true);
@@ -367,6 +519,7 @@ void FormBase::Show(bool modal) {
         w->show();
         w->raise();
         w->activateWindow();
+        settleFocus(true);
         QEventLoop loop;
         m_modalLoop = &loop;
         QPointer<QWidget> guard(w);
@@ -381,6 +534,23 @@ void FormBase::Show(bool modal) {
     else w->show();
     w->raise();
     w->activateWindow();
+    settleFocus(true);
+}
+
+void FormBase::settleFocus(bool shown) {
+    QWidget* w = widget();
+    if (!m_loaded || !w->isVisible()) return;
+    QWidget* focus = w->window()->focusWidget();
+    // The platform may have moved the focus on while the window changed state: the person's place wins.
+    if (focus && w->isAncestorOf(focus) && canTakeFocus(focus, w)
+        && (!m_lastFocus || focus == m_lastFocus || !canTakeFocus(m_lastFocus, w)))
+        return;
+    // Brought forward by the area (a click, the Window menu, another window closing): a focus the person
+    // put elsewhere in the main window stays there.
+    if (!shown && focus && !(g_mdiArea && g_mdiArea->isAncestorOf(focus))) return;
+    QWidget* own = m_lastFocus ? m_lastFocus.data() : w->focusWidget();
+    if (canTakeFocus(own, w)) own->setFocus(Qt::OtherFocusReason);
+    else if (QWidget* first = nextInTabOrder(w, w)) first->setFocus(Qt::OtherFocusReason);
 }
 
 void FormBase::Hide() {
@@ -399,9 +569,10 @@ void FormBase::SetWindowState(int state) {
     Load();
     m_windowState = state;
     if (m_sub) {
-        if (state == vbMaximized) m_sub->showMaximized();
-        else if (state == vbMinimized) m_sub->showMinimized();
-        else if (m_sub->isVisible()) m_sub->showNormal();
+        if (QMdiArea* area = m_sub->mdiArea()) SharedMaximize::of(area)->setState(m_sub, state);
+    } else if (m_mdiChild && state == vbMaximized && g_mdiArea) {
+        // Opened maximized: the shared state holds from now on.
+        SharedMaximize::of(g_mdiArea)->maximized = true;
     } else if (widget()->isVisible()) {
         if (state == vbMaximized) widget()->showMaximized();
         else if (state == vbMinimized) widget()->showMinimized();
@@ -461,9 +632,19 @@ FormBase* FindForm(const QString& name) {
 void SetMdiArea(QMdiArea* area) {
     g_mdiArea = area;
     if (area) {
-        QObject::connect(area, &QMdiArea::subWindowActivated, area, [](QMdiSubWindow* sub) {
+        QObject::connect(area, &QMdiArea::subWindowActivated, area, [area](QMdiSubWindow* sub) {
             if (!sub) return;
-            if (auto* f = dynamic_cast<FormBase*>(sub->widget()); f && f->IsLoaded()) f->runActivate();
+            SharedMaximize::of(area)->apply(sub);
+            auto* f = dynamic_cast<FormBase*>(sub->widget());
+            if (!f || !f->IsLoaded()) return;
+            f->runActivate();
+            if (!f->IsLoaded()) return;
+            f->settleFocus(false);
+            // The area finishes bringing the window forward (its state, its own idea of the focus) after
+            // telling of it: the focus is settled again once that is done.
+            QTimer::singleShot(0, f->widget(), [area, sub, f] {
+                if (area->activeSubWindow() == sub && f->IsLoaded()) f->settleFocus(false);
+            });
         });
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <QList>
+#include <QPointer>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -74,6 +75,11 @@ public:
     // Called by the runtime.
     void runActivate();
     void runResize();
+    // The focus after the form was shown (shown) or brought forward: its last focused control when that
+    // can still take it, else the first control of its tab order that can.
+    void settleFocus(bool shown);
+    // The state the person or the main window's area gave the window.
+    void noteWindowState(int state) { m_windowState = state; }
 
 protected:
     void setMdiChild(bool child) { m_mdiChild = child; }
@@ -87,6 +93,7 @@ private:
     int m_windowState = vbNormal;
     QMdiSubWindow* m_sub = nullptr;
     QEventLoop* m_modalLoop = nullptr;
+    QPointer<QWidget> m_lastFocus;    // the control the person last had the focus in
 };
 
 // A screen or dialog.

@@ -73,6 +73,14 @@ ScreenDesc frmKinsheaf::Desc() {
     s.noFileTitle = QStringLiteral("No File Name");
     s.noFileText = QStringLiteral("No file name was specified.  No file was saved.");
     s.attachmentsGeometry = {6360, 555, 2400, 255};
+    // From the legal name down the frames, the state list in the place of the box that mirrors it.
+    s.tabOrder = QStringList{QStringLiteral("txtFields_0"), QStringLiteral("txtFields_1"), QStringLiteral("txtFields_2"),
+                             QStringLiteral("txtFields_3"), QStringLiteral("txtFields_4"), QStringLiteral("cbFields_0"),
+                             QStringLiteral("txtFields_6"), QStringLiteral("txtFields_7")};
+    for (int i = 0; i <= 5; ++i) s.tabOrder << QStringLiteral("chkFields_%1").arg(i);
+    s.tabOrder << QStringLiteral("txtFields_8") << QStringLiteral("txtFields_9") << QStringLiteral("cmdAdd")
+               << QStringLiteral("cmdUpdate") << QStringLiteral("cmdEdit") << QStringLiteral("cmdCancel")
+               << QStringLiteral("cmdDelete") << QStringLiteral("cmdClose");
     s.moveErrorTitle = QStringLiteral("Move Complete Error");
     s.helpContentsCaption = QStringLiteral("Kinsheaf Help");
     s.toolTips = {{QStringLiteral("tbSaveAll"), QStringLiteral("Save all records to a file")}};

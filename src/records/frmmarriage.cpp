@@ -48,6 +48,15 @@ ScreenDesc frmMarriage::Desc() {
     };
     s.buttonsTop = 6480;
     s.buttonWidth = 1560;
+    // Row by row as the fields stand, each list in the place of the box that mirrors it; then the
+    // buttons, and the owner last, as on every category screen: the first box is where a person types.
+    s.tabOrder = QStringList{QStringLiteral("txtFields_1"), QStringLiteral("txtFields_2"), QStringLiteral("txtFields_3"),
+                             QStringLiteral("cbFields_1"), QStringLiteral("txtFields_5"), QStringLiteral("txtFields_6"),
+                             QStringLiteral("cbFields_2"), QStringLiteral("txtFields_8"), QStringLiteral("txtFields_9"),
+                             QStringLiteral("txtFields_10"), QStringLiteral("txtFields_11"), QStringLiteral("txtFields_12"),
+                             QStringLiteral("txtFields_13"), QStringLiteral("cmdAdd"), QStringLiteral("cmdUpdate"),
+                             QStringLiteral("cmdEdit"), QStringLiteral("cmdCancel"), QStringLiteral("cmdDelete"),
+                             QStringLiteral("cmdClose"), QStringLiteral("cbFields_0")};
     return s;
 }
 

@@ -123,7 +123,9 @@ private slots:
 
     void helpOpensAtContentsWithHiddenOwner() {
         TempProgramFolder pf(false);
-        const QStringList index{pf.path(QStringLiteral("HelpFiles/index.html"))};
+        // The pages come with the installation, not with the household.
+        const QStringList index{kvtest::BuiltInstallFolder() + QStringLiteral("/HelpFiles/index.html")};
+        QVERIFY(QFile::exists(index.first()));
         ShowHelpContents();
         QVERIFY(gbHelpShown);
         FormBase* owner = FindForm(QStringLiteral("Form1"));

@@ -163,7 +163,7 @@ void rawDatabase(const QString& path, const char* sql) {
 // A household database at `path` with the given members.
 void makeDatabase(const QString& path, const QStringList& names) {
     QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile::copy(kvtest::BuiltProgramFolder() + QStringLiteral("/Kinvault_Empty.mdb"), path);
+    QFile::copy(kvtest::BuiltInstallFolder() + QStringLiteral("/Kinvault_Empty.mdb"), path);
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
     auto c = Connection::open(path);
     for (const QString& n : names) c->execute(QStringLiteral("INSERT INTO Person (LegalName) VALUES (?)"), {n});

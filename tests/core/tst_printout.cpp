@@ -256,6 +256,7 @@ private slots:
         QTest::newRow("the definition file by a link") << "Export/link.txt" << false << "Protected File" << false;
         QTest::newRow("the open database") << "Kinvault.mdb" << false << "Protected File" << false;
         QTest::newRow("the template") << "Attachments/../Kinvault_Empty.mdb" << false << "Protected File" << false;
+        QTest::newRow("the installed template") << "Install/Kinvault_Empty.mdb" << false << "Protected File" << false;
         QTest::newRow("building failed keeps the file") << "Export/old.txt" << true << "CreateFileDoc Error" << false;
         QTest::newRow("missing folder") << "Nowhere/new.txt" << false << "SaveFile Error" << false;
     }
@@ -269,6 +270,10 @@ private slots:
         pf.write(QStringLiteral("Export/old.txt"), "old content");
         pf.write(QStringLiteral("Export/SplashDef.txt"), "other program's definition");
         QVERIFY(QFile::link(pf.path(QStringLiteral("SplashDef.txt")), pf.path(QStringLiteral("Export/link.txt"))));
+        // The installation every new household is made from.
+        QDir(pf.path()).mkpath(QStringLiteral("Install"));
+        pf.write(QStringLiteral("Install/Kinvault_Empty.mdb"), "installed template");
+        SetInstallFolder(pf.path(QStringLiteral("Install")));
         const QString path = chosen.isEmpty() ? QString() : pf.path(chosen);
         const bool existed = !path.isEmpty() && QFile::exists(path);
         const QByteArray before = existed ? pf.read(chosen) : QByteArray();

@@ -1,5 +1,6 @@
 #include "core/frmsplash.h"
 #include "core/globals.h"
+#include "core/household.h"
 #include "core/password.h"
 #include "core/scrambler.h"
 #include "core/splashdef.h"
@@ -8,8 +9,11 @@
 #include "platform/twips.h"
 #include "support/programfolder.h"
 
+#include <QDirIterator>
 #include <QFile>
+#include <QFileInfo>
 #include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kv;
@@ -26,6 +30,20 @@ class TestStartup : public QObject {
         mainShown = 0;
         SetSplashWait([this](double s) { waited = s; });
         MainWindow().show = [this] { ++mainShown; };
+    }
+    // Every file below a folder with its size, time and permissions.
+    static QStringList snapshot(const QString& folder) {
+        QStringList out;
+        for (QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+            const QFileInfo fi(it.next());
+            out << QStringLiteral("%1 %2 %3 %4").arg(fi.filePath()).arg(fi.size()).arg(fi.lastModified().toMSecsSinceEpoch()).arg(int(fi.permissions()));
+        }
+        out.sort();
+        return out;
+    }
+    static QByteArray readFile(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }
     static QStringList boxTitles(const TempProgramFolder& pf) {
         QStringList t;
@@ -111,8 +129,10 @@ private slots:
         QCOMPARE(gbLoggedIn, loggedIn);
     }
 
+    // A household whose definition file went missing (a folder with neither file is a new household,
+    // which the first start lays out).
     void missingDefinitionFileEndsTheProgram() {
-        TempProgramFolder pf(false);
+        TempProgramFolder pf(true);
         hooks();
         QFile::remove(pf.path(QStringLiteral("SplashDef.txt")));
         QVERIFY(!Main());
@@ -261,6 +281,91 @@ private slots:
         QCOMPARE(s->lblTM->x(), s->lblProductName->x() + s->lblProductName->width() + tw(10));
         if (!fullShown)
             QCOMPARE(s->lblPhone->y(), s->lblSlogan->y() + s->lblSlogan->height() + tw(200));
+    }
+
+    // --folder wins over KINVAULT_FOLDER, which wins over the per-user data folder; the folder is made
+    // absolute; other arguments are left alone.
+    void householdFolderChoice_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("environment");    // KINVAULT_FOLDER
+        QTest::addColumn<QString>("expected");       // "" when refused; BASE stands for a temporary folder
+        const QString stick = QStringLiteral("BASE/stick");
+        QTest::newRow("per-user data folder") << QStringList() << QString() << QStringLiteral("BASE/data/Kinvault");
+        QTest::newRow("environment") << QStringList() << QStringLiteral("BASE/env") << QStringLiteral("BASE/env");
+        QTest::newRow("--folder wins") << QStringList{QStringLiteral("--folder"), stick} << QStringLiteral("BASE/env") << stick;
+        QTest::newRow("--folder=") << QStringList{QStringLiteral("--folder=BASE/stick")} << QString() << stick;
+        QTest::newRow("relative") << QStringList{QStringLiteral("--folder"), QStringLiteral("rel/../copy")} << QString()
+                                  << QStringLiteral("CWD/copy");
+        QTest::newRow("other arguments") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--folder"), stick}
+                                         << QString() << stick;
+        QTest::newRow("no folder") << QStringList{QStringLiteral("--folder")} << QString() << QString();
+        QTest::newRow("empty folder") << QStringList{QStringLiteral("--folder=")} << QString() << QString();
+    }
+    void householdFolderChoice() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, environment);
+        QFETCH(QString, expected);
+        QTemporaryDir base;
+        const auto fill = [&](QString text) {
+            return text.replace(QStringLiteral("BASE"), base.path()).replace(QStringLiteral("CWD"), QDir::currentPath());
+        };
+        const QByteArray oldData = qgetenv("XDG_DATA_HOME"), oldChosen = qgetenv("KINVAULT_FOLDER");
+        qputenv("XDG_DATA_HOME", (base.path() + QStringLiteral("/data")).toUtf8());
+        qputenv("KINVAULT_FOLDER", fill(environment).toUtf8());
+        QStringList args{QStringLiteral("Kinvault")};
+        for (const QString& a : arguments) args << fill(a);
+        QString folder, error;
+        const bool ok = ChooseHouseholdFolder(args, folder, error);
+        qputenv("XDG_DATA_HOME", oldData);
+        qputenv("KINVAULT_FOLDER", oldChosen);
+        QCOMPARE(ok, !expected.isEmpty());
+        if (ok) QCOMPARE(folder, fill(expected));
+        else QVERIFY(error.contains(QStringLiteral("--folder DIR")));
+    }
+
+    // The first start lays out a new household from the installation (read-only, as a system-wide one
+    // is); a second start keeps every file the household has; nothing is written beside the executable.
+    void firstStartLaysOutTheHousehold() {
+        TempProgramFolder pf(false);
+        hooks();
+        QTemporaryDir install;
+        for (const QString& name : {QStringLiteral("Kinvault_Empty.mdb"), QStringLiteral("SplashDef.txt")}) {
+            QVERIFY(QFile::copy(kvtest::BuiltInstallFolder() + QLatin1Char('/') + name, install.filePath(name)));
+            QFile::setPermissions(install.filePath(name), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        }
+        SetInstallFolder(install.path());
+        const QStringList installed = snapshot(install.path());
+        const QString home = pf.path(QStringLiteral("stick/Kinvault"));
+        SetProgramFolder(home);
+
+        QVERIFY(Main());
+        QCOMPARE(mainShown, 1);
+        QCOMPARE(gsDbPath, home + QStringLiteral("/Kinvault.mdb"));
+        for (const QString& name : {QStringLiteral("Kinvault_Empty.mdb"), QStringLiteral("Attachments"), QStringLiteral("Backup")})
+            QVERIFY2(QFileInfo::exists(home + QLatin1Char('/') + name), qPrintable(name));
+        QCOMPARE(readFile(home + QStringLiteral("/SplashDef.txt")), readFile(install.filePath(QStringLiteral("SplashDef.txt"))));
+        Db().execute(QStringLiteral("INSERT INTO Person (LegalName, Seq) VALUES ('Ann Smith', 1)"));
+        const QByteArray ownDef = TempProgramFolder::splashDef(QString(), false);
+        pf.write(QStringLiteral("stick/Kinvault/SplashDef.txt"), ownDef);
+
+        gConnection.reset();
+        QVERIFY(Main());
+        QCOMPARE(mainShown, 2);
+        QCOMPARE(Db().scalar(QStringLiteral("SELECT LegalName FROM Person")).toString(), QStringLiteral("Ann Smith"));
+        QCOMPARE(readFile(home + QStringLiteral("/SplashDef.txt")), ownDef);
+        QCOMPARE(snapshot(install.path()), installed);
+        QVERIFY(pf.boxes.boxes.isEmpty());
+    }
+
+    void aHouseholdFolderThatCannotBeMadeEndsTheStart() {
+        TempProgramFolder pf(false);
+        hooks();
+        pf.write(QStringLiteral("taken"), "a file where the folder would be");
+        SetProgramFolder(pf.path(QStringLiteral("taken/Kinvault")));
+        pf.boxes.answer(vbOK);
+        QVERIFY(!Main());
+        QCOMPARE(boxTitles(pf), QStringList{QStringLiteral("Household Folder")});
+        QCOMPARE(mainShown, 0);
     }
 
     void emptySloganPutsThePhoneUnderTheName() {

@@ -3,6 +3,7 @@
 #include "core/screen.h"
 #include "mainwindow/mdihost.h"
 #include "mainwindow/nodes.h"
+#include "core/screenparts.h"
 #include "platform/apperror.h"
 #include "platform/twips.h"
 #include "support/programfolder.h"
@@ -12,6 +13,8 @@
 #include <QComboBox>
 #include <QHash>
 #include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QSet>
@@ -657,6 +660,77 @@ private slots:
         h.click(QStringLiteral("Loans"));
         QVERIFY(g_atShowMe.value(QStringLiteral("frmLoans")).startsWith(QStringLiteral("not shown|maximized|")));
         QVERIFY(FindForm(QStringLiteral("frmLoans"))->Visible());
+    }
+
+    // The data windows share the maximized state: the one that comes forward (the active one closed, the
+    // Window menu, a click on its node) is maximized and gets back the focus it had, until the person
+    // restores one, which restores them all; the next screen opened from the tree maximizes them again.
+    void screensStayMaximizedTogether_data() {
+        QTest::addColumn<QString>("how");
+        QTest::newRow("close") << "close";
+        QTest::newRow("window menu") << "window menu";
+        QTest::newRow("node click") << "node click";
+    }
+    void screensStayMaximizedTogether() {
+        QFETCH(QString, how);
+        Household h;
+        h.open();
+        h.pick(QStringLiteral("Ann Smith"));
+        gbLoggedIn = true;
+        h.click(QStringLiteral("Education"));
+        auto* education = screen(QStringLiteral("frmEducation"));
+        education->txtFields[1]->setFocus();
+        h.click(QStringLiteral("Marriage"));
+        FormBase* marriage = active();
+        QCOMPARE(marriage, FindForm(QStringLiteral("frmMarriage")));
+        QCOMPARE(QApplication::focusWidget(), screen(QStringLiteral("frmMarriage"))->txtFields[0]);
+        if (how == QLatin1String("close")) {
+            QVERIFY(marriage->Unload());
+        } else if (how == QLatin1String("window menu")) {
+            QMenu* menu = MakeWindowMenu(QStringLiteral("&Window"), h.host);
+            emit menu->aboutToShow();
+            for (QAction* a : menu->actions())
+                if (a->text() == education->windowTitle()) a->trigger();
+        } else {
+            h.click(QStringLiteral("Education"));
+        }
+        QApplication::processEvents();
+        QCOMPARE(active(), education);
+        QVERIFY(education->subWindow()->isMaximized());
+        QCOMPARE(education->WindowState(), int(vbMaximized));
+        QCOMPARE(QApplication::focusWidget(), education->txtFields[1]);
+
+        education->subWindow()->showNormal();
+        QApplication::processEvents();
+        for (QMdiSubWindow* sub : h.host->mdiArea->subWindowList()) QVERIFY(!sub->isMaximized());
+        h.host->mdiArea->activateNextSubWindow();
+        QVERIFY(active() != education && !active()->subWindow()->isMaximized());
+        h.click(QStringLiteral("Parents"));
+        QVERIFY(active()->subWindow()->isMaximized());
+        QVERIFY(active()->Unload());
+        QApplication::processEvents();
+        QVERIFY(active()->subWindow()->isMaximized());
+    }
+
+    // A screen that starts adding disables the tree while the tree holds the focus: the focus moves on
+    // within the left pane, and no data window comes forward by it.
+    void disablingTheFocusedTreeBringsNoWindowForward() {
+        Household h;
+        h.open();
+        h.pick(QStringLiteral("Ann Smith"));
+        gbLoggedIn = true;
+        h.click(QStringLiteral("Education"));
+        h.click(QStringLiteral("Marriage"));
+        FormBase* marriage = active();
+        int activations = 0;
+        connect(h.host->mdiArea, &QMdiArea::subWindowActivated, this, [&] { ++activations; });
+        h.host->tvTree->setFocus();
+        MainWindow().setTreeEnabled(false);
+        QApplication::processEvents();
+        QCOMPARE(activations, 0);
+        QCOMPARE(active(), marriage);
+        QVERIFY(h.host->Picture1->isAncestorOf(QApplication::focusWidget()));
+        MainWindow().setTreeEnabled(true);
     }
 
     void twoNodesOneWindow() {

@@ -1,12 +1,19 @@
+#include "platform/combobox.h"
 #include "platform/form.h"
+#include "platform/helpviewer.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTextBrowser>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 using namespace kv;
 
@@ -50,6 +57,39 @@ public:
 class FormB : public TestForm {
 public:
     FormB() : TestForm(QStringLiteral("frmB")) {}
+};
+
+// Boxes in tab order: one hidden, one disabled, two that can take the focus, and two buttons in a frame.
+class FocusForm : public Form {
+public:
+    FocusForm() : Form(QStringLiteral("frmFocus"), false) {
+        auto box = [this](const QString& name) {
+            auto* e = new QLineEdit(this);
+            e->setObjectName(name);
+            return e;
+        };
+        hidden = box(QStringLiteral("hidden"));
+        hidden->hide();
+        disabled = box(QStringLiteral("disabled"));
+        disabled->setEnabled(false);
+        first = box(QStringLiteral("first"));
+        second = box(QStringLiteral("second"));
+        frame = new QWidget(this);
+        add = new QPushButton(QStringLiteral("&Add"), frame);
+        add->setObjectName(QStringLiteral("add"));
+        close = new QPushButton(QStringLiteral("C&lose"), frame);
+        close->setObjectName(QStringLiteral("close"));
+        auto* lay = new QVBoxLayout(this);
+        for (QWidget* w : {static_cast<QWidget*>(hidden), static_cast<QWidget*>(disabled), static_cast<QWidget*>(first),
+                           static_cast<QWidget*>(second), frame})
+            lay->addWidget(w);
+        auto* row = new QHBoxLayout(frame);
+        row->addWidget(add);
+        row->addWidget(close);
+    }
+    QLineEdit *hidden, *disabled, *first, *second;
+    QWidget* frame;
+    QPushButton *add, *close;
 };
 
 }  // namespace
@@ -190,6 +230,87 @@ private slots:
         f->replaceAscii = -1;
         QTest::keyClick(f->field, Qt::Key_Return);
         QCOMPARE(f->keyPresses.last(), 13);
+    }
+
+    // Shown, the form gives the focus to the first control of its tab order that can take it; a focused
+    // control that is hidden or disabled, itself or in a box around it, hands the focus on to the next.
+    void theFocusGoesWhereAPersonTypes() {
+        auto* f = new FocusForm;
+        f->Show();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        auto focus = [] { return QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QString(); };
+        QCOMPARE(focus(), QStringLiteral("first"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("typed"));
+        QCOMPARE(f->first->text(), QStringLiteral("typed"));
+
+        f->first->hide();
+        QCOMPARE(focus(), QStringLiteral("second"));
+        f->second->setEnabled(false);
+        QCOMPARE(focus(), QStringLiteral("add"));
+        // The button that started something hides itself: the next one takes over.
+        f->add->hide();
+        QCOMPARE(focus(), QStringLiteral("close"));
+        // A box around the focused control goes: past the end the order starts again.
+        f->first->show();
+        f->frame->setEnabled(false);
+        QCOMPARE(focus(), QStringLiteral("first"));
+        f->frame->setEnabled(true);
+        f->close->setFocus();
+        f->frame->hide();
+        QCOMPARE(focus(), QStringLiteral("first"));
+
+    }
+
+    // A typed character never picks an entry of a closed list unseen: the list opens at the entry it
+    // names, and only Enter chooses it.
+    void aTypedKeyOpensTheListItNames() {
+        TestForm* f = shown();
+        auto* list = new ComboBox(f);
+        list->addItems({QStringLiteral("Alabama"), QStringLiteral("Ohio"), QStringLiteral("Oregon"), QStringLiteral("Texas")});
+        list->setGeometry(10, 100, 120, 24);
+        list->show();
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_O);
+        QCOMPARE(list->currentText(), QStringLiteral("Alabama"));
+        QTRY_VERIFY(list->view()->isVisible());
+        QCOMPARE(list->view()->currentIndex().data().toString(), QStringLiteral("Ohio"));
+        QTest::keyClick(list->view(), Qt::Key_Escape);
+        QTRY_VERIFY(!list->view()->isVisible());
+        QCOMPARE(list->currentText(), QStringLiteral("Alabama"));
+
+        QTest::qWait(QApplication::keyboardInputInterval() + 50);   // a new search, not "ot"
+        QTest::keyClick(list, Qt::Key_T);
+        QTRY_VERIFY(list->view()->isVisible());
+        QCOMPARE(list->view()->currentIndex().data().toString(), QStringLiteral("Texas"));
+        QTest::keyClick(list->view(), Qt::Key_Return);
+        QTRY_VERIFY(!list->view()->isVisible());
+        QCOMPARE(list->currentText(), QStringLiteral("Texas"));
+    }
+
+    // The help window: a link followed, Back returns; the text keeps a margin; Esc closes the window.
+    void helpWindowGoesBackAndClosesWithEsc() {
+        QTemporaryDir dir;
+        auto page = [&](const QString& name, const QByteArray& body) {
+            QFile f(dir.filePath(name));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("<html><head><title>" + name.toUtf8() + "</title></head><body>" + body + "</body></html>");
+        };
+        page(QStringLiteral("index.html"), "<a href=\"backup.html\">Backup</a>");
+        page(QStringLiteral("backup.html"), "How to back up.");
+        HelpViewer::show(dir.path(), QStringLiteral("index.html"));
+        QWidget* w = HelpViewer::window();
+        QVERIFY(QTest::qWaitForWindowActive(w));
+        auto* browser = w->findChild<QTextBrowser*>(QStringLiteral("browser"));
+        auto* back = w->findChild<QPushButton*>(QStringLiteral("back"));
+        QVERIFY(!back->isEnabled());
+        browser->setSource(QUrl(QStringLiteral("backup.html")));
+        QCOMPARE(browser->source().fileName(), QStringLiteral("backup.html"));
+        QVERIFY(browser->document()->documentMargin() >= 12);
+        QTest::mouseClick(back, Qt::LeftButton);
+        QCOMPARE(browser->source().fileName(), QStringLiteral("index.html"));
+        QVERIFY(!back->isEnabled());
+        QTest::keyClick(browser, Qt::Key_Escape);
+        QVERIFY(!HelpViewer::isOpen());
     }
 
     void enabledMenuShortcutWinsOverTheTextBox() {

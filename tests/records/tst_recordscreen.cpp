@@ -7,6 +7,10 @@
 
 #include <QApplication>
 #include <QFile>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMainWindow>
+#include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QTest>
 
@@ -34,6 +38,33 @@ frmMarriage* open() {
     f->activateWindow();
     QApplication::processEvents();
     return f;
+}
+
+// The main window's frame as the screens see it: a box of its own (where the focus rests when a screen
+// opens, as after a click in the left pane) beside the area the screens are shown in.
+struct MainArea {
+    QMainWindow window;
+    QLineEdit* pane = new QLineEdit;
+    QMdiArea* area = new QMdiArea;
+    MainArea() {
+        auto* central = new QWidget;
+        auto* lay = new QHBoxLayout(central);
+        lay->addWidget(pane);
+        lay->addWidget(area, 1);
+        window.setCentralWidget(central);
+        window.resize(1000, 700);
+        SetMdiArea(area);
+        window.show();
+        window.activateWindow();
+        if (!QTest::qWaitForWindowActive(&window)) qWarning("the main window did not become active");
+        pane->setFocus();
+    }
+    ~MainArea() { SetMdiArea(nullptr); }
+};
+
+QString focusName() {
+    QWidget* w = QApplication::focusWidget();
+    return w ? w->objectName() : QString();
 }
 
 }  // namespace
@@ -396,6 +427,72 @@ private slots:
         QCOMPARE(h.boxes.clipboard, QStringLiteral("Ann"));
         QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
         QVERIFY(!f->mCopy->isEnabled() && !f->Toolbar1->isEnabled() && f->mnuHelp->isEnabled());
+    }
+
+    // Opened on an empty table the screen starts adding and takes typing in its first box; Add, which
+    // hides itself, hands the focus on to the next control that can take it: the owner, last in order.
+    void theFocusGoesWhereAPersonTypes() {
+        RegisterForm<frmKinsheaf>(QStringLiteral("frmKinsheaf"));
+        Household h;
+        MainArea main;
+        auto* f = FormInstance<frmMarriage>();
+        f->SetWindowState(vbMaximized);
+        f->Show();
+        QVERIFY(f->mbAdding);
+        QCOMPARE(focusName(), QStringLiteral("txtFields_1"));
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Carl Jones"));
+        QCOMPARE(Text(f->txtFields[1]), QStringLiteral("Carl Jones"));
+        QTest::mouseClick(f->cmdUpdate, Qt::LeftButton);
+        QCOMPARE(rows(), 1);
+        QCOMPARE(focusName(), QStringLiteral("cmdEdit"));           // Save hid itself
+        QTest::mouseClick(f->cmdAdd, Qt::LeftButton);
+        QVERIFY(f->mbAdding);
+        QCOMPARE(focusName(), QStringLiteral("cbFields_0"));
+        QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
+    }
+
+    // Tab walks the fields as they stand, each list in the place of the box that mirrors it, then the
+    // buttons; the marriage screen's owner comes last, as on every category screen.
+    void tabOrder_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("order");
+        auto names = [](const char* kind, std::initializer_list<int> indexes) {
+            QStringList out;
+            for (int i : indexes) out << QStringLiteral("%1_%2").arg(QLatin1String(kind)).arg(i);
+            return out;
+        };
+        const QStringList buttons{"cmdAdd", "cmdEdit", "cmdDelete", "cmdClose"};
+        QTest::newRow("marriage") << "frmMarriage"
+                                  << names("txtFields", {1, 2, 3}) + QStringList{"cbFields_1"} + names("txtFields", {5, 6}) +
+                                         QStringList{"cbFields_2"} + names("txtFields", {8, 9, 10, 11, 12, 13}) + buttons +
+                                         QStringList{"cbFields_0"};
+        QTest::newRow("member") << "frmKinsheaf"
+                                << names("txtFields", {0, 1, 2, 3, 4}) + QStringList{"cbFields_0"} + names("txtFields", {6, 7}) +
+                                       names("chkFields", {0, 1, 2, 3, 4, 5}) + names("txtFields", {8, 9}) + buttons;
+    }
+    void tabOrder() {
+        QFETCH(QString, form);
+        QFETCH(QStringList, order);
+        RegisterForm<frmKinsheaf>(QStringLiteral("frmKinsheaf"));
+        RegisterForm<frmMarriage>(QStringLiteral("frmMarriage"));
+        Household h;
+        addMarriages(h, 1);
+        Db().execute(QStringLiteral("UPDATE Person SET Sex = 'F'"));   // an empty sex box keeps the focus
+        MainArea main;
+        FormBase* f = OpenForm(form);
+        f->SetWindowState(vbMaximized);
+        f->Show();
+        QStringList walked;
+        for (int i = 0; i <= order.size(); ++i) {
+            QWidget* w = QApplication::focusWidget();
+            // A drop-down one types into takes the focus in its text part.
+            if (w->parentWidget() && w->parentWidget()->inherits("QComboBox")) w = w->parentWidget();
+            walked << w->objectName();
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        }
+        QCOMPARE(walked, order + QStringList{order.first()});
+        QVERIFY(!static_cast<Screen*>(f)->bChange);
+        QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
     }
 
     void closingAsksOnlyWithPendingChanges() {

@@ -9,15 +9,16 @@
 
 namespace kvtest {
 
-QString BuiltProgramFolder() { return QStringLiteral(KV_PROGRAM_DIR); }
+QString BuiltInstallFolder() { return QStringLiteral(KV_INSTALL_DIR); }
 
 TempProgramFolder::TempProgramFolder(bool withDatabase) {
     kv::ResetGlobals();
     kv::SetProgramFolder(m_dir.path());
+    kv::SetInstallFolder(BuiltInstallFolder());
     QDir(m_dir.path()).mkpath(QStringLiteral("Attachments"));
     QDir(m_dir.path()).mkpath(QStringLiteral("Backup"));
     write(QStringLiteral("SplashDef.txt"), splashDef());
-    QFile::copy(BuiltProgramFolder() + QStringLiteral("/Kinvault_Empty.mdb"), path(QStringLiteral("Kinvault_Empty.mdb")));
+    QFile::copy(BuiltInstallFolder() + QStringLiteral("/Kinvault_Empty.mdb"), path(QStringLiteral("Kinvault_Empty.mdb")));
     QFile(path(QStringLiteral("Kinvault_Empty.mdb"))).setPermissions(QFile::ReadOwner | QFile::WriteOwner);
     if (withDatabase) {
         QFile::copy(path(QStringLiteral("Kinvault_Empty.mdb")), path(QStringLiteral("Kinvault.mdb")));
@@ -33,6 +34,7 @@ TempProgramFolder::~TempProgramFolder() {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     kv::ResetGlobals();
     kv::SetProgramFolder(QString());
+    kv::SetInstallFolder(QString());
 }
 
 QString TempProgramFolder::path(const QString& name) const { return name.isEmpty() ? m_dir.path() : m_dir.filePath(name); }

@@ -7,8 +7,9 @@
 
 namespace kvtest {
 
-// A program folder in a temporary directory: "SplashDef.txt", the template, "Kinvault.mdb",
-// "Attachments/"; the program's folder points at it and the boxes are scripted while it lives.
+// A household folder in a temporary directory: "SplashDef.txt", the template, "Kinvault.mdb",
+// "Attachments/"; the program's folder points at it, the installation at the one the build laid out,
+// and the boxes are scripted while it lives.
 class TempProgramFolder {
 public:
     // With withDatabase the empty template is copied to "Kinvault.mdb" and opened as gConnection.
@@ -28,7 +29,8 @@ private:
     QTemporaryDir m_dir;
 };
 
-// The folder the build laid out, with the template made from the schema.
-QString BuiltProgramFolder();
+// The installation the build laid out: the template made from the schema, the default "SplashDef.txt"
+// and the help pages.
+QString BuiltInstallFolder();
 
 }  // namespace kvtest
