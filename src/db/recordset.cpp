@@ -4,9 +4,11 @@
 #include "platform/convert.h"
 
 #include <QDate>
+#include <sqlite3.h>
 #include <QDateTime>
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 namespace kv {
 
@@ -52,7 +54,94 @@ bool isNumberType(const QVariant& v) {
     }
 }
 
+// The packed cells of a row: a tag, then the value (8 bytes for numbers; a length and the bytes for text
+// and blobs; nothing for null).
+enum CellTag : char { CellNull = 0, CellInt = 1, CellFloat = 2, CellText = 3, CellBlob = 4 };
+
+template <class T> void appendRaw(QByteArray& store, const T& v) { store.append(reinterpret_cast<const char*>(&v), sizeof v); }
+template <class T> T readRaw(const char* p) {
+    T v;
+    std::memcpy(&v, p, sizeof v);
+    return v;
+}
+
+void appendBytes(QByteArray& store, CellTag tag, const char* p, int n) {
+    store.append(tag);
+    appendRaw(store, static_cast<qint32>(n));
+    store.append(p, n);
+}
+
+void appendCell(QByteArray& store, sqlite3_stmt* st, int i) {
+    switch (sqlite3_column_type(st, i)) {
+    case SQLITE_INTEGER:
+        store.append(CellInt);
+        appendRaw(store, static_cast<qint64>(sqlite3_column_int64(st, i)));
+        break;
+    case SQLITE_FLOAT:
+        store.append(CellFloat);
+        appendRaw(store, sqlite3_column_double(st, i));
+        break;
+    case SQLITE_TEXT:
+        appendBytes(store, CellText, reinterpret_cast<const char*>(sqlite3_column_text(st, i)), sqlite3_column_bytes(st, i));
+        break;
+    case SQLITE_BLOB:
+        appendBytes(store, CellBlob, static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i));
+        break;
+    default:
+        store.append(CellNull);
+    }
+}
+
+void appendValue(QByteArray& store, const QVariant& v) {
+    if (!v.isValid() || v.isNull()) {
+        store.append(CellNull);
+    } else if (v.typeId() == QMetaType::Double || v.typeId() == QMetaType::Float) {
+        store.append(CellFloat);
+        appendRaw(store, v.toDouble());
+    } else if (isNumberType(v) || v.typeId() == QMetaType::Bool) {
+        store.append(CellInt);
+        appendRaw(store, v.toLongLong());
+    } else if (v.typeId() == QMetaType::QByteArray) {
+        const QByteArray b = v.toByteArray();
+        appendBytes(store, CellBlob, b.constData(), static_cast<int>(b.size()));
+    } else {
+        const QByteArray t = v.toString().toUtf8();
+        appendBytes(store, CellText, t.constData(), static_cast<int>(t.size()));
+    }
+}
+
+// Where the cell after the one at p starts.
+const char* nextCell(const char* p) {
+    switch (*p) {
+    case CellInt: case CellFloat: return p + 1 + 8;
+    case CellText: case CellBlob: return p + 1 + 4 + readRaw<qint32>(p + 1);
+    default: return p + 1;
+    }
+}
+
+QVariant readCell(const char* p) {
+    switch (*p) {
+    case CellInt: return QVariant(readRaw<qint64>(p + 1));
+    case CellFloat: return QVariant(readRaw<double>(p + 1));
+    case CellText: return QVariant(QString::fromUtf8(p + 5, readRaw<qint32>(p + 1)));
+    case CellBlob: return QVariant(QByteArray(p + 5, readRaw<qint32>(p + 1)));
+    default: return QVariant();
+    }
+}
+
 }  // namespace
+
+QVariant Recordset::cell(const Row& r, int col) const {
+    const char* p = m_store.constData() + r.offset;
+    for (int i = 0; i < col; ++i) p = nextCell(p);
+    return readCell(p);
+}
+
+qsizetype Recordset::storeRow(const QVariantList& values) {
+    const qsizetype at = m_store.size();
+    for (const QVariant& v : values) appendValue(m_store, v);
+    return at;
+}
 
 QVariant ToStorage(ColumnKind kind, const QVariant& value) {
     if (!value.isValid() || value.isNull()) return QVariant();
@@ -135,14 +224,17 @@ void Recordset::load() {
         }
     }
     m_rows.clear();
+    m_store.clear();
     m_nextBookmark = 1;
+    sqlite3_stmt* raw = st.handle();
     while (st.step()) {
         Row r;
         r.bookmark = m_nextBookmark++;
-        r.values.reserve(n);
-        for (int i = 0; i < n; ++i) r.values << st.value(i);
+        r.offset = m_store.size();
+        for (int i = 0; i < n; ++i) appendCell(m_store, raw, i);
         m_rows.push_back(std::move(r));
     }
+    m_store.squeeze();
     m_hole = false;
     m_addReturn = 0;
 }
@@ -150,6 +242,7 @@ void Recordset::load() {
 void Recordset::Close() {
     m_open = false;
     m_rows.clear();
+    m_store.clear();
     m_cols.clear();
     m_pos = -1;
     m_hole = false;
@@ -256,7 +349,9 @@ void Recordset::AddNew() {
     Row r;
     r.bookmark = m_nextBookmark++;
     r.isNew = true;
-    for (int i = 0; i < static_cast<int>(m_cols.size()); ++i) r.values << QVariant();
+    QVariantList nulls;
+    for (int i = 0; i < static_cast<int>(m_cols.size()); ++i) nulls << QVariant();
+    r.offset = storeRow(nulls);
     m_rows.push_back(std::move(r));
     m_pos = RecordCount() - 1;
     m_hole = false;
@@ -316,7 +411,7 @@ void Recordset::writeRow(Row& r) {
         }
         id = c.lastInsertId();
     } else {
-        id = r.values[m_idCol].toLongLong();
+        id = cell(r, m_idCol).toLongLong();
         QStringList sets;
         for (const QString& n : names) sets << n + QStringLiteral("=?");
         values << id;
@@ -334,8 +429,13 @@ void Recordset::writeRow(Row& r) {
         }
     const auto rows = c.rows(QStringLiteral("SELECT %1 FROM %2 WHERE ID=?").arg(sel.join(QLatin1Char(',')), QuoteName(m_base)), {id});
     tx.commit();
-    if (!rows.isEmpty())
-        for (int k = 0; k < readCols.size(); ++k) r.values[readCols[k]] = rows.front()[k];
+    if (!rows.isEmpty()) {
+        // The row as stored takes a new place in the store.
+        QVariantList values;
+        for (int i = 0; i < static_cast<int>(m_cols.size()); ++i) values << cell(r, i);
+        for (int k = 0; k < readCols.size(); ++k) values[readCols[k]] = rows.front()[k];
+        r.offset = storeRow(values);
+    }
     r.pending.clear();
     r.isNew = false;
 }
@@ -348,7 +448,7 @@ void Recordset::Delete() {
             throw AppError(err::DatabaseFailure, QStringLiteral("The rows of this query cannot be changed."));
         Connection& c = conn();
         Transaction tx(c);
-        c.execute(QStringLiteral("DELETE FROM %1 WHERE ID=?").arg(QuoteName(m_base)), {r.values[m_idCol]});
+        c.execute(QStringLiteral("DELETE FROM %1 WHERE ID=?").arg(QuoteName(m_base)), {cell(r, m_idCol)});
         tx.commit();
     }
     m_rows.erase(m_rows.begin() + m_pos);
@@ -399,7 +499,7 @@ QVariant Recordset::Field(const QString& name) const {
             return *it;
         }
     }
-    return typedValue(m_cols[i].kind, r.values[i]);
+    return typedValue(m_cols[i].kind, cell(r, i));
 }
 
 void Recordset::SetField(const QString& name, const QVariant& value) {

@@ -71,12 +71,17 @@ public:
     void removeMoveListener(int id);
 
 private:
+    // A row's values are kept packed, one cell after another, in one store shared by all rows: a large
+    // set costs a few bytes a value and one allocation, not one per value.
     struct Row {
         int bookmark = 0;
-        QVariantList values;
+        qsizetype offset = 0;               // where the row's cells start in m_store
         QHash<int, QVariant> pending;
         bool isNew = false;
     };
+    QVariant cell(const Row& r, int col) const;
+    // Appends a row of the given values to the store; returns where it starts.
+    qsizetype storeRow(const QVariantList& values);
     int indexOf(const QString& name) const;
     int requireColumn(const QString& name) const;
     Row& currentRow();
@@ -94,6 +99,7 @@ private:
     QString m_base;
     std::vector<Column> m_cols;
     std::vector<Row> m_rows;
+    QByteArray m_store;
     int m_idCol = -1;
     int m_pos = -1;                         // -1 BOF, size() EOF
     bool m_hole = false;                    // the current row was deleted; m_pos is the row after it
