@@ -132,9 +132,23 @@ QVariant readCell(const char* p) {
 }  // namespace
 
 QVariant Recordset::cell(const Row& r, int col) const {
+    if (r.offset < 0) fetch(r);
     const char* p = m_store.constData() + r.offset;
     for (int i = 0; i < col; ++i) p = nextCell(p);
     return readCell(p);
+}
+
+void Recordset::fetch(const Row& r) const {
+    Statement st(conn().handle(), QStringLiteral("SELECT * FROM %1 WHERE ID = ?").arg(QuoteName(m_base)), {r.id});
+    const qsizetype at = m_store.size();
+    const int n = static_cast<int>(m_cols.size());
+    if (st.step() && st.columnCount() == n) {
+        for (int i = 0; i < n; ++i) appendCell(m_store, st.handle(), i);
+    } else {
+        // Gone since the set was opened: a row of nothing, as a deleted row reads.
+        for (int i = 0; i < n; ++i) m_store.append(CellNull);
+    }
+    r.offset = at;
 }
 
 qsizetype Recordset::storeRow(const QVariantList& values) {
@@ -189,6 +203,7 @@ Connection& Recordset::conn() const {
 
 void Recordset::Open(const QString& sql, const QVariantList& params, const QString& baseTable) {
     Close();
+    m_keyed = false;
     m_sql = sql;
     m_params = params;
     m_base = baseTable;
@@ -198,8 +213,43 @@ void Recordset::Open(const QString& sql, const QVariantList& params, const QStri
     fireMove();
 }
 
+void Recordset::OpenKeyed(const QString& keySql, const QVariantList& params, const QString& baseTable) {
+    Close();
+    m_keyed = true;
+    m_sql = keySql;
+    m_params = params;
+    m_base = baseTable;
+    load();
+    m_open = true;
+    m_pos = m_rows.empty() ? -1 : 0;
+    fireMove();
+}
+
 void Recordset::load() {
+    if (m_keyed) {
+        loadKeys();
+        return;
+    }
     Statement st(conn().handle(), m_sql, m_params);
+    const int n = st.columnCount();
+    describeColumns(st);
+    m_rows.clear();
+    m_store.clear();
+    m_nextBookmark = 1;
+    sqlite3_stmt* raw = st.handle();
+    while (st.step()) {
+        Row r;
+        r.bookmark = m_nextBookmark++;
+        r.offset = m_store.size();
+        for (int i = 0; i < n; ++i) appendCell(m_store, raw, i);
+        m_rows.push_back(std::move(r));
+    }
+    m_store.squeeze();
+    m_hole = false;
+    m_addReturn = 0;
+}
+
+void Recordset::describeColumns(const Statement& st) {
     const int n = st.columnCount();
     m_cols.clear();
     m_cols.reserve(n);
@@ -223,18 +273,25 @@ void Recordset::load() {
             c.writable = false;     // the key is the engine's own
         }
     }
+}
+
+void Recordset::loadKeys() {
+    // The columns are the base table's own; the rows are their IDs until they are used.
+    {
+        Statement shape(conn().handle(), QStringLiteral("SELECT * FROM %1 WHERE 0").arg(QuoteName(m_base)));
+        describeColumns(shape);
+    }
     m_rows.clear();
     m_store.clear();
     m_nextBookmark = 1;
-    sqlite3_stmt* raw = st.handle();
-    while (st.step()) {
+    Statement keys(conn().handle(), m_sql, m_params);
+    while (keys.step()) {
         Row r;
         r.bookmark = m_nextBookmark++;
-        r.offset = m_store.size();
-        for (int i = 0; i < n; ++i) appendCell(m_store, raw, i);
+        r.offset = -1;
+        r.id = keys.value(0).toLongLong();
         m_rows.push_back(std::move(r));
     }
-    m_store.squeeze();
     m_hole = false;
     m_addReturn = 0;
 }
@@ -436,6 +493,7 @@ void Recordset::writeRow(Row& r) {
         for (int k = 0; k < readCols.size(); ++k) values[readCols[k]] = rows.front()[k];
         r.offset = storeRow(values);
     }
+    r.id = id;
     r.pending.clear();
     r.isNew = false;
 }

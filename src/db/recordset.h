@@ -29,6 +29,9 @@ public:
     void setConnection(Connection* connection) { m_conn = connection; }
     // Runs the query. Writes go to baseTable (by default the table of the query's first column).
     void Open(const QString& sql, const QVariantList& params = {}, const QString& baseTable = QString());
+    // Opens the rows of baseTable whose IDs keySql returns, in that order. A row's values are read by its ID
+    // when it is first used, so a large set opens in the time its IDs take.
+    void OpenKeyed(const QString& keySql, const QVariantList& params, const QString& baseTable);
     void Close();
     bool IsOpen() const { return m_open; }
     // Runs the query again and shows its first row.
@@ -75,10 +78,13 @@ private:
     // set costs a few bytes a value and one allocation, not one per value.
     struct Row {
         int bookmark = 0;
-        qsizetype offset = 0;               // where the row's cells start in m_store
+        mutable qsizetype offset = 0;       // where the row's cells start in m_store; -1: not read yet
+        qint64 id = 0;                      // a keyed set's row ID
         QHash<int, QVariant> pending;
         bool isNew = false;
     };
+    // Reads a keyed row's values into the store.
+    void fetch(const Row& r) const;
     QVariant cell(const Row& r, int col) const;
     // Appends a row of the given values to the store; returns where it starts.
     qsizetype storeRow(const QVariantList& values);
@@ -89,6 +95,8 @@ private:
     void leaveRow();                        // drops pending values and an unsaved new row
     void fireMove();
     void load();
+    void loadKeys();
+    void describeColumns(const Statement& st);
     QVariant typed(int col, const QVariant& raw) const;
     void writeRow(Row& row);
     Connection& conn() const;
@@ -99,7 +107,8 @@ private:
     QString m_base;
     std::vector<Column> m_cols;
     std::vector<Row> m_rows;
-    QByteArray m_store;
+    mutable QByteArray m_store;
+    bool m_keyed = false;
     int m_idCol = -1;
     int m_pos = -1;                         // -1 BOF, size() EOF
     bool m_hole = false;                    // the current row was deleted; m_pos is the row after it

@@ -48,7 +48,7 @@ ScreenDesc frmCoverPage::Desc() {
 
 frmCoverPage::frmCoverPage() : RecordScreen(Desc()) {}
 
-QString frmCoverPage::QueryText(QVariantList&) const { return QStringLiteral("Select * from CoverPage"); }
+RecordScreen::RowsQuery frmCoverPage::QueryText() const { return {QStringLiteral("Select * from CoverPage"), {}}; }
 
 bool frmCoverPage::ReadyToSave() {
     // Only the main heading is required; a heading of blanks is still a heading.

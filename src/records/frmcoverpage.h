@@ -16,7 +16,7 @@ public:
     void mPrint_Click() override;
 
 protected:
-    QString QueryText(QVariantList& params) const override;
+    RowsQuery QueryText() const override;
     bool ReadyToSave() override;
 
 private:

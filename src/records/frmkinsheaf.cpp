@@ -92,10 +92,9 @@ frmKinsheaf::frmKinsheaf() : RecordScreen(Desc()) {
     txtFields[SocSecNum]->installEventFilter(this);
 }
 
-QString frmKinsheaf::QueryText(QVariantList& params) const {
-    if (gbWholeFamily) return QStringLiteral("select * from Person Order by Seq, ID");
-    params << giPersonID;
-    return QStringLiteral("select * from Person WHERE ID = ?");
+RecordScreen::RowsQuery frmKinsheaf::QueryText() const {
+    if (gbWholeFamily) return {QStringLiteral("select * from Person Order by Seq, ID"), {}};
+    return {QStringLiteral("select * from Person WHERE ID = ?"), {giPersonID}};
 }
 
 // ---------------------------------------------------------------- the member shown

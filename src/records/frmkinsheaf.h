@@ -20,7 +20,7 @@ public:
     QString AttachmentsName() const override;
 
 protected:
-    QString QueryText(QVariantList& params) const override;
+    RowsQuery QueryText() const override;
     void LoadEnd() override;
     bool ReadyToSave() override;
     void RowAdded() override;

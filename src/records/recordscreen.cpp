@@ -301,29 +301,40 @@ void RecordScreen::buildTabOrder() {
 
 // ---------------------------------------------------------------- loading
 
-QString RecordScreen::QueryText(QVariantList& params) const {
+RecordScreen::RowsQuery RecordScreen::QueryText() const {
+    RowsQuery q;
+    q.keysOnly = true;
     const QString t = QuoteName(m_desc.table);
     if (m_desc.ownerMode == OwnerMode::Parent) {
-        params << m_typeID << m_parentID;
-        return QStringLiteral("SELECT * FROM %1 WHERE TypeID = ? AND ParentID = ?").arg(t) + m_desc.parentOrder;
+        q.params << m_typeID << m_parentID;
+        q.sql = QStringLiteral("SELECT ID FROM %1 WHERE TypeID = ? AND ParentID = ?").arg(t) + m_desc.parentOrder;
+        return q;
     }
     if (m_desc.scope == RowScope::FamilyWide) {
         const QString order = m_desc.orderColumn.isEmpty() ? QStringLiteral("ID")
                                                            : QuoteName(m_desc.orderColumn) + QStringLiteral(", ID");
-        return QStringLiteral("SELECT * FROM %1 ORDER BY %2").arg(t, order);
+        q.sql = QStringLiteral("SELECT ID FROM %1 ORDER BY %2").arg(t, order);
+        return q;
     }
-    QString sql = QStringLiteral("SELECT %1.* FROM Person INNER JOIN %1 ON Person.ID = %1.PersonID").arg(t);
+    q.sql = QStringLiteral("SELECT %1.ID FROM Person INNER JOIN %1 ON Person.ID = %1.PersonID").arg(t);
     QStringList where;
     if (m_desc.kind.code != 0) {
         where << QStringLiteral("%1.%2 = ?").arg(t, QuoteName(m_desc.kind.column));
-        params << m_desc.kind.code;
+        q.params << m_desc.kind.code;
     }
     if (!gbWholeFamily) {
         where << QStringLiteral("%1.PersonID = ?").arg(t);
-        params << giPersonID;
+        q.params << giPersonID;
     }
-    if (!where.isEmpty()) sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    return sql + QStringLiteral(" ORDER BY Person.Seq, %1.ID").arg(t);
+    if (!where.isEmpty()) q.sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    q.sql += QStringLiteral(" ORDER BY Person.Seq, %1.ID").arg(t);
+    return q;
+}
+
+void RecordScreen::openRows() {
+    const RowsQuery q = QueryText();
+    if (q.keysOnly) m_rs.OpenKeyed(q.sql, q.params, m_desc.table);
+    else m_rs.Open(q.sql, q.params, m_desc.table);
 }
 
 void RecordScreen::guarded(const QString& title, const std::function<void()>& fn) {
@@ -366,9 +377,7 @@ void RecordScreen::LoadRows() {
         m_typeID = type;
         m_parentID = parent;
     }
-    QVariantList params;
-    const QString sql = QueryText(params);
-    m_rs.Open(sql, params, m_desc.table);
+    openRows();
     bindFields();
     CutDates();
     for (const ComboDesc& c : m_desc.combos) {
@@ -488,9 +497,7 @@ void RecordScreen::ShowMe() {
     // The cover page: the rows and boxes anew, then the screen is shown.
     try {
         m_rs.setConnection(&Db());
-        QVariantList params;
-        const QString sql = QueryText(params);
-        m_rs.Open(sql, params, m_desc.table);
+        openRows();
         bindFields();
         Show();
         if (m_rs.RecordCount() == 0) {

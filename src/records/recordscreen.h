@@ -82,10 +82,20 @@ protected:
     void Form_KeyPress(int& keyAscii) override;
     void Form_QueryUnload(int& cancel, int mode) override;
 
-    // The screen's query for the current selection.
-    virtual QString QueryText(QVariantList& params) const;
+    // How the screen reads its rows for the current selection: a query of whole rows, or of the rows' IDs
+    // in order (keysOnly), whose rows are then read one by one as they are shown.
+    struct RowsQuery {
+        QString sql;
+        QVariantList params;
+        bool keysOnly = false;
+    };
+    // By default the IDs of the screen's pattern: the member's (or family's) rows by Person.Seq, the whole
+    // table by orderColumn, or the rows of one parent record.
+    virtual RowsQuery QueryText() const;
     // The whole load: the rows, the boxes, the lists, the owner, the caption, then LoadEnd.
     void LoadRows();
+    // Opens the rows of QueryText.
+    void openRows();
     // The end of loading: by default starts adding when the selection has no rows, else builds the key.
     virtual void LoadEnd();
     // False stops Save before anything changes (the screen has shown why): by default an empty owner or

@@ -339,6 +339,45 @@ private slots:
         QCOMPARE(db->conn().scalar(QStringLiteral("SELECT count(*) FROM Marriage")).toInt(), 1);
         QCOMPARE(db->conn().scalar(QStringLiteral("SELECT count(*) FROM Person")).toInt(), 2);
     }
+
+    // A set opened by its IDs shows the same rows in the same order, reads each row when it is used, and
+    // adds, changes and deletes like any other; a row deleted meanwhile by someone else reads as nothing.
+    void keyedSetReadsRowsWhenUsed() {
+        addMarriages(3);
+        db->conn().execute(QStringLiteral("INSERT INTO Marriage (PersonID, MarriedTo) VALUES (?, 'Bob''s spouse')"), {bob});
+        Recordset rs(&db->conn());
+        rs.OpenKeyed(QStringLiteral("SELECT Marriage.ID FROM Person INNER JOIN Marriage ON Person.ID = Marriage.PersonID "
+                                    "ORDER BY Person.Seq DESC, Marriage.ID"),
+                     {}, QStringLiteral("Marriage"));
+        QCOMPARE(rs.RecordCount(), 4);
+        QCOMPARE(shown(rs), QStringLiteral("Bob's spouse"));
+        rs.MoveNext();
+        QCOMPARE(shown(rs), QStringLiteral("Spouse 1"));
+        // Written after opening, read when first shown.
+        db->conn().execute(QStringLiteral("UPDATE Marriage SET MarriedTo = 'late' WHERE MarriedTo = 'Spouse 3'"));
+        rs.MoveLast();
+        QCOMPARE(shown(rs), QStringLiteral("late"));
+
+        rs.SetField(QStringLiteral("MarriedTo"), QStringLiteral("changed"));
+        rs.Update();
+        QCOMPARE(db->conn().scalar(QStringLiteral("SELECT count(*) FROM Marriage WHERE MarriedTo = 'changed'")).toInt(), 1);
+        rs.AddNew();
+        rs.SetField(QStringLiteral("PersonID"), ann);
+        rs.SetField(QStringLiteral("MarriedTo"), QStringLiteral("added"));
+        rs.Update();
+        QCOMPARE(shown(rs), QStringLiteral("added"));
+        QVERIFY(rs.Field(QStringLiteral("ID")).toLongLong() > 0);
+        rs.MoveFirst();
+        rs.Delete();
+        QCOMPARE(db->conn().scalar(QStringLiteral("SELECT count(*) FROM Marriage WHERE PersonID = ?"), {bob}).toInt(), 0);
+
+        rs.Requery();
+        QCOMPARE(rs.RecordCount(), 4);
+        QCOMPARE(shown(rs), QStringLiteral("Spouse 1"));
+        db->conn().execute(QStringLiteral("DELETE FROM Marriage WHERE MarriedTo = 'Spouse 2'"));
+        rs.MoveNext();
+        QVERIFY(rs.Field(QStringLiteral("MarriedTo")).isNull());
+    }
 };
 
 QTEST_MAIN(TestRecordset)
