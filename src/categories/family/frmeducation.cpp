@@ -26,9 +26,9 @@ ScreenDesc frmEducationDesc() {
     s.fields = {
         {0, text, QStringLiteral("Student:"), 0, FieldKind::Hidden, 0, {180, 300, 795, 255}, {}},
         {1, QStringLiteral("School"), QStringLiteral("School:"), 50, T, 1, LabelBefore(1380, 300, 1200), Box(1380, 300, 6255)},
-        {2, QStringLiteral("City"), QStringLiteral("City:"), 50, T, 1, LabelBefore(1380, 660, 1200), Box(1380, 660, 2595)},
-        {3, text, QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(4860, 660, 780), {}},
-        {4, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, LabelBefore(6360, 660, 600), Box(6360, 660, 1275)},
+        {2, QStringLiteral("City"), QStringLiteral("City:"), 50, T, 1, LabelBefore(1380, 660, 1200), Box(1380, 660, 2250)},
+        {3, text, QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(4230, 660, 480), {}},
+        {4, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, LabelBefore(6360, 660, 420), Box(6360, 660, 1275)},
         {5, QStringLiteral("StartYear"), QStringLiteral("Start Year:"), 0, FieldKind::Number, 1, LabelBefore(1380, 1020, 1200), Box(1380, 1020, 615)},
         {6, QStringLiteral("EndYear"), QStringLiteral("End Year:"), 0, FieldKind::Number, 1, LabelBefore(3360, 1020, 1200), Box(3360, 1020, 615)},
         {7, QStringLiteral("HighestGrade"), QStringLiteral("Highest Grade:"), 50, T, 1, LabelBefore(5580, 1020, 1400), Box(5580, 1020, 2055)},
@@ -41,7 +41,7 @@ ScreenDesc frmEducationDesc() {
     };
     s.combos = {
         {0, text, 0, {}, text, -1, 0, ListBox(1080, 240, 4515)},
-        {1, QStringLiteral("State"), 3, {}, StatesQuery, 3, 1, ListBox(4860, 660, 735)},
+        {1, QStringLiteral("State"), 3, {}, StatesQuery, 3, 1, ListBox(4230, 660, 1590)},
     };
     s.attachmentsGeometry = {5820, 300, 1635, 255};
     s.attachmentsFrame = 0;

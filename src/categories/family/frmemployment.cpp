@@ -28,9 +28,9 @@ ScreenDesc frmEmploymentDesc() {
         {1, QStringLiteral("Employer"), QStringLiteral("Employer:"), 50, T, 1, LabelBefore(Left, 275, LeftLabel), Box(Left, 275, 3375)},
         {2, QStringLiteral("WorkPhone"), QStringLiteral("Phone:"), 50, T, 1, LabelBefore(6000, 275, 760), Box(6000, 275, 1635)},
         {3, QStringLiteral("WorkAddr"), QStringLiteral("Address:"), 50, T, 1, LabelBefore(Left, 600, LeftLabel), Box(Left, 600, 5895)},
-        {4, QStringLiteral("WorkCity"), QStringLiteral("City:"), 50, T, 1, LabelBefore(Left, 930, LeftLabel), Box(Left, 930, 2595)},
-        {5, text, QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(5100, 930, 640), {}},
-        {6, QStringLiteral("WorkZip"), QStringLiteral("Zip:"), 10, T, 1, LabelBefore(6300, 930, 380), Box(6300, 930, 1335)},
+        {4, QStringLiteral("WorkCity"), QStringLiteral("City:"), 50, T, 1, LabelBefore(Left, 930, LeftLabel), Box(Left, 930, 3570 - Left)},
+        {5, text, QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(4170, 930, 480), {}},
+        {6, QStringLiteral("WorkZip"), QStringLiteral("Zip:"), 10, T, 1, LabelBefore(6300, 930, 420), Box(6300, 930, 1335)},
         {7, QStringLiteral("Position"), QStringLiteral("My Position:"), 50, T, 1, LabelBefore(Left, 1265, LeftLabel), Box(Left, 1265, 1515)},
         {8, QStringLiteral("AnnualSalary"), QStringLiteral("Annual Salary:"), 0, FieldKind::Number, 1, LabelBefore(4680, 1265, 1360), Box(4680, 1265, 1275), QStringLiteral("#,##0.00")},
         {9, QStringLiteral("HowOftenPaid"), QStringLiteral("Paid:"), 10, T, 1, LabelBefore(6540, 1265, 520), Box(6540, 1265, 1095), QString(), QStringLiteral("Monthly, weekly, etc.")},
@@ -44,7 +44,7 @@ ScreenDesc frmEmploymentDesc() {
     };
     s.combos = {
         {0, text, 0, {}, text, -1, 0, ListBox(1080, 300, 4515)},
-        {1, QStringLiteral("WorkState"), 5, {}, StatesQuery, 5, 1, ListBox(5100, 930, 735)},
+        {1, QStringLiteral("WorkState"), 5, {}, StatesQuery, 5, 1, ListBox(4170, 930, 1590)},
     };
     const double row1 = 2630, row2 = 2875;
     s.checks = {

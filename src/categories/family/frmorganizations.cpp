@@ -28,9 +28,9 @@ ScreenDesc frmOrganizationsDesc() {
         {1, QStringLiteral("Organization"), QStringLiteral("Organization:"), 50, T, 1, LabelBefore(Left, 275, LeftLabel), Box(Left, 275, 3135)},
         {2, QStringLiteral("LocalBranch"), QStringLiteral("Local Branch:"), 50, T, 1, LabelBefore(5880, 275, 1300), Box(5880, 275, 1755)},
         {3, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, 1, LabelBefore(Left, 600, LeftLabel), Box(Left, 600, 6315)},
-        {4, QStringLiteral("City"), QStringLiteral("City:"), 50, T, 1, LabelBefore(Left, 930, LeftLabel), Box(Left, 930, 2895)},
-        {5, text, QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(4980, 930, 640), {}},
-        {6, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, LabelBefore(6300, 930, 500), Box(6300, 930, 1335)},
+        {4, QStringLiteral("City"), QStringLiteral("City:"), 50, T, 1, LabelBefore(Left, 930, LeftLabel), Box(Left, 930, 3570 - Left)},
+        {5, text, QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(4170, 930, 480), {}},
+        {6, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, LabelBefore(6300, 930, 420), Box(6300, 930, 1335)},
         {7, QStringLiteral("Contact"), QStringLiteral("Contact:"), 50, T, 1, LabelBefore(Left, 1265, LeftLabel), Box(Left, 1265, 4155)},
         {8, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T, 1, LabelBefore(6300, 1265, 760), Box(6300, 1265, 1335)},
         {9, QStringLiteral("Dues"), QStringLiteral("Dues:"), 0, FieldKind::Number, 1, LabelBefore(Left, 1610, LeftLabel), Box(Left, 1610, 975), QStringLiteral("#,##0.00")},
@@ -39,7 +39,7 @@ ScreenDesc frmOrganizationsDesc() {
     };
     s.combos = {
         {0, text, 0, {}, text, -1, 0, ListBox(1080, 300, 4515)},
-        {1, QStringLiteral("State"), 5, {}, StatesQuery, 5, 1, ListBox(4980, 930, 735)},
+        {1, QStringLiteral("State"), 5, {}, StatesQuery, 5, 1, ListBox(4170, 930, 1590)},
     };
     const double row1 = 1920, row2 = 2220, row3 = 2520;
     s.checks = {

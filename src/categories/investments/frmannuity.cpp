@@ -32,9 +32,9 @@ ScreenDesc frmAnnuityDesc() {
         {1, QStringLiteral("Payer"), QStringLiteral("Issuer:"), 50, T, Info, LabelBefore(Left, 275, LeftLabel), Box(Left, 275, 2895)},
         {2, QStringLiteral("Broker"), QStringLiteral("Broker:"), 50, T, Info, LabelBefore(5340, 275, 800), Box(5340, 275, 2295)},
         {3, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, Info, LabelBefore(Left, 600, LeftLabel), Box(Left, 600, 3915)},
-        {4, QStringLiteral("City"), QStringLiteral("City:"), 50, T, Info, LabelBefore(Left, 930, LeftLabel), Box(Left, 930, 2655)},
-        {5, text, QStringLiteral("State:"), 0, FieldKind::Mirror, Info, LabelBefore(4980, 930, 600), {}},
-        {6, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, Info, LabelBefore(6300, 930, 500), Box(6300, 930, 1335)},
+        {4, QStringLiteral("City"), QStringLiteral("City:"), 50, T, Info, LabelBefore(Left, 930, LeftLabel), Box(Left, 930, 3570 - Left)},
+        {5, text, QStringLiteral("State:"), 0, FieldKind::Mirror, Info, LabelBefore(4170, 930, 480), {}},
+        {6, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, Info, LabelBefore(6300, 930, 420), Box(6300, 930, 1335)},
         {7, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T, Info, LabelBefore(6300, 600, 760), Box(6300, 600, 1335)},
         {8, QStringLiteral("PolicyNumber"), QStringLiteral("Policy #:"), 9, T, Info, LabelBefore(Left, 1260, LeftLabel), Box(Left, 1260, 1095)},
         {9, QStringLiteral("AnnuityType"), QStringLiteral("Annuity Type:"), 50, T, Info, LabelBefore(3960, 1265, 1200), Box(3960, 1265, 2115),
@@ -48,7 +48,7 @@ ScreenDesc frmAnnuityDesc() {
         {14, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:/Qualification Type"), 0, FieldKind::Memo, CommentFrame,
          {}, Box(120, 240, 7515, 1785), QString(), QString(), true},
     };
-    s.combos = {{1, QStringLiteral("State"), 5, {}, StatesQuery, 5, Info, ListBox(4980, 930, 735)}};
+    s.combos = {{1, QStringLiteral("State"), 5, {}, StatesQuery, 5, Info, ListBox(4170, 930, 1590)}};
     s.checks = {{0, QStringLiteral("Qualified"), QStringLiteral("Qualified"), Info, CheckBox(6280, 1260, 1335)}};
     OwnerRow(s, QStringLiteral("Owner:"));
     CategoryLayout(s);

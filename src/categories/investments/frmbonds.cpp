@@ -27,9 +27,9 @@ ScreenDesc frmBondsDesc() {
         {1, QStringLiteral("Payer"), QStringLiteral("Issuer:"), 50, T, Info, LabelBefore(1320, 275, 1140), Box(1320, 275, 3135)},
         {2, QStringLiteral("Broker"), QStringLiteral("Broker:"), 50, T, Info, LabelBefore(5340, 275, 800), Box(5340, 275, 2295)},
         {3, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, Info, LabelBefore(1320, 600, 1140), Box(1320, 600, 4155)},
-        {4, QStringLiteral("City"), QStringLiteral("City:"), 50, T, Info, LabelBefore(1320, 930, 1140), Box(1320, 930, 2895)},
-        {5, text, QStringLiteral("State:"), 0, FieldKind::Mirror, Info, LabelBefore(4980, 930, 600), {}},
-        {6, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, Info, LabelBefore(6300, 930, 500), Box(6300, 930, 1335)},
+        {4, QStringLiteral("City"), QStringLiteral("City:"), 50, T, Info, LabelBefore(1320, 930, 1140), Box(1320, 930, 2250)},
+        {5, text, QStringLiteral("State:"), 0, FieldKind::Mirror, Info, LabelBefore(4170, 930, 480), {}},
+        {6, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, Info, LabelBefore(6300, 930, 420), Box(6300, 930, 1335)},
         {7, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T, Info, LabelBefore(6300, 600, 760), Box(6300, 600, 1335)},
         {8, QStringLiteral("CUSIP"), QStringLiteral("CUSIP #:"), 9, T, Info, LabelBefore(1320, 1260, 1140), Box(1320, 1260, 1335)},
         {9, QStringLiteral("BondType"), QStringLiteral("Bond Type:"), 50, T, Info, LabelBefore(3960, 1265, 1200), Box(3960, 1265, 2115),
@@ -47,7 +47,7 @@ ScreenDesc frmBondsDesc() {
         {15, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"), 0, FieldKind::Memo, CommentFrame, {},
          Box(120, 240, 7515, 1785), QString(), QString(), true},
     };
-    s.combos = {{1, QStringLiteral("State"), 5, {}, StatesQuery, 5, Info, ListBox(4980, 930, 735)}};
+    s.combos = {{1, QStringLiteral("State"), 5, {}, StatesQuery, 5, Info, ListBox(4170, 930, 1590)}};
     s.checks = {{0, QStringLiteral("TaxExempt"), QStringLiteral("Tax Exempt"), Info, CheckBox(6280, 1260, 1335)}};
     s.captions = {{QStringLiteral("%"), Info, {5460, 2010, 180, 255}}};
     OwnerRow(s, QStringLiteral("Owner:"));

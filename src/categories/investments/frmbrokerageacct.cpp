@@ -30,9 +30,9 @@ ScreenDesc frmBrokerageAcctDesc() {
         {2, QStringLiteral("BrokerName"), QStringLiteral("Broker:"), 50, T, Info, LabelBefore(5340, 275, 800), Box(5340, 275, 2295)},
         {3, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, Info, LabelBefore(Left, 600, LeftLabel), Box(Left, 600, 3615)},
         {4, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T, Info, LabelBefore(6300, 600, 760), Box(6300, 600, 1335)},
-        {5, QStringLiteral("City"), QStringLiteral("City:"), 50, T, Info, LabelBefore(Left, 930, LeftLabel), Box(Left, 930, 2355)},
-        {6, text, QStringLiteral("State:"), 0, FieldKind::Mirror, Info, LabelBefore(4980, 930, 600), {}},
-        {7, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, Info, LabelBefore(6300, 930, 500), Box(6300, 930, 1335)},
+        {5, QStringLiteral("City"), QStringLiteral("City:"), 50, T, Info, LabelBefore(Left, 930, LeftLabel), Box(Left, 930, 3570 - Left)},
+        {6, text, QStringLiteral("State:"), 0, FieldKind::Mirror, Info, LabelBefore(4170, 930, 480), {}},
+        {7, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, Info, LabelBefore(6300, 930, 420), Box(6300, 930, 1335)},
         {8, QStringLiteral("AccountTitle"), QStringLiteral("Acct Title:"), 50, T, Info, LabelBefore(Left, 1260, LeftLabel),
          Box(Left, 1260, 1215), QString(), QStringLiteral("Single, Joint, Owned by Trust")},
         {9, QStringLiteral("AccountNumber"), QStringLiteral("Acct Number:"), 50, T, Info, LabelBefore(4380, 1260, 1200), Box(4380, 1260, 1335)},
@@ -49,7 +49,7 @@ ScreenDesc frmBrokerageAcctDesc() {
         {15, QStringLiteral("Comment"), QStringLiteral("Comment/Document Locations:"), 0, FieldKind::Memo, CommentFrame, {},
          Box(120, 240, 7515, 1905), QString(), QString(), true},
     };
-    s.combos = {{1, QStringLiteral("State"), 6, {}, StatesQuery, 6, Info, ListBox(4980, 930, 735)}};
+    s.combos = {{1, QStringLiteral("State"), 6, {}, StatesQuery, 6, Info, ListBox(4170, 930, 1590)}};
     OwnerRow(s, QStringLiteral("Owner:"));
     CategoryLayout(s);
     s.loadErrorBox = false;

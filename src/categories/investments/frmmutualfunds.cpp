@@ -28,9 +28,9 @@ ScreenDesc frmMutualFundsDesc() {
         {1, QStringLiteral("Company"), QStringLiteral("Company:"), 50, T, Info, LabelBefore(Left, 275, LeftLabel), Box(Left, 275, 3135)},
         {2, QStringLiteral("Broker"), QStringLiteral("Broker:"), 50, T, Info, LabelBefore(5160, 275, 800), Box(5160, 275, 2475)},
         {3, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, Info, LabelBefore(Left, 600, LeftLabel), Box(Left, 600, 6495)},
-        {4, QStringLiteral("City"), QStringLiteral("City:"), 50, T, Info, LabelBefore(Left, 930, LeftLabel), Box(Left, 930, 2895)},
-        {5, text, QStringLiteral("State:"), 0, FieldKind::Mirror, Info, LabelBefore(4800, 930, 600), {}},
-        {6, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, Info, LabelBefore(6120, 930, 500), Box(6120, 930, 1515)},
+        {4, QStringLiteral("City"), QStringLiteral("City:"), 50, T, Info, LabelBefore(Left, 930, LeftLabel), Box(Left, 930, 3390 - Left)},
+        {5, text, QStringLiteral("State:"), 0, FieldKind::Mirror, Info, LabelBefore(3990, 930, 480), {}},
+        {6, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, Info, LabelBefore(6120, 930, 420), Box(6120, 930, 1515)},
         {7, QStringLiteral("Phone"), QStringLiteral("Phone:"), 0, T, Info, LabelBefore(Left, 1265, LeftLabel), Box(Left, 1265, 1335)},
         {8, QStringLiteral("FundName"), QStringLiteral("Fund Name:"), 50, T, Info, LabelBefore(3660, 1265, 1080), Box(3660, 1265, 3975)},
         {9, QStringLiteral("FundType"), QStringLiteral("Fund Type:"), 0, T, Info, LabelBefore(Left, 1590, LeftLabel), Box(Left, 1590, 1335),
@@ -47,7 +47,7 @@ ScreenDesc frmMutualFundsDesc() {
         {15, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"), 0, FieldKind::Memo, CommentFrame, {},
          Box(120, 240, 7515, 1545), QString(), QString(), true},
     };
-    s.combos = {{1, QStringLiteral("State"), 5, {}, StatesQuery, 5, Info, ListBox(4800, 930, 735)}};
+    s.combos = {{1, QStringLiteral("State"), 5, {}, StatesQuery, 5, Info, ListBox(3990, 930, 1590)}};
     OwnerRow(s, QStringLiteral("Owner:"));
     // The owner's hidden box carries a typing limit; the program's own text in it is never cut (a name of
     // any length prints whole).
