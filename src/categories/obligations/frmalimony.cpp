@@ -34,7 +34,7 @@ ScreenDesc frmAlimonyDesc() {
         {2, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T, 1, LabelBefore(5880, r0, 700), Box(5880, r0, 1755)},
         {3, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, 1, LabelBefore(L, r1, LW), Box(L, r1, 5895)},
         {4, QStringLiteral("City"), QStringLiteral("City:"), 50, T, 1, LabelBefore(L, r2, LW), Box(L, r2, CityWidth)},
-        {5, none, QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(4365, r2, 640), {}},
+        {5, none, QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(4275, r2, 480), {}},
         {6, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, LabelBefore(6540, r2, 360), Box(6540, r2, 1095)},
         {7, QStringLiteral("CourtIssuing"), QStringLiteral("Court Issuing:"), 50, T, 1, LabelBefore(L, r3, LW), Box(L, r3, 2655)},
         {8, QStringLiteral("CaseNumber"), QStringLiteral("Case Number:"), 50, T, 1, LabelBefore(5760, r3, 1300), Box(5760, r3, 1875)},
@@ -45,7 +45,7 @@ ScreenDesc frmAlimonyDesc() {
         {11, QStringLiteral("Comment"), QStringLiteral("Comment/Location of Court Orders:"), 0, FieldKind::Memo, 2, {},
          Box(120, 240, 7515, 2250), none, none, true},
     };
-    s.combos = {{1, QStringLiteral("State"), 5, {}, StatesQuery, 5, 1, ListBox(4365, r2 - 15, 1755)}};
+    s.combos = {{1, QStringLiteral("State"), 5, {}, StatesQuery, 5, 1, ListBox(4275, r2 - 15, 1845)}};
     OwnerRow(s, QStringLiteral("Person:"));
     CategoryLayout(s);
     s.buttonRow.addWidth = 2835;

@@ -41,12 +41,12 @@ ScreenDesc frmCreditCardsDesc() {
         {8, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T, 1, LabelBefore(5880, r3, 700), Box(5880, r3, 1755)},
         {9, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, 1, LabelBefore(L, r4, LW), Box(L, r4, 5655)},
         {10, QStringLiteral("City"), QStringLiteral("City:"), 50, T, 1, LabelBefore(L, r5, LW), Box(L, r5, CityWidth)},
-        {11, none, QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(4365, r5, 640), {}},
+        {11, none, QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(4275, r5, 480), {}},
         {12, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, LabelBefore(6540, r5, 360), Box(6540, r5, 1095)},
         {13, QStringLiteral("Comment"), QStringLiteral("Comment/Additional Names:"), 0, FieldKind::Memo, 2, {},
          Box(120, 240, 7515, 1910), none, none, true},
     };
-    s.combos = {{1, QStringLiteral("State"), 11, {}, StatesQuery, 11, 1, ListBox(4365, r5 - 15, 1755)}};
+    s.combos = {{1, QStringLiteral("State"), 11, {}, StatesQuery, 11, 1, ListBox(4275, r5 - 15, 1845)}};
     s.checks = {{0, QStringLiteral("Insurance"), QStringLiteral("Insurance"), 1, CheckBox(5160, r2 + 15, 1305)}};
     s.captions = {{QStringLiteral("%"), 1, {7050, r1 + 15, 270, 255}}};
     OwnerRow(s, QStringLiteral("Owner:"));

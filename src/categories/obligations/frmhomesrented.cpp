@@ -35,7 +35,7 @@ ScreenDesc frmHomesRentedDesc() {
         {2, QStringLiteral("Description"), QStringLiteral("Description:"), 50, T, 1, LabelBefore(4440, r0, 1140), Box(4440, r0, 3195)},
         {3, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, 1, LabelBefore(L, r1, LW), Box(L, r1, 5895)},
         {4, QStringLiteral("City"), QStringLiteral("City:"), 50, T, 1, LabelBefore(L, r2, LW), Box(L, r2, CityWidth)},
-        {5, none, QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(4365, r2, 640), {}},
+        {5, none, QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(4275, r2, 480), {}},
         {6, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, LabelBefore(6540, r2, 360), Box(6540, r2, 1095)},
         {7, QStringLiteral("RentalAmount"), QStringLiteral("Rent:"), 0, FieldKind::Number, 1, LabelBefore(L, r3, LW), Box(L, r3, 1155),
          QStringLiteral("#,##0.00")},
@@ -46,14 +46,14 @@ ScreenDesc frmHomesRentedDesc() {
         {11, QStringLiteral("LLPhone"), QStringLiteral("Phone:"), 50, T, 1, LabelBefore(5880, r4, 700), Box(5880, r4, 1755)},
         {12, QStringLiteral("LLAddr"), QStringLiteral("Address:"), 50, T, 1, LabelBefore(L, r5, LW), Box(L, r5, 5895)},
         {13, QStringLiteral("LLCity"), QStringLiteral("City:"), 50, T, 1, LabelBefore(L, r6, LW), Box(L, r6, CityWidth)},
-        {14, none, QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(4365, r6, 640), {}},
+        {14, none, QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(4275, r6, 480), {}},
         {15, QStringLiteral("LLZip"), QStringLiteral("Zip:"), 10, T, 1, LabelBefore(6540, r6, 360), Box(6540, r6, 1095)},
         {16, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Locations:"), 0, FieldKind::Memo, 2, {},
          Box(120, 240, 7515, 1245), none, none, true},
     };
     s.combos = {
-        {1, QStringLiteral("State"), 5, {}, StatesQuery, 5, 1, ListBox(4365, r2 - 15, 1755)},
-        {2, QStringLiteral("LLState"), 14, {}, StatesQuery, 14, 1, ListBox(4365, r6 - 15, 1755)},
+        {1, QStringLiteral("State"), 5, {}, StatesQuery, 5, 1, ListBox(4275, r2 - 15, 1845)},
+        {2, QStringLiteral("LLState"), 14, {}, StatesQuery, 14, 1, ListBox(4275, r6 - 15, 1845)},
     };
     CheckDesc sublease{0, QStringLiteral("CanBeSubleased"), QStringLiteral("Can Be Subleased:"), 1, CheckBox(300, r7 + 15, 2025)};
     CheckDesc insurance{1, QStringLiteral("RenterInsurance"), QStringLiteral("Has Renter Insurance:"), 1, CheckBox(3600, r7 + 15, 2445)};

@@ -34,7 +34,7 @@ ScreenDesc frmTheyOweYouDesc() {
         {2, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T, 1, LabelBefore(5880, r0, 700), Box(5880, r0, 1755)},
         {3, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, 1, LabelBefore(L, r1, LW), Box(L, r1, 5895)},
         {4, QStringLiteral("City"), QStringLiteral("City:"), 50, T, 1, LabelBefore(L, r2, LW), Box(L, r2, CityWidth)},
-        {5, none, QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(4365, r2, 640), {}},
+        {5, none, QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(4275, r2, 480), {}},
         {6, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, LabelBefore(6540, r2, 360), Box(6540, r2, 1095)},
         {7, QStringLiteral("Reason"), QStringLiteral("Reason:"), 50, T, 1, LabelBefore(L, r3, LW), Box(L, r3, 5895)},
         {8, QStringLiteral("TotalAmount"), QStringLiteral("Total Amount:"), 0, N, 1, LabelBefore(L, r4, LW), Box(L, r4, 1155), money},
@@ -51,7 +51,7 @@ ScreenDesc frmTheyOweYouDesc() {
         {15, QStringLiteral("Comment"), QStringLiteral("Comment/Collateral/Other Terms:"), 0, FieldKind::Memo, 2, {},
          Box(120, 240, 7515, 1560), none, none, true},
     };
-    s.combos = {{1, QStringLiteral("State"), 5, {}, StatesQuery, 5, 1, ListBox(4365, r2 - 15, 1755)}};
+    s.combos = {{1, QStringLiteral("State"), 5, {}, StatesQuery, 5, 1, ListBox(4275, r2 - 15, 1845)}};
     s.captions = {{QStringLiteral("%"), 1, {7290, r4 + 15, 270, 255}}};
     OwnerRow(s, QStringLiteral("Person:"));
     CategoryLayout(s);
