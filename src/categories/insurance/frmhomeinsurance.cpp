@@ -37,7 +37,7 @@ ScreenDesc frmHomeInsuranceDesc() {
     const int h = RowsFrame(s, QStringLiteral("Home Owner's Insurance Information"), 7);
     Row(s, h, 0, {{Txt(1), 1320, 3300}, {Txt(2), 1440, 0}});
     Row(s, h, 1, {{Txt(3), 1320, 0}});
-    Row(s, h, 2, {{Txt(4), 1320, 2300}, {Cb(1), 600, 1500}, {Txt(6), 390, 0}});
+    Row(s, h, 2, {{Txt(4), 1320, 2055}, {Cb(1), 480, 1845}, {Txt(6), 390, 0}});
     Row(s, h, 3, {{Txt(7), 1320, 1150}, {Txt(8), 930, 1150}, {Txt(9), 1470, 0}});
     Row(s, h, 4, {{Txt(10), 1545, 1100}});
     CompanyRows(s, h, 5, 11, 1320);

@@ -23,7 +23,7 @@ ScreenDesc frmRetirementAccountsDesc() {
         At(2, QStringLiteral("Type"), QStringLiteral("Type:"), 50, T, 1, 0, Right, RightWidth, RightLabel),
         At(3, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, 1, 1, Left, Across, LeftLabel),
         At(4, QStringLiteral("City"), QStringLiteral("City:"), 50, T, 1, 2, Left, CityWidth, LeftLabel),
-        At(6, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, 2, ZipLeft, ZipWidth, 420),
+        At(6, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, 2, ZipLeft, ZipWidth, ZipLabel),
         At(7, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T, 1, 3, Left, LeftWidth, LeftLabel),
         At(8, QStringLiteral("Contact"), QStringLiteral("Contact:"), 50, T, 1, 3, Right, RightWidth, RightLabel),
         At(9, QStringLiteral("AccountNumber"), QStringLiteral("Acct Number:"), 50, T, 1, 4, Left, 1635, LeftLabel),

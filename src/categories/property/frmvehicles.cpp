@@ -34,11 +34,11 @@ ScreenDesc frmVehiclesDesc() {
         At(13, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T, 1, 4, Right, RightWidth, RightLabel),
         At(14, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, 1, 5, Left, Across, LeftLabel),
         At(15, QStringLiteral("City"), QStringLiteral("City:"), 50, T, 1, 6, Left, CityWidth, LeftLabel),
-        At(17, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, 6, ZipLeft, ZipWidth, 420),
+        At(17, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, 6, ZipLeft, ZipWidth, ZipLabel),
         CommentMemo(18, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Locations:")),
     };
     // Where it is registered and where its holder lives: two lists, each with its mirror.
-    StateList(s, 1, QStringLiteral("RegState"), 8, 2, 3660, 1455);
+    StateList(s, 1, QStringLiteral("RegState"), 8, 2, 3540, 1590);
     StateList(s, 2, QStringLiteral("State"), 16, 6);
     s.checks = {Mark(0, QStringLiteral("PaidFor"), QStringLiteral("Paid For"), 1, 6480, 1155),
                 Mark(1, QStringLiteral("TitlePossession"), QStringLiteral("Title Possession"), 3, 2940, 1740)};

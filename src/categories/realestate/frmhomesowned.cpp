@@ -29,7 +29,7 @@ ScreenDesc frmHomesOwnedDesc() {
         At(3, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, 1, 1, Left, LeftWidth, LeftLabel),
         At(4, QStringLiteral("Purpose"), QStringLiteral("Purpose:"), 50, T, 1, 1, Right, RightWidth, RightLabel),
         At(5, QStringLiteral("City"), QStringLiteral("City:"), 50, T, 1, 2, Left, CityWidth, LeftLabel),
-        At(7, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, 2, ZipLeft, ZipWidth, 420),
+        At(7, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, 2, ZipLeft, ZipWidth, ZipLabel),
         At(8, QStringLiteral("PurchasePrice"), QStringLiteral("Purchase Price:"), 50, N, 1, 3, Left, 1215, LeftLabel, money),
         At(9, QStringLiteral("DatePurchased"), QStringLiteral("Date Purchased:"), 0, D, 1, 3, 4560, 1095, 1440),
         At(10, QStringLiteral("DateBuilt"), QStringLiteral("Date Built:"), 0, D, 1, 4, Left, 1095, LeftLabel),

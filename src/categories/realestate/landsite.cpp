@@ -31,7 +31,7 @@ ScreenDesc LandSiteDesc(bool agricultural) {
         At(3, QStringLiteral("Addr"), QStringLiteral("Address:"), limit, T, 1, 1, Left, LeftWidth, LeftLabel),
         At(4, QStringLiteral("City"), QStringLiteral("City:"), limit, T, 1, 1, Right, RightWidth, RightLabel),
         At(5, QStringLiteral("County"), QStringLiteral("County:"), limit, T, 1, 2, Left, CityWidth, LeftLabel),
-        At(7, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, 2, ZipLeft, ZipWidth, 420),
+        At(7, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, 2, ZipLeft, ZipWidth, ZipLabel),
         At(8, agricultural ? QStringLiteral("Acreage") : QStringLiteral("LotSize"), QStringLiteral("Acreage:"), 0, N, 1, 3, Left, 1215,
            LeftLabel, QStringLiteral("#,##0.000")),
         At(9, QStringLiteral("OwnershipType"), QStringLiteral("Ownership Type:"), limit, T, 1, 3, Right, RightWidth, RightLabel, QString(),

@@ -10,8 +10,8 @@ constexpr double Left = 1740, LeftLabel = 1600, LeftWidth = 2235;
 constexpr double Right = 5520, RightLabel = 1400, RightWidth = 2115;
 // A box across the frame.
 constexpr double Across = 5895;
-// City, State and Zip.
-constexpr double CityWidth = 1815, StateLeft = 4260, StateWidth = 1575, ZipLeft = 6380, ZipWidth = 1255;
+// City, State and Zip: the State list wide enough for every state's name.
+constexpr double CityWidth = 1755, StateLeft = 4095, StateWidth = 1845, ZipLeft = 6380, ZipWidth = 1255, ZipLabel = 360;
 
 // The three frames: the owner's (OwnerRow), the information frame of up to eight rows, the comment.
 inline FrameDesc InfoFrame(const QString& caption) { return {QStringLiteral("frFrame_1"), caption, {180, 1500, 7755, 3195}}; }
@@ -36,7 +36,7 @@ inline FieldDesc CommentMemo(int index, const QString& column, const QString& la
 // A State list in a row: its hidden mirror, whose label captions the list, and the list itself.
 inline void StateList(ScreenDesc& s, int combo, const QString& column, int mirror, int row, double left = StateLeft,
                       double width = StateWidth) {
-    s.fields.push_back({mirror, QString(), QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(left, RowTop(row), 600), {}});
+    s.fields.push_back({mirror, QString(), QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(left, RowTop(row), 480), {}});
     s.combos.push_back({combo, column, mirror, {}, StatesQuery, mirror, 1, ListBox(left, RowTop(row), width)});
 }
 
