@@ -30,7 +30,7 @@ ScreenDesc frmOtherSecuritiesDesc() {
         {3, QStringLiteral("Payer"), QStringLiteral("Payer:"), 50, T, Info, LabelBefore(900, 720, 780), Box(900, 720, 1755)},
         {4, QStringLiteral("InterestRate"), QStringLiteral("Interest Rate:"), 0, N, Info, LabelBefore(4020, 720, 1300), Box(4020, 720, 855),
          QStringLiteral("0.000")},
-        {5, QStringLiteral("InterestDate"), QStringLiteral("Interest Date:"), 0, D, Info, LabelBefore(6420, 720, 1300), Box(6420, 720, 1215)},
+        {5, QStringLiteral("InterestDate"), QStringLiteral("Interest Date:"), 0, D, Info, LabelBefore(6420, 720, 1200), Box(6420, 720, 1215)},
         {6, QStringLiteral("AccountNumber"), QStringLiteral("Acct #:"), 50, T, Info, LabelBefore(900, 1110, 780), Box(900, 1110, 1515)},
         {7, QStringLiteral("Value"), QStringLiteral("Cost Basis:"), 0, N, Info, LabelBefore(3540, 1110, 1000), Box(3540, 1110, 1395),
          QStringLiteral("#,##0.00")},
