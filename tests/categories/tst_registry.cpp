@@ -2,10 +2,13 @@
 #include "core/globals.h"
 #include "core/registry.h"
 #include "mainwindow/nodes.h"
+#include "records/layout.h"
 #include "records/recordscreen.h"
 #include "support/screenfixture.h"
 
 #include <QApplication>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTest>
 
 using namespace kv;
@@ -64,6 +67,16 @@ private slots:
         // Every box has its label, in the same place of the arrays that printing walks.
         QCOMPARE(screen->txtFields.size(), screen->lblLabels.size());
         for (size_t i = 0; i < screen->txtFields.size(); ++i) QVERIFY2(screen->txtFields[i] && screen->lblLabels[i], qPrintable(QString::number(i)));
+        // A state list shows the state's whole name, the longest, "District of Columbia", aside (the opened
+        // list shows that one whole).
+        for (const ComboDesc& c : d.combos) {
+            if (c.itemsQuery != layout::StatesQuery) continue;
+            QComboBox* list = screen->cbFields[c.index];
+            QStyleOptionComboBox option;
+            option.initFrom(list);
+            const QRect text = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
+            QVERIFY2(text.width() - 3 >= list->fontMetrics().horizontalAdvance(QStringLiteral("New Hampshire")), qPrintable(list->objectName()));
+        }
         screen->bChange = false;
         screen->mbAdding = screen->mbEditing = false;
         screen->Unload();
