@@ -251,11 +251,11 @@ void stubTable(Connection& c, const QString& table, const QString& columns) {
 }
 
 QStringList missingColumns(const QStringList& have, const ScreenTable& s) {
-    QStringList missing;
-    for (const Field& fd : s.fields)
-        if (!have.contains(QString::fromLatin1(fd.column))) missing << QString::fromLatin1(fd.column);
-    for (const char* c : s.checks)
-        if (!have.contains(QString::fromLatin1(c))) missing << QString::fromLatin1(c);
+    QStringList named, missing;
+    for (const Field& fd : s.fields) named << QString::fromLatin1(fd.column);
+    for (const char* c : s.checks) named << QString::fromLatin1(c);
+    for (const QString& n : named)
+        if (!have.contains(n)) missing << QString::fromLatin1(s.table) + QLatin1Char('.') + n;
     return missing;
 }
 

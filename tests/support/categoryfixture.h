@@ -157,7 +157,7 @@ void checkTabOrder(kv::RecordScreen* f, const QStringList& order);
 // The table as an older file had it: only the columns given.
 void stubTable(kv::Connection& c, const QString& table,
                const QString& columns = QStringLiteral("ID INTEGER PRIMARY KEY AUTOINCREMENT, PersonID INTEGER"));
-// The columns of the screen's boxes and marks that are not among those the table has.
+// The columns of the screen's boxes and marks that are not among those its table has, as "Table.Column".
 QStringList missingColumns(const QStringList& have, const ScreenTable& s);
 
 }  // namespace kvtest
