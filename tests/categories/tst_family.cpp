@@ -90,10 +90,7 @@ private slots:
     void everyBoxShowsItsColumn() {
         QFETCH(QString, form);
         Household h;
-        const ScreenTable& s = screen(form);
-        const qint64 id = addRow(h, form);
-        KV_CHECK(kvtest::fillRow(s, id, Marks::FromSecond));
-        KV_CHECK(kvtest::checkRowShown(open(form), s, Marks::FromSecond));
+        KV_CHECK(kvtest::checkEveryBoxShowsItsColumn(screen(form), addRow(h, form), Marks::FromSecond));
         QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
     }
 
@@ -326,10 +323,7 @@ private slots:
         QFETCH(QStringList, order);
         Household h;
         addRow(h, form);
-        auto* f = open(form);
-        KV_CHECK(kvtest::checkTabOrder(f, order));
-        QVERIFY(!f->bChange);
-        QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
+        KV_CHECK(kvtest::checkTabOrder(h, form, order));
     }
 
     // Education and parents report a failed load themselves; employment and organizations leave it to the

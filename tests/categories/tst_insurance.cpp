@@ -72,8 +72,7 @@ const std::vector<ScreenTable>& screens() {
            "Valuation Date:", "Method:", "Value:", "Appraisal Date:", "Appraised By:", "Location:", "Policy:",
            "Documents Location:", "Comment:", "Insured:"}},
          "Antiques", "Antiques Of -- ", "&Add New Antique", "Atq_", "No Legal Owner",
-         "No legal owner has been entered.  No antique can be created.",
-         "Are you sure you want to delete this antique?",
+         "No legal owner has been entered.  No antique can be created.", "Are you sure you want to delete this antique?",
          {{7, "abc", "Invalid Value"}, {11, "2/30/2005", "Invalid Appraisal Date"}}},
         {{"frmCollectibles", "Collectibles",
           {{1, "CatalogNum", 50}, {2, "Type", 50}, {3, "PurchasePrice", 0, "0.5", "0.50"}, {4, "Description", 50},
@@ -86,8 +85,7 @@ const std::vector<ScreenTable>& screens() {
            "Valuation Date:", "Method:", "Value:", "Appraisal Date:", "Appraised By:", "Location:", "Policy:",
            "Documents Location:", "Comment:", "Insured:"}},
          "Collectibles", "Collectibles Of -- ", "&Add New Collectible", "Col_", "No Legal Owner",
-         "No legal owner has been entered.  No collectible can be created.",
-         "Are you sure you want to delete this collectible?",
+         "No legal owner has been entered.  No collectible can be created.", "Are you sure you want to delete this collectible?",
          {{3, "12x", "Invalid Purchase Price"}, {7, "soon", "Invalid Date Acquired"}}},
         {{"frmOtherInsurance", "OtherInsurance",
           {{1, "PolicyType", 50}, {2, "PolicyNumber", 50}, {3, "Deductible", 0, "500", "500.00"}, {4, "DeductiblePer", 50},
@@ -152,8 +150,7 @@ const std::vector<ScreenTable>& screens() {
            "Life Insurance"}},
          "Medical", "Medical Insurance Information Of -- ", "&Add New Medical Insurance", "Min_", FamilyMember,
          "No family member has been entered.  No medical insurance information can be created.",
-         "Are you sure you want to delete this medical insurance information?",
-         {{3, "abc", "Invalid Deductible"}}},
+         "Are you sure you want to delete this medical insurance information?", {{3, "abc", "Invalid Deductible"}}},
         {{"frmDisabilityInsurance", "DisabilityInsurance",
           {{1, "Coverage", 50}, {2, "PolicyNumber", 50}, {3, "COLA", 0, "3", "3.000"}, {4, "Limits", 50},
            {5, "PremiumAmount", 0, "1234.5", "1,234.50"}, {6, "HowWhenPaid", 0, "1234", "1,234.00"},
@@ -164,8 +161,7 @@ const std::vector<ScreenTable>& screens() {
            "Elimination Period:", "Benefit Period:", "Insurance Co:", "Phone:", "Agent:", "Agent Phone:", "Comment/Documents Location:"}},
          "Disability", "Disability Insurance Information Of -- ", "&Add New Disability Insurance", "Din_", FamilyMember,
          "No family member has been entered.  No disability insurance information can be created.",
-         "Are you sure you want to delete this disability insurance information?",
-         {{3, "three", "Invalid COLA"}}},
+         "Are you sure you want to delete this disability insurance information?", {{3, "three", "Invalid COLA"}}},
         {{"frmUmbrellaInsurance", "UmbrellaInsurance",
           {{1, "Coverage", 50}, {2, "PolicyNumber", 50}, {3, "CoverageAmount", 0, "1000000", "1,000,000.00"}, {4, "Limits", 50},
            {5, "PremiumAmount", 0, "350", "350.00"}, {6, "HowWhenPaid", 50}, {7, "InsuranceCompany", 50}, {8, "Phone", 50},
@@ -175,8 +171,7 @@ const std::vector<ScreenTable>& screens() {
            "Agent:", "Agent Phone:", "Comment/Documents Location:"}},
          "Umbrella", "Umbrella Insurance Information Of -- ", "&Add New Umbrella Insurance", "Uin_", FamilyMember,
          "No family member has been entered.  No umbrella insurance information can be created.",
-         "Are you sure you want to delete this umbrella insurance information?",
-         {{3, "a lot", "Invalid Amount"}}},
+         "Are you sure you want to delete this umbrella insurance information?", {{3, "a lot", "Invalid Amount"}}},
         {{"frmSupplementalInsurance", "SupplementalInsurance",
           {{1, "PolicyType", 50}, {2, "PolicyNumber", 50}, {3, "EffectiveDate", 0, "2003-01-02", "1/2/2003"},
            {4, "PremiumAmount", 0, "1234.5", "1,234.50"}, {5, "PaymentMethod", 50}, {6, "InsuranceCompany", 50}, {7, "Phone", 50},
@@ -235,13 +230,12 @@ private slots:
         Household h;
         h.select(Ann);
         const qint64 id = addRow(h, form);
-        KV_CHECK(kvtest::fillRow(s, id, Marks::All));
-        auto* f = open(form);
+        RecordScreen* f = nullptr;
+        KV_CHECK(kvtest::checkEveryBoxShowsItsColumn(s, id, Marks::All, &f));
         QCOMPARE(f->Caption(), QString::fromLatin1(s.caption) + Ann);
         QCOMPARE(f->cmdAdd->text(), QString::fromLatin1(s.add));
         QCOMPARE(gvAttachmentKey.toString(), QStringLiteral("%1%2_%3").arg(QLatin1String(s.prefix)).arg(h.id(Ann)).arg(id));
         QCOMPARE(f->lblAttachments->text(), QStringLiteral("Attachments:  0"));
-        KV_CHECK(kvtest::checkRowShown(f, s, Marks::All));
 
         // The delete question; No keeps the row.
         KV_CHECK(kvtest::checkDeleteQuestion(h, f, QString::fromLatin1(s.question)));
@@ -541,8 +535,7 @@ private slots:
         QFETCH(QStringList, order);
         Household h;
         addRow(h, form);
-        KV_CHECK(kvtest::checkTabOrder(open(form), order));
-        QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
+        KV_CHECK(kvtest::checkTabOrder(h, form, order));
     }
 
     // Every control stands inside its frame, clear of its neighbours, wide enough for its text.

@@ -173,10 +173,9 @@ private slots:
         Household h;
         const ScreenTable& s = screen(form);
         const qint64 id = addRow(form, h.id(Ann));
-        KV_CHECK(kvtest::fillRow(s, id, Marks::All));
-        auto* f = open(form);
+        RecordScreen* f = nullptr;
+        KV_CHECK(kvtest::checkEveryBoxShowsItsColumn(s, id, Marks::All, &f));
         QCOMPARE(h.boxes.unexpectedBoxes(), QStringList());
-        KV_CHECK(kvtest::checkRowShown(f, s, Marks::All));
         QStringList refusals;
         for (const Field& fd : s.fields) {
             if (fd.kind == 's') continue;

@@ -156,11 +156,9 @@ private slots:
         QFETCH(QString, form);
         Household h;
         const ScreenTable& s = screen(form);
-        const qint64 id = addRow(h, form);
-        KV_CHECK(kvtest::fillRow(s, id, Marks::FromFirst));
-        auto* f = open(form);
+        RecordScreen* f = nullptr;
         // The printout and the export list exactly the screen's labels; the kind is never among them.
-        KV_CHECK(kvtest::checkRowShown(f, s, Marks::FromFirst));
+        KV_CHECK(kvtest::checkEveryBoxShowsItsColumn(s, addRow(h, form), Marks::FromFirst, &f));
         QCOMPARE(f->txtType != nullptr, s.kind != 0);
         if (f->txtType) QVERIFY(!f->txtType->isVisibleTo(f));
         QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
@@ -542,9 +540,7 @@ private slots:
         QFETCH(QStringList, order);
         Household h;
         addRow(h, form);
-        auto* f = open(form);
-        KV_CHECK(kvtest::checkTabOrder(f, order));
-        QVERIFY(!f->bChange);
+        KV_CHECK(kvtest::checkTabOrder(h, form, order));
     }
 
     // A household file made while these tables were stubs gets their columns when it is opened; its rows stay.

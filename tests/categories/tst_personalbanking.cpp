@@ -167,10 +167,9 @@ private slots:
         Household h;
         const ScreenTable& s = screen(form);
         const qint64 id = addRow(h, form);
-        KV_CHECK(kvtest::fillRow(s, id, Marks::FromFirst));
         if (s.state) Db().execute(QStringLiteral("UPDATE %1 SET %2 = 'Texas'").arg(QuoteName(table(form)), QuoteName(QString::fromLatin1(s.state))));
-        auto* f = open(form);
-        KV_CHECK(kvtest::checkRowShown(f, s, Marks::FromFirst));
+        RecordScreen* f = nullptr;
+        KV_CHECK(kvtest::checkEveryBoxShowsItsColumn(s, id, Marks::FromFirst, &f));
         if (s.mirror >= 0) QCOMPARE(Text(f->txtFields[s.mirror]), QStringLiteral("Texas"));
         QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
     }

@@ -82,10 +82,9 @@ const std::vector<ScreenTable>& screens() {
           {"Owner:", "Type:", "Description:", "Address:", "Purpose:", "City:", "State:", "Zip:", "Purchase Price:", "Date Purchased:",
            "Date Built:", "Construction:", "Appraiser:", "Appraisal Date:", "Appraisal:", "Ownership Type:", "Insurance Co.:",
            "Coverage Type:", "Comment/Home,Survey, Appraisal Documents Locs/CoOwners:", "Survey:"}},
-         "Home Owned By -- ", "&Add New Home", "Hom_", Legal,
-         "No legal owner has been entered.  No home can be created.",
-         "Are you sure you want to delete this home?",
-         1, {{"mInventory", "House Inventory of ", "Show House Inventory"}, {"mImprovements", "House Improvements of ", "Show Home Improvements"}}},
+         "Home Owned By -- ", "&Add New Home", "Hom_", Legal, "No legal owner has been entered.  No home can be created.",
+         "Are you sure you want to delete this home?", 1,
+         {{"mInventory", "House Inventory of ", "Show House Inventory"}, {"mImprovements", "House Improvements of ", "Show Home Improvements"}}},
         {{"frmRentals", "RentalRealEstate",
           {tipped(1, "Type", 50, "Type:  Commercial, House, Condo, Apt., etc."), {2, "Description", 50},
            {3, "Addr", 50}, {4, "City", 50}, {5, "County", 50}, {7, "Zip", 10}, {8, "LotSize", 0, "2.5", "2.500", 'n'},
@@ -96,10 +95,9 @@ const std::vector<ScreenTable>& screens() {
           {"Owner:", "Type:", "Description:", "Address:", "City:", "County:", "State:", "Zip:", "Acreage:", "Ownership Type:",
            "Purchase Price:", "Purchase Date:", "Seller:", "Realtor:", "Realtor Contact:", "Realtor Phone:",
            "Comment/Rental,Survey Documents Locs/CoOwners:", "Survey", "Mortgage"}},
-         "Rental Site Owned By -- ", "&Add New Rental", "Rnt_", Legal,
-         "No legal owner has been entered.  No rental site can be created.",
-         "Are you sure you want to delete this rental site?",
-         5, threeRequests("Rental Inventory of ", "Rental Improvements of ", "Rental Outbuildings of ")},
+         "Rental Site Owned By -- ", "&Add New Rental", "Rnt_", Legal, "No legal owner has been entered.  No rental site can be created.",
+         "Are you sure you want to delete this rental site?", 5,
+         threeRequests("Rental Inventory of ", "Rental Improvements of ", "Rental Outbuildings of ")},
         {{"frmBusinessSite", "BusinessRealEstate",
           {tipped(1, "Type", 50, "Type of Business: Restaurant, Motel, etc."), {2, "Description", 50},
            {3, "Addr", 50}, {4, "City", 50}, {6, "Zip", 10}, {7, "LotSize", 0, "0.25", "0.250", 'n'},
@@ -111,9 +109,8 @@ const std::vector<ScreenTable>& screens() {
            "Purchase Price:", "Purchase Date:", "Seller:", "Realtor:", "Realtor Contact:", "Realtor Phone:",
            "Comment/Land,Survey,Water Rights Documents Locs/CoOwners:", "Survey", "Mortgage"}},
          "Business Site Owned By -- ", "&Add New Business Site", "Bss_", Legal,
-         "No legal owner has been entered.  No business site can be created.",
-         "Are you sure you want to delete this business site?",
-         3, threeRequests("Business Inventory of ", "Improvements of ", "Outbuildings of ")},
+         "No legal owner has been entered.  No business site can be created.", "Are you sure you want to delete this business site?", 3,
+         threeRequests("Business Inventory of ", "Improvements of ", "Outbuildings of ")},
         {{"frmOtherRealEstate", "OtherRealEstate",
           {tipped(1, "Type", 50, "Type:  House, Condo, Apt., etc."), {2, "Description", 50}, {3, "Addr", 50},
            {4, "City", 50}, {5, "County", 50}, {7, "Zip", 10}, {8, "LotSize", 0, "2.5", "2.500", 'n'},
@@ -126,24 +123,18 @@ const std::vector<ScreenTable>& screens() {
            "Comment/Land,Survey,Water Rights Documents Locs/CoOwners:", "Survey", "Mortgage", "Water Rights"}},
          "Other Real Estate Site Owned By -- ", "&Add New Other Real Estate", "Ore_", Legal,
          "No legal owner has been entered.  No other real estate site can be created.",
-         "Are you sure you want to delete this other real estate site?",
-         7, threeRequests("Inventory of ", "Improvements of ", "Outbuildings of ")},
-        {{"frmAgSite", "AgRealEstate",
-          landBoxes(0, "Acreage"),
-          {"Survey", "Mortgage", "WaterRights"},
-          LandPrinted},
+         "Are you sure you want to delete this other real estate site?", 7,
+         threeRequests("Inventory of ", "Improvements of ", "Outbuildings of ")},
+        {{"frmAgSite", "AgRealEstate", landBoxes(0, "Acreage"), {"Survey", "Mortgage", "WaterRights"}, LandPrinted},
          "Agricultural Site Owned By -- ", "&Add New Ag Site", "Ags_", Legal,
          "No legal owner has been entered.  No agricultural site can be created.",
-         "Are you sure you want to delete this agricultural site?",
-         4, threeRequests("Business Inventory of ", "Improvements of ", "Outbuildings of ")},
-        {{"frmUndeveloped", "UndevelopedRealEstate",
-          landBoxes(50, "LotSize"),
-          {"Survey", "Mortgage", "WaterRights"},
-          LandPrinted},
+         "Are you sure you want to delete this agricultural site?", 4,
+         threeRequests("Business Inventory of ", "Improvements of ", "Outbuildings of ")},
+        {{"frmUndeveloped", "UndevelopedRealEstate", landBoxes(50, "LotSize"), {"Survey", "Mortgage", "WaterRights"}, LandPrinted},
          "Undeveloped Real Estate Site Owned By -- ", "&Add New Undeveloped Site", "Udv_", Legal,
          "No legal owner has been entered.  No undeveloped real estate site can be created.",
-         "Are you sure you want to delete this undeveloped real estate site?",
-         6, threeRequests("Inventory of ", "Improvements of ", "Outbuildings of ")},
+         "Are you sure you want to delete this undeveloped real estate site?", 6,
+         threeRequests("Inventory of ", "Improvements of ", "Outbuildings of ")},
         {{"frmRetirementAccounts", "RetirementAccounts",
           {{1, "Payor", 50}, {2, "Type", 50}, {3, "Addr", 50}, {4, "City", 50}, {6, "Zip", 10}, {7, "Phone", 50}, {8, "Contact", 50},
            {9, "AccountNumber", 50}, {10, "YearsContributed", 0, "12.4", "12", 'n'}, {11, "Balance", 0, "1234.5", "1,234.50", 'n'},
@@ -177,8 +168,7 @@ const std::vector<ScreenTable>& screens() {
           {"Owner:", "Type:", "Price:", "Date Acquired:", "Where Acquired:", "How Acquired:", "Value:", "Valuation Date:",
            "Location:", "Comment/Documents Locations/Description:"}},
          "Other Property Owned By -- ", "&Add New Personal Property", "Otp_", Legal,
-         "No legal owner has been entered.  No other property can be created.",
-         "Are you sure you want to delete this other property?"},
+         "No legal owner has been entered.  No other property can be created.", "Are you sure you want to delete this other property?"},
     };
     return all;
 }
@@ -233,13 +223,12 @@ private slots:
         h.select(Ann);
         const qint64 ann = h.id(Ann);
         const qint64 id = addRow(tableOf(form), ann);
-        KV_CHECK(kvtest::fillRow(s, id, Marks::FromFirst));
-        auto* f = open(form);
+        RecordScreen* f = nullptr;
+        KV_CHECK(kvtest::checkEveryBoxShowsItsColumn(s, id, Marks::FromFirst, &f));
         QCOMPARE(f->Caption(), QString::fromLatin1(s.caption) + Ann);
         QCOMPARE(f->cmdAdd->text(), QString::fromLatin1(s.add));
         QCOMPARE(gvAttachmentKey.toString(), QStringLiteral("%1%2_%3").arg(QLatin1String(s.key)).arg(ann).arg(id));
         QCOMPARE(Text(f->cbFields[0]), Ann);
-        KV_CHECK(kvtest::checkRowShown(f, s, Marks::FromFirst));
         for (const Field& b : s.fields) QCOMPARE(f->txtFields[b.index]->toolTip(), QString::fromLatin1(b.tip ? b.tip : ""));
 
         // The child screens it asks for: a menu-bar item and a toolbar button each, in order.
@@ -483,9 +472,7 @@ private slots:
         QFETCH(QStringList, order);
         Household h;
         addRow(tableOf(form), h.id(Ann));
-        auto* f = open(form);
-        KV_CHECK(kvtest::checkTabOrder(f, order));
-        QVERIFY(!f->bChange);
+        KV_CHECK(kvtest::checkTabOrder(h, form, order));
     }
 
     // ------------------------------------------------------------ the child screens

@@ -136,6 +136,13 @@ void checkRowShown(const RecordScreen* f, const ScreenTable& s, Marks marks) {
     QCOMPARE(f->txtFields.size(), f->lblLabels.size());
 }
 
+void checkEveryBoxShowsItsColumn(const ScreenTable& s, qint64 id, Marks marks, RecordScreen** opened) {
+    KV_CHECK(fillRow(s, id, marks));
+    RecordScreen* f = open(QString::fromLatin1(s.form));
+    if (opened) *opened = f;
+    checkRowShown(f, s, marks);
+}
+
 void editTypeAndSave(Household& h, RecordScreen* f, int index, const QString& typed, const QString& refusal) {
     QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
     QWidget* box = f->txtFields[index];
@@ -229,7 +236,8 @@ void deleteTheOnlyRow(Household& h, RecordScreen* f, const QString& table) {
     QVERIFY2(h.boxes.unexpectedBoxes().isEmpty(), qPrintable(h.boxes.unexpectedBoxes().join(QLatin1Char('\n'))));
 }
 
-void checkTabOrder(RecordScreen* f, const QStringList& order) {
+void checkTabOrder(Household& h, const QString& form, const QStringList& order) {
+    RecordScreen* f = open(form);
     QWidget* first = f->findChild<QWidget*>(order.first());
     QVERIFY2(first, qPrintable(order.first()));
     first->setFocus();
@@ -243,6 +251,8 @@ void checkTabOrder(RecordScreen* f, const QStringList& order) {
         QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     }
     QCOMPARE(walked, order + QStringList{order.first()});
+    QVERIFY(!f->bChange);
+    QVERIFY2(h.boxes.unexpectedBoxes().isEmpty(), qPrintable(h.boxes.unexpectedBoxes().join(QLatin1Char('\n'))));
 }
 
 void stubTable(Connection& c, const QString& table, const QString& columns) {

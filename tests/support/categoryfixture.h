@@ -105,6 +105,9 @@ extern const QStringList CommandButtons;
 // The row shown: each box its text and typing limit, each mark as stored, and the printout's labels in
 // order (one label a box).
 void checkRowShown(const kv::RecordScreen* f, const ScreenTable& s, Marks marks);
+// Row id filled (see fillRow) and the screen opened on it: every box shows its column (see checkRowShown).
+// The screen is handed back through `opened` where one is asked for.
+void checkEveryBoxShowsItsColumn(const ScreenTable& s, qint64 id, Marks marks, kv::RecordScreen** opened = nullptr);
 
 // Edit, the box's text replaced by typing, Save. Taken: nothing is said and the edit ends. Refused: the
 // refusal alone is said, and the box keeps the focus with what was typed selected, still editing.
@@ -149,8 +152,9 @@ AttachSeen openAttachments(kv::RecordScreen* f, const std::function<void(kv::frm
 // Yes to the delete question of the only row: the table is empty, the screen closed, nothing else said.
 void deleteTheOnlyRow(Household& h, kv::RecordScreen* f, const QString& table);
 
-// Tab from the first name of the order on: the focus walks the order and comes back to its start.
-void checkTabOrder(kv::RecordScreen* f, const QStringList& order);
+// The screen opened on the household's rows, Tab from the first name of the order on: the focus walks the
+// order and comes back to its start, and nothing is marked changed or said.
+void checkTabOrder(Household& h, const QString& form, const QStringList& order);
 
 // ------------------------------------------------------------ older files
 
