@@ -384,23 +384,9 @@ private slots:
             // The designed client area, below the toolbar; a frame below its caption.
             const QRect inside = parent == f ? QRect(0, tw(420), tw(8100), tw(7185 - 420))
                                              : parent->rect().adjusted(1, parent->fontMetrics().height(), -1, -1);
-            const QList<QWidget*> shown = fieldsOn(parent);
-            for (QWidget* w : shown) {
-                const QString name = parent->objectName() + QLatin1Char('/') + w->objectName() + QLatin1Char(' ') + Text(w);
-                QVERIFY2(inside.contains(w->geometry()), qPrintable(name));
-                if (auto* l = qobject_cast<QLabel*>(w))
-                    QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(), qPrintable(name));
-                if (auto* c = qobject_cast<QCheckBox*>(w)) QVERIFY2(c->sizeHint().width() <= c->width(), qPrintable(name));
-                for (QWidget* other : shown)
-                    if (other != w && !other->objectName().isEmpty())
-                        QVERIFY2(!w->geometry().intersects(other->geometry()), qPrintable(name + QStringLiteral(" / ") + other->objectName()));
-            }
+            KV_CHECK(kvtest::checkWidgetsFit(fieldsOn(parent), inside, parent->objectName(), false));
         }
-        for (QGroupBox* g : f->frames) {
-            QVERIFY2(g->geometry().bottom() < f->cmdAdd->geometry().top(), qPrintable(g->title()));
-            for (QGroupBox* other : f->frames)
-                if (other != g) QVERIFY2(!g->geometry().intersects(other->geometry()), qPrintable(g->title()));
-        }
+        KV_CHECK(kvtest::checkFramesStandApart(f));
         for (const FieldDesc& fd : f->desc().fields) {
             if (!fd.labelAbove) continue;
             const QLabel* l = f->lblLabels[fd.index];

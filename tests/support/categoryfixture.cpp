@@ -10,6 +10,7 @@
 #include "records/recordscreen.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QTimer>
 
 using namespace kv;
@@ -253,6 +254,30 @@ void checkTabOrder(Household& h, const QString& form, const QStringList& order) 
     QCOMPARE(walked, order + QStringList{order.first()});
     QVERIFY(!f->bChange);
     QVERIFY2(h.boxes.unexpectedBoxes().isEmpty(), qPrintable(h.boxes.unexpectedBoxes().join(QLatin1Char('\n'))));
+}
+
+void checkFramesStandApart(const RecordScreen* f) {
+    for (QGroupBox* g : f->frames) {
+        QVERIFY2(g->geometry().bottom() < f->cmdAdd->geometry().top(), qPrintable(g->title()));
+        QVERIFY2(g->geometry().right() < tw(8100), qPrintable(g->title()));
+        for (QGroupBox* other : f->frames)
+            if (other != g) QVERIFY2(!g->geometry().intersects(other->geometry()), qPrintable(g->title() + QStringLiteral(" / ") + other->title()));
+    }
+}
+
+void checkWidgetsFit(const QList<QWidget*>& shown, const QRect& inside, const QString& where, bool unnamedToo) {
+    for (QWidget* w : shown) {
+        const QString name = where + QLatin1Char('/') + w->objectName() + QLatin1Char(' ') + Text(w);
+        QVERIFY2(inside.contains(w->geometry()), qPrintable(name));
+        if (auto* l = qobject_cast<QLabel*>(w)) {
+            QVERIFY2(l->fontMetrics().horizontalAdvance(l->text()) <= l->contentsRect().width(), qPrintable(name));
+            QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(name));
+        }
+        if (auto* c = qobject_cast<QCheckBox*>(w)) QVERIFY2(c->width() >= c->sizeHint().width(), qPrintable(name));
+        for (QWidget* other : shown)
+            if (other != w && (unnamedToo || !other->objectName().isEmpty()))
+                QVERIFY2(!w->geometry().intersects(other->geometry()), qPrintable(name + QStringLiteral(" / ") + other->objectName()));
+    }
 }
 
 void stubTable(Connection& c, const QString& table, const QString& columns) {
