@@ -1,6 +1,7 @@
 #pragma once
 #include "support/screenfixture.h"
 
+#include <QRect>
 #include <QStringList>
 #include <QTest>
 #include <QVariant>
@@ -89,8 +90,7 @@ int nodeIndex(const QString& key);      // the node of that key
 // does; the screen it brought up, or nullptr.
 kv::RecordScreen* clickNode(kv::MDIHost* host, int index, const QString& form, bool makeCurrent = false);
 
-// Types the text key by key into the widget that has the focus; letters beyond ASCII come as keys that
-// carry their text.
+// Types the text into the box key by key; letters beyond ASCII come as keys that carry their text.
 void typeKeys(QWidget* box, const QString& text);
 // Replaces a box's whole text by typing, as a person does.
 void retype(QWidget* box, const QString& text);
