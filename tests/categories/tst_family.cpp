@@ -5,7 +5,7 @@
 #include "mainwindow/mdihost.h"
 #include "platform/controls.h"
 #include "records/recordscreen.h"
-#include "support/screenfixture.h"
+#include "support/categoryfixture.h"
 
 #include <QApplication>
 #include <QTest>
@@ -15,22 +15,11 @@ using kvtest::Household;
 
 namespace {
 
-// A box of a screen, the column it shows and the limit of what can be typed into it.
-struct Field {
-    int index;
-    const char* column;
-    int maxLength = 0;
-    const char* stored = nullptr;   // nullptr: the column's own name, shown as it is stored
-    const char* shown = nullptr;
-};
+using kvtest::Field;
+using kvtest::Marks;
+using kvtest::ScreenTable;
 
-struct ScreenTable {
-    const char* form;
-    const char* table;
-    std::vector<Field> fields;
-    std::vector<const char*> checks;   // the columns of chkFields(0), chkFields(1), ...
-    QStringList printed;               // the labels and captions a printed record lists, in order
-};
+const QString Ann = QStringLiteral("Ann Smith");
 
 const std::vector<ScreenTable>& screens() {
     static const std::vector<ScreenTable> all = {
@@ -74,41 +63,20 @@ const std::vector<ScreenTable>& screens() {
     return all;
 }
 
-const ScreenTable& screen(const QString& form) {
-    for (const ScreenTable& s : screens())
-        if (form == QLatin1String(s.form)) return s;
-    qFatal("no such screen");
-}
+const ScreenTable& screen(const QString& form) { return kvtest::findScreen(screens(), form); }
 
 QString table(const QString& form) { return QString::fromLatin1(screen(form).table); }
 
 // One row of the form's table for Ann; returns its ID.
 qint64 addRow(const Household& h, const QString& form, const QString& column = QString(), const QVariant& value = QVariant()) {
-    const QString t = QuoteName(table(form));
-    if (column.isEmpty())
-        Db().execute(QStringLiteral("INSERT INTO %1 (PersonID) VALUES (?)").arg(t), {h.id(QStringLiteral("Ann Smith"))});
-    else
-        Db().execute(QStringLiteral("INSERT INTO %1 (PersonID, %2) VALUES (?, ?)").arg(t, QuoteName(column)),
-                     {h.id(QStringLiteral("Ann Smith")), value});
-    return Db().scalar(QStringLiteral("SELECT max(ID) FROM %1").arg(t)).toLongLong();
+    return kvtest::addRow(table(form), h.id(Ann), column, value);
 }
 
-QVariant stored(const QString& form, const QString& column, qint64 id) {
-    return Db().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(QuoteName(column), QuoteName(table(form))), {id});
-}
+QVariant stored(const QString& form, const QString& column, qint64 id) { return kvtest::stored(table(form), column, id); }
 
-RecordScreen* open(const QString& form) {
-    auto* f = dynamic_cast<RecordScreen*>(OpenScreen(form));
-    f->Show();
-    f->activateWindow();
-    QApplication::processEvents();
-    return f;
-}
+using kvtest::open;
 
-void addFormRows() {
-    QTest::addColumn<QString>("form");
-    for (const ScreenTable& s : screens()) QTest::newRow(s.form) << QString::fromLatin1(s.form);
-}
+void addFormRows() { kvtest::addFormRows(screens()); }
 
 }  // namespace
 
@@ -122,32 +90,7 @@ private slots:
     void everyBoxShowsItsColumn() {
         QFETCH(QString, form);
         Household h;
-        const ScreenTable& s = screen(form);
-        const qint64 id = addRow(h, form);
-        for (const Field& fd : s.fields) {
-            const QString column = QString::fromLatin1(fd.column);
-            QVERIFY2(Db().columns(table(form)).contains(column), fd.column);
-            Db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = ?").arg(QuoteName(table(form)), QuoteName(column)),
-                         {fd.stored ? QString::fromLatin1(fd.stored) : column, id});
-        }
-        for (size_t j = 0; j < s.checks.size(); ++j)
-            Db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = ?").arg(QuoteName(table(form)), QuoteName(QString::fromLatin1(s.checks[j]))),
-                         {int(j % 2), id});
-        auto* f = open(form);
-        for (const Field& fd : s.fields) {
-            const QString shown = fd.shown ? QString::fromLatin1(fd.shown) : QString::fromLatin1(fd.column);
-            QVERIFY2(Text(f->txtFields[fd.index]) == shown, fd.column);
-            if (auto* box = qobject_cast<QLineEdit*>(f->txtFields[fd.index]))
-                QVERIFY2(box->maxLength() == (fd.maxLength ? std::max(fd.maxLength, int(shown.size())) : 32767), fd.column);
-        }
-        QCOMPARE(f->chkFields.size(), s.checks.size());
-        for (size_t j = 0; j < s.checks.size(); ++j) QVERIFY2(f->chkFields[j]->isChecked() == bool(j % 2), s.checks[j]);
-        // The printout and the export list exactly these labels, in this order.
-        QStringList printed;
-        for (QLabel* l : f->lblLabels) printed << Text(l);
-        for (QCheckBox* c : f->chkFields) printed << Text(c);
-        QCOMPARE(printed, s.printed);
-        QCOMPARE(f->txtFields.size(), f->lblLabels.size());
+        KV_CHECK(kvtest::checkEveryBoxShowsItsColumn(screen(form), addRow(h, form), Marks::FromSecond));
         QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
     }
 
@@ -180,29 +123,15 @@ private slots:
         auto* f = open(form);
         QCOMPARE(f->Caption(), caption + QStringLiteral("Ann Smith"));
         QCOMPARE(f->cmdAdd->text(), add);
-        QCOMPARE(gvAttachmentKey.toString(), QStringLiteral("%1%2_%3").arg(prefix).arg(h.id(QStringLiteral("Ann Smith"))).arg(id));
-        h.boxes.answer(vbNo);
-        QTest::mouseClick(f->cmdDelete, Qt::LeftButton);
-        QCOMPARE(h.boxes.boxes.back().text, question);
-        f->cmdAdd_Click();
-        SetText(f->cbFields[0], QString());
-        h.boxes.answer(vbOK);
-        f->cmdUpdate_Click();
-        QCOMPARE(h.titles().last(), QStringLiteral("No Family Member"));
-        QCOMPARE(h.boxes.boxes.back().text, QStringLiteral("No family member has been entered.  No %1 can be created.").arg(noun));
-        QVERIFY(f->mbAdding);
-        QCOMPARE(Db().scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QuoteName(table(form)))).toInt(), 1);
+        QCOMPARE(gvAttachmentKey.toString(), QStringLiteral("%1%2_%3").arg(prefix).arg(h.id(Ann)).arg(id));
+        KV_CHECK(kvtest::checkDeleteQuestion(h, f, question));
+        KV_CHECK(kvtest::checkNoOwnerRefused(h, f, f->cbFields[0], QStringLiteral("No Family Member"),
+                                             QStringLiteral("No family member has been entered.  No %1 can be created.").arg(noun), table(form)));
     }
 
     // What leaving a box accepts, and what Save then stores; a refused text writes nothing.
     void boxChecks_data() {
-        QTest::addColumn<QString>("form");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("column");
-        QTest::addColumn<QVariant>("before");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("refusal");
-        QTest::addColumn<QVariant>("after");
+        kvtest::BoxCase::addColumns();
         const QVariant null;
         QTest::newRow("a year") << "frmEducation" << 5 << "StartYear" << null << "1998" << "" << QVariant(1998.0);
         QTest::newRow("letters in a year") << "frmEducation" << 6 << "EndYear" << QVariant(2001.0) << "abc" << "Invalid End Year" << QVariant();
@@ -220,35 +149,11 @@ private slots:
         QTest::newRow("letters in a zip") << "frmParents" << 5 << "FatherZip" << null << "K1A 0B1" << "" << QVariant("K1A 0B1");
     }
     void boxChecks() {
-        QFETCH(QString, form);
-        QFETCH(int, index);
-        QFETCH(QString, column);
-        QFETCH(QVariant, before);
-        QFETCH(QString, typed);
-        QFETCH(QString, refusal);
-        QFETCH(QVariant, after);
+        const auto c = kvtest::BoxCase::fetch();
         Household h;
-        const qint64 id = addRow(h, form, column, before);
-        auto* f = open(form);
-        QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
-        QWidget* box = f->txtFields[index];
-        box->setFocus();
-        SelectAllText(box);
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, typed);
-        h.boxes.answer(vbOK);
-        QTest::mouseClick(f->cmdUpdate, Qt::LeftButton);
-        if (refusal.isEmpty()) {
-            QCOMPARE(h.titles(), QStringList());
-            QVERIFY(!f->mbEditing);
-            QCOMPARE(stored(form, column, id), after);
-        } else {
-            QCOMPARE(h.titles(), QStringList{refusal});
-            QCOMPARE(QApplication::focusWidget(), box);
-            QCOMPARE(SelectedText(box), typed);
-            QVERIFY(f->mbEditing);
-            QCOMPARE(stored(form, column, id), before);
-        }
+        const qint64 id = addRow(h, c.form, c.column, c.before);
+        KV_CHECK(kvtest::editTypeAndSave(h, open(c.form), c.index, c.typed, c.refusal));
+        QCOMPARE(stored(c.form, c.column, id), c.refusal.isEmpty() ? c.after : c.before);
     }
 
     // Save itself refuses a text that cannot be stored, however it got into the box.
@@ -265,7 +170,7 @@ private slots:
         QFETCH(QString, refusal);
         Household h;
         Db().execute(QStringLiteral("INSERT INTO Employers (PersonID, AnnualSalary, HireDate) VALUES (?, 500, '2001-01-01')"),
-                     {h.id(QStringLiteral("Ann Smith"))});
+                     {h.id(Ann)});
         auto* f = open(QStringLiteral("frmEmployment"));
         f->cmdEdit_Click();
         SetText(f->txtFields[index], text);
@@ -337,7 +242,7 @@ private slots:
     void theParentsHaveAStateEach() {
         Household h;
         Db().execute(QStringLiteral("INSERT INTO Parents (PersonID, FatherState, MotherState) VALUES (?, 'Ohio', 'Texas'), (?, 'Maine', 'Iowa')"),
-                     {h.id(QStringLiteral("Ann Smith")), h.id(QStringLiteral("Ann Smith"))});
+                     {h.id(Ann), h.id(Ann)});
         auto* f = open(QStringLiteral("frmParents"));
         QCOMPARE(Text(f->txtFields[4]), QStringLiteral("Ohio"));
         QCOMPARE(Text(f->txtFields[13]), QStringLiteral("Texas"));
@@ -359,7 +264,7 @@ private slots:
     void aMarkClickedWhileBrowsingNeedsEditAndSave() {
         Household h;
         Db().execute(QStringLiteral("INSERT INTO Organizations (PersonID, Organization) VALUES (?, 'One'), (?, 'Two')"),
-                     {h.id(QStringLiteral("Ann Smith")), h.id(QStringLiteral("Ann Smith"))});
+                     {h.id(Ann), h.id(Ann)});
         auto* f = open(QStringLiteral("frmOrganizations"));
         QTest::mouseClick(f->chkFields[8], Qt::LeftButton);
         h.boxes.answer(vbOK);
@@ -397,12 +302,8 @@ private slots:
     void tabOrder_data() {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QStringList>("order");
-        const QStringList tail{"cmdClose", "cmdDelete", "cmdEdit", "cmdAdd", "cbFields_0"};
-        auto names = [](const char* kind, std::initializer_list<int> indexes) {
-            QStringList out;
-            for (int i : indexes) out << QStringLiteral("%1_%2").arg(QLatin1String(kind)).arg(i);
-            return out;
-        };
+        using kvtest::names;
+        const QStringList tail = kvtest::CommandButtons + QStringList{"cbFields_0"};
         QTest::newRow("education") << "frmEducation"
                                    << names("txtFields", {1, 2}) + QStringList{"cbFields_1"} + names("txtFields", {4, 5, 6, 7, 8, 9, 10, 11, 12}) + tail;
         QTest::newRow("parents") << "frmParents"
@@ -422,19 +323,7 @@ private slots:
         QFETCH(QStringList, order);
         Household h;
         addRow(h, form);
-        auto* f = open(form);
-        f->findChild<QWidget*>(order.first())->setFocus();
-        QStringList walked;
-        for (int i = 0; i <= order.size(); ++i) {
-            QWidget* w = QApplication::focusWidget();
-            // The owner drop-down takes the focus in its text part.
-            if (w->parentWidget() && w->parentWidget()->inherits("QComboBox")) w = w->parentWidget();
-            walked << w->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QCOMPARE(walked, order + QStringList{order.first()});
-        QVERIFY(!f->bChange);
-        QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
+        kvtest::checkTabOrder(h, form, order);
     }
 
     // Education and parents report a failed load themselves; employment and organizations leave it to the
@@ -456,9 +345,7 @@ private slots:
         QFETCH(bool, stays);
         Household h;
         addRow(h, form);
-        auto* host = FormInstance<MDIHost>();
-        host->Show();
-        QApplication::processEvents();
+        auto* host = kvtest::showHost();
         Db().execute(QStringLiteral("DROP TABLE LUStates"));
         h.boxes.answer(vbOK);
         host->tvTree_NodeClick(node);

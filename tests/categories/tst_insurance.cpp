@@ -8,14 +8,12 @@
 #include "platform/controls.h"
 #include "records/frmattach.h"
 #include "records/recordscreen.h"
-#include "support/screenfixture.h"
+#include "support/categoryfixture.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QGroupBox>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 
 namespace kv {
 ScreenDesc frmAntiquesDesc();
@@ -35,15 +33,10 @@ using kvtest::Household;
 
 namespace {
 
-// A box of a screen, the column it shows, the limit of what can be typed into it, and a stored value with
-// the text it is shown as (nullptr: the column's own name, shown as stored).
-struct Field {
-    int index;
-    const char* column;
-    int maxLength = 0;
-    const char* stored = nullptr;
-    const char* shown = nullptr;
-};
+using kvtest::Field;
+using kvtest::Marks;
+
+const QString Ann = QStringLiteral("Ann Smith");
 
 // A text that leaving its box refuses, and the title of the refusal.
 struct Refusal {
@@ -52,9 +45,8 @@ struct Refusal {
     const char* title;
 };
 
-struct ScreenTable {
-    const char* form;
-    const char* table;
+// The shared table of a screen with what these screens add to it.
+struct ScreenTable : kvtest::ScreenTable {
     const char* node;                  // the key of its tree node
     const char* caption;               // followed by the member's name
     const char* add;
@@ -62,9 +54,6 @@ struct ScreenTable {
     const char* noOwnerTitle;
     const char* noOwnerText;
     const char* question;
-    std::vector<Field> fields;
-    std::vector<const char*> checks;   // the columns of chkFields(0), chkFields(1), ...
-    QStringList printed;               // the labels and captions a printed record lists, in order
     std::vector<Refusal> refusals;
 };
 
@@ -72,192 +61,156 @@ const char* const FamilyMember = "No Family Member";
 
 const std::vector<ScreenTable>& screens() {
     static const std::vector<ScreenTable> all = {
-        {"frmAntiques", "Antiques", "Antiques", "Antiques Of -- ", "&Add New Antique", "Atq_", "No Legal Owner",
+        {{"frmAntiques", "Antiques",
+          {{1, "Antique", 50}, {2, "PurchasePrice", 0, "1234.5", "1,234.50"}, {3, "Description", 50}, {4, "AcquiredFrom", 50},
+           {5, "AcquiredWhere", 50}, {6, "DateAcquired", 0, "2003-01-02", "1/2/2003"}, {7, "ValueWhenAcquired", 0, "12500", "12,500.00"},
+           {8, "ValuationDate", 0, "2010-12-31", "12/31/2010"}, {9, "ValuationMethod", 50}, {10, "Value", 0, "1234567.891", "1,234,567.89"},
+           {11, "AppraisalDate", 0, "1999-07-04", "7/4/1999"}, {12, "AppraisedBy", 50}, {13, "Location", 50}, {14, "Policy", 50},
+           {15, "DocsLoc", 50}, {16, "Comment"}},
+          {"Insured"},
+          {"Owner:", "Antique:", "Purchase Price:", "Description:", "Acquired From:", "Where:", "Date Acquired:", "Value:",
+           "Valuation Date:", "Method:", "Value:", "Appraisal Date:", "Appraised By:", "Location:", "Policy:",
+           "Documents Location:", "Comment:", "Insured:"}},
+         "Antiques", "Antiques Of -- ", "&Add New Antique", "Atq_", "No Legal Owner",
          "No legal owner has been entered.  No antique can be created.", "Are you sure you want to delete this antique?",
-         {{1, "Antique", 50}, {2, "PurchasePrice", 0, "1234.5", "1,234.50"}, {3, "Description", 50}, {4, "AcquiredFrom", 50},
-          {5, "AcquiredWhere", 50}, {6, "DateAcquired", 0, "2003-01-02", "1/2/2003"}, {7, "ValueWhenAcquired", 0, "12500", "12,500.00"},
-          {8, "ValuationDate", 0, "2010-12-31", "12/31/2010"}, {9, "ValuationMethod", 50}, {10, "Value", 0, "1234567.891", "1,234,567.89"},
-          {11, "AppraisalDate", 0, "1999-07-04", "7/4/1999"}, {12, "AppraisedBy", 50}, {13, "Location", 50}, {14, "Policy", 50},
-          {15, "DocsLoc", 50}, {16, "Comment"}},
-         {"Insured"},
-         {"Owner:", "Antique:", "Purchase Price:", "Description:", "Acquired From:", "Where:", "Date Acquired:", "Value:",
-          "Valuation Date:", "Method:", "Value:", "Appraisal Date:", "Appraised By:", "Location:", "Policy:",
-          "Documents Location:", "Comment:", "Insured:"},
          {{7, "abc", "Invalid Value"}, {11, "2/30/2005", "Invalid Appraisal Date"}}},
-        {"frmCollectibles", "Collectibles", "Collectibles", "Collectibles Of -- ", "&Add New Collectible", "Col_", "No Legal Owner",
+        {{"frmCollectibles", "Collectibles",
+          {{1, "CatalogNum", 50}, {2, "Type", 50}, {3, "PurchasePrice", 0, "0.5", "0.50"}, {4, "Description", 50},
+           {5, "AcquiredFrom", 50}, {6, "AcquiredWhere", 50}, {7, "DateAcquired", 0, "2003-01-02", "1/2/2003"},
+           {8, "ValueWhenAcquired", 0, "40", "40.00"}, {9, "ValuationDate", 0, "2010-12-31", "12/31/2010"},
+           {10, "ValuationMethod", 50}, {11, "Value", 0, "1000000", "1,000,000.00"}, {12, "AppraisalDate", 0, "1999-07-04", "7/4/1999"},
+           {13, "AppraisedBy", 50}, {14, "Location", 50}, {15, "Policy", 50}, {16, "DocsLoc", 50}, {17, "Comment"}},
+          {"Insured"},
+          {"Owner:", "ID:", "Type:", "Purchase Price:", "Description:", "Acquired From:", "Where:", "Date Acquired:", "Value:",
+           "Valuation Date:", "Method:", "Value:", "Appraisal Date:", "Appraised By:", "Location:", "Policy:",
+           "Documents Location:", "Comment:", "Insured:"}},
+         "Collectibles", "Collectibles Of -- ", "&Add New Collectible", "Col_", "No Legal Owner",
          "No legal owner has been entered.  No collectible can be created.", "Are you sure you want to delete this collectible?",
-         {{1, "CatalogNum", 50}, {2, "Type", 50}, {3, "PurchasePrice", 0, "0.5", "0.50"}, {4, "Description", 50},
-          {5, "AcquiredFrom", 50}, {6, "AcquiredWhere", 50}, {7, "DateAcquired", 0, "2003-01-02", "1/2/2003"},
-          {8, "ValueWhenAcquired", 0, "40", "40.00"}, {9, "ValuationDate", 0, "2010-12-31", "12/31/2010"},
-          {10, "ValuationMethod", 50}, {11, "Value", 0, "1000000", "1,000,000.00"}, {12, "AppraisalDate", 0, "1999-07-04", "7/4/1999"},
-          {13, "AppraisedBy", 50}, {14, "Location", 50}, {15, "Policy", 50}, {16, "DocsLoc", 50}, {17, "Comment"}},
-         {"Insured"},
-         {"Owner:", "ID:", "Type:", "Purchase Price:", "Description:", "Acquired From:", "Where:", "Date Acquired:", "Value:",
-          "Valuation Date:", "Method:", "Value:", "Appraisal Date:", "Appraised By:", "Location:", "Policy:",
-          "Documents Location:", "Comment:", "Insured:"},
          {{3, "12x", "Invalid Purchase Price"}, {7, "soon", "Invalid Date Acquired"}}},
-        {"frmOtherInsurance", "OtherInsurance", "OtherInsurance", "Other Insurance Information Of -- ", "&Add New Other Insurance",
-         "Oin_", FamilyMember, "No family member has been entered.  No other insurance information can be created.",
+        {{"frmOtherInsurance", "OtherInsurance",
+          {{1, "PolicyType", 50}, {2, "PolicyNumber", 50}, {3, "Deductible", 0, "500", "500.00"}, {4, "DeductiblePer", 50},
+           {5, "CoverageLimit", 0, "250000", "250,000.00"}, {6, "PremiumAmount", 0, "1234.5", "1,234.50"}, {7, "PaymentMethod", 50},
+           {8, "LifetimeBenefit", 0, "1000000", "1,000,000.00"}, {9, "ExpirationDate", 0, "2012-03-15", "3/15/2012"},
+           {10, "InsuranceCompany", 50}, {11, "Phone", 50}, {12, "Agent", 50}, {13, "AgentPhone", 50}, {14, "Comment"}},
+          {"LifeInsurance"},
+          {"Owner:", "Policy Type:", "Policy Number:", "Deductible:", "Deductible Per:", "Coverage Limit:", "Premium:",
+           "Payment Mode:", "Lifetime Benefits:", "Expiration Date:", "Insurance Co:", "Phone:", "Agent:", "Agent Phone:",
+           "Comment/Documents Location:", "Life Insurance"}},
+         "OtherInsurance", "Other Insurance Information Of -- ", "&Add New Other Insurance", "Oin_", FamilyMember,
+         "No family member has been entered.  No other insurance information can be created.",
          "Are you sure you want to delete this other insurance information?",
-         {{1, "PolicyType", 50}, {2, "PolicyNumber", 50}, {3, "Deductible", 0, "500", "500.00"}, {4, "DeductiblePer", 50},
-          {5, "CoverageLimit", 0, "250000", "250,000.00"}, {6, "PremiumAmount", 0, "1234.5", "1,234.50"}, {7, "PaymentMethod", 50},
-          {8, "LifetimeBenefit", 0, "1000000", "1,000,000.00"}, {9, "ExpirationDate", 0, "2012-03-15", "3/15/2012"},
-          {10, "InsuranceCompany", 50}, {11, "Phone", 50}, {12, "Agent", 50}, {13, "AgentPhone", 50}, {14, "Comment"}},
-         {"LifeInsurance"},
-         {"Owner:", "Policy Type:", "Policy Number:", "Deductible:", "Deductible Per:", "Coverage Limit:", "Premium:",
-          "Payment Mode:", "Lifetime Benefits:", "Expiration Date:", "Insurance Co:", "Phone:", "Agent:", "Agent Phone:",
-          "Comment/Documents Location:", "Life Insurance"},
          {{5, "lots", "Invalid Coverage Limit"}, {9, "13/45/2001", "Invalid Expiration Date"}}},
-        {"frmHomeInsurance", "HomeInsurance", "HomeOwners", "Home Owner's Insurance Of -- ", "&Add New Home Insurance", "Hin_",
-         FamilyMember, "No family member has been entered.  No home owner's insurance information can be created.",
+        {{"frmHomeInsurance", "HomeInsurance",
+          {{1, "Coverage", 50}, {2, "PolicyNumber", 50}, {3, "Addr", 50}, {4, "City", 50}, {6, "Zip", 10},
+           {7, "Deductible", 0, "1234.5", "1,234.50"}, {8, "AnnualPremium", 0, "900", "900.00"}, {9, "HowWhenPaid", 50, "12", "12"},
+           {10, "ExpirationDate", 0, "2012-03-15", "3/15/2012"}, {11, "InsuranceCompany", 50}, {12, "Phone", 50}, {13, "Agent", 50},
+           {14, "AgentPhone", 50}, {15, "Comment"}},
+          {},
+          {"Owner:", "Coverage:", "Policy Number:", "Home Addr:", "City:", "State:", "Zip:", "Deductible:", "Premium:",
+           "Payment Mode:", "Expiration Date:", "Insurance Co:", "Phone:", "Agent:", "Agent Phone:", "Comment/Document Location:"}},
+         "HomeOwners", "Home Owner's Insurance Of -- ", "&Add New Home Insurance", "Hin_", FamilyMember,
+         "No family member has been entered.  No home owner's insurance information can be created.",
          "Are you sure you want to delete this home owner's insurance information?",
-         {{1, "Coverage", 50}, {2, "PolicyNumber", 50}, {3, "Addr", 50}, {4, "City", 50}, {6, "Zip", 10},
-          {7, "Deductible", 0, "1234.5", "1,234.50"}, {8, "AnnualPremium", 0, "900", "900.00"}, {9, "HowWhenPaid", 50, "12", "12"},
-          {10, "ExpirationDate", 0, "2012-03-15", "3/15/2012"}, {11, "InsuranceCompany", 50}, {12, "Phone", 50}, {13, "Agent", 50},
-          {14, "AgentPhone", 50}, {15, "Comment"}},
-         {},
-         {"Owner:", "Coverage:", "Policy Number:", "Home Addr:", "City:", "State:", "Zip:", "Deductible:", "Premium:",
-          "Payment Mode:", "Expiration Date:", "Insurance Co:", "Phone:", "Agent:", "Agent Phone:", "Comment/Document Location:"},
          {{7, "abc", "Invalid Deductible"}, {10, "2/30/2005", "Invalid Expiration Date"}}},
-        {"frmAutoInsurance", "AutoInsurance", "Auto", "Auto Insurance Information Of -- ", "&Add New Auto Insurance", "Ain_",
-         FamilyMember, "No family member has been entered.  No auto insurance information can be created.",
+        {{"frmAutoInsurance", "AutoInsurance",
+          {{1, "Coverage", 50}, {2, "PolicyNumber", 50}, {3, "Owner", 50, "12", "12.0000"}, {4, "AnnualPremium", 0, "1234.5", "1,234.50"},
+           {5, "HowWhenPaid", 0}, {6, "ExpirationDate", 0, "2012-03-15", "3/15/2012"}, {7, "NumberVehicles", 0, "2", "2"},
+           {8, "InsuranceCompany", 50}, {9, "Phone", 50}, {10, "Agent", 50}, {11, "AgentPhone", 50}, {12, "DriversCovered"},
+           {13, "Comment"}},
+          {"PremiumDiscounts"},
+          {"Owner:", "Coverage:", "Policy Number:", "Lien Holder:", "Premium:", "Payment Mode:", "Expiration Date:",
+           "Number of Vehicles:", "Insurance Co:", "Phone:", "Agent:", "Agent Phone:", "Covered Drivers:",
+           "Comment/Documents Location:", "Premium Discounts"}},
+         "Auto", "Auto Insurance Information Of -- ", "&Add New Auto Insurance", "Ain_", FamilyMember,
+         "No family member has been entered.  No auto insurance information can be created.",
          "Are you sure you want to delete this auto insurance information?",
-         {{1, "Coverage", 50}, {2, "PolicyNumber", 50}, {3, "Owner", 50, "12", "12.0000"}, {4, "AnnualPremium", 0, "1234.5", "1,234.50"},
-          {5, "HowWhenPaid", 0}, {6, "ExpirationDate", 0, "2012-03-15", "3/15/2012"}, {7, "NumberVehicles", 0, "2", "2"},
-          {8, "InsuranceCompany", 50}, {9, "Phone", 50}, {10, "Agent", 50}, {11, "AgentPhone", 50}, {12, "DriversCovered"},
-          {13, "Comment"}},
-         {"PremiumDiscounts"},
-         {"Owner:", "Coverage:", "Policy Number:", "Lien Holder:", "Premium:", "Payment Mode:", "Expiration Date:",
-          "Number of Vehicles:", "Insurance Co:", "Phone:", "Agent:", "Agent Phone:", "Covered Drivers:",
-          "Comment/Documents Location:", "Premium Discounts"},
          {{7, "two", "Invalid Number of Vehicles"}, {6, "yesterday", "Invalid Expiration Date"}}},
-        {"frmLifeInsurance", "LifeInsurance", "Life", "Life Insurance Information Of -- ", "&Add New Life Insurance", "Lin_",
-         FamilyMember, "No family member has been entered.  No life insurance information can be created.",
+        {{"frmLifeInsurance", "LifeInsurance",
+          {{1, "PolicyType", 50}, {2, "PolicyNumber", 50}, {3, "Owner", 50}, {4, "Beneficiary", 50},
+           {5, "FaceAmount", 0, "100000", "100,000.00"}, {6, "CashValue", 0, "250000.5", "250,000.50"},
+           {7, "AnnualPremium", 0, "1234.5", "1,234.50"}, {8, "ExpirationDate", 0, "2012-03-15", "3/15/2012"},
+           {9, "HowWhenPaid", 50, "12", "12"}, {10, "OutstandingLoanAmt", 0, "0", "0.00"}, {11, "InsuranceCompany", 50},
+           {12, "Phone", 50}, {13, "Agent", 50}, {14, "AgentPhone", 50}, {15, "Comment"}},
+          {},
+          {"Owner:", "Policy Type:", "Policy Number:", "Owner:", "Beneficiary:", "Face Amount:", "Death Benefit:", "Premium:",
+           "Expiration Date:", "Payment Mode:", "Outstanding Loan Amount:", "Insurance Co:", "Phone:", "Agent:", "Agent Phone:",
+           "Comment/Documents Location/Contingent Beneficiary:"}},
+         "Life", "Life Insurance Information Of -- ", "&Add New Life Insurance", "Lin_", FamilyMember,
+         "No family member has been entered.  No life insurance information can be created.",
          "Are you sure you want to delete this life insurance information?",
-         {{1, "PolicyType", 50}, {2, "PolicyNumber", 50}, {3, "Owner", 50}, {4, "Beneficiary", 50},
-          {5, "FaceAmount", 0, "100000", "100,000.00"}, {6, "CashValue", 0, "250000.5", "250,000.50"},
-          {7, "AnnualPremium", 0, "1234.5", "1,234.50"}, {8, "ExpirationDate", 0, "2012-03-15", "3/15/2012"},
-          {9, "HowWhenPaid", 50, "12", "12"}, {10, "OutstandingLoanAmt", 0, "0", "0.00"}, {11, "InsuranceCompany", 50},
-          {12, "Phone", 50}, {13, "Agent", 50}, {14, "AgentPhone", 50}, {15, "Comment"}},
-         {},
-         {"Owner:", "Policy Type:", "Policy Number:", "Owner:", "Beneficiary:", "Face Amount:", "Death Benefit:", "Premium:",
-          "Expiration Date:", "Payment Mode:", "Outstanding Loan Amount:", "Insurance Co:", "Phone:", "Agent:", "Agent Phone:",
-          "Comment/Documents Location/Contingent Beneficiary:"},
          {{10, "none", "Invalid Outstanding Loan Amount"}, {8, "2/30/2005", "Invalid Expiration Date"}}},
-        {"frmMedicalInsurance", "MedicalInsurance", "Medical", "Medical Insurance Information Of -- ", "&Add New Medical Insurance",
-         "Min_", FamilyMember, "No family member has been entered.  No medical insurance information can be created.",
-         "Are you sure you want to delete this medical insurance information?",
-         {{1, "PolicyType", 50}, {2, "Number", 50}, {3, "Deductible", 0, "1500", "1500.00"}, {4, "DeductiblePer", 0},
-          {5, "CoverageLimit", 0, "1500", "1,500.00"}, {6, "PremiumAmount", 0, "1234.5", "1,234.50"}, {7, "PaymentMethod", 50, "12", "12"},
-          {8, "LifetimeBenefits", 0, "2000000", "2,000,000.00"}, {9, "InsuranceCompany", 50}, {10, "Phone", 50}, {11, "Agent", 50},
-          {12, "AgentPhone", 50}, {13, "Comment"}},
-         {"LifeInsurance"},
-         {"Owner:", "Policy Type:", "Policy Number:", "Deductible:", "Deductible Per:", "Coverage Limit:", "Premium:",
-          "Payment Mode:", "Lifetime Benefits:", "Insurance Co:", "Phone:", "Agent:", "Agent Phone:", "Comment/Documents Location:",
-          "Life Insurance"},
-         {{3, "abc", "Invalid Deductible"}}},
-        {"frmDisabilityInsurance", "DisabilityInsurance", "Disability", "Disability Insurance Information Of -- ",
-         "&Add New Disability Insurance", "Din_", FamilyMember,
+        {{"frmMedicalInsurance", "MedicalInsurance",
+          {{1, "PolicyType", 50}, {2, "Number", 50}, {3, "Deductible", 0, "1500", "1500.00"}, {4, "DeductiblePer", 0},
+           {5, "CoverageLimit", 0, "1500", "1,500.00"}, {6, "PremiumAmount", 0, "1234.5", "1,234.50"}, {7, "PaymentMethod", 50, "12", "12"},
+           {8, "LifetimeBenefits", 0, "2000000", "2,000,000.00"}, {9, "InsuranceCompany", 50}, {10, "Phone", 50}, {11, "Agent", 50},
+           {12, "AgentPhone", 50}, {13, "Comment"}},
+          {"LifeInsurance"},
+          {"Owner:", "Policy Type:", "Policy Number:", "Deductible:", "Deductible Per:", "Coverage Limit:", "Premium:",
+           "Payment Mode:", "Lifetime Benefits:", "Insurance Co:", "Phone:", "Agent:", "Agent Phone:", "Comment/Documents Location:",
+           "Life Insurance"}},
+         "Medical", "Medical Insurance Information Of -- ", "&Add New Medical Insurance", "Min_", FamilyMember,
+         "No family member has been entered.  No medical insurance information can be created.",
+         "Are you sure you want to delete this medical insurance information?", {{3, "abc", "Invalid Deductible"}}},
+        {{"frmDisabilityInsurance", "DisabilityInsurance",
+          {{1, "Coverage", 50}, {2, "PolicyNumber", 50}, {3, "COLA", 0, "3", "3.000"}, {4, "Limits", 50},
+           {5, "PremiumAmount", 0, "1234.5", "1,234.50"}, {6, "HowWhenPaid", 0, "1234", "1,234.00"},
+           {7, "MonthlyBenefit", 0, "2500", "2,500.00"}, {8, "EliminationPeriod", 50}, {9, "BenefitPeriod", 50},
+           {10, "InsuranceCompany", 50}, {11, "InsCoPhone", 50}, {12, "Agent", 50}, {13, "AgentPhone", 0}, {14, "Comment"}},
+          {},
+          {"Owner:", "Coverage:", "Policy Number:", "COLA:", "Limits:", "Premium:", "Payment Mode:", "Monthly Benefit:",
+           "Elimination Period:", "Benefit Period:", "Insurance Co:", "Phone:", "Agent:", "Agent Phone:", "Comment/Documents Location:"}},
+         "Disability", "Disability Insurance Information Of -- ", "&Add New Disability Insurance", "Din_", FamilyMember,
          "No family member has been entered.  No disability insurance information can be created.",
-         "Are you sure you want to delete this disability insurance information?",
-         {{1, "Coverage", 50}, {2, "PolicyNumber", 50}, {3, "COLA", 0, "3", "3.000"}, {4, "Limits", 50},
-          {5, "PremiumAmount", 0, "1234.5", "1,234.50"}, {6, "HowWhenPaid", 0, "1234", "1,234.00"},
-          {7, "MonthlyBenefit", 0, "2500", "2,500.00"}, {8, "EliminationPeriod", 50}, {9, "BenefitPeriod", 50},
-          {10, "InsuranceCompany", 50}, {11, "InsCoPhone", 50}, {12, "Agent", 50}, {13, "AgentPhone", 0}, {14, "Comment"}},
-         {},
-         {"Owner:", "Coverage:", "Policy Number:", "COLA:", "Limits:", "Premium:", "Payment Mode:", "Monthly Benefit:",
-          "Elimination Period:", "Benefit Period:", "Insurance Co:", "Phone:", "Agent:", "Agent Phone:", "Comment/Documents Location:"},
-         {{3, "three", "Invalid COLA"}}},
-        {"frmUmbrellaInsurance", "UmbrellaInsurance", "Umbrella", "Umbrella Insurance Information Of -- ",
-         "&Add New Umbrella Insurance", "Uin_", FamilyMember,
+         "Are you sure you want to delete this disability insurance information?", {{3, "three", "Invalid COLA"}}},
+        {{"frmUmbrellaInsurance", "UmbrellaInsurance",
+          {{1, "Coverage", 50}, {2, "PolicyNumber", 50}, {3, "CoverageAmount", 0, "1000000", "1,000,000.00"}, {4, "Limits", 50},
+           {5, "PremiumAmount", 0, "350", "350.00"}, {6, "HowWhenPaid", 50}, {7, "InsuranceCompany", 50}, {8, "Phone", 50},
+           {9, "Agent", 50}, {10, "AgentPhone", 50}, {11, "Comment"}},
+          {},
+          {"Owner:", "Coverage:", "Policy Number:", "Amount:", "Limits:", "Premium:", "Payment Mode:", "Insurance Co:", "Phone:",
+           "Agent:", "Agent Phone:", "Comment/Documents Location:"}},
+         "Umbrella", "Umbrella Insurance Information Of -- ", "&Add New Umbrella Insurance", "Uin_", FamilyMember,
          "No family member has been entered.  No umbrella insurance information can be created.",
-         "Are you sure you want to delete this umbrella insurance information?",
-         {{1, "Coverage", 50}, {2, "PolicyNumber", 50}, {3, "CoverageAmount", 0, "1000000", "1,000,000.00"}, {4, "Limits", 50},
-          {5, "PremiumAmount", 0, "350", "350.00"}, {6, "HowWhenPaid", 50}, {7, "InsuranceCompany", 50}, {8, "Phone", 50},
-          {9, "Agent", 50}, {10, "AgentPhone", 50}, {11, "Comment"}},
-         {},
-         {"Owner:", "Coverage:", "Policy Number:", "Amount:", "Limits:", "Premium:", "Payment Mode:", "Insurance Co:", "Phone:",
-          "Agent:", "Agent Phone:", "Comment/Documents Location:"},
-         {{3, "a lot", "Invalid Amount"}}},
-        {"frmSupplementalInsurance", "SupplementalInsurance", "Supplemental", "Supplemental Insurance Information Of -- ",
-         "&Add New Supplemental Insurance", "Sup_", FamilyMember,
+         "Are you sure you want to delete this umbrella insurance information?", {{3, "a lot", "Invalid Amount"}}},
+        {{"frmSupplementalInsurance", "SupplementalInsurance",
+          {{1, "PolicyType", 50}, {2, "PolicyNumber", 50}, {3, "EffectiveDate", 0, "2003-01-02", "1/2/2003"},
+           {4, "PremiumAmount", 0, "1234.5", "1,234.50"}, {5, "PaymentMethod", 50}, {6, "InsuranceCompany", 50}, {7, "Phone", 50},
+           {8, "Agent", 50}, {9, "AgentPhone", 50}, {10, "Comment"}},
+          {},
+          {"Owner:", "Policy Type:", "Policy Number:", "Effective Date:", "Premium:", "Payment Mode:", "Insurance Co:", "Phone:",
+           "Agent:", "Agent Phone:", "Comment/Documents Location:"}},
+         "Supplemental", "Supplemental Insurance Information Of -- ", "&Add New Supplemental Insurance", "Sup_", FamilyMember,
          "No family member has been entered.  No supplemental insurance information can be created.",
          "Are you sure you want to delete this supplemental insurance information?",
-         {{1, "PolicyType", 50}, {2, "PolicyNumber", 50}, {3, "EffectiveDate", 0, "2003-01-02", "1/2/2003"},
-          {4, "PremiumAmount", 0, "1234.5", "1,234.50"}, {5, "PaymentMethod", 50}, {6, "InsuranceCompany", 50}, {7, "Phone", 50},
-          {8, "Agent", 50}, {9, "AgentPhone", 50}, {10, "Comment"}},
-         {},
-         {"Owner:", "Policy Type:", "Policy Number:", "Effective Date:", "Premium:", "Payment Mode:", "Insurance Co:", "Phone:",
-          "Agent:", "Agent Phone:", "Comment/Documents Location:"},
          {{4, "12x", "Invalid Premium"}, {3, "2/30/2005", "Invalid Effective Date"}}},
     };
     return all;
 }
 
-const ScreenTable& screen(const QString& form) {
-    for (const ScreenTable& s : screens())
-        if (form == QLatin1String(s.form)) return s;
-    qFatal("no such screen");
-}
+const ScreenTable& screen(const QString& form) { return kvtest::findScreen(screens(), form); }
 
 QString table(const QString& form) { return QString::fromLatin1(screen(form).table); }
 
 // One row of the form's table for the member; returns its ID.
 qint64 addRow(const Household& h, const QString& form, const QString& column = QString(), const QVariant& value = QVariant(),
-              const QString& member = QStringLiteral("Ann Smith")) {
-    const QString t = QuoteName(table(form));
-    if (column.isEmpty())
-        Db().execute(QStringLiteral("INSERT INTO %1 (PersonID) VALUES (?)").arg(t), {h.id(member)});
-    else
-        Db().execute(QStringLiteral("INSERT INTO %1 (PersonID, %2) VALUES (?, ?)").arg(t, QuoteName(column)), {h.id(member), value});
-    return Db().scalar(QStringLiteral("SELECT max(ID) FROM %1").arg(t)).toLongLong();
+              const QString& member = Ann) {
+    return kvtest::addRow(table(form), h.id(member), column, value);
 }
 
-QVariant stored(const QString& form, const QString& column, qint64 id) {
-    return Db().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(QuoteName(column), QuoteName(table(form))), {id});
+QVariant stored(const QString& form, const QString& column, qint64 id) { return kvtest::stored(table(form), column, id); }
+
+int rows(const QString& form) { return kvtest::rowCount(table(form)); }
+
+using kvtest::open;
+using kvtest::retype;
+using kvtest::showHost;
+
+// A click on a node of the tree as the mouse makes it; the form's screen, or nullptr.
+RecordScreen* click(MDIHost* host, const QString& key, const QString& form = QString()) {
+    return kvtest::clickNode(host, kvtest::nodeIndex(key), form, true);
 }
 
-int rows(const QString& form) { return Db().scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QuoteName(table(form)))).toInt(); }
-
-// Opens a screen as the main window does, without the main window.
-RecordScreen* open(const QString& form) {
-    auto* f = dynamic_cast<RecordScreen*>(OpenScreen(form));
-    if (f->HasShowMe()) f->ShowMe();
-    f->Show();
-    f->activateWindow();
-    QApplication::processEvents();
-    return f;
-}
-
-MDIHost* showHost() {
-    auto* host = FormInstance<MDIHost>();
-    host->Show();
-    QApplication::processEvents();
-    return host;
-}
-
-void click(MDIHost* host, const QString& key) {
-    const CategoryNode* n = FindNode(key);
-    host->tvTree->setCurrentItem(host->Node(n->index));
-    host->tvTree_NodeClick(n->index);
-    QApplication::processEvents();
-}
-
-// Replaces a box's text by typing, as a person does; letters beyond ASCII come as their text alone.
-void retype(QWidget* box, const QString& text) {
-    box->setFocus();
-    SelectAllText(box);
-    QTest::keyClick(box, Qt::Key_Delete);
-    for (const QChar c : text) {
-        if (c.unicode() < 128) QTest::keyClick(box, c.toLatin1());
-        else QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-void addFormRows() {
-    QTest::addColumn<QString>("form");
-    for (const ScreenTable& s : screens()) QTest::newRow(s.form) << QString::fromLatin1(s.form);
-}
+void addFormRows() { kvtest::addFormRows(screens()); }
 
 QString unexpected(const Household& h) { return h.boxes.unexpectedBoxes().join(QLatin1Char('\n')); }
 
@@ -275,40 +228,17 @@ private slots:
         QFETCH(QString, form);
         const ScreenTable& s = screen(form);
         Household h;
-        h.select(QStringLiteral("Ann Smith"));
+        h.select(Ann);
         const qint64 id = addRow(h, form);
-        for (const Field& fd : s.fields) {
-            const QString column = QString::fromLatin1(fd.column);
-            QVERIFY2(Db().columns(table(form)).contains(column), fd.column);
-            Db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = ?").arg(QuoteName(table(form)), QuoteName(column)),
-                         {fd.stored ? QString::fromLatin1(fd.stored) : column, id});
-        }
-        for (size_t j = 0; j < s.checks.size(); ++j)
-            Db().execute(QStringLiteral("UPDATE %1 SET %2 = 1 WHERE ID = ?").arg(QuoteName(table(form)), QuoteName(QString::fromLatin1(s.checks[j]))), {id});
-        auto* f = open(form);
-        QCOMPARE(f->Caption(), QString::fromLatin1(s.caption) + QStringLiteral("Ann Smith"));
+        RecordScreen* f = nullptr;
+        KV_CHECK(kvtest::checkEveryBoxShowsItsColumn(s, id, Marks::All, &f));
+        QCOMPARE(f->Caption(), QString::fromLatin1(s.caption) + Ann);
         QCOMPARE(f->cmdAdd->text(), QString::fromLatin1(s.add));
-        QCOMPARE(gvAttachmentKey.toString(), QStringLiteral("%1%2_%3").arg(QLatin1String(s.prefix)).arg(h.id(QStringLiteral("Ann Smith"))).arg(id));
+        QCOMPARE(gvAttachmentKey.toString(), QStringLiteral("%1%2_%3").arg(QLatin1String(s.prefix)).arg(h.id(Ann)).arg(id));
         QCOMPARE(f->lblAttachments->text(), QStringLiteral("Attachments:  0"));
-        for (const Field& fd : s.fields) {
-            const QString shown = fd.shown ? QString::fromLatin1(fd.shown) : QString::fromLatin1(fd.column);
-            QVERIFY2(Text(f->txtFields[fd.index]) == shown, fd.column);
-            if (auto* box = qobject_cast<QLineEdit*>(f->txtFields[fd.index]))
-                QVERIFY2(box->maxLength() == (fd.maxLength ? std::max(fd.maxLength, int(shown.size())) : 32767), fd.column);
-        }
-        QCOMPARE(f->chkFields.size(), s.checks.size());
-        for (QCheckBox* c : f->chkFields) QVERIFY(c->isChecked());
-        QStringList printed;
-        for (QLabel* l : f->lblLabels) printed << Text(l);
-        for (QCheckBox* c : f->chkFields) printed << Text(c);
-        QCOMPARE(printed, s.printed);
-        QCOMPARE(f->txtFields.size(), f->lblLabels.size());
 
         // The delete question; No keeps the row.
-        h.boxes.answer(vbNo);
-        QTest::mouseClick(f->cmdDelete, Qt::LeftButton);
-        QCOMPARE(h.boxes.boxes.back().title, QStringLiteral("Delete Confirmation"));
-        QCOMPARE(h.boxes.boxes.back().text, QString::fromLatin1(s.question));
+        KV_CHECK(kvtest::checkDeleteQuestion(h, f, QString::fromLatin1(s.question)));
         QCOMPARE(rows(form), 1);
 
         // A number or a date that leaving its box refuses: the box's own title, and nothing written.
@@ -328,14 +258,9 @@ private slots:
 
         // Saving without an owner: the screen's own message, and it goes on adding.
         h.boxes.clearBoxes();
-        f->cmdAdd_Click();
-        SetText(f->cbFields[0], QString());
-        h.boxes.answer(vbOK);
-        f->cmdUpdate_Click();
+        KV_CHECK(kvtest::checkNoOwnerRefused(h, f, f->cbFields[0], QString::fromLatin1(s.noOwnerTitle), QString::fromLatin1(s.noOwnerText),
+                                             table(form)));
         QCOMPARE(h.titles(), QStringList{QString::fromLatin1(s.noOwnerTitle)});
-        QCOMPARE(h.boxes.boxes.back().text, QString::fromLatin1(s.noOwnerText));
-        QVERIFY(f->mbAdding);
-        QCOMPARE(rows(form), 1);
     }
 
     // Opened from its node on a fresh household: add, save, edit, cancel, print, export, save all,
@@ -346,9 +271,8 @@ private slots:
         const ScreenTable& s = screen(form);
         Household h;
         auto* host = showHost();
-        h.select(QStringLiteral("Ann Smith"));
-        click(host, QString::fromLatin1(s.node));
-        auto* f = dynamic_cast<RecordScreen*>(FindForm(form));
+        h.select(Ann);
+        auto* f = click(host, QString::fromLatin1(s.node), form);
         QVERIFY(f && f->isVisible());
         QVERIFY(f->mbAdding);
         QCOMPARE(Text(f->cbFields[0]), QStringLiteral("Ann Smith"));
@@ -363,7 +287,7 @@ private slots:
         QCOMPARE(stored(form, column, id).toString(), QStringLiteral("First"));
         QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 1 of 1"));
         QVERIFY(host->tvTree->isEnabled());
-        const QString key = QStringLiteral("%1%2_%3").arg(QLatin1String(s.prefix)).arg(h.id(QStringLiteral("Ann Smith"))).arg(id);
+        const QString key = QStringLiteral("%1%2_%3").arg(QLatin1String(s.prefix)).arg(h.id(Ann)).arg(id);
         QCOMPARE(gvAttachmentKey.toString(), key);
 
         // Edit then Cancel keeps the row; Edit then Save stores the change.
@@ -378,42 +302,21 @@ private slots:
         QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 1 of 1"));
 
         // Print, export and save all carry the row.
-        f->mPrint_Click();
-        QCOMPARE(h.boxes.printLog->documents, 1);
-        QVERIFY(h.boxes.printLog->pageLines(1).join(QLatin1Char('\n')).contains(QStringLiteral("Second")));
-        const QString one = h.path(QStringLiteral("one.txt")), all = h.path(QStringLiteral("all.txt"));
-        h.boxes.chooseFile(one);
-        f->mSave_Click();
-        h.boxes.chooseFile(all);
-        f->mSaveAll_Click();
-        for (const QString& path : {one, all}) {
-            QFile file(path);
-            QVERIFY(file.open(QIODevice::ReadOnly));
-            const QString text = QString::fromUtf8(file.readAll());
-            QVERIFY2(text.contains(s.printed.at(1) + QStringLiteral(" - Second")), qPrintable(text));
-        }
+        kvtest::Written written;
+        KV_CHECK(kvtest::printAndExport(h, f, written));
+        QVERIFY(written.page.contains(QStringLiteral("Second")));
+        for (const QString& text : {written.one, written.all}) QVERIFY2(text.contains(s.printed.at(1) + QStringLiteral(" - Second")), qPrintable(text));
 
         // The attachments of the row: its key and owner go to the dialog, the count follows.
-        QString seenKey, seenLabel;
-        QTimer::singleShot(0, [&] {
-            auto* a = FindForm<frmAttach>();
-            if (!a) return;
-            seenKey = a->BugNum();
-            seenLabel = a->lblBugNum->text();
-            Db().execute(QStringLiteral("INSERT INTO Attachments (BugNum, SeqNum, fileName) VALUES (?, 1, 'x.pdf')"), {seenKey});
-            a->cmdClose->click();
+        const kvtest::AttachSeen seen = kvtest::openAttachments(f, [](frmAttach& a) {
+            Db().execute(QStringLiteral("INSERT INTO Attachments (BugNum, SeqNum, fileName) VALUES (?, 1, 'x.pdf')"), {a.BugNum()});
         });
-        f->mAttachments_Click();
-        QCOMPARE(seenKey, key);
-        QCOMPARE(seenLabel, QStringLiteral("Name:  Ann Smith"));
+        QCOMPARE(seen.key, key);
+        QCOMPARE(seen.heading, QStringLiteral("Name:  Ann Smith"));
         QCOMPARE(f->lblAttachments->text(), QStringLiteral("Attachments:  1"));
 
         // Deleting the only row closes the screen.
-        h.boxes.answer(vbYes);
-        QTest::mouseClick(f->cmdDelete, Qt::LeftButton);
-        QCOMPARE(rows(form), 0);
-        QVERIFY(!FindForm(form));
-        QVERIFY2(h.boxes.unexpectedBoxes().isEmpty(), qPrintable(unexpected(h)));
+        kvtest::deleteTheOnlyRow(h, f, table(form));
     }
 
     // What leaving a box accepts, and what Save then stores.
@@ -449,12 +352,7 @@ private slots:
         QFETCH(QVariant, after);
         Household h;
         const qint64 id = addRow(h, form, column, before);
-        auto* f = open(form);
-        QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
-        retype(f->txtFields[index], typed);
-        QTest::mouseClick(f->cmdUpdate, Qt::LeftButton);
-        QVERIFY2(h.boxes.boxes.isEmpty(), qPrintable(unexpected(h)));
-        QVERIFY(!f->mbEditing);
+        KV_CHECK(kvtest::editTypeAndSave(h, open(form), index, typed, QString()));
         QCOMPARE(stored(form, column, id), after);
     }
 
@@ -522,15 +420,14 @@ private slots:
     // its typing. Its State list is filled once per reading and is written only by Save.
     void homeOwnersReloadAtEveryClick() {
         Household h;
-        const qint64 ann = h.id(QStringLiteral("Ann Smith"));
+        const qint64 ann = h.id(Ann);
         Db().execute(QStringLiteral("INSERT INTO HomeInsurance (PersonID, Coverage, State) VALUES (?, 'Main', 'Ohio'), (?, 'Lake', 'Texas')"),
                      {ann, ann});
         Db().execute(QStringLiteral("INSERT INTO LifeInsurance (PersonID, PolicyType) VALUES (?, 'Term')"), {ann});
         auto* host = showHost();
-        h.select(QStringLiteral("Ann Smith"));
+        h.select(Ann);
         const int states = Db().scalar(QStringLiteral("SELECT count(*) FROM LUStates")).toInt();
-        click(host, QStringLiteral("HomeOwners"));
-        auto* f = dynamic_cast<RecordScreen*>(FindForm(QStringLiteral("frmHomeInsurance")));
+        auto* f = click(host, QStringLiteral("HomeOwners"), QStringLiteral("frmHomeInsurance"));
         QVERIFY(f && f->isVisible());
         QCOMPARE(f->Caption(), QStringLiteral("Home Owner's Insurance Of -- Ann Smith"));
         QCOMPARE(f->cbFields[1]->currentText(), QStringLiteral("Ohio"));
@@ -558,8 +455,7 @@ private slots:
         QCOMPARE(Db().scalar(QStringLiteral("SELECT City FROM HomeInsurance WHERE Coverage = 'Cabin'")).toString(), QStringLiteral("Hagåtña"));
 
         // Editing here while another screen is active: the click brings this screen up and reads nothing.
-        click(host, QStringLiteral("Life"));
-        auto* life = FindForm(QStringLiteral("frmLifeInsurance"));
+        auto* life = click(host, QStringLiteral("Life"), QStringLiteral("frmLifeInsurance"));
         f->Show();
         f->cmdFirst_Click();
         QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
@@ -627,12 +523,8 @@ private slots:
     void tabOrder_data() {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QStringList>("order");
-        const QStringList tail{"cmdClose", "cmdDelete", "cmdEdit", "cmdAdd", "cbFields_0"};
-        auto boxes = [](std::initializer_list<int> indexes) {
-            QStringList out;
-            for (int i : indexes) out << QStringLiteral("txtFields_%1").arg(i);
-            return out;
-        };
+        const QStringList tail = kvtest::CommandButtons + QStringList{"cbFields_0"};
+        auto boxes = [](std::initializer_list<int> indexes) { return kvtest::names("txtFields", indexes); };
         QTest::newRow("medical") << "frmMedicalInsurance"
                                  << boxes({1, 2}) + QStringList{"chkFields_0"} + boxes({3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) + tail;
         QTest::newRow("home owner's") << "frmHomeInsurance"
@@ -643,17 +535,7 @@ private slots:
         QFETCH(QStringList, order);
         Household h;
         addRow(h, form);
-        auto* f = open(form);
-        f->findChild<QWidget*>(order.first())->setFocus();
-        QStringList walked;
-        for (int i = 0; i <= order.size(); ++i) {
-            QWidget* w = QApplication::focusWidget();
-            if (w->parentWidget() && w->parentWidget()->inherits("QComboBox")) w = w->parentWidget();
-            walked << w->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QCOMPARE(walked, order + QStringList{order.first()});
-        QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
+        kvtest::checkTabOrder(h, form, order);
     }
 
     // Every control stands inside its frame, clear of its neighbours, wide enough for its text.
@@ -665,20 +547,12 @@ private slots:
         auto* f = open(form);
         for (QPushButton* b : {f->cmdAdd, f->cmdEdit, f->cmdDelete, f->cmdClose})
             QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text().remove(QLatin1Char('&'))) + 12, qPrintable(b->text()));
+        KV_CHECK(kvtest::checkFramesStandApart(f));
         for (QGroupBox* frame : f->frames) {
-            QVERIFY2(frame->geometry().bottom() < f->cmdAdd->geometry().top(), qPrintable(frame->title()));
-            QVERIFY2(frame->geometry().right() < tw(8100), qPrintable(frame->title()));
             QList<QWidget*> shown;
             for (QWidget* w : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
                 if (w->isVisibleTo(f)) shown << w;
-            for (QWidget* w : shown) {
-                const QString name = frame->title() + QStringLiteral(": ") + w->objectName() + QLatin1Char(' ') + Text(w);
-                QVERIFY2(frame->rect().adjusted(tw(60), tw(150), -tw(60), -tw(45)).contains(w->geometry()), qPrintable(name));
-                if (auto* l = qobject_cast<QLabel*>(w)) QVERIFY2(l->width() >= l->sizeHint().width(), qPrintable(name));
-                if (auto* c = qobject_cast<QCheckBox*>(w)) QVERIFY2(c->width() >= c->sizeHint().width(), qPrintable(name));
-                for (QWidget* other : shown)
-                    if (other != w) QVERIFY2(!w->geometry().intersects(other->geometry()), qPrintable(name + QStringLiteral(" / ") + other->objectName()));
-            }
+            KV_CHECK(kvtest::checkWidgetsFit(shown, frame->rect().adjusted(tw(60), tw(150), -tw(60), -tw(45)), frame->title(), true));
         }
     }
 
@@ -693,8 +567,7 @@ private slots:
         {
             auto c = Connection::create(path);
             for (const ScreenDesc& d : descs) {
-                c->execute(QStringLiteral("DROP TABLE %1").arg(QuoteName(d.table)));
-                c->execute(QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY AUTOINCREMENT, PersonID INTEGER)").arg(QuoteName(d.table)));
+                kvtest::stubTable(*c, d.table);
                 c->execute(QStringLiteral("INSERT INTO %1 (PersonID) VALUES (7)").arg(QuoteName(d.table)));
             }
         }

@@ -4,209 +4,156 @@
 #include "core/registry.h"
 #include "db/connection.h"
 #include "mainwindow/mdihost.h"
-#include "mainwindow/nodes.h"
 #include "platform/controls.h"
 #include "records/frmattach.h"
 #include "records/recordscreen.h"
-#include "support/screenfixture.h"
+#include "support/categoryfixture.h"
 
 #include <QApplication>
 #include <QDir>
-#include <QFile>
 #include <QTest>
-#include <QTimer>
 
 using namespace kv;
 using kvtest::Household;
 
 namespace {
 
-// A box of a screen: its column, what it is, what can be typed into it, a stored value and how it shows,
-// and the title of the box that refuses letters in it.
-struct Field {
-    int index;
-    const char* column;
-    char kind;                      // 't' text, 'm' several lines, 'n' number, 'd' date, 's' the State list's copy
-    int maxLength = 0;
-    const char* stored = nullptr;   // nullptr: the column's own name, shown as it is stored
-    const char* shown = nullptr;
-    const char* refusal = nullptr;
-};
+using kvtest::Field;
+using kvtest::Marks;
 
-struct ScreenTable {
-    const char* form;
-    const char* table;
+const QString Ann = QStringLiteral("Ann Smith");
+
+// The shared table of a screen with what these screens add to it.
+struct ScreenTable : kvtest::ScreenTable {
     const char* node;                  // the tree node that opens it
     const char* caption;
     const char* prefix;
     const char* add;
     const char* noun;
-    std::vector<Field> fields;
-    std::vector<const char*> checks;   // the columns of chkFields(0), chkFields(1), ...
-    QStringList printed;               // the labels and captions a printed record lists, in order
 };
 
 const std::vector<ScreenTable>& screens() {
     static const std::vector<ScreenTable> all = {
-        {"frmBonds", "Bonds", "Bonds", "Bonds Information Of -- ", "Bnd_", "&Add New Bond", "bond information",
-         {{1, "Payer", 't', 50}, {2, "Broker", 't', 50}, {3, "Addr", 't', 50}, {4, "City", 't', 50},
-          {5, "State", 's', 0, "Ohio", "Ohio"}, {6, "Zip", 't', 10}, {7, "Phone", 't', 50}, {8, "CUSIP", 't', 9},
-          {9, "BondType", 't', 50}, {10, "Value", 'n', 0, "1234.5", "1,234.50", "Invalid Cost Basis"},
-          {11, "ValuationDate", 'd', 0, "2003-01-02", "1/2/2003", "Invalid Purchase Date"},
-          {12, "MaturityDate", 'd', 0, "2010-12-31", "12/31/2010", "Invalid Maturity"},
-          {13, "InterestDate", 'd', 0, "2005-06-07", "6/7/2005", "Invalid Call Date"},
-          {14, "InterestRate", 'n', 0, "4.25", "4.250", "Invalid Coupon Rate"}, {15, "Comment", 'm'}},
-         {"TaxExempt"},
-         {"Owner:", "Issuer:", "Broker:", "Address:", "City:", "State:", "Zip:", "Phone:", "CUSIP #:", "Bond Type:", "Cost Basis:",
-          "Purchase Date:", "Maturity:", "Call Date:", "Coupon Rate:", "Comment/Documents Location:", "Tax Exempt"}},
-        {"frmTreasuryNotes", "TreasuryNotes", "TreasuryNotes", "Treasury Notes Information Of -- ", "Trn_", "&Add New Treasury Note",
-         "treasury note information",
-         {{1, "Type", 't', 50}, {2, "MaturityDate", 'd', 0, "2010-12-31", "12/31/2010", "Invalid Maturity Date"},
-          {3, "InterestRate", 'n', 0, "4.25", "4.250", "Invalid Coupon Rate"},
-          {4, "InterestDate", 'd', 0, "2005-06-07", "6/7/2005", "Invalid Interest Date"},
-          {5, "Value", 'n', 0, "9800", "9,800.00", "Invalid Cost Basis"},
-          {6, "ValuationDate", 'd', 0, "2003-01-02", "1/2/2003", "Invalid Purchase Date"},
-          {7, "TradingAt", 'n', 0, "9800", "9,800.00", "Invalid Trading At"},
-          {8, "TradingAtDate", 'd', 0, "2004-02-29", "2/29/2004", "Invalid Trading At Date"}, {9, "Comment", 'm'}},
-         {},
-         {"Owner:", "Type:", "Maturity Date:", "Coupon Rate:", "Interest Date:", "Cost Basis:", "Purchase Date:", "Trading At:",
-          "Trading At Date:", "Comment/Documents Location/Where Held:"}},
-        {"frmOtherSecurities", "OtherSecurities", "OtherSecurities", "Other Securities Information Of -- ", "Osc_",
-         "&Add New Investment", "other securities information",
-         {{1, "SecurityType", 't', 50}, {2, "MaturityDate", 'd', 0, "2010-12-31", "12/31/2010", "Invalid Maturity Date"},
-          {3, "Payer", 't', 50}, {4, "InterestRate", 'n', 0, "4.5", "4.500", "Invalid Interest Rate"},
-          {5, "InterestDate", 'd', 0, "2005-06-07", "6/7/2005", "Invalid Interest Date"}, {6, "AccountNumber", 't', 50},
-          {7, "Value", 'n', 0, "750", "750.00", "Invalid Cost Basis"},
-          {8, "ValuationDate", 'd', 0, "2003-01-02", "1/2/2003", "Invalid Purchase Date"}, {9, "Comment", 'm'}},
-         {},
-         {"Owner:", "Type:", "Maturity Date:", "Payer:", "Interest Rate:", "Interest Date:", "Acct #:", "Cost Basis:",
-          "Purchase Date:", "Comment/Documents Location:"}},
-        {"frmAnnuity", "Annuities", "Annuities", "Annuities Information Of -- ", "Ann_", "&Add New Annuity", "annuity information",
-         {{1, "Payer", 't', 50}, {2, "Broker", 't', 50}, {3, "Addr", 't', 50}, {4, "City", 't', 50},
-          {5, "State", 's', 0, "Ohio", "Ohio"}, {6, "Zip", 't', 10}, {7, "Phone", 't', 50}, {8, "PolicyNumber", 't', 9},
-          {9, "AnnuityType", 't', 50}, {10, "Annuitant", 't'}, {11, "Beneficiary", 't'},
-          {12, "PurchaseDate", 'd', 0, "2003-01-02", "1/2/2003", "Invalid Purchase Date"},
-          {13, "MaturityDate", 'd', 0, "2010-12-31", "12/31/2010", "Invalid Maturity"}, {14, "Comment", 'm'}},
-         {"Qualified"},
-         {"Owner:", "Issuer:", "Broker:", "Address:", "City:", "State:", "Zip:", "Phone:", "Policy #:", "Annuity Type:",
-          "Annuitant:", "Beneficiary:", "Purchase Date:", "Maturity:", "Comment/Documents Location:/Qualification Type",
-          "Qualified"}},
-        {"frmSavingsBonds", "SavingsBonds", "SavingsBonds", "Savings Bonds Information Of -- ", "Svb_", "&Add New Savings Bond",
-         "savings bond information",
-         {{1, "Payer", 't', 50}, {2, "MaturityDate", 'd', 0, "2010-12-31", "12/31/2010", "Invalid Maturity Date"},
-          {3, "CUSIP", 't', 0, "0123456789ABCDEF", "0123456789ABCDEF"},
-          {4, "ValuationDate", 'd', 0, "2003-01-02", "1/2/2003", "Invalid Purchase Date"},
-          {5, "FaceValue", 'n', 0, "1250", "1,250.00", "Invalid Market Value"},
-          {6, "Value", 'n', 0, "1000", "1,000.00", "Invalid Cost Basis"},
-          {7, "CouponRate", 'n', 0, "3.5", "3.500", "Invalid Coupon Rate"}, {8, "CoOwner", 't', 50}, {9, "Comment", 'm'}},
-         {},
-         {"Owner:", "Issuer:", "Maturity Date:", "CUSIP #:", "Purchase Date:", "Market Value:", "Cost Basis:", "Coupon Rate:",
-          "CoOwner:", "Comment/Documents Location/Where Held:"}},
-        {"frmStocks", "Stocks", "Stocks", "Stocks Information Of -- ", "Stk_", "&Add New Stock", "stock information",
-         {{1, "Company", 't', 50}, {2, "Broker", 't', 50}, {3, "Addr", 't', 50}, {4, "City", 't', 50},
-          {5, "State", 's', 0, "Ohio", "Ohio"}, {6, "Zip", 't', 10}, {7, "Phone", 't', 50}, {8, "CUSIP", 't', 9},
-          {9, "StockName", 't', 50}, {10, "StockType", 't', 50},
-          {11, "NumberOfShares", 'n', 50, "1500", "1500", "Invalid # Shares"},
-          {12, "ValuePerShare", 'n', 0, "1234.5", "1,234.50", "Invalid Cost Basis"},
-          {13, "ValuationDate", 'd', 0, "2003-01-02", "1/2/2003", "Invalid Purchase Date"}, {14, "Comment", 'm'}},
-         {"Dividend"},
-         {"Owner:", "Company:", "Broker:", "Address:", "City:", "State:", "Zip:", "Phone:", "CUSIP #:", "Stock Name:",
-          "Stock Type:", "# Shares:", "Cost Basis:", "Purchase Date:", "Comment/Documents Location:", "Dividend"}},
-        {"frmMutualFunds", "MutualFunds", "MutualFunds", "Mutual Funds Information Of -- ", "Muf_", "&Add New Mutual Fund",
-         "mutual funds information",
-         {{1, "Company", 't', 50}, {2, "Broker", 't', 50}, {3, "Addr", 't', 50}, {4, "City", 't', 50},
-          {5, "State", 's', 0, "Ohio", "Ohio"}, {6, "Zip", 't', 10}, {7, "Phone", 't'}, {8, "FundName", 't', 50},
-          {9, "FundType", 't'}, {10, "InvestmentStyle", 't', 50},
-          {11, "Value", 'n', 0, "1234.5", "1,234.50", "Invalid Cost Basis"},
-          {12, "ValuationDate", 'd', 0, "2003-01-02", "1/2/2003", "Invalid Purchase Date"},
-          {13, "NumberOwned", 'n', 0, "1234.5", "1,234.500", "Invalid # of Shares"}, {14, "AccountNumber", 't', 50},
-          {15, "Comment", 'm'}},
-         {},
-         {"Owner:", "Company:", "Broker:", "Address:", "City:", "State:", "Zip:", "Phone:", "Fund Name:", "Fund Type:",
-          "Investment Style:", "Cost Basis:", "Purchase Date:", "# of Shares:", "Account #:", "Comment/Documents Location:"}},
-        {"frmBrokerageAcct", "BrokerageAccount", "BrokerageAcct", "Brokerage Account Information Of -- ", "Brk_",
-         "&Add New Brokerage Acct", "brokerage account information",
-         {{1, "FirmName", 't', 50}, {2, "BrokerName", 't', 50}, {3, "Addr", 't', 50}, {4, "Phone", 't', 50},
-          {5, "City", 't', 50}, {6, "State", 's', 0, "Ohio", "Ohio"}, {7, "Zip", 't', 10}, {8, "AccountTitle", 't', 50},
-          {9, "AccountNumber", 't', 50}, {10, "AccountType", 't', 50}, {11, "PriBeneficiary", 't', 50},
-          {12, "Trustee", 't', 50}, {13, "ContBeneficiary", 't', 50}, {14, "SuccessorTrustee", 't', 50}, {15, "Comment", 'm'}},
-         {},
-         {"Owner:", "Firm:", "Broker:", "Address:", "Phone:", "City:", "State:", "Zip:", "Acct Title:", "Acct Number:", "Type:",
-          "Pri. Beneficiary:", "Trustee:", "Cont. Beneficiary:", "Suc. Trustee:", "Comment/Document Locations:"}},
-        {"frmInvestmentStrategy", "InvestmentStrategy", "InvestmentStrategy", "Investment Strategy Information Of -- ", "Ins_",
-         "&Add New Investment Strategy", "investment strategy information",
-         {{1, "InvestmentStrategy", 'm'}},
-         {},
-         {"Family Member:", "Investment Strategy:"}},
+        {{"frmBonds", "Bonds",
+          {{1, "Payer", 50}, {2, "Broker", 50}, {3, "Addr", 50}, {4, "City", 50},
+           {5, "State", 0, "Ohio", "Ohio", 's'}, {6, "Zip", 10}, {7, "Phone", 50}, {8, "CUSIP", 9},
+           {9, "BondType", 50}, {10, "Value", 0, "1234.5", "1,234.50", 'n', "Invalid Cost Basis"},
+           {11, "ValuationDate", 0, "2003-01-02", "1/2/2003", 'd', "Invalid Purchase Date"},
+           {12, "MaturityDate", 0, "2010-12-31", "12/31/2010", 'd', "Invalid Maturity"},
+           {13, "InterestDate", 0, "2005-06-07", "6/7/2005", 'd', "Invalid Call Date"},
+           {14, "InterestRate", 0, "4.25", "4.250", 'n', "Invalid Coupon Rate"}, {15, "Comment", 0, nullptr, nullptr, 'm'}},
+          {"TaxExempt"},
+          {"Owner:", "Issuer:", "Broker:", "Address:", "City:", "State:", "Zip:", "Phone:", "CUSIP #:", "Bond Type:", "Cost Basis:",
+           "Purchase Date:", "Maturity:", "Call Date:", "Coupon Rate:", "Comment/Documents Location:", "Tax Exempt"}},
+         "Bonds", "Bonds Information Of -- ", "Bnd_", "&Add New Bond", "bond information"},
+        {{"frmTreasuryNotes", "TreasuryNotes",
+          {{1, "Type", 50}, {2, "MaturityDate", 0, "2010-12-31", "12/31/2010", 'd', "Invalid Maturity Date"},
+           {3, "InterestRate", 0, "4.25", "4.250", 'n', "Invalid Coupon Rate"},
+           {4, "InterestDate", 0, "2005-06-07", "6/7/2005", 'd', "Invalid Interest Date"},
+           {5, "Value", 0, "9800", "9,800.00", 'n', "Invalid Cost Basis"},
+           {6, "ValuationDate", 0, "2003-01-02", "1/2/2003", 'd', "Invalid Purchase Date"},
+           {7, "TradingAt", 0, "9800", "9,800.00", 'n', "Invalid Trading At"},
+           {8, "TradingAtDate", 0, "2004-02-29", "2/29/2004", 'd', "Invalid Trading At Date"}, {9, "Comment", 0, nullptr, nullptr, 'm'}},
+          {},
+          {"Owner:", "Type:", "Maturity Date:", "Coupon Rate:", "Interest Date:", "Cost Basis:", "Purchase Date:", "Trading At:",
+           "Trading At Date:", "Comment/Documents Location/Where Held:"}},
+         "TreasuryNotes", "Treasury Notes Information Of -- ", "Trn_", "&Add New Treasury Note", "treasury note information"},
+        {{"frmOtherSecurities", "OtherSecurities",
+          {{1, "SecurityType", 50}, {2, "MaturityDate", 0, "2010-12-31", "12/31/2010", 'd', "Invalid Maturity Date"},
+           {3, "Payer", 50}, {4, "InterestRate", 0, "4.5", "4.500", 'n', "Invalid Interest Rate"},
+           {5, "InterestDate", 0, "2005-06-07", "6/7/2005", 'd', "Invalid Interest Date"}, {6, "AccountNumber", 50},
+           {7, "Value", 0, "750", "750.00", 'n', "Invalid Cost Basis"},
+           {8, "ValuationDate", 0, "2003-01-02", "1/2/2003", 'd', "Invalid Purchase Date"}, {9, "Comment", 0, nullptr, nullptr, 'm'}},
+          {},
+          {"Owner:", "Type:", "Maturity Date:", "Payer:", "Interest Rate:", "Interest Date:", "Acct #:", "Cost Basis:",
+           "Purchase Date:", "Comment/Documents Location:"}},
+         "OtherSecurities", "Other Securities Information Of -- ", "Osc_", "&Add New Investment", "other securities information"},
+        {{"frmAnnuity", "Annuities",
+          {{1, "Payer", 50}, {2, "Broker", 50}, {3, "Addr", 50}, {4, "City", 50},
+           {5, "State", 0, "Ohio", "Ohio", 's'}, {6, "Zip", 10}, {7, "Phone", 50}, {8, "PolicyNumber", 9},
+           {9, "AnnuityType", 50}, {10, "Annuitant"}, {11, "Beneficiary"},
+           {12, "PurchaseDate", 0, "2003-01-02", "1/2/2003", 'd', "Invalid Purchase Date"},
+           {13, "MaturityDate", 0, "2010-12-31", "12/31/2010", 'd', "Invalid Maturity"}, {14, "Comment", 0, nullptr, nullptr, 'm'}},
+          {"Qualified"},
+          {"Owner:", "Issuer:", "Broker:", "Address:", "City:", "State:", "Zip:", "Phone:", "Policy #:", "Annuity Type:",
+           "Annuitant:", "Beneficiary:", "Purchase Date:", "Maturity:", "Comment/Documents Location:/Qualification Type",
+           "Qualified"}},
+         "Annuities", "Annuities Information Of -- ", "Ann_", "&Add New Annuity", "annuity information"},
+        {{"frmSavingsBonds", "SavingsBonds",
+          {{1, "Payer", 50}, {2, "MaturityDate", 0, "2010-12-31", "12/31/2010", 'd', "Invalid Maturity Date"},
+           {3, "CUSIP", 0, "0123456789ABCDEF", "0123456789ABCDEF"},
+           {4, "ValuationDate", 0, "2003-01-02", "1/2/2003", 'd', "Invalid Purchase Date"},
+           {5, "FaceValue", 0, "1250", "1,250.00", 'n', "Invalid Market Value"},
+           {6, "Value", 0, "1000", "1,000.00", 'n', "Invalid Cost Basis"},
+           {7, "CouponRate", 0, "3.5", "3.500", 'n', "Invalid Coupon Rate"}, {8, "CoOwner", 50}, {9, "Comment", 0, nullptr, nullptr, 'm'}},
+          {},
+          {"Owner:", "Issuer:", "Maturity Date:", "CUSIP #:", "Purchase Date:", "Market Value:", "Cost Basis:", "Coupon Rate:",
+           "CoOwner:", "Comment/Documents Location/Where Held:"}},
+         "SavingsBonds", "Savings Bonds Information Of -- ", "Svb_", "&Add New Savings Bond", "savings bond information"},
+        {{"frmStocks", "Stocks",
+          {{1, "Company", 50}, {2, "Broker", 50}, {3, "Addr", 50}, {4, "City", 50},
+           {5, "State", 0, "Ohio", "Ohio", 's'}, {6, "Zip", 10}, {7, "Phone", 50}, {8, "CUSIP", 9},
+           {9, "StockName", 50}, {10, "StockType", 50},
+           {11, "NumberOfShares", 50, "1500", "1500", 'n', "Invalid # Shares"},
+           {12, "ValuePerShare", 0, "1234.5", "1,234.50", 'n', "Invalid Cost Basis"},
+           {13, "ValuationDate", 0, "2003-01-02", "1/2/2003", 'd', "Invalid Purchase Date"}, {14, "Comment", 0, nullptr, nullptr, 'm'}},
+          {"Dividend"},
+          {"Owner:", "Company:", "Broker:", "Address:", "City:", "State:", "Zip:", "Phone:", "CUSIP #:", "Stock Name:",
+           "Stock Type:", "# Shares:", "Cost Basis:", "Purchase Date:", "Comment/Documents Location:", "Dividend"}},
+         "Stocks", "Stocks Information Of -- ", "Stk_", "&Add New Stock", "stock information"},
+        {{"frmMutualFunds", "MutualFunds",
+          {{1, "Company", 50}, {2, "Broker", 50}, {3, "Addr", 50}, {4, "City", 50},
+           {5, "State", 0, "Ohio", "Ohio", 's'}, {6, "Zip", 10}, {7, "Phone"}, {8, "FundName", 50},
+           {9, "FundType"}, {10, "InvestmentStyle", 50},
+           {11, "Value", 0, "1234.5", "1,234.50", 'n', "Invalid Cost Basis"},
+           {12, "ValuationDate", 0, "2003-01-02", "1/2/2003", 'd', "Invalid Purchase Date"},
+           {13, "NumberOwned", 0, "1234.5", "1,234.500", 'n', "Invalid # of Shares"}, {14, "AccountNumber", 50},
+           {15, "Comment", 0, nullptr, nullptr, 'm'}},
+          {},
+          {"Owner:", "Company:", "Broker:", "Address:", "City:", "State:", "Zip:", "Phone:", "Fund Name:", "Fund Type:",
+           "Investment Style:", "Cost Basis:", "Purchase Date:", "# of Shares:", "Account #:", "Comment/Documents Location:"}},
+         "MutualFunds", "Mutual Funds Information Of -- ", "Muf_", "&Add New Mutual Fund", "mutual funds information"},
+        {{"frmBrokerageAcct", "BrokerageAccount",
+          {{1, "FirmName", 50}, {2, "BrokerName", 50}, {3, "Addr", 50}, {4, "Phone", 50},
+           {5, "City", 50}, {6, "State", 0, "Ohio", "Ohio", 's'}, {7, "Zip", 10}, {8, "AccountTitle", 50},
+           {9, "AccountNumber", 50}, {10, "AccountType", 50}, {11, "PriBeneficiary", 50},
+           {12, "Trustee", 50}, {13, "ContBeneficiary", 50}, {14, "SuccessorTrustee", 50}, {15, "Comment", 0, nullptr, nullptr, 'm'}},
+          {},
+          {"Owner:", "Firm:", "Broker:", "Address:", "Phone:", "City:", "State:", "Zip:", "Acct Title:", "Acct Number:", "Type:",
+           "Pri. Beneficiary:", "Trustee:", "Cont. Beneficiary:", "Suc. Trustee:", "Comment/Document Locations:"}},
+         "BrokerageAcct", "Brokerage Account Information Of -- ", "Brk_", "&Add New Brokerage Acct", "brokerage account information"},
+        {{"frmInvestmentStrategy", "InvestmentStrategy",
+          {{1, "InvestmentStrategy", 0, nullptr, nullptr, 'm'}},
+          {},
+          {"Family Member:", "Investment Strategy:"}},
+         "InvestmentStrategy", "Investment Strategy Information Of -- ", "Ins_", "&Add New Investment Strategy",
+         "investment strategy information"},
     };
     return all;
 }
 
-const ScreenTable& screen(const QString& form) {
-    for (const ScreenTable& s : screens())
-        if (form == QLatin1String(s.form)) return s;
-    qFatal("no such screen");
-}
+const ScreenTable& screen(const QString& form) { return kvtest::findScreen(screens(), form); }
 
 QString table(const QString& form) { return QString::fromLatin1(screen(form).table); }
 QString str(const char* s) { return QString::fromUtf8(s); }
 
 qint64 addRow(const QString& form, qint64 owner, const QString& column = QString(), const QVariant& value = QVariant()) {
-    const QString t = QuoteName(table(form));
-    if (column.isEmpty())
-        Db().execute(QStringLiteral("INSERT INTO %1 (PersonID) VALUES (?)").arg(t), {owner});
-    else
-        Db().execute(QStringLiteral("INSERT INTO %1 (PersonID, %2) VALUES (?, ?)").arg(t, QuoteName(column)), {owner, value});
-    return Db().scalar(QStringLiteral("SELECT max(ID) FROM %1").arg(t)).toLongLong();
+    return kvtest::addRow(table(form), owner, column, value);
 }
 
-QVariant stored(const QString& form, const QString& column, qint64 id) {
-    return Db().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(QuoteName(column), QuoteName(table(form))), {id});
-}
+QVariant stored(const QString& form, const QString& column, qint64 id) { return kvtest::stored(table(form), column, id); }
 
-int rowCount(const QString& form) { return Db().scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QuoteName(table(form)))).toInt(); }
+int rowCount(const QString& form) { return kvtest::rowCount(table(form)); }
 
-RecordScreen* open(const QString& form) {
-    auto* f = dynamic_cast<RecordScreen*>(OpenScreen(form));
-    f->Show();
-    f->activateWindow();
-    QApplication::processEvents();
-    return f;
-}
-
-// The main window shown with the given member chosen in its selector.
-MDIHost* showHost(const QString& member) {
-    auto* host = FormInstance<MDIHost>();
-    host->Show();
-    QApplication::processEvents();
-    host->cbPerson->setCurrentIndex(host->cbPerson->findText(member));
-    host->cbPerson_Click();
-    return host;
-}
+using kvtest::open;
+using kvtest::retype;
 
 // A click on the form's node of the tree; the screen it opened, or nullptr.
 RecordScreen* clickNode(MDIHost* host, const QString& form) {
-    host->tvTree_NodeClick(FindNode(QString::fromLatin1(screen(form).node))->index);
-    QApplication::processEvents();
-    return dynamic_cast<RecordScreen*>(FindForm(form));
+    return kvtest::clickNode(host, kvtest::nodeIndex(QString::fromLatin1(screen(form).node)), form);
 }
 
-// Replaces a box's whole text by typing, as a person does.
-void retype(QWidget* box, const QString& text) {
-    box->setFocus();
-    SelectAllText(box);
-    QTest::keyClick(box, Qt::Key_Delete);
-    // Letters beyond ASCII come as keys that carry their text.
-    for (const QChar c : text) {
-        if (c.unicode() < 128) QTest::keyClick(box, c.toLatin1());
-        else QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
-}
-
-void addFormRows() {
-    QTest::addColumn<QString>("form");
-    for (const ScreenTable& s : screens()) QTest::newRow(s.form) << QString::fromLatin1(s.form);
-}
+void addFormRows() { kvtest::addFormRows(screens()); }
 
 const QString Owner = QStringLiteral("Zoë O'Brien");   // an apostrophe and a letter beyond ASCII
 
@@ -225,26 +172,14 @@ private slots:
         QFETCH(QString, form);
         Household h;
         const ScreenTable& s = screen(form);
-        const qint64 id = addRow(form, h.id(QStringLiteral("Ann Smith")));
-        for (const Field& fd : s.fields) {
-            const QString column = str(fd.column);
-            QVERIFY2(Db().columns(table(form)).contains(column), fd.column);
-            Db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = ?").arg(QuoteName(table(form)), QuoteName(column)),
-                         {fd.stored ? str(fd.stored) : column, id});
-        }
-        for (size_t j = 0; j < s.checks.size(); ++j)
-            Db().execute(QStringLiteral("UPDATE %1 SET %2 = 1 WHERE ID = ?").arg(QuoteName(table(form)), QuoteName(str(s.checks[j]))), {id});
-        auto* f = open(form);
+        const qint64 id = addRow(form, h.id(Ann));
+        RecordScreen* f = nullptr;
+        KV_CHECK(kvtest::checkEveryBoxShowsItsColumn(s, id, Marks::All, &f));
         QCOMPARE(h.boxes.unexpectedBoxes(), QStringList());
         QStringList refusals;
         for (const Field& fd : s.fields) {
-            QWidget* box = f->txtFields[fd.index];
-            const QString shown = fd.shown ? str(fd.shown) : str(fd.column);
-            QVERIFY2(Text(box) == shown, fd.column);
-            if (auto* line = qobject_cast<QLineEdit*>(box); line && fd.kind != 's')
-                QVERIFY2(line->maxLength() == (fd.maxLength ? std::max(fd.maxLength, int(shown.size())) : 32767), fd.column);
             if (fd.kind == 's') continue;
-            SetText(box, QStringLiteral("abc"));
+            SetText(f->txtFields[fd.index], QStringLiteral("abc"));
             bool cancel = false;
             if (fd.refusal) {
                 refusals << str(fd.refusal);
@@ -255,14 +190,6 @@ private slots:
         }
         QCOMPARE(h.titles(), refusals);
         QCOMPARE(h.boxes.unexpectedBoxes(), QStringList());
-        QCOMPARE(f->chkFields.size(), s.checks.size());
-        for (QCheckBox* c : f->chkFields) QVERIFY(c->isChecked());
-        // The printout and the export list exactly these labels, in this order.
-        QStringList printed;
-        for (QLabel* l : f->lblLabels) printed << Text(l);
-        for (QCheckBox* c : f->chkFields) printed << Text(c);
-        QCOMPARE(printed, s.printed);
-        QCOMPARE(f->txtFields.size(), f->lblLabels.size());
         f->bChange = false;
     }
 
@@ -271,27 +198,19 @@ private slots:
         QFETCH(QString, form);
         const ScreenTable& s = screen(form);
         Household h;
-        const qint64 id = addRow(form, h.id(QStringLiteral("Ann Smith")));
+        const qint64 id = addRow(form, h.id(Ann));
         auto* whole = open(form);
         QCOMPARE(whole->Caption(), str(s.caption) + QStringLiteral("Whole Family"));
         whole->Unload();
-        h.select(QStringLiteral("Ann Smith"));
+        h.select(Ann);
         auto* f = open(form);
         QCOMPARE(f->Caption(), str(s.caption) + QStringLiteral("Ann Smith"));
         QCOMPARE(f->cmdAdd->text(), str(s.add));
-        QCOMPARE(gvAttachmentKey.toString(), QStringLiteral("%1%2_%3").arg(str(s.prefix)).arg(h.id(QStringLiteral("Ann Smith"))).arg(id));
-        h.boxes.answer(vbNo);
-        QTest::mouseClick(f->cmdDelete, Qt::LeftButton);
-        QCOMPARE(h.boxes.boxes.back().title, QStringLiteral("Delete Confirmation"));
-        QCOMPARE(h.boxes.boxes.back().text, QStringLiteral("Are you sure you want to delete this %1?").arg(str(s.noun)));
-        f->cmdAdd_Click();
-        SetText(f->cbFields[0], QString());
-        h.boxes.answer(vbOK);
-        f->cmdUpdate_Click();
-        QCOMPARE(h.titles().last(), QStringLiteral("No Family Member"));
-        QCOMPARE(h.boxes.boxes.back().text, QStringLiteral("No family member has been entered.  No %1 can be created.").arg(str(s.noun)));
-        QVERIFY(f->mbAdding);
-        QCOMPARE(rowCount(form), 1);
+        QCOMPARE(gvAttachmentKey.toString(), QStringLiteral("%1%2_%3").arg(str(s.prefix)).arg(h.id(Ann)).arg(id));
+        KV_CHECK(kvtest::checkDeleteQuestion(h, f, QStringLiteral("Are you sure you want to delete this %1?").arg(str(s.noun))));
+        KV_CHECK(kvtest::checkNoOwnerRefused(h, f, f->cbFields[0], QStringLiteral("No Family Member"),
+                                             QStringLiteral("No family member has been entered.  No %1 can be created.").arg(str(s.noun)),
+                                             table(form)));
         f->cmdCancel_Click();
     }
 
@@ -302,7 +221,7 @@ private slots:
         QFETCH(QString, form);
         const ScreenTable& s = screen(form);
         Household h({Owner, QStringLiteral("Bob Smith")});
-        auto* host = showHost(Owner);
+        auto* host = kvtest::showHost(Owner);
         RecordScreen* f = clickNode(host, form);
         QVERIFY(f && f->isVisible());
         QCOMPARE(f->Caption(), str(s.caption) + Owner);
@@ -354,42 +273,27 @@ private slots:
         QVERIFY(!f->bChange && f->cmdAdd->isVisible());
 
         // Print, Save, Save All.
-        f->mPrint_Click();
-        QCOMPARE(h.boxes.printLog->documents, 1);
-        QVERIFY(h.boxes.printLog->pageLines(1).join(QLatin1Char('\n')).contains(QStringLiteral("The ") + str(s.caption) + Owner));
+        kvtest::Written written;
+        KV_CHECK(kvtest::printAndExport(h, f, written));
+        QVERIFY(written.page.contains(QStringLiteral("The ") + str(s.caption) + Owner));
         const QString record = CreateFileDoc(*f);
         QVERIFY(record.contains(QStringLiteral("1.  %1 - %2").arg(s.printed.front(), Owner)));
-        const QString one = h.path(QStringLiteral("one.txt")), all = h.path(QStringLiteral("all.txt"));
-        h.boxes.chooseFile(one);
-        f->mSave_Click();
-        QVERIFY(QString::fromUtf8(h.read(QStringLiteral("one.txt"))).contains(record));
-        h.boxes.chooseFile(all);
-        f->mSaveAll_Click();
-        QCOMPARE(QString::fromUtf8(h.read(QStringLiteral("all.txt"))), record + QStringLiteral("\r\n\r\n\r\n"));
+        QVERIFY(written.one.contains(record));
+        QCOMPARE(written.all, record + QStringLiteral("\r\n\r\n\r\n"));
 
         // Attachments: the dialog names the owner; a document added there is counted on the screen.
         h.write(QStringLiteral("deed.txt"), "the deed");
-        QString heading;
-        QTimer::singleShot(0, [&h, &heading] {
-            auto* d = FindForm<frmAttach>();
-            if (!d) return;
-            heading = d->lblBugNum->text();
+        const kvtest::AttachSeen seen = kvtest::openAttachments(f, [&h](frmAttach& d) {
             h.boxes.chooseFile(h.path(QStringLiteral("deed.txt")));
             h.boxes.inputAnswers.push_back(QStringLiteral("Deed"));
-            d->cmdAdd_Click();
-            d->cmdClose_Click();
+            d.cmdAdd_Click();
         });
-        f->mAttachments_Click();
-        QCOMPARE(heading, QStringLiteral("Name:  ") + Owner);
+        QCOMPARE(seen.heading, QStringLiteral("Name:  ") + Owner);
         QCOMPARE(gvAttachmentKey.toString(), QStringLiteral("%1%2_%3").arg(str(s.prefix)).arg(h.id(Owner)).arg(id));
         QCOMPARE(f->lblAttachments->text(), QStringLiteral("Attachments:  1"));
 
         // Deleting the only row closes the screen without a word.
-        h.boxes.answer(vbYes);
-        QTest::mouseClick(f->cmdDelete, Qt::LeftButton);
-        QCOMPARE(rowCount(form), 0);
-        QVERIFY(!FindForm(form));
-        QCOMPARE(h.boxes.unexpectedBoxes(), QStringList());
+        KV_CHECK(kvtest::deleteTheOnlyRow(h, f, table(form)));
         host->Unload();
     }
 
@@ -426,23 +330,13 @@ private slots:
         // A row that holds 7 (or the first day of 2001 in a date column) before the edit.
         const bool date = column.endsWith(QLatin1String("Date"));
         const QVariant before = date ? QVariant(QStringLiteral("2001-01-01")) : QVariant(7);
-        const qint64 id = addRow(form, h.id(QStringLiteral("Ann Smith")), column, before);
+        const qint64 id = addRow(form, h.id(Ann), column, before);
         auto* f = open(form);
-        QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
-        QWidget* box = f->txtFields[index];
-        retype(box, typed);
-        h.boxes.answer(vbOK);
-        QTest::mouseClick(f->cmdUpdate, Qt::LeftButton);
+        KV_CHECK(kvtest::editTypeAndSave(h, f, index, typed, refusal));
         if (refusal.isEmpty()) {
-            QCOMPARE(h.titles(), QStringList());
-            QVERIFY(!f->mbEditing);
             QCOMPARE(stored(form, column, id), after);
-            QCOMPARE(Text(box), shown);
+            QCOMPARE(Text(f->txtFields[index]), shown);
         } else {
-            QCOMPARE(h.titles(), QStringList{refusal});
-            QCOMPARE(QApplication::focusWidget(), box);
-            QCOMPARE(SelectedText(box), typed);
-            QVERIFY(f->mbEditing);
             QCOMPARE(stored(form, column, id).toString(), before.toString());
             f->cmdCancel_Click();
         }
@@ -475,7 +369,7 @@ private slots:
         QFETCH(QString, tip);
         QFETCH(bool, onLabel);
         Household h;
-        addRow(form, h.id(QStringLiteral("Ann Smith")));
+        addRow(form, h.id(Ann));
         auto* f = open(form);
         QCOMPARE(f->txtFields[index]->toolTip(), tip);
         QCOMPARE(f->lblLabels[index]->toolTip(), onLabel ? tip : QString());
@@ -495,8 +389,8 @@ private slots:
         QFETCH(QString, form);
         QFETCH(bool, marks);
         Household h;
-        addRow(form, h.id(QStringLiteral("Ann Smith")), QStringLiteral("State"), QStringLiteral("Ohio"));
-        addRow(form, h.id(QStringLiteral("Ann Smith")), QStringLiteral("State"), QStringLiteral("Texas"));
+        addRow(form, h.id(Ann), QStringLiteral("State"), QStringLiteral("Ohio"));
+        addRow(form, h.id(Ann), QStringLiteral("State"), QStringLiteral("Texas"));
         auto* f = open(form);
         QComboBox* state = f->cbFields[1];
         QVERIFY(!f->bChange);
@@ -527,7 +421,7 @@ private slots:
     // Not logged in, a chosen state blocks moves but closing asks nothing.
     void aStockStateChosenWithoutLogin() {
         Household h;
-        addRow(QStringLiteral("frmStocks"), h.id(QStringLiteral("Ann Smith")), QStringLiteral("State"), QStringLiteral("Ohio"));
+        addRow(QStringLiteral("frmStocks"), h.id(Ann), QStringLiteral("State"), QStringLiteral("Ohio"));
         gbLoggedIn = false;
         auto* f = open(QStringLiteral("frmStocks"));
         f->cbFields[1]->setCurrentIndex(0);
@@ -547,10 +441,8 @@ private slots:
         QFETCH(QString, form);
         const bool stays = form == QLatin1String("frmInvestmentStrategy");
         Household h;
-        addRow(form, h.id(QStringLiteral("Ann Smith")));
-        auto* host = FormInstance<MDIHost>();
-        host->Show();
-        QApplication::processEvents();
+        addRow(form, h.id(Ann));
+        auto* host = kvtest::showHost();
         // The count of the table still works; the load's join with the members does not.
         Db().execute(QStringLiteral("ALTER TABLE Person RENAME TO Members"));
         h.boxes.answer(vbOK);
@@ -568,7 +460,7 @@ private slots:
         Household h;
         addRow(QStringLiteral("frmBonds"), h.id(QStringLiteral("Bob Smith")));
         gbLoggedIn = false;
-        h.select(QStringLiteral("Ann Smith"));
+        h.select(Ann);
         h.boxes.answer(vbOK);
         auto* f = open(QStringLiteral("frmBonds"));
         QCOMPARE(h.titles(), QStringList{QStringLiteral("Invalid Login")});
@@ -591,7 +483,7 @@ private slots:
     // "SplashDef.txt", and Save and Save All propose the name chosen last by either.
     void saveAllGuardsAndNames() {
         Household h;
-        addRow(QStringLiteral("frmSavingsBonds"), h.id(QStringLiteral("Ann Smith")), QStringLiteral("Payer"), QStringLiteral("Treasury"));
+        addRow(QStringLiteral("frmSavingsBonds"), h.id(Ann), QStringLiteral("Payer"), QStringLiteral("Treasury"));
         auto* f = open(QStringLiteral("frmSavingsBonds"));
         const QString kept = h.path(QStringLiteral("kept.txt"));
         h.write(QStringLiteral("kept.txt"), "untouched");
@@ -647,18 +539,10 @@ private slots:
     // A file made before the investment screens had columns gains them when it is opened.
     void anOlderFileGainsTheColumns() {
         Household h;
-        for (const ScreenTable& s : screens()) {
-            const QString t = QuoteName(str(s.table));
-            Db().execute(QStringLiteral("DROP TABLE %1").arg(t));
-            Db().execute(QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY AUTOINCREMENT, PersonID INTEGER)").arg(t));
-        }
-        Db().execute(QStringLiteral("INSERT INTO Bonds (PersonID) VALUES (?)"), {h.id(QStringLiteral("Ann Smith"))});
+        for (const ScreenTable& s : screens()) kvtest::stubTable(Db(), str(s.table));
+        Db().execute(QStringLiteral("INSERT INTO Bonds (PersonID) VALUES (?)"), {h.id(Ann)});
         h.openDatabase();
-        for (const ScreenTable& s : screens()) {
-            const QStringList columns = Db().columns(str(s.table));
-            for (const Field& fd : s.fields) QVERIFY2(columns.contains(str(fd.column)), fd.column);
-            for (const char* c : s.checks) QVERIFY2(columns.contains(str(c)), c);
-        }
+        for (const ScreenTable& s : screens()) QCOMPARE(kvtest::missingColumns(Db().columns(str(s.table)), s), QStringList());
         QCOMPARE(rowCount(QStringLiteral("frmBonds")), 1);
         // The added columns keep their kinds: a date, a number and a mark are stored as such.
         auto* f = open(QStringLiteral("frmBonds"));

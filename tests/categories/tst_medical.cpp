@@ -6,116 +6,94 @@
 #include "lists/listfixture.h"
 #include "mainwindow/mdihost.h"
 #include "platform/controls.h"
-#include "records/frmattach.h"
 #include "records/recordscreen.h"
-#include "support/screenfixture.h"
+#include "support/categoryfixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
-#include <QFile>
 #include <QTest>
-#include <QTimer>
 
 using namespace kv;
 using kvtest::Household;
 
 namespace {
 
-// A box of a screen, the column it shows and the limit of what can be typed into it.
-struct Field {
-    int index;
-    const char* column;
-    int maxLength = 0;
-    const char* stored = nullptr;   // nullptr: the column's own name, shown as it is stored
-    const char* shown = nullptr;
-};
+using kvtest::Field;
+using kvtest::Marks;
 
-struct ScreenTable {
-    const char* form;
-    const char* table;
+const QString Ann = QStringLiteral("Ann Smith");
+
+// The shared table of a screen, and whether its rows are the whole family's rather than a member's.
+struct ScreenTable : kvtest::ScreenTable {
     bool familyWide;
-    std::vector<Field> fields;
-    std::vector<const char*> checks;   // the columns of chkFields(0), chkFields(1), ...
-    QStringList printed;               // the labels and captions a printed record lists, in order
 };
 
 const std::vector<ScreenTable>& screens() {
     static const std::vector<ScreenTable> all = {
-        {"frmContacts", "Contacts", true,
-         {{0, "Name"}, {1, "Addr", 50}, {2, "Relationship", 50}, {3, "City", 50}, {5, "Zip", 10}, {6, "Email", 50},
-          {7, "HomePhone", 50}, {8, "OfficePhone", 50}, {9, "Fax", 50}, {10, "CellPhone", 50}, {11, "EmergencyPhone", 50},
-          {12, "Comment"}},
-         {},
-         {"Contact:", "Address:", "Relationship:", "City:", "State:", "Zip:", "Email:", "Home:", "Office:", "Fax:", "Cell:",
-          "Emergency:", "Comment:"}},
-        {"frmDoctors", "Doctors", true,
-         {{0, "Name"}, {1, "Clinic", 50}, {2, "PracticeType", 50}, {3, "AddrLine", 50}, {4, "City", 50}, {6, "Zip", 10},
-          {7, "OfficePhone", 50}, {8, "EmergencyPhone", 50}, {9, "Fax", 50}, {10, "Comment"}},
-         {},
-         {"Doctor:", "Clinic:", "Type:", "Address:", "City:", "State:", "Zip:", "Office:", "Emergency:", "Fax:", "Comment:"}},
-        {"frmFuneral", "Funeral", false,
-         {{1, "Mortuary", 50}, {2, "Phone", 50}, {3, "MortAddrLine1", 50}, {4, "MortCity", 50}, {6, "MortZip", 10},
-          {7, "BodyDisposition", 50}, {8, "Cemetery", 50}, {9, "PlotLoc", 50}, {10, "AddrLine1", 50}, {11, "City", 50},
-          {13, "Zip", 10}, {14, "PlotDeedsLoc"}, {15, "Comment"}},
-         {"BurialInsurance", "PrePaidPlan", "LongTermCare"},
-         {"Family Member:", "Mortuary:", "Phone:", "Address:", "City:", "State:", "Zip:", "Burial Type:", "Cemetery:", "Plot Loc:",
-          "Address:", "City:", "State:", "Zip:", "Plot Deeds Location:", "Comment, Obituary, Headstone:", "Insurance:",
-          "Prepaid Plan:", "Perpetual Care:"}},
-        {"frmLegal", "LegalInfo", false,
-         {{1, "TrustDate", 0, "2003-01-02", "1/2/2003"}, {2, "WillLastChangedDate", 0, "2010-12-31", "12/31/2010"}, {3, "TrustsLoc"},
-          {4, "WillLoc"}, {5, "PattName", 50}, {6, "PattAddr1", 50}, {7, "PattPhone", 50}, {8, "PattCity", 50}, {10, "PattZip", 10},
-          {11, "Comment"}},
-         {"AnyTrusts", "HaveWill", "PowerOfAttorney", "Sued", "SuitSettled", "CurrentlySuing", "InvolvedInLawsuits"},
-         {"Person:", "Trust Date:", "Will Date:", "Trust Location:", "Will Location:", "Power of Attorney Name:", "Address:",
-          "Phone:", "City:", "State:", "Zip:", "Comment/Will and Trust Attorneys:", "Trusts:", "Have Will:",
-          "Power of Attorney Given:", "Sued:", "Suit Settled:", "Currently Suing:", "Other Lawsuits:"}},
-        {"frmShotRecords", "ShotRecords", false,
-         {{1, "HIBDate", 50, "spring 1990", "spring 1990"}, {2, "HEPADate", 50}, {3, "HEPBDate", 50}, {4, "TWINRIXDate", 50},
-          {5, "PNEUMOVAXDate", 50}, {6, "PREVNARDate", 50}, {7, "DTDate", 50}, {8, "MMRDate", 50}, {9, "IPVDate", 50},
-          {10, "VARICELLADate", 50}, {11, "COMVAXDate", 50}, {12, "SMALLPOXDate", 50, "2003-01-02", "2003-01-02"}, {13, "Comment"}},
-         {"ChickenPox", "Diphtheria", "Hepatitis", "Malaria", "Measles", "Mumps", "Pneumonia", "Polio", "Rubella", "ScarletFever",
-          "Tonsillitis", "Tuberculosis", "Typhoid", "WhoopingCough"},
-         {"Family Member:", "HIB:", "Hepatitus A:", "Hepatitus B:", "TWINRIX:", "PNEUMOVAX:", "PREVNAR:", "DT:", "MMR:", "IPV:",
-          "VARICELLA", "COMVAX:", "SMALLPOX:", "Comment/Shot Record Location/Other Illnesses:", "Chicken Pox", "Diphtheria",
-          "Hepatitis", "Malaria", "Measles", "Mumps", "Pneumonia", "Polio", "Rubella ", "Scarlet Fever", "Tonsillitis",
-          "Tuberculosis", "Typhoid", "Whooping Cough"}},
+        {{"frmContacts", "Contacts",
+          {{0, "Name"}, {1, "Addr", 50}, {2, "Relationship", 50}, {3, "City", 50}, {5, "Zip", 10}, {6, "Email", 50},
+           {7, "HomePhone", 50}, {8, "OfficePhone", 50}, {9, "Fax", 50}, {10, "CellPhone", 50}, {11, "EmergencyPhone", 50},
+           {12, "Comment"}},
+          {},
+          {"Contact:", "Address:", "Relationship:", "City:", "State:", "Zip:", "Email:", "Home:", "Office:", "Fax:", "Cell:",
+           "Emergency:", "Comment:"}},
+         true},
+        {{"frmDoctors", "Doctors",
+          {{0, "Name"}, {1, "Clinic", 50}, {2, "PracticeType", 50}, {3, "AddrLine", 50}, {4, "City", 50}, {6, "Zip", 10},
+           {7, "OfficePhone", 50}, {8, "EmergencyPhone", 50}, {9, "Fax", 50}, {10, "Comment"}},
+          {},
+          {"Doctor:", "Clinic:", "Type:", "Address:", "City:", "State:", "Zip:", "Office:", "Emergency:", "Fax:", "Comment:"}},
+         true},
+        {{"frmFuneral", "Funeral",
+          {{1, "Mortuary", 50}, {2, "Phone", 50}, {3, "MortAddrLine1", 50}, {4, "MortCity", 50}, {6, "MortZip", 10},
+           {7, "BodyDisposition", 50}, {8, "Cemetery", 50}, {9, "PlotLoc", 50}, {10, "AddrLine1", 50}, {11, "City", 50},
+           {13, "Zip", 10}, {14, "PlotDeedsLoc"}, {15, "Comment"}},
+          {"BurialInsurance", "PrePaidPlan", "LongTermCare"},
+          {"Family Member:", "Mortuary:", "Phone:", "Address:", "City:", "State:", "Zip:", "Burial Type:", "Cemetery:", "Plot Loc:",
+           "Address:", "City:", "State:", "Zip:", "Plot Deeds Location:", "Comment, Obituary, Headstone:", "Insurance:",
+           "Prepaid Plan:", "Perpetual Care:"}},
+         false},
+        {{"frmLegal", "LegalInfo",
+          {{1, "TrustDate", 0, "2003-01-02", "1/2/2003"}, {2, "WillLastChangedDate", 0, "2010-12-31", "12/31/2010"}, {3, "TrustsLoc"},
+           {4, "WillLoc"}, {5, "PattName", 50}, {6, "PattAddr1", 50}, {7, "PattPhone", 50}, {8, "PattCity", 50}, {10, "PattZip", 10},
+           {11, "Comment"}},
+          {"AnyTrusts", "HaveWill", "PowerOfAttorney", "Sued", "SuitSettled", "CurrentlySuing", "InvolvedInLawsuits"},
+          {"Person:", "Trust Date:", "Will Date:", "Trust Location:", "Will Location:", "Power of Attorney Name:", "Address:",
+           "Phone:", "City:", "State:", "Zip:", "Comment/Will and Trust Attorneys:", "Trusts:", "Have Will:",
+           "Power of Attorney Given:", "Sued:", "Suit Settled:", "Currently Suing:", "Other Lawsuits:"}},
+         false},
+        {{"frmShotRecords", "ShotRecords",
+          {{1, "HIBDate", 50, "spring 1990", "spring 1990"}, {2, "HEPADate", 50}, {3, "HEPBDate", 50}, {4, "TWINRIXDate", 50},
+           {5, "PNEUMOVAXDate", 50}, {6, "PREVNARDate", 50}, {7, "DTDate", 50}, {8, "MMRDate", 50}, {9, "IPVDate", 50},
+           {10, "VARICELLADate", 50}, {11, "COMVAXDate", 50}, {12, "SMALLPOXDate", 50, "2003-01-02", "2003-01-02"}, {13, "Comment"}},
+          {"ChickenPox", "Diphtheria", "Hepatitis", "Malaria", "Measles", "Mumps", "Pneumonia", "Polio", "Rubella", "ScarletFever",
+           "Tonsillitis", "Tuberculosis", "Typhoid", "WhoopingCough"},
+          {"Family Member:", "HIB:", "Hepatitus A:", "Hepatitus B:", "TWINRIX:", "PNEUMOVAX:", "PREVNAR:", "DT:", "MMR:", "IPV:",
+           "VARICELLA", "COMVAX:", "SMALLPOX:", "Comment/Shot Record Location/Other Illnesses:", "Chicken Pox", "Diphtheria",
+           "Hepatitis", "Malaria", "Measles", "Mumps", "Pneumonia", "Polio", "Rubella ", "Scarlet Fever", "Tonsillitis",
+           "Tuberculosis", "Typhoid", "Whooping Cough"}},
+         false},
     };
     return all;
 }
 
-const ScreenTable& screen(const QString& form) {
-    for (const ScreenTable& s : screens())
-        if (form == QLatin1String(s.form)) return s;
-    qFatal("no such screen");
-}
+const ScreenTable& screen(const QString& form) { return kvtest::findScreen(screens(), form); }
 
 QString table(const QString& form) { return QString::fromLatin1(screen(form).table); }
-int rows(const QString& form) { return Db().scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QuoteName(table(form)))).toInt(); }
+int rows(const QString& form) { return kvtest::rowCount(table(form)); }
 
 // One row of the form's table: Ann's on a member's screen, a named one on a family-wide screen.
 qint64 addRow(const Household& h, const QString& form, const QString& column = QString(), const QVariant& value = QVariant()) {
-    const QString t = QuoteName(table(form));
     const bool wide = screen(form).familyWide;
     const QString first = wide ? QStringLiteral("Name") : QStringLiteral("PersonID");
-    const QVariant firstValue = wide ? QVariant(QStringLiteral("Somebody")) : QVariant(h.id(QStringLiteral("Ann Smith")));
-    if (column.isEmpty() || column == first)
-        Db().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?)").arg(t, first), {column.isEmpty() ? firstValue : value});
-    else
-        Db().execute(QStringLiteral("INSERT INTO %1 (%2, %3) VALUES (?, ?)").arg(t, first, QuoteName(column)), {firstValue, value});
-    return Db().lastInsertId();
+    const QVariant firstValue = wide ? QVariant(QStringLiteral("Somebody")) : QVariant(h.id(Ann));
+    if (column.isEmpty() || column == first) return kvtest::insertRow(table(form), {first}, {column.isEmpty() ? firstValue : value});
+    return kvtest::insertRow(table(form), {first, column}, {firstValue, value});
 }
 
-QVariant stored(const QString& form, const QString& column, qint64 id) {
-    return Db().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(QuoteName(column), QuoteName(table(form))), {id});
-}
+QVariant stored(const QString& form, const QString& column, qint64 id) { return kvtest::stored(table(form), column, id); }
 
-RecordScreen* open(const QString& form) {
-    auto* f = dynamic_cast<RecordScreen*>(OpenScreen(form));
-    f->Show();
-    f->activateWindow();
-    QApplication::processEvents();
-    return f;
-}
+using kvtest::open;
 
 void contacts(const QStringList& names) {
     int n = 0;
@@ -129,40 +107,7 @@ QStringList entries(const QComboBox* box) {
     return out;
 }
 
-// What the attachments dialog was given when it opened: its key and heading; it is closed at once.
-struct AttachSeen {
-    QString key, heading;
-};
-AttachSeen openAttachments(RecordScreen* f) {
-    AttachSeen seen;
-    QTimer::singleShot(0, [&seen] {
-        if (auto* a = FindForm<frmAttach>()) {
-            seen = {a->BugNum(), a->lblBugNum->text()};
-            a->cmdClose_Click();
-        }
-    });
-    f->mAttachments_Click();
-    return seen;
-}
-
-// Types the text key by key, letters beyond ASCII too.
-void type(QWidget* w, const QString& text) {
-    for (const QChar c : text) {
-        const auto key = c.unicode() < 128 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
-        QTest::sendKeyEvent(QTest::Click, w, key, QString(c), Qt::NoModifier);
-    }
-}
-
-QString fileText(const QString& path) {
-    QFile file(path);
-    file.open(QIODevice::ReadOnly);
-    return QString::fromUtf8(file.readAll());
-}
-
-void addFormRows() {
-    QTest::addColumn<QString>("form");
-    for (const ScreenTable& s : screens()) QTest::newRow(s.form) << QString::fromLatin1(s.form);
-}
+void addFormRows() { kvtest::addFormRows(screens()); }
 
 }  // namespace
 
@@ -176,31 +121,7 @@ private slots:
     void everyBoxShowsItsColumn() {
         QFETCH(QString, form);
         Household h;
-        const ScreenTable& s = screen(form);
-        const qint64 id = addRow(h, form);
-        for (const Field& fd : s.fields) {
-            const QString column = QString::fromLatin1(fd.column);
-            QVERIFY2(Db().columns(table(form)).contains(column), fd.column);
-            Db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = ?").arg(QuoteName(table(form)), QuoteName(column)),
-                         {fd.stored ? QString::fromLatin1(fd.stored) : column, id});
-        }
-        for (size_t j = 0; j < s.checks.size(); ++j)
-            Db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = ?").arg(QuoteName(table(form)), QuoteName(QString::fromLatin1(s.checks[j]))),
-                         {int(j % 2), id});
-        auto* f = open(form);
-        for (const Field& fd : s.fields) {
-            const QString shown = fd.shown ? QString::fromLatin1(fd.shown) : QString::fromLatin1(fd.column);
-            QVERIFY2(Text(f->txtFields[fd.index]) == shown, fd.column);
-            if (auto* box = qobject_cast<QLineEdit*>(f->txtFields[fd.index]))
-                QVERIFY2(box->maxLength() == (fd.maxLength ? fd.maxLength : 32767), fd.column);
-        }
-        QCOMPARE(f->chkFields.size(), s.checks.size());
-        for (size_t j = 0; j < s.checks.size(); ++j) QVERIFY2(f->chkFields[j]->isChecked() == bool(j % 2), s.checks[j]);
-        // The printout and the export list exactly these labels, in this order.
-        QStringList printed;
-        for (QLabel* l : f->lblLabels) printed << Text(l);
-        for (QCheckBox* c : f->chkFields) printed << Text(c);
-        QCOMPARE(printed, s.printed);
+        KV_CHECK(kvtest::checkEveryBoxShowsItsColumn(screen(form), addRow(h, form), Marks::FromSecond));
         QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
     }
 
@@ -239,27 +160,19 @@ private slots:
         QFETCH(QString, refusal);
         QFETCH(QString, question);
         Household h;
-        h.select(QStringLiteral("Ann Smith"));
+        h.select(Ann);
         const bool wide = screen(form).familyWide;
         const qint64 id = addRow(h, form);
         auto* f = open(form);
         QCOMPARE(f->Caption(), caption);
         QCOMPARE(f->cmdAdd->text(), add);
         // A row of the whole family is keyed by no member, so its documents follow it under any selection.
-        QCOMPARE(gvAttachmentKey.toString(), QStringLiteral("%1%2_%3").arg(prefix).arg(wide ? 0 : h.id(QStringLiteral("Ann Smith"))).arg(id));
-        h.boxes.answer(vbNo);
-        QTest::mouseClick(f->cmdDelete, Qt::LeftButton);
-        QCOMPARE(h.boxes.boxes.back().text, question);
-        f->cmdAdd_Click();
+        QCOMPARE(gvAttachmentKey.toString(), QStringLiteral("%1%2_%3").arg(prefix).arg(wide ? 0 : h.id(Ann)).arg(id));
+        KV_CHECK(kvtest::checkDeleteQuestion(h, f, question));
         // Nothing named: the name box of a family-wide screen, else the owner.
-        SetText(wide ? static_cast<QWidget*>(f->txtFields[0]) : f->cbFields[0], QString());
-        h.boxes.answer(vbOK);
-        f->cmdUpdate_Click();
-        QCOMPARE(h.titles().last(), refusalTitle);
-        QCOMPARE(h.boxes.boxes.back().text, refusal);
-        QVERIFY(f->mbAdding);
+        KV_CHECK(kvtest::checkNoOwnerRefused(h, f, wide ? static_cast<QWidget*>(f->txtFields[0]) : f->cbFields[0], refusalTitle, refusal,
+                                             table(form)));
         QVERIFY(!h.treeEnabled);
-        QCOMPARE(rows(form), 1);
         QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
     }
 
@@ -284,12 +197,8 @@ private slots:
         QFETCH(QString, column);
         Household h;
         const bool wide = screen(form).familyWide;
-        auto* host = FormInstance<MDIHost>();
-        host->Show();
-        QApplication::processEvents();
-        host->tvTree_NodeClick(node);
-        QApplication::processEvents();
-        auto* f = dynamic_cast<RecordScreen*>(FindForm(form));
+        auto* host = kvtest::showHost();
+        auto* f = kvtest::clickNode(host, node, form);
         QVERIFY(f && f->IsLoaded());
         QVERIFY(f->mbAdding);
         QVERIFY(!host->tvTree->isEnabled());
@@ -318,26 +227,19 @@ private slots:
         QCOMPARE(stored(form, column, id).toString(), QStringLiteral("Second"));
 
         const QString line = Text(f->lblLabels[probe]) + QStringLiteral(" - Second");
-        f->mPrint_Click();
-        QCOMPARE(h.boxes.printLog->documents, 1);
-        QVERIFY(h.boxes.printLog->pageLines(1).join(QLatin1Char('\n')).contains(QStringLiteral("Second")));
-        h.boxes.chooseFile(h.path(QStringLiteral("one.txt")));
-        f->mSave_Click();
-        QVERIFY(fileText(h.path(QStringLiteral("one.txt"))).contains(line));
-        h.boxes.chooseFile(h.path(QStringLiteral("all.txt")));
-        f->mSaveAll_Click();
-        QVERIFY(fileText(h.path(QStringLiteral("all.txt"))).contains(line));
-        const AttachSeen seen = openAttachments(f);
-        QCOMPARE(seen.key, QStringLiteral("%1%2_%3").arg(f->desc().keyPrefix).arg(wide ? 0 : h.id(QStringLiteral("Ann Smith"))).arg(id));
+        kvtest::Written written;
+        KV_CHECK(kvtest::printAndExport(h, f, written));
+        QVERIFY(written.page.contains(QStringLiteral("Second")));
+        QVERIFY(written.one.contains(line));
+        QVERIFY(written.all.contains(line));
+        const kvtest::AttachSeen seen = kvtest::openAttachments(f);
+        QCOMPARE(seen.key, QStringLiteral("%1%2_%3").arg(f->desc().keyPrefix).arg(wide ? 0 : h.id(Ann)).arg(id));
         // The family-wide screens leave the dialog its own heading.
         QCOMPARE(seen.heading, wide ? QStringLiteral("Name: ") + gsPersonName : QStringLiteral("Name:  Ann Smith"));
 
-        h.boxes.answer(vbYes);
-        QTest::mouseClick(f->cmdDelete, Qt::LeftButton);
-        QCOMPARE(rows(form), 0);
+        KV_CHECK(kvtest::deleteTheOnlyRow(h, f, table(form)));
         QVERIFY(!f->IsLoaded());
         QVERIFY(host->tvTree->isEnabled());
-        QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
         host->Unload();
     }
 
@@ -513,7 +415,7 @@ private slots:
             const QString text = QStringLiteral("Zoë O'Neil-Ångström %1 ").arg(fd.index).repeated(4);
             f->txtFields[fd.index]->setFocus();
             SelectAllText(f->txtFields[fd.index]);
-            type(f->txtFields[fd.index], text);
+            kvtest::typeKeys(f->txtFields[fd.index], text);
             typed.push_back({&fd, fd.maxLength ? text.left(fd.maxLength) : text});
         }
         f->cmdUpdate_Click();
@@ -553,7 +455,7 @@ private slots:
     void theFuneralHasAStateForEachAddress() {
         Household h;
         Db().execute(QStringLiteral("INSERT INTO Funeral (PersonID, MortState, State) VALUES (?, 'Ohio', 'Texas')"),
-                     {h.id(QStringLiteral("Ann Smith"))});
+                     {h.id(Ann)});
         auto* f = open(QStringLiteral("frmFuneral"));
         QCOMPARE(f->cbFields[1]->currentText(), QStringLiteral("Ohio"));
         QCOMPARE(f->cbFields[2]->currentText(), QStringLiteral("Texas"));
@@ -611,28 +513,14 @@ private slots:
         QFETCH(QVariant, after);
         Household h;
         Db().execute(QStringLiteral("INSERT INTO LegalInfo (PersonID, TrustDate, WillLastChangedDate) VALUES (?, '1999-05-06', '2001-01-01')"),
-                     {h.id(QStringLiteral("Ann Smith"))});
-        auto* f = open(QStringLiteral("frmLegal"));
-        QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
-        QWidget* box = f->txtFields[index];
-        box->setFocus();
-        SelectAllText(box);
-        QTest::keyClick(box, Qt::Key_Delete);
-        QTest::keyClicks(box, typed);
-        h.boxes.answer(vbOK);
-        QTest::mouseClick(f->cmdUpdate, Qt::LeftButton);
+                     {h.id(Ann)});
+        KV_CHECK(kvtest::editTypeAndSave(h, open(QStringLiteral("frmLegal")), index, typed, refusal));
         const auto row = Db().rows(QStringLiteral("SELECT TrustDate, WillLastChangedDate FROM LegalInfo")).front();
         const QVariant before = index == 1 ? QVariant("1999-05-06") : QVariant("2001-01-01");
         if (refusal.isEmpty()) {
-            QCOMPARE(h.titles(), QStringList());
-            QVERIFY(!f->mbEditing);
             QCOMPARE(row[index - 1], after);
             QCOMPARE(row[2 - index], index == 1 ? QVariant("2001-01-01") : QVariant("1999-05-06"));
         } else {
-            QCOMPARE(h.titles(), QStringList{refusal});
-            QCOMPARE(QApplication::focusWidget(), box);
-            QCOMPARE(SelectedText(box), typed);
-            QVERIFY(f->mbEditing);
             QCOMPARE(row[index - 1], before);
         }
     }
@@ -642,11 +530,9 @@ private slots:
         Household h;
         for (const char* date : {"2003-01-02", "2004-02-03"})
             Db().execute(QStringLiteral("INSERT INTO LegalInfo (PersonID, TrustDate) VALUES (?, ?)"),
-                         {h.id(QStringLiteral("Ann Smith")), QString::fromLatin1(date)});
-        auto* host = FormInstance<MDIHost>();
-        host->Show();
-        host->tvTree_NodeClick(57);
-        auto* f = dynamic_cast<RecordScreen*>(FindForm(QStringLiteral("frmLegal")));
+                         {h.id(Ann), QString::fromLatin1(date)});
+        auto* host = kvtest::showHost();
+        auto* f = kvtest::clickNode(host, 57, QStringLiteral("frmLegal"));
         QVERIFY(f);
         f->cmdNext_Click();
         QCOMPARE(Text(f->txtFields[1]), QStringLiteral("2/3/2004"));
@@ -676,12 +562,9 @@ private slots:
         Household h;
         Db().execute(QStringLiteral("INSERT INTO ShotRecords (PersonID, HIBDate) VALUES (?, 'Bob''s')"), {h.id(QStringLiteral("Bob Smith"))});
         gbLoggedIn = false;
-        auto* host = FormInstance<MDIHost>();
-        host->Show();
-        h.select(QStringLiteral("Ann Smith"));
-        host->tvTree_NodeClick(71);
-        QApplication::processEvents();
-        auto* f = dynamic_cast<RecordScreen*>(FindForm(QStringLiteral("frmShotRecords")));
+        auto* host = kvtest::showHost();
+        h.select(Ann);
+        auto* f = kvtest::clickNode(host, 71, QStringLiteral("frmShotRecords"));
         QVERIFY(f && f->IsLoaded());
         QVERIFY(!f->mbAdding && f->cmdAdd->isVisible());
         QCOMPARE(Text(f->txtFields[1]), QString());
@@ -704,18 +587,14 @@ private slots:
         Household h;
         const QStringList tables{"Contacts", "Doctors", "Funeral", "LegalInfo", "ShotRecords"};
         for (const QString& t : tables) {
-            Db().execute(QStringLiteral("DROP TABLE %1").arg(t));
-            const QString columns = t == QLatin1String("Contacts") ? QStringLiteral("ID INTEGER PRIMARY KEY AUTOINCREMENT")
-                                    : t == QLatin1String("Doctors") ? QStringLiteral("ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT")
-                                                                    : QStringLiteral("ID INTEGER PRIMARY KEY AUTOINCREMENT, PersonID INTEGER");
-            Db().execute(QStringLiteral("CREATE TABLE %1 (%2)").arg(t, columns));
+            kvtest::stubTable(Db(), t, t == QLatin1String("Contacts")  ? QStringLiteral("ID INTEGER PRIMARY KEY AUTOINCREMENT")
+                                      : t == QLatin1String("Doctors") ? QStringLiteral("ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT")
+                                                                      : QStringLiteral("ID INTEGER PRIMARY KEY AUTOINCREMENT, PersonID INTEGER"));
             Db().execute(QStringLiteral("INSERT INTO %1 (ID) VALUES (7)").arg(t));
         }
         h.openDatabase();
         for (const ScreenTable& s : screens()) {
-            const QStringList have = Db().columns(QString::fromLatin1(s.table));
-            for (const Field& fd : s.fields) QVERIFY2(have.contains(QString::fromLatin1(fd.column)), fd.column);
-            for (const char* c : s.checks) QVERIFY2(have.contains(QString::fromLatin1(c)), c);
+            QCOMPARE(kvtest::missingColumns(Db().columns(QString::fromLatin1(s.table)), s), QStringList());
             QCOMPARE(rows(QString::fromLatin1(s.form)), 1);
         }
         QVERIFY(Db().scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE name = 'Contacts_Name'")).toInt() == 1);
@@ -725,12 +604,8 @@ private slots:
     void tabOrder_data() {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QStringList>("order");
-        const QStringList buttons{"cmdClose", "cmdDelete", "cmdEdit", "cmdAdd"};
-        auto names = [](const char* kind, std::initializer_list<int> indexes) {
-            QStringList out;
-            for (int i : indexes) out << QStringLiteral("%1_%2").arg(QLatin1String(kind)).arg(i);
-            return out;
-        };
+        const QStringList buttons = kvtest::CommandButtons;
+        using kvtest::names;
         QTest::newRow("contacts") << "frmContacts"
                                   << QStringList{"cbSelect"} + names("txtFields", {0, 1, 3}) + QStringList{"cbFields_0"} +
                                          names("txtFields", {5, 2, 6, 7, 8, 9, 10, 11, 12}) + buttons;
@@ -755,19 +630,7 @@ private slots:
         QFETCH(QStringList, order);
         Household h;
         addRow(h, form);
-        auto* f = open(form);
-        f->findChild<QWidget*>(order.first())->setFocus();
-        QStringList walked;
-        for (int i = 0; i <= order.size(); ++i) {
-            QWidget* w = QApplication::focusWidget();
-            // An editable drop-down takes the focus in its text part.
-            if (w->parentWidget() && w->parentWidget()->inherits("QComboBox")) w = w->parentWidget();
-            walked << w->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QCOMPARE(walked, order + QStringList{order.first()});
-        QVERIFY(!f->bChange);
-        QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
+        kvtest::checkTabOrder(h, form, order);
     }
 };
 

@@ -7,15 +7,12 @@
 #include "mainwindow/nodes.h"
 #include "platform/apperror.h"
 #include "platform/controls.h"
-#include "records/frmattach.h"
 #include "records/recordscreen.h"
-#include "support/screenfixture.h"
+#include "support/categoryfixture.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QTimer>
 #include <QToolButton>
 
 using namespace kv;
@@ -26,24 +23,14 @@ namespace {
 const QString Ann = QStringLiteral("Ann Smith");
 const QString Zoe = QStringLiteral("Zoë O'Neil");
 
-// A box of a screen, the column it shows and the limit of what can be typed into it.
-struct Field {
-    int index;
-    const char* column;
-    int maxLength = 0;
-    const char* stored = nullptr;   // nullptr: the column's own name, shown as it is stored
-    const char* shown = nullptr;
-};
+using kvtest::Field;
+using kvtest::Marks;
 
-struct ScreenTable {
-    const char* form;
-    const char* node;
-    const char* table;
+// The shared table of a screen with what these screens add to it.
+struct ScreenTable : kvtest::ScreenTable {
+    const char* node;                  // the key of the tree node that opens it
     int kind;                          // the Type of its rows; 0: the table is its own
     int text;                          // a text box the whole cycle types into
-    std::vector<Field> fields;
-    std::vector<const char*> checks;   // the columns of chkFields(0), chkFields(1), ...
-    QStringList printed;               // the labels and captions a printed record lists, in order
 };
 
 std::vector<Field> debtFields(bool loanNumber, int freeLimit) {
@@ -74,48 +61,48 @@ const QStringList supportLabels = {"Person:", "Pay To:", "Phone:", "Address:", "
 
 const std::vector<ScreenTable>& screens() {
     static const std::vector<ScreenTable> all = {
-        {"frmLoans", "Loans", "Obligations", 3, 1, debtFields(true, 0), {}, debtLabels("Borrowed From:", true)},
-        {"frmMortgages", "Mortgages", "Obligations", 4, 1, debtFields(true, 50), {"PMI"},
-         debtLabels("Mortgage Holder:", true) << "PMI"},
-        {"frmTheyOweYou", "TheyOweYou", "Obligations", 2, 1, debtFields(false, 50), {}, debtLabels("Name:", false)},
-        {"frmAlimony", "Alimony", "AlimonyChildSupport", 1, 1, supportFields, {}, supportLabels},
-        {"frmChildSupport", "ChildSupport", "AlimonyChildSupport", 2, 1, supportFields, {}, supportLabels},
-        {"frmHomesRented", "Renter", "HomeRented", 0, 2,
-         {{1, "Type", 50}, {2, "Description", 50}, {3, "Addr", 50}, {4, "City", 50}, {5, "State", 0, "Iowa", "Iowa"}, {6, "Zip", 10},
-          {7, "RentalAmount", 0, "950", "950.00"}, {8, "HowWhenPaid", 50}, {9, "LengthOfLease", 50}, {10, "LandLord", 50},
-          {11, "LLPhone", 50}, {12, "LLAddr", 50}, {13, "LLCity", 50}, {14, "LLState", 0, "Utah", "Utah"}, {15, "LLZip", 10},
-          {16, "Comment"}},
-         {"CanBeSubleased", "RenterInsurance"},
-         {"Renter:", "Type:", "Description:", "Address:", "City:", "State:", "Zip:", "Rent:", "When Paid:", "Length of Lease:",
-          "Landlord:", "Phone:", "Address:", "City:", "State:", "Zip:", "Comment/Documents Locations:", "Can Be Subleased:",
-          "Has Renter Insurance:"}},
-        {"frmCreditCards", "CreditCards", "CreditCards", 0, 1,
-         {{1, "CardType", 50}, {2, "AcctNumber", 50}, {3, "Limit", 0, "5000", "5,000.00"}, {4, "ExpirationDate", 5, "13/99", "13/99"},
-          {5, "InterestRate", 0, "18.9", "18.900"}, {6, "LostStolenPhone", 50}, {7, "Institution", 50}, {8, "Phone", 50},
-          {9, "Addr", 50}, {10, "City", 50}, {11, "State", 0, "Maine", "Maine"}, {12, "Zip", 10}, {13, "Comment"}},
-         {"Insurance"},
-         {"Owner:", "Card Type:", "Account #:", "Limit:", "Exp. Date:", "Interest Rate:", "Lost/Stolen Phone:", "Institution:",
-          "Phone:", "Address:", "City:", "State:", "Zip:", "Comment/Additional Names:", "Insurance"}},
-        {"frmSocialSecurity", "SocSec", "SocialSecurity", 0, 2, {{1, "MonthlyBenefit", 0, "1234.5", "1,234.50"}, {2, "Comment"}},
-         {"Collecting", "Retirement", "Disability", "Dependent", "Survivor"},
-         {"Person:", "Monthly Benefit:", "Comment:", "Collecting Social Security", "Retirement", "Disability", "Dependent",
-          "Survivor"}},
-        {"frmTaxes", "Taxes", "Taxes", 0, 1,
-         {{1, "Company", 50}, {2, "Phone", 50}, {3, "Addr", 50}, {4, "City", 50}, {5, "State", 0, "Idaho", "Idaho"}, {6, "Zip", 10},
-          {7, "TaxPreparer", 50}, {8, "TPPhone", 50}, {9, "Amount", 0, "1234.5", "1,234.50"}, {10, "To", 50}, {11, "For", 50},
-          {12, "Comment"}},
-         {"OutstandingTaxes"},
-         {"Person:", "Company:", "Phone:", "Address:", "City:", "State:", "Zip:", "Tax Preparer:", "Tax Preparer Phone:",
-          "Amount Owed:", "To:", "Year(s):", "Comment/Deductions/Documents Location:", "Outstanding Taxes"}},
+        {{"frmLoans", "Obligations", debtFields(true, 0), {}, debtLabels("Borrowed From:", true)}, "Loans", 3, 1},
+        {{"frmMortgages", "Obligations", debtFields(true, 50), {"PMI"}, debtLabels("Mortgage Holder:", true) << "PMI"}, "Mortgages", 4, 1},
+        {{"frmTheyOweYou", "Obligations", debtFields(false, 50), {}, debtLabels("Name:", false)}, "TheyOweYou", 2, 1},
+        {{"frmAlimony", "AlimonyChildSupport", supportFields, {}, supportLabels}, "Alimony", 1, 1},
+        {{"frmChildSupport", "AlimonyChildSupport", supportFields, {}, supportLabels}, "ChildSupport", 2, 1},
+        {{"frmHomesRented", "HomeRented",
+          {{1, "Type", 50}, {2, "Description", 50}, {3, "Addr", 50}, {4, "City", 50}, {5, "State", 0, "Iowa", "Iowa"}, {6, "Zip", 10},
+           {7, "RentalAmount", 0, "950", "950.00"}, {8, "HowWhenPaid", 50}, {9, "LengthOfLease", 50}, {10, "LandLord", 50},
+           {11, "LLPhone", 50}, {12, "LLAddr", 50}, {13, "LLCity", 50}, {14, "LLState", 0, "Utah", "Utah"}, {15, "LLZip", 10},
+           {16, "Comment"}},
+          {"CanBeSubleased", "RenterInsurance"},
+          {"Renter:", "Type:", "Description:", "Address:", "City:", "State:", "Zip:", "Rent:", "When Paid:", "Length of Lease:",
+           "Landlord:", "Phone:", "Address:", "City:", "State:", "Zip:", "Comment/Documents Locations:", "Can Be Subleased:",
+           "Has Renter Insurance:"}},
+         "Renter", 0, 2},
+        {{"frmCreditCards", "CreditCards",
+          {{1, "CardType", 50}, {2, "AcctNumber", 50}, {3, "Limit", 0, "5000", "5,000.00"}, {4, "ExpirationDate", 5, "13/99", "13/99"},
+           {5, "InterestRate", 0, "18.9", "18.900"}, {6, "LostStolenPhone", 50}, {7, "Institution", 50}, {8, "Phone", 50},
+           {9, "Addr", 50}, {10, "City", 50}, {11, "State", 0, "Maine", "Maine"}, {12, "Zip", 10}, {13, "Comment"}},
+          {"Insurance"},
+          {"Owner:", "Card Type:", "Account #:", "Limit:", "Exp. Date:", "Interest Rate:", "Lost/Stolen Phone:", "Institution:",
+           "Phone:", "Address:", "City:", "State:", "Zip:", "Comment/Additional Names:", "Insurance"}},
+         "CreditCards", 0, 1},
+        {{"frmSocialSecurity", "SocialSecurity",
+          {{1, "MonthlyBenefit", 0, "1234.5", "1,234.50"}, {2, "Comment"}},
+          {"Collecting", "Retirement", "Disability", "Dependent", "Survivor"},
+          {"Person:", "Monthly Benefit:", "Comment:", "Collecting Social Security", "Retirement", "Disability", "Dependent",
+           "Survivor"}},
+         "SocSec", 0, 2},
+        {{"frmTaxes", "Taxes",
+          {{1, "Company", 50}, {2, "Phone", 50}, {3, "Addr", 50}, {4, "City", 50}, {5, "State", 0, "Idaho", "Idaho"}, {6, "Zip", 10},
+           {7, "TaxPreparer", 50}, {8, "TPPhone", 50}, {9, "Amount", 0, "1234.5", "1,234.50"}, {10, "To", 50}, {11, "For", 50},
+           {12, "Comment"}},
+          {"OutstandingTaxes"},
+          {"Person:", "Company:", "Phone:", "Address:", "City:", "State:", "Zip:", "Tax Preparer:", "Tax Preparer Phone:",
+           "Amount Owed:", "To:", "Year(s):", "Comment/Deductions/Documents Location:", "Outstanding Taxes"}},
+         "Taxes", 0, 1},
     };
     return all;
 }
 
-const ScreenTable& screen(const QString& form) {
-    for (const ScreenTable& s : screens())
-        if (form == QLatin1String(s.form)) return s;
-    qFatal("no such screen");
-}
+const ScreenTable& screen(const QString& form) { return kvtest::findScreen(screens(), form); }
 
 QString table(const QString& form) { return QString::fromLatin1(screen(form).table); }
 
@@ -123,67 +110,37 @@ QString table(const QString& form) { return QString::fromLatin1(screen(form).tab
 qint64 addRow(const Household& h, const QString& form, const QString& column = QString(), const QVariant& value = QVariant(),
               const QString& owner = Ann) {
     const ScreenTable& s = screen(form);
-    QStringList cols{QStringLiteral("PersonID")};
+    QStringList columns{QStringLiteral("PersonID")};
     QVariantList values{h.id(owner)};
     if (s.kind) {
-        cols << QStringLiteral("\"Type\"");
+        columns << QStringLiteral("Type");
         values << s.kind;
     }
     if (!column.isEmpty()) {
-        cols << QuoteName(column);
+        columns << column;
         values << value;
     }
-    Db().execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (?%3)")
-                     .arg(QuoteName(table(form)), cols.join(QLatin1Char(',')), QStringLiteral(", ?").repeated(values.size() - 1)),
-                 values);
-    return Db().lastInsertId();
+    return kvtest::insertRow(table(form), columns, values);
 }
 
-QVariant stored(const QString& form, const QString& column, qint64 id) {
-    return Db().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(QuoteName(column), QuoteName(table(form))), {id});
-}
+QVariant stored(const QString& form, const QString& column, qint64 id) { return kvtest::stored(table(form), column, id); }
 
 int count(const QString& sql, const QVariantList& params = {}) { return Db().scalar(sql, params).toInt(); }
 
-// The screen as the main window opens it: loaded, then read through ShowMe where it has one, then shown.
-RecordScreen* open(const QString& form) {
-    auto* f = dynamic_cast<RecordScreen*>(OpenScreen(form));
-    if (f->HasShowMe()) f->ShowMe();
-    f->Show();
-    f->activateWindow();
-    QApplication::processEvents();
-    return f;
+using kvtest::open;
+using kvtest::showHost;
+
+// A click on the form's node of the tree, as the mouse makes it; the screen it brought up.
+RecordScreen* clickNode(MDIHost* host, const QString& form) {
+    return kvtest::clickNode(host, kvtest::nodeIndex(QString::fromLatin1(screen(form).node)), form, true);
 }
 
-MDIHost* showHost(const QString& member) {
-    auto* host = FormInstance<MDIHost>();
-    host->Show();
-    QApplication::processEvents();
-    host->cbPerson->setCurrentIndex(host->cbPerson->findText(member));
-    host->cbPerson_Click();
-    return host;
-}
-
-void clickNode(MDIHost* host, const QString& key) {
-    const int index = FindNode(key)->index;
-    host->tvTree->setCurrentItem(host->Node(index));
-    host->tvTree_NodeClick(index);
-    QApplication::processEvents();
-}
-
-// Types text key by key; a letter beyond ASCII comes as the keyboard sends it, a key event with its text.
 void typeInto(QWidget* box, const QString& text) {
     box->setFocus();
-    for (QChar c : text) {
-        if (c.unicode() < 128) QTest::keyClick(box, c.toLatin1());
-        else QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-    }
+    kvtest::typeKeys(box, text);
 }
 
-void addFormRows() {
-    QTest::addColumn<QString>("form");
-    for (const ScreenTable& s : screens()) QTest::newRow(s.form) << QString::fromLatin1(s.form);
-}
+void addFormRows() { kvtest::addFormRows(screens()); }
 
 }  // namespace
 
@@ -199,30 +156,9 @@ private slots:
         QFETCH(QString, form);
         Household h;
         const ScreenTable& s = screen(form);
-        const qint64 id = addRow(h, form);
-        for (const Field& fd : s.fields) {
-            const QString column = QString::fromLatin1(fd.column);
-            QVERIFY2(Db().columns(table(form)).contains(column), fd.column);
-            Db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = ?").arg(QuoteName(table(form)), QuoteName(column)),
-                         {fd.stored ? QString::fromLatin1(fd.stored) : column, id});
-        }
-        for (size_t j = 0; j < s.checks.size(); ++j)
-            Db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = ?").arg(QuoteName(table(form)), QuoteName(QString::fromLatin1(s.checks[j]))),
-                         {int(j % 2 == 0), id});
-        auto* f = open(form);
-        for (const Field& fd : s.fields) {
-            const QString shown = fd.shown ? QString::fromLatin1(fd.shown) : QString::fromLatin1(fd.column);
-            QVERIFY2(Text(f->txtFields[fd.index]) == shown, fd.column);
-            if (auto* box = qobject_cast<QLineEdit*>(f->txtFields[fd.index]))
-                QVERIFY2(box->maxLength() == (fd.maxLength ? std::max(fd.maxLength, int(shown.size())) : 32767), fd.column);
-        }
-        QCOMPARE(f->chkFields.size(), s.checks.size());
-        for (size_t j = 0; j < s.checks.size(); ++j) QVERIFY2(f->chkFields[j]->isChecked() == (j % 2 == 0), s.checks[j]);
-        // The printout and the export list exactly these labels, in this order; the kind is never among them.
-        QStringList printed;
-        for (QLabel* l : f->lblLabels) printed << Text(l);
-        for (QCheckBox* c : f->chkFields) printed << Text(c);
-        QCOMPARE(printed, s.printed);
+        RecordScreen* f = nullptr;
+        // The printout and the export list exactly the screen's labels; the kind is never among them.
+        KV_CHECK(kvtest::checkEveryBoxShowsItsColumn(s, addRow(h, form), Marks::FromFirst, &f));
         QCOMPARE(f->txtType != nullptr, s.kind != 0);
         if (f->txtType) QVERIFY(!f->txtType->isVisibleTo(f));
         QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
@@ -285,17 +221,8 @@ private slots:
         QCOMPARE(f->Caption(), caption + Ann);
         QCOMPARE(f->cmdAdd->text(), add);
         QCOMPARE(gvAttachmentKey.toString(), QStringLiteral("%1%2_%3").arg(prefix).arg(h.id(Ann)).arg(id));
-        h.boxes.answer(vbNo);
-        QTest::mouseClick(f->cmdDelete, Qt::LeftButton);
-        QCOMPARE(h.boxes.boxes.back().text, question);
-        f->cmdAdd_Click();
-        SetText(f->cbFields[0], QString());
-        h.boxes.answer(vbOK);
-        f->cmdUpdate_Click();
-        QCOMPARE(h.titles().last(), title);
-        QCOMPARE(h.boxes.boxes.back().text, refusal);
-        QVERIFY(f->mbAdding);
-        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM %1").arg(QuoteName(table(form)))), 1);
+        KV_CHECK(kvtest::checkDeleteQuestion(h, f, question));
+        KV_CHECK(kvtest::checkNoOwnerRefused(h, f, f->cbFields[0], title, refusal, table(form)));
         QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
     }
 
@@ -308,8 +235,7 @@ private slots:
         const ScreenTable& s = screen(form);
         Household h({Ann, Zoe});
         MDIHost* host = showHost(Zoe);
-        clickNode(host, QString::fromLatin1(s.node));
-        auto* f = dynamic_cast<RecordScreen*>(FindForm(form));
+        auto* f = clickNode(host, form);
         QVERIFY(f && f->Visible() && f->mbAdding);
         QCOMPARE(f->Caption().right(Zoe.size() + 4), QStringLiteral(" -- ") + Zoe);
         QCOMPARE(Text(f->cbFields[0]), Zoe);
@@ -342,46 +268,24 @@ private slots:
         QVERIFY(!f->bChange && host->tvTree->isEnabled());
 
         const QString item = QStringLiteral("%1.  %2 - %3").arg(s.text + 1).arg(s.printed[s.text], typed + QStringLiteral(" Jr"));
-        f->mPrint_Click();
-        QCOMPARE(h.boxes.printLog->documents, 1);
-        QVERIFY(h.boxes.printLog->pageLines(1).join(QLatin1Char('\n')).contains(item));
-        h.boxes.chooseFile(h.path(QStringLiteral("one.txt")));
-        f->mSave_Click();
-        QVERIFY(QString::fromUtf8(h.read(QStringLiteral("one.txt"))).contains(item));
-        h.boxes.chooseFile(h.path(QStringLiteral("all.txt")));
-        f->mSaveAll_Click();
-        QVERIFY(QString::fromUtf8(h.read(QStringLiteral("all.txt"))).contains(QStringLiteral("1.  %1 - %2\r\n").arg(s.printed[0], Zoe)));
+        kvtest::Written written;
+        KV_CHECK(kvtest::printAndExport(h, f, written));
+        QVERIFY(written.page.contains(item));
+        QVERIFY(written.one.contains(item));
+        QVERIFY(written.all.contains(QStringLiteral("1.  %1 - %2\r\n").arg(s.printed[0], Zoe)));
 
-        QString seenKey, seenName;
-        QTimer::singleShot(0, [&] {
-            auto* a = FindForm<frmAttach>();
-            if (!a) return;
-            seenKey = a->BugNum();
-            seenName = a->lblBugNum->text();
-            a->cmdClose->click();
-        });
-        f->mAttachments_Click();
-        QCOMPARE(seenKey, key);
-        QCOMPARE(seenName, QStringLiteral("Name:  ") + Zoe);
+        const kvtest::AttachSeen seen = kvtest::openAttachments(f);
+        QCOMPARE(seen.key, key);
+        QCOMPARE(seen.heading, QStringLiteral("Name:  ") + Zoe);
         QCOMPARE(f->lblAttachments->text(), QStringLiteral("Attachments:  0"));
 
         // The only row deleted, the screen closes.
-        h.boxes.answer(vbYes);
-        QTest::mouseClick(f->cmdDelete, Qt::LeftButton);
-        QVERIFY(!FindForm(form));
-        QCOMPARE(count(QStringLiteral("SELECT count(*) FROM %1").arg(QuoteName(table(form)))), 0);
-        QVERIFY2(h.boxes.unexpectedBoxes().isEmpty(), qPrintable(h.boxes.unexpectedBoxes().join(QLatin1Char('\n'))));
+        kvtest::deleteTheOnlyRow(h, f, table(form));
     }
 
     // What leaving a box accepts, and what Save then stores; a refused text writes nothing.
     void boxChecks_data() {
-        QTest::addColumn<QString>("form");
-        QTest::addColumn<int>("index");
-        QTest::addColumn<QString>("column");
-        QTest::addColumn<QVariant>("before");
-        QTest::addColumn<QString>("typed");
-        QTest::addColumn<QString>("refusal");
-        QTest::addColumn<QVariant>("after");
+        kvtest::BoxCase::addColumns();
         const QVariant null;
         const QString fifty(50, QLatin1Char('x'));
         QTest::newRow("amount with separators") << "frmLoans" << 8 << "TotalAmount" << QVariant(500.0) << "12,500.00" << "" << QVariant(12500.0);
@@ -411,35 +315,11 @@ private slots:
                                                 << "Invalid Monthly Benefit" << QVariant();
     }
     void boxChecks() {
-        QFETCH(QString, form);
-        QFETCH(int, index);
-        QFETCH(QString, column);
-        QFETCH(QVariant, before);
-        QFETCH(QString, typed);
-        QFETCH(QString, refusal);
-        QFETCH(QVariant, after);
+        const auto c = kvtest::BoxCase::fetch();
         Household h;
-        const qint64 id = addRow(h, form, column, before);
-        auto* f = open(form);
-        QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
-        QWidget* box = f->txtFields[index];
-        box->setFocus();
-        SelectAllText(box);
-        QTest::keyClick(box, Qt::Key_Delete);
-        typeInto(box, typed);
-        h.boxes.answer(vbOK);
-        QTest::mouseClick(f->cmdUpdate, Qt::LeftButton);
-        if (refusal.isEmpty()) {
-            QCOMPARE(h.titles(), QStringList());
-            QVERIFY(!f->mbEditing);
-            QCOMPARE(stored(form, column, id), after);
-        } else {
-            QCOMPARE(h.titles(), QStringList{refusal});
-            QCOMPARE(QApplication::focusWidget(), box);
-            QCOMPARE(SelectedText(box), typed);
-            QVERIFY(f->mbEditing);
-            QCOMPARE(stored(form, column, id), before);
-        }
+        const qint64 id = addRow(h, c.form, c.column, c.before);
+        KV_CHECK(kvtest::editTypeAndSave(h, open(c.form), c.index, c.typed, c.refusal));
+        QCOMPARE(stored(c.form, c.column, id), c.refusal.isEmpty() ? c.after : c.before);
     }
 
     // Rows of the five kinds of the two shared tables stay apart: each screen lists its own kind alone,
@@ -491,14 +371,13 @@ private slots:
         addRow(h, QStringLiteral("frmAlimony"), QStringLiteral("Name"), QStringLiteral("first"));
         addRow(h, QStringLiteral("frmAlimony"), QStringLiteral("Name"), QStringLiteral("second"));
         MDIHost* host = showHost(Ann);
-        clickNode(host, QStringLiteral("Alimony"));
-        auto* f = dynamic_cast<RecordScreen*>(FindForm(QStringLiteral("frmAlimony")));
+        auto* f = clickNode(host, QStringLiteral("frmAlimony"));
         const int states = count(QStringLiteral("SELECT count(*) FROM LUStates"));
         QCOMPARE(f->cbFields[1]->count(), states);
         f->cmdNext_Click();
         QCOMPARE(Text(f->txtFields[1]), QStringLiteral("second"));
         addRow(h, QStringLiteral("frmAlimony"), QStringLiteral("Name"), QStringLiteral("third"));
-        clickNode(host, QStringLiteral("Alimony"));
+        clickNode(host, QStringLiteral("frmAlimony"));
         QCOMPARE(FindForm(QStringLiteral("frmAlimony")), f);
         QCOMPARE(Text(f->txtFields[1]), QStringLiteral("first"));
         QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 1 of 3"));
@@ -527,7 +406,7 @@ private slots:
         // The node's count still works; the screen's own query does not.
         Db().execute(QStringLiteral("ALTER TABLE %1 RENAME COLUMN PersonID TO Owner").arg(QuoteName(table(form))));
         h.boxes.answer(vbOK);
-        clickNode(host, QString::fromLatin1(screen(form).node));
+        clickNode(host, form);
         QCOMPARE(h.titles(), QStringList{title});
         QCOMPARE(FindForm(form) != nullptr, stays);
     }
@@ -648,12 +527,8 @@ private slots:
     void tabOrder_data() {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QStringList>("order");
-        auto boxes = [](std::initializer_list<int> indexes) {
-            QStringList out;
-            for (int i : indexes) out << QStringLiteral("txtFields_%1").arg(i);
-            return out;
-        };
-        const QStringList tail{"cmdClose", "cmdDelete", "cmdEdit", "cmdAdd", "cbFields_0"};
+        auto boxes = [](std::initializer_list<int> indexes) { return kvtest::names("txtFields", indexes); };
+        const QStringList tail = kvtest::CommandButtons + QStringList{"cbFields_0"};
         const QStringList head = boxes({1, 2, 3, 4}) << QStringLiteral("cbFields_1");
         QTest::newRow("loans") << "frmLoans" << head + boxes({6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}) + tail;
         QTest::newRow("mortgages") << "frmMortgages"
@@ -665,18 +540,7 @@ private slots:
         QFETCH(QStringList, order);
         Household h;
         addRow(h, form);
-        auto* f = open(form);
-        f->findChild<QWidget*>(order.first())->setFocus();
-        QStringList walked;
-        for (int i = 0; i <= order.size(); ++i) {
-            QWidget* w = QApplication::focusWidget();
-            // The owner drop-down takes the focus in its line edit.
-            if (w->parentWidget() && w->parentWidget()->inherits("QComboBox")) w = w->parentWidget();
-            walked << w->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QCOMPARE(walked, order + QStringList{order.first()});
-        QVERIFY(!f->bChange);
+        kvtest::checkTabOrder(h, form, order);
     }
 
     // A household file made while these tables were stubs gets their columns when it is opened; its rows stay.
@@ -689,18 +553,16 @@ private slots:
             for (const ScreenTable& s : screens())
                 if (!tables.contains(QLatin1String(s.table))) tables << QString::fromLatin1(s.table);
             for (const QString& t : tables) {
-                c->execute(QStringLiteral("DROP TABLE %1").arg(QuoteName(t)));
                 const bool kinds = t == QLatin1String("Obligations") || t == QLatin1String("AlimonyChildSupport");
-                c->execute(QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY AUTOINCREMENT, PersonID INTEGER%2)")
-                               .arg(QuoteName(t), kinds ? QStringLiteral(", \"Type\" INTEGER") : QString()));
+                kvtest::stubTable(*c, t, QStringLiteral("ID INTEGER PRIMARY KEY AUTOINCREMENT, PersonID INTEGER%1")
+                                             .arg(kinds ? QStringLiteral(", \"Type\" INTEGER") : QString()));
                 c->execute(QStringLiteral("INSERT INTO %1 (PersonID) VALUES (7)").arg(QuoteName(t)));
             }
         }
         auto c = Connection::open(path);
         for (const ScreenTable& s : screens()) {
             const QStringList columns = c->columns(QString::fromLatin1(s.table));
-            for (const Field& f : s.fields) QVERIFY2(columns.contains(QLatin1String(f.column)), f.column);
-            for (const char* check : s.checks) QVERIFY2(columns.contains(QLatin1String(check)), check);
+            QCOMPARE(kvtest::missingColumns(columns, s), QStringList());
             QCOMPARE(c->scalar(QStringLiteral("SELECT PersonID FROM %1").arg(QuoteName(QString::fromLatin1(s.table)))).toInt(), 7);
         }
     }

@@ -3,10 +3,9 @@
 #include "core/printout.h"
 #include "core/registry.h"
 #include "mainwindow/mdihost.h"
-#include "mainwindow/nodes.h"
 #include "platform/controls.h"
 #include "records/recordscreen.h"
-#include "support/screenfixture.h"
+#include "support/categoryfixture.h"
 
 #include <QApplication>
 #include <QTest>
@@ -16,18 +15,8 @@ using kvtest::Household;
 
 namespace {
 
-RecordScreen* open(const QString& form) {
-    auto* f = dynamic_cast<RecordScreen*>(OpenScreen(form));
-    f->Show();
-    QApplication::processEvents();
-    return f;
-}
-
-int nodeOf(const QString& form) {
-    for (const CategoryNode& n : CategoryNodes())
-        if (n.form == form) return n.index;
-    return 0;
-}
+// Shown, not activated.
+RecordScreen* open(const QString& form) { return kvtest::open(form, false); }
 
 }  // namespace
 
@@ -93,13 +82,10 @@ private slots:
         QFETCH(QString, title);
         QFETCH(bool, stays);
         Household h;
-        auto* host = FormInstance<MDIHost>();
-        host->Show();
-        QApplication::processEvents();
+        auto* host = kvtest::showHost();
         Db().execute(QStringLiteral("DROP TABLE LUStates"));
         h.boxes.answer(vbOK);
-        host->tvTree_NodeClick(nodeOf(form));
-        QApplication::processEvents();
+        kvtest::clickNode(host, kvtest::nodeOf(form), form);
         QCOMPARE(h.titles(), QStringList{title});
         QCOMPARE(FindForm(form) != nullptr, stays);
         host->Unload();

@@ -7,28 +7,27 @@
 #include "platform/controls.h"
 #include "records/frmattach.h"
 #include "records/recordscreen.h"
-#include "support/screenfixture.h"
+#include "support/categoryfixture.h"
 
 #include <QApplication>
 #include <QTest>
-#include <QTimer>
 
 using namespace kv;
 using kvtest::Household;
 
 namespace {
 
-// A box of a screen: the column it shows, what can be typed into it, how it is checked, and a stored
-// value with the text it shows (nullptr: the column's own name, shown as stored).
-struct Box {
-    int index;
-    const char* column;
-    int maxLength = 0;
-    char kind = 't';                 // 't' text, 'n' number, 'd' date
-    const char* stored = nullptr;
-    const char* shown = nullptr;
-    const char* tip = nullptr;
-};
+using kvtest::Field;
+using kvtest::Marks;
+
+const QString Ann = QStringLiteral("Ann Smith");
+
+// A box with a tool tip.
+Field tipped(int index, const char* column, int maxLength, const char* tip) {
+    Field f{index, column, maxLength};
+    f.tip = tip;
+    return f;
+}
 
 struct Request {
     const char* item;                // "mInventory"
@@ -36,18 +35,14 @@ struct Request {
     const char* tip;
 };
 
-struct ScreenTable {
-    const char* form;
-    const char* table;
+// The shared table of a screen with what these screens add to it.
+struct ScreenTable : kvtest::ScreenTable {
     const char* caption;             // followed by the member's name
     const char* add;
     const char* key;
     const char* noOwnerTitle;
     const char* noOwnerText;
     const char* question;
-    std::vector<Box> boxes;
-    std::vector<const char*> checks;  // the columns of chkFields(0), chkFields(1), ...
-    QStringList printed;              // the labels and captions a printed record lists, in order
     int typeID = 0;
     std::vector<Request> requests;
 };
@@ -61,10 +56,10 @@ std::vector<Request> threeRequests(const char* inventory, const char* improvemen
             {"mOutbuildings", outbuildings, "Show Outbuildings"}};
 }
 
-std::vector<Box> landBoxes(int limit, const char* acreage) {
+std::vector<Field> landBoxes(int limit, const char* acreage) {
     return {{1, "CurrentUsage", limit}, {2, "Description", limit}, {3, "Addr", limit}, {4, "City", limit}, {5, "County", limit},
-            {7, "Zip", 10}, {8, acreage, 0, 'n', "2.5", "2.500"}, {9, "OwnershipType", limit, 't', nullptr, nullptr, "Sole, Shared, etc."},
-            {10, "PurchasePrice", 0, 'n', "1234.5", "1,234.50"}, {11, "DatePurchased", 0, 'd', "2003-01-02", "1/2/2003"},
+            {7, "Zip", 10}, {8, acreage, 0, "2.5", "2.500", 'n'}, tipped(9, "OwnershipType", limit, "Sole, Shared, etc."),
+            {10, "PurchasePrice", 0, "1234.5", "1,234.50", 'n'}, {11, "DatePurchased", 0, "2003-01-02", "1/2/2003", 'd'},
             {12, "PurchasedFrom", limit}, {13, "Realtor", limit}, {14, "Contact", limit}, {15, "RealtorPhone", limit}, {16, "Comment"}};
 }
 
@@ -75,107 +70,110 @@ const QStringList LandPrinted{"Owner:", "Current Use:", "Description:", "Address
 
 const std::vector<ScreenTable>& screens() {
     static const std::vector<ScreenTable> all = {
-        {"frmHomesOwned", "HomeOwned", "Home Owned By -- ", "&Add New Home", "Hom_", Legal,
-         "No legal owner has been entered.  No home can be created.", "Are you sure you want to delete this home?",
-         {{1, "Type", 50, 't', nullptr, nullptr, "Type:  House, Condo, Apt., etc."}, {2, "Description", 50}, {3, "Addr", 50},
-          {4, "Purpose", 50}, {5, "City", 50}, {7, "Zip", 10}, {8, "PurchasePrice", 50, 'n', "1234.5", "1,234.50"},
-          {9, "DatePurchased", 0, 'd', "2003-01-02", "1/2/2003"}, {10, "DateBuilt", 0, 'd', "1998-12-31", "12/31/1998"},
-          {11, "Construction", 50}, {12, "Appraiser", 50}, {13, "AppraisalDate", 0, 'd', "2010-06-15", "6/15/2010"},
-          {14, "Appraisal", 0, 'n', "250000", "250,000.00"},
-          {15, "OwnershipType", 0, 't', nullptr, nullptr, "Trust, Joint, Individual"}, {16, "InsuranceCompany", 50},
-          {17, "CoverageType", 50}, {18, "Comment"}},
-         {"Survey"},
-         {"Owner:", "Type:", "Description:", "Address:", "Purpose:", "City:", "State:", "Zip:", "Purchase Price:", "Date Purchased:",
-          "Date Built:", "Construction:", "Appraiser:", "Appraisal Date:", "Appraisal:", "Ownership Type:", "Insurance Co.:",
-          "Coverage Type:", "Comment/Home,Survey, Appraisal Documents Locs/CoOwners:", "Survey:"},
-         1,
-         {{"mInventory", "House Inventory of ", "Show House Inventory"},
-          {"mImprovements", "House Improvements of ", "Show Home Improvements"}}},
-        {"frmRentals", "RentalRealEstate", "Rental Site Owned By -- ", "&Add New Rental", "Rnt_", Legal,
-         "No legal owner has been entered.  No rental site can be created.", "Are you sure you want to delete this rental site?",
-         {{1, "Type", 50, 't', nullptr, nullptr, "Type:  Commercial, House, Condo, Apt., etc."}, {2, "Description", 50},
-          {3, "Addr", 50}, {4, "City", 50}, {5, "County", 50}, {7, "Zip", 10}, {8, "LotSize", 0, 'n', "2.5", "2.500"},
-          {9, "OwnershipType", 50, 't', nullptr, nullptr, "Sole, Shared, etc."}, {10, "PurchasePrice", 0, 'n', "1234.5", "1,234.50"},
-          {11, "DatePurchased", 0, 'd', "2003-01-02", "1/2/2003"}, {12, "PurchasedFrom", 50}, {13, "Realtor", 50},
-          {14, "Contact", 50}, {15, "RealtorPhone", 50}, {16, "Comment"}},
-         {"Survey", "Mortgage"},
-         {"Owner:", "Type:", "Description:", "Address:", "City:", "County:", "State:", "Zip:", "Acreage:", "Ownership Type:",
-          "Purchase Price:", "Purchase Date:", "Seller:", "Realtor:", "Realtor Contact:", "Realtor Phone:",
-          "Comment/Rental,Survey Documents Locs/CoOwners:", "Survey", "Mortgage"},
-         5, threeRequests("Rental Inventory of ", "Rental Improvements of ", "Rental Outbuildings of ")},
-        {"frmBusinessSite", "BusinessRealEstate", "Business Site Owned By -- ", "&Add New Business Site", "Bss_", Legal,
-         "No legal owner has been entered.  No business site can be created.", "Are you sure you want to delete this business site?",
-         {{1, "Type", 50, 't', nullptr, nullptr, "Type of Business: Restaurant, Motel, etc."}, {2, "Description", 50},
-          {3, "Addr", 50}, {4, "City", 50}, {6, "Zip", 10}, {7, "LotSize", 0, 'n', "0.25", "0.250"},
-          {8, "OwnershipType", 50, 't', nullptr, nullptr, "Sole, Shared, etc."}, {9, "PurchasePrice", 0, 'n', "1234.5", "1,234.50"},
-          {10, "DatePurchased", 0, 'd', "2003-01-02", "1/2/2003"}, {11, "PurchasedFrom", 50}, {12, "Realtor", 50},
-          {13, "Contact", 50}, {14, "RealtorPhone", 50}, {15, "Comment"}},
-         {"Survey", "Mortgage"},
-         {"Owner:", "Type:", "Description:", "Address:", "City:", "State:", "Zip:", "Lot Acreage:", "Ownership Type:",
-          "Purchase Price:", "Purchase Date:", "Seller:", "Realtor:", "Realtor Contact:", "Realtor Phone:",
-          "Comment/Land,Survey,Water Rights Documents Locs/CoOwners:", "Survey", "Mortgage"},
-         3, threeRequests("Business Inventory of ", "Improvements of ", "Outbuildings of ")},
-        {"frmOtherRealEstate", "OtherRealEstate", "Other Real Estate Site Owned By -- ", "&Add New Other Real Estate", "Ore_", Legal,
+        {{"frmHomesOwned", "HomeOwned",
+          {tipped(1, "Type", 50, "Type:  House, Condo, Apt., etc."), {2, "Description", 50}, {3, "Addr", 50},
+           {4, "Purpose", 50}, {5, "City", 50}, {7, "Zip", 10}, {8, "PurchasePrice", 50, "1234.5", "1,234.50", 'n'},
+           {9, "DatePurchased", 0, "2003-01-02", "1/2/2003", 'd'}, {10, "DateBuilt", 0, "1998-12-31", "12/31/1998", 'd'},
+           {11, "Construction", 50}, {12, "Appraiser", 50}, {13, "AppraisalDate", 0, "2010-06-15", "6/15/2010", 'd'},
+           {14, "Appraisal", 0, "250000", "250,000.00", 'n'},
+           tipped(15, "OwnershipType", 0, "Trust, Joint, Individual"), {16, "InsuranceCompany", 50},
+           {17, "CoverageType", 50}, {18, "Comment"}},
+          {"Survey"},
+          {"Owner:", "Type:", "Description:", "Address:", "Purpose:", "City:", "State:", "Zip:", "Purchase Price:", "Date Purchased:",
+           "Date Built:", "Construction:", "Appraiser:", "Appraisal Date:", "Appraisal:", "Ownership Type:", "Insurance Co.:",
+           "Coverage Type:", "Comment/Home,Survey, Appraisal Documents Locs/CoOwners:", "Survey:"}},
+         "Home Owned By -- ", "&Add New Home", "Hom_", Legal, "No legal owner has been entered.  No home can be created.",
+         "Are you sure you want to delete this home?", 1,
+         {{"mInventory", "House Inventory of ", "Show House Inventory"}, {"mImprovements", "House Improvements of ", "Show Home Improvements"}}},
+        {{"frmRentals", "RentalRealEstate",
+          {tipped(1, "Type", 50, "Type:  Commercial, House, Condo, Apt., etc."), {2, "Description", 50},
+           {3, "Addr", 50}, {4, "City", 50}, {5, "County", 50}, {7, "Zip", 10}, {8, "LotSize", 0, "2.5", "2.500", 'n'},
+           tipped(9, "OwnershipType", 50, "Sole, Shared, etc."), {10, "PurchasePrice", 0, "1234.5", "1,234.50", 'n'},
+           {11, "DatePurchased", 0, "2003-01-02", "1/2/2003", 'd'}, {12, "PurchasedFrom", 50}, {13, "Realtor", 50},
+           {14, "Contact", 50}, {15, "RealtorPhone", 50}, {16, "Comment"}},
+          {"Survey", "Mortgage"},
+          {"Owner:", "Type:", "Description:", "Address:", "City:", "County:", "State:", "Zip:", "Acreage:", "Ownership Type:",
+           "Purchase Price:", "Purchase Date:", "Seller:", "Realtor:", "Realtor Contact:", "Realtor Phone:",
+           "Comment/Rental,Survey Documents Locs/CoOwners:", "Survey", "Mortgage"}},
+         "Rental Site Owned By -- ", "&Add New Rental", "Rnt_", Legal, "No legal owner has been entered.  No rental site can be created.",
+         "Are you sure you want to delete this rental site?", 5,
+         threeRequests("Rental Inventory of ", "Rental Improvements of ", "Rental Outbuildings of ")},
+        {{"frmBusinessSite", "BusinessRealEstate",
+          {tipped(1, "Type", 50, "Type of Business: Restaurant, Motel, etc."), {2, "Description", 50},
+           {3, "Addr", 50}, {4, "City", 50}, {6, "Zip", 10}, {7, "LotSize", 0, "0.25", "0.250", 'n'},
+           tipped(8, "OwnershipType", 50, "Sole, Shared, etc."), {9, "PurchasePrice", 0, "1234.5", "1,234.50", 'n'},
+           {10, "DatePurchased", 0, "2003-01-02", "1/2/2003", 'd'}, {11, "PurchasedFrom", 50}, {12, "Realtor", 50},
+           {13, "Contact", 50}, {14, "RealtorPhone", 50}, {15, "Comment"}},
+          {"Survey", "Mortgage"},
+          {"Owner:", "Type:", "Description:", "Address:", "City:", "State:", "Zip:", "Lot Acreage:", "Ownership Type:",
+           "Purchase Price:", "Purchase Date:", "Seller:", "Realtor:", "Realtor Contact:", "Realtor Phone:",
+           "Comment/Land,Survey,Water Rights Documents Locs/CoOwners:", "Survey", "Mortgage"}},
+         "Business Site Owned By -- ", "&Add New Business Site", "Bss_", Legal,
+         "No legal owner has been entered.  No business site can be created.", "Are you sure you want to delete this business site?", 3,
+         threeRequests("Business Inventory of ", "Improvements of ", "Outbuildings of ")},
+        {{"frmOtherRealEstate", "OtherRealEstate",
+          {tipped(1, "Type", 50, "Type:  House, Condo, Apt., etc."), {2, "Description", 50}, {3, "Addr", 50},
+           {4, "City", 50}, {5, "County", 50}, {7, "Zip", 10}, {8, "LotSize", 0, "2.5", "2.500", 'n'},
+           tipped(9, "OwnershipType", 50, "Sole, Shared, etc."), {10, "PurchasePrice", 0, "1234.5", "1,234.50", 'n'},
+           {11, "DatePurchased", 0, "2003-01-02", "1/2/2003", 'd'}, {12, "CurrentUsage", 50}, {13, "PurchasedFrom", 50},
+           {14, "Realtor", 50}, {15, "Contact", 50}, {16, "RealtorPhone", 50}, {17, "Comment"}},
+          {"Survey", "Mortgage", "WaterRights"},
+          {"Owner:", "Type:", "Description:", "Address:", "City:", "County:", "State:", "Zip:", "Acreage:", "Ownership Type:",
+           "Purchase Price:", "Purchase Date:", "Current Usage:", "Seller:", "Realtor:", "Realtor Contact:", "Realtor Phone:",
+           "Comment/Land,Survey,Water Rights Documents Locs/CoOwners:", "Survey", "Mortgage", "Water Rights"}},
+         "Other Real Estate Site Owned By -- ", "&Add New Other Real Estate", "Ore_", Legal,
          "No legal owner has been entered.  No other real estate site can be created.",
-         "Are you sure you want to delete this other real estate site?",
-         {{1, "Type", 50, 't', nullptr, nullptr, "Type:  House, Condo, Apt., etc."}, {2, "Description", 50}, {3, "Addr", 50},
-          {4, "City", 50}, {5, "County", 50}, {7, "Zip", 10}, {8, "LotSize", 0, 'n', "2.5", "2.500"},
-          {9, "OwnershipType", 50, 't', nullptr, nullptr, "Sole, Shared, etc."}, {10, "PurchasePrice", 0, 'n', "1234.5", "1,234.50"},
-          {11, "DatePurchased", 0, 'd', "2003-01-02", "1/2/2003"}, {12, "CurrentUsage", 50}, {13, "PurchasedFrom", 50},
-          {14, "Realtor", 50}, {15, "Contact", 50}, {16, "RealtorPhone", 50}, {17, "Comment"}},
-         {"Survey", "Mortgage", "WaterRights"},
-         {"Owner:", "Type:", "Description:", "Address:", "City:", "County:", "State:", "Zip:", "Acreage:", "Ownership Type:",
-          "Purchase Price:", "Purchase Date:", "Current Usage:", "Seller:", "Realtor:", "Realtor Contact:", "Realtor Phone:",
-          "Comment/Land,Survey,Water Rights Documents Locs/CoOwners:", "Survey", "Mortgage", "Water Rights"},
-         7, threeRequests("Inventory of ", "Improvements of ", "Outbuildings of ")},
-        {"frmAgSite", "AgRealEstate", "Agricultural Site Owned By -- ", "&Add New Ag Site", "Ags_", Legal,
+         "Are you sure you want to delete this other real estate site?", 7,
+         threeRequests("Inventory of ", "Improvements of ", "Outbuildings of ")},
+        {{"frmAgSite", "AgRealEstate", landBoxes(0, "Acreage"), {"Survey", "Mortgage", "WaterRights"}, LandPrinted},
+         "Agricultural Site Owned By -- ", "&Add New Ag Site", "Ags_", Legal,
          "No legal owner has been entered.  No agricultural site can be created.",
-         "Are you sure you want to delete this agricultural site?", landBoxes(0, "Acreage"), {"Survey", "Mortgage", "WaterRights"},
-         LandPrinted, 4, threeRequests("Business Inventory of ", "Improvements of ", "Outbuildings of ")},
-        {"frmUndeveloped", "UndevelopedRealEstate", "Undeveloped Real Estate Site Owned By -- ", "&Add New Undeveloped Site", "Udv_",
-         Legal, "No legal owner has been entered.  No undeveloped real estate site can be created.",
-         "Are you sure you want to delete this undeveloped real estate site?", landBoxes(50, "LotSize"),
-         {"Survey", "Mortgage", "WaterRights"}, LandPrinted, 6, threeRequests("Inventory of ", "Improvements of ", "Outbuildings of ")},
-        {"frmRetirementAccounts", "RetirementAccounts", "Retirement Accounts Information Of -- ", "&Add New Retirement Acct", "Rta_",
-         Member, "No family member has been entered.  No retirement accounts information can be created.",
-         "Are you sure you want to delete this retirement accounts information?",
-         {{1, "Payor", 50}, {2, "Type", 50}, {3, "Addr", 50}, {4, "City", 50}, {6, "Zip", 10}, {7, "Phone", 50}, {8, "Contact", 50},
-          {9, "AccountNumber", 50}, {10, "YearsContributed", 0, 'n', "12.4", "12"}, {11, "Balance", 0, 'n', "1234.5", "1,234.50"},
-          {12, "BalanceDate", 0, 'd', "2003-01-02", "1/2/2003"}, {13, "WithdrawalStartDate", 0, 'd', "2030-07-01", "7/1/2030"},
-          {14, "Comment"}},
-         {"Mortgaged", "CurrentlyWithdrawing"},
-         {"Owner:", "Payor:", "Type:", "Address:", "City:", "State:", "Zip:", "Phone:", "Contact:", "Acct Number:",
-          "Years Contributed:", "Balance:", "Balance Date:", "Withdrawal Start Date:", "Comment/Documents Location:", "Mortgaged",
-          "Currently Withdrawing"}},
-        {"frmVehicles", "Vehicles", "Vehicle Information Of -- ", "&Add New Vehicle", "Veh_", Member,
+         "Are you sure you want to delete this agricultural site?", 4,
+         threeRequests("Business Inventory of ", "Improvements of ", "Outbuildings of ")},
+        {{"frmUndeveloped", "UndevelopedRealEstate", landBoxes(50, "LotSize"), {"Survey", "Mortgage", "WaterRights"}, LandPrinted},
+         "Undeveloped Real Estate Site Owned By -- ", "&Add New Undeveloped Site", "Udv_", Legal,
+         "No legal owner has been entered.  No undeveloped real estate site can be created.",
+         "Are you sure you want to delete this undeveloped real estate site?", 6,
+         threeRequests("Inventory of ", "Improvements of ", "Outbuildings of ")},
+        {{"frmRetirementAccounts", "RetirementAccounts",
+          {{1, "Payor", 50}, {2, "Type", 50}, {3, "Addr", 50}, {4, "City", 50}, {6, "Zip", 10}, {7, "Phone", 50}, {8, "Contact", 50},
+           {9, "AccountNumber", 50}, {10, "YearsContributed", 0, "12.4", "12", 'n'}, {11, "Balance", 0, "1234.5", "1,234.50", 'n'},
+           {12, "BalanceDate", 0, "2003-01-02", "1/2/2003", 'd'}, {13, "WithdrawalStartDate", 0, "2030-07-01", "7/1/2030", 'd'},
+           {14, "Comment"}},
+          {"Mortgaged", "CurrentlyWithdrawing"},
+          {"Owner:", "Payor:", "Type:", "Address:", "City:", "State:", "Zip:", "Phone:", "Contact:", "Acct Number:",
+           "Years Contributed:", "Balance:", "Balance Date:", "Withdrawal Start Date:", "Comment/Documents Location:", "Mortgaged",
+           "Currently Withdrawing"}},
+         "Retirement Accounts Information Of -- ", "&Add New Retirement Acct", "Rta_", Member,
+         "No family member has been entered.  No retirement accounts information can be created.",
+         "Are you sure you want to delete this retirement accounts information?"},
+        {{"frmVehicles", "Vehicles",
+          {{1, "Type", 50}, {2, "Make", 50}, {3, "Model", 50}, {4, "Year", 0, "1999", "1999", 'n'}, {5, "Color", 50}, {6, "VIN", 50},
+           {7, "RegCounty", 50}, {9, "LicensePlate", 50}, {10, "ExpDate", 0, "June 2005", "June 2005"},
+           {11, "StateTitleNumber", 50}, {12, "TitleHolder", 50}, {13, "Phone", 50}, {14, "Addr", 50}, {15, "City", 50},
+           {17, "Zip", 10}, {18, "Comment"}},
+          {"PaidFor", "TitlePossession"},
+          {"Owner:", "Vehicle Type:", "Make:", "Model:", "Year:", "Color:", "VIN:", "County:", "State:", "License Plate:",
+           "Exp. Date:", "State Title Number:", "Title Holder:", "Phone:", "Address:", "City:", "State:", "Zip:",
+           "Comment/Documents Locations:", "Paid For", "Title Possession"}},
+         "Vehicle Information Of -- ", "&Add New Vehicle", "Veh_", Member,
          "No family member has been entered.  No vehicle information can be created.",
-         "Are you sure you want to delete this vehicle information?",
-         {{1, "Type", 50}, {2, "Make", 50}, {3, "Model", 50}, {4, "Year", 0, 'n', "1999", "1999"}, {5, "Color", 50}, {6, "VIN", 50},
-          {7, "RegCounty", 50}, {9, "LicensePlate", 50}, {10, "ExpDate", 0, 't', "June 2005", "June 2005"},
-          {11, "StateTitleNumber", 50}, {12, "TitleHolder", 50}, {13, "Phone", 50}, {14, "Addr", 50}, {15, "City", 50},
-          {17, "Zip", 10}, {18, "Comment"}},
-         {"PaidFor", "TitlePossession"},
-         {"Owner:", "Vehicle Type:", "Make:", "Model:", "Year:", "Color:", "VIN:", "County:", "State:", "License Plate:",
-          "Exp. Date:", "State Title Number:", "Title Holder:", "Phone:", "Address:", "City:", "State:", "Zip:",
-          "Comment/Documents Locations:", "Paid For", "Title Possession"}},
-        {"frmOtherProperty", "OtherProperty", "Other Property Owned By -- ", "&Add New Personal Property", "Otp_", Legal,
-         "No legal owner has been entered.  No other property can be created.", "Are you sure you want to delete this other property?",
-         {{1, "Type", 50, 't', nullptr, nullptr, "Type:  Boat, Trailer, Snowmobile, etc."},
-          {2, "PurchasePrice", 0, 'n', "1234.5", "1,234.50"}, {3, "DateAcquired", 0, 'd', "2003-01-02", "1/2/2003"},
-          {4, "WhereAcquired", 50}, {5, "HowAcquired", 50}, {6, "Value", 0, 'n', "99.999", "100.00"},
-          {7, "ValuationDate", 0, 'd', "2011-11-11", "11/11/2011"}, {8, "Location", 50}, {9, "Comment"}},
-         {},
-         {"Owner:", "Type:", "Price:", "Date Acquired:", "Where Acquired:", "How Acquired:", "Value:", "Valuation Date:",
-          "Location:", "Comment/Documents Locations/Description:"}},
+         "Are you sure you want to delete this vehicle information?"},
+        {{"frmOtherProperty", "OtherProperty",
+          {tipped(1, "Type", 50, "Type:  Boat, Trailer, Snowmobile, etc."),
+           {2, "PurchasePrice", 0, "1234.5", "1,234.50", 'n'}, {3, "DateAcquired", 0, "2003-01-02", "1/2/2003", 'd'},
+           {4, "WhereAcquired", 50}, {5, "HowAcquired", 50}, {6, "Value", 0, "99.999", "100.00", 'n'},
+           {7, "ValuationDate", 0, "2011-11-11", "11/11/2011", 'd'}, {8, "Location", 50}, {9, "Comment"}},
+          {},
+          {"Owner:", "Type:", "Price:", "Date Acquired:", "Where Acquired:", "How Acquired:", "Value:", "Valuation Date:",
+           "Location:", "Comment/Documents Locations/Description:"}},
+         "Other Property Owned By -- ", "&Add New Personal Property", "Otp_", Legal,
+         "No legal owner has been entered.  No other property can be created.", "Are you sure you want to delete this other property?"},
     };
     return all;
 }
 
-const ScreenTable& screen(const QString& form) {
-    for (const ScreenTable& s : screens())
-        if (form == QLatin1String(s.form)) return s;
-    qFatal("no such screen");
-}
+const ScreenTable& screen(const QString& form) { return kvtest::findScreen(screens(), form); }
 
 QString tableOf(const QString& form) { return QString::fromLatin1(screen(form).table); }
 
@@ -187,49 +185,12 @@ QString label(QWidget* box, const RecordScreen* f) {
 
 qint64 lastID(const QString& table) { return Db().scalar(QStringLiteral("SELECT max(ID) FROM %1").arg(QuoteName(table))).toLongLong(); }
 
-// One row of the table for the member; returns its ID.
-qint64 addRow(const QString& table, qint64 person, const QString& column = QString(), const QVariant& value = QVariant()) {
-    if (column.isEmpty())
-        Db().execute(QStringLiteral("INSERT INTO %1 (PersonID) VALUES (?)").arg(QuoteName(table)), {person});
-    else
-        Db().execute(QStringLiteral("INSERT INTO %1 (PersonID, %2) VALUES (?, ?)").arg(QuoteName(table), QuoteName(column)), {person, value});
-    return lastID(table);
-}
+using kvtest::addRow;
+using kvtest::open;
+using kvtest::showHost;
+using kvtest::stored;
 
-QVariant stored(const QString& table, const QString& column, qint64 id) {
-    return Db().scalar(QStringLiteral("SELECT %1 FROM %2 WHERE ID = ?").arg(QuoteName(column), QuoteName(table)), {id});
-}
-
-RecordScreen* open(const QString& form) {
-    auto* f = dynamic_cast<RecordScreen*>(OpenScreen(form));
-    f->Show();
-    f->activateWindow();
-    QApplication::processEvents();
-    return f;
-}
-
-// The main window, shown, with a member chosen in its selector (which opens the member's screen).
-MDIHost* showHost(const QString& member) {
-    auto* host = FormInstance<MDIHost>();
-    host->Show();
-    QApplication::processEvents();
-    host->cbPerson->setCurrentIndex(host->cbPerson->findText(member));
-    host->cbPerson_Click();
-    QApplication::processEvents();
-    return host;
-}
-
-int nodeOf(const QString& form) {
-    for (const CategoryNode& n : CategoryNodes())
-        if (n.form == form) return n.index;
-    return 0;
-}
-
-RecordScreen* fromTree(MDIHost* host, const QString& form) {
-    host->tvTree_NodeClick(nodeOf(form));
-    QApplication::processEvents();
-    return dynamic_cast<RecordScreen*>(FindForm(form));
-}
+RecordScreen* fromTree(MDIHost* host, const QString& form) { return kvtest::clickNode(host, kvtest::nodeOf(form), form); }
 
 QAction* item(RecordScreen* f, const QString& name) {
     for (QAction* a : f->commandItems)
@@ -240,18 +201,7 @@ QAction* item(RecordScreen* f, const QString& name) {
 // Leaves the focused box with Tab, as a person does.
 void leave(QWidget* box) { QTest::keyClick(box, Qt::Key_Tab); }
 
-// Types into a one-line box; letters the test keyboard lacks go in as a keyboard's input method puts them.
-void type(QWidget* box, const QString& text) {
-    bool ascii = true;
-    for (QChar c : text) ascii = ascii && c.unicode() < 128;
-    if (ascii) QTest::keyClicks(box, text);
-    else qobject_cast<QLineEdit*>(box)->insert(text);
-}
-
-void addFormRows() {
-    QTest::addColumn<QString>("form");
-    for (const ScreenTable& s : screens()) QTest::newRow(s.form) << QString::fromLatin1(s.form);
-}
+void addFormRows() { kvtest::addFormRows(screens()); }
 
 }  // namespace
 
@@ -270,36 +220,16 @@ private slots:
         QFETCH(QString, form);
         const ScreenTable& s = screen(form);
         Household h;
-        h.select(QStringLiteral("Ann Smith"));
-        const qint64 ann = h.id(QStringLiteral("Ann Smith"));
+        h.select(Ann);
+        const qint64 ann = h.id(Ann);
         const qint64 id = addRow(tableOf(form), ann);
-        for (const Box& b : s.boxes) {
-            const QString column = QString::fromLatin1(b.column);
-            QVERIFY2(Db().columns(tableOf(form)).contains(column), b.column);
-            Db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = ?").arg(QuoteName(tableOf(form)), QuoteName(column)),
-                         {b.stored ? QString::fromLatin1(b.stored) : column, id});
-        }
-        for (size_t j = 0; j < s.checks.size(); ++j)
-            Db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = ?").arg(QuoteName(tableOf(form)), QuoteName(QString::fromLatin1(s.checks[j]))),
-                         {int(j % 2 == 0), id});
-        auto* f = open(form);
-        QCOMPARE(f->Caption(), QString::fromLatin1(s.caption) + QStringLiteral("Ann Smith"));
+        RecordScreen* f = nullptr;
+        KV_CHECK(kvtest::checkEveryBoxShowsItsColumn(s, id, Marks::FromFirst, &f));
+        QCOMPARE(f->Caption(), QString::fromLatin1(s.caption) + Ann);
         QCOMPARE(f->cmdAdd->text(), QString::fromLatin1(s.add));
         QCOMPARE(gvAttachmentKey.toString(), QStringLiteral("%1%2_%3").arg(QLatin1String(s.key)).arg(ann).arg(id));
-        QCOMPARE(Text(f->cbFields[0]), QStringLiteral("Ann Smith"));
-        for (const Box& b : s.boxes) {
-            const QString shown = b.shown ? QString::fromLatin1(b.shown) : QString::fromLatin1(b.column);
-            QVERIFY2(Text(f->txtFields[b.index]) == shown, b.column);
-            QCOMPARE(f->txtFields[b.index]->toolTip(), QString::fromLatin1(b.tip ? b.tip : ""));
-            if (auto* box = qobject_cast<QLineEdit*>(f->txtFields[b.index]))
-                QVERIFY2(box->maxLength() == (b.maxLength ? std::max(b.maxLength, int(shown.size())) : 32767), b.column);
-        }
-        QCOMPARE(f->chkFields.size(), s.checks.size());
-        for (size_t j = 0; j < s.checks.size(); ++j) QVERIFY2(f->chkFields[j]->isChecked() == (j % 2 == 0), s.checks[j]);
-        QStringList printed;
-        for (QLabel* l : f->lblLabels) printed << Text(l);
-        for (QCheckBox* c : f->chkFields) printed << Text(c);
-        QCOMPARE(printed, s.printed);
+        QCOMPARE(Text(f->cbFields[0]), Ann);
+        for (const Field& b : s.fields) QCOMPARE(f->txtFields[b.index]->toolTip(), QString::fromLatin1(b.tip ? b.tip : ""));
 
         // The child screens it asks for: a menu-bar item and a toolbar button each, in order.
         QStringList items, tips, wanted, wantedTips;
@@ -320,7 +250,7 @@ private slots:
         QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
         QVERIFY(f->mbEditing);
         for (QAction* a : f->commandItems) QVERIFY(!a->isEnabled());
-        for (const Box& b : s.boxes) {
+        for (const Field& b : s.fields) {
             if (b.kind == 't') continue;
             QWidget* box = f->txtFields[b.index];
             box->setFocus();
@@ -335,18 +265,9 @@ private slots:
         QTest::mouseClick(f->cmdCancel, Qt::LeftButton);
         h.boxes.clearBoxes();
 
-        h.boxes.answer(vbNo);
-        QTest::mouseClick(f->cmdDelete, Qt::LeftButton);
-        QCOMPARE(h.boxes.boxes.back().title, QStringLiteral("Delete Confirmation"));
-        QCOMPARE(h.boxes.boxes.back().text, QString::fromLatin1(s.question));
-        f->cmdAdd_Click();
-        SetText(f->cbFields[0], QString());
-        h.boxes.answer(vbOK);
-        f->cmdUpdate_Click();
-        QCOMPARE(h.titles().last(), QString::fromLatin1(s.noOwnerTitle));
-        QCOMPARE(h.boxes.boxes.back().text, QString::fromLatin1(s.noOwnerText));
-        QVERIFY(f->mbAdding);
-        QCOMPARE(Db().scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QuoteName(tableOf(form)))).toInt(), 1);
+        KV_CHECK(kvtest::checkDeleteQuestion(h, f, QString::fromLatin1(s.question)));
+        KV_CHECK(kvtest::checkNoOwnerRefused(h, f, f->cbFields[0], QString::fromLatin1(s.noOwnerTitle), QString::fromLatin1(s.noOwnerText),
+                                             tableOf(form)));
         QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
     }
 
@@ -358,22 +279,22 @@ private slots:
         const ScreenTable& s = screen(form);
         const QString table = tableOf(form);
         Household h;
-        const qint64 ann = h.id(QStringLiteral("Ann Smith"));
-        auto* host = showHost(QStringLiteral("Ann Smith"));
+        const qint64 ann = h.id(Ann);
+        auto* host = showHost(Ann);
         auto* f = fromTree(host, form);
         QVERIFY(f && f->Visible() && f->mbAdding);
         QCOMPARE(f->lblStatus->text(), QStringLiteral("Add record"));
         QCOMPARE(Text(f->cbFields[0]), QStringLiteral("Ann Smith"));
         QVERIFY(!host->tvTree->isEnabled() && !host->cmdAddNew->isEnabled());
 
-        auto typed = [](const Box& b) {
+        auto typed = [](const Field& b) {
             switch (b.kind) {
             case 'n': return QStringLiteral("12,345.5");
             case 'd': return QStringLiteral("1/2/2003");
             default: return b.maxLength == 10 ? QStringLiteral("K1A 0B1") : QString::fromLatin1(b.column) + QStringLiteral(" Ça d'Été");
             }
         };
-        for (const Box& b : s.boxes) SetText(f->txtFields[b.index], typed(b));
+        for (const Field& b : s.fields) SetText(f->txtFields[b.index], typed(b));
         for (QCheckBox* c : f->chkFields) QTest::mouseClick(c, Qt::LeftButton);
         for (size_t k = 1; k < f->cbFields.size(); ++k) f->cbFields[k]->setCurrentIndex(f->cbFields[k]->findText(QStringLiteral("Ohio")));
         QTest::mouseClick(f->cmdUpdate, Qt::LeftButton);
@@ -382,7 +303,7 @@ private slots:
         QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 1 of 1"));
         const qint64 id = lastID(table);
         QCOMPARE(stored(table, QStringLiteral("PersonID"), id).toLongLong(), ann);
-        for (const Box& b : s.boxes) {
+        for (const Field& b : s.fields) {
             const QVariant v = stored(table, QString::fromLatin1(b.column), id);
             if (b.kind == 'n') QVERIFY2(v.toDouble() == 12345.5, b.column);
             else if (b.kind == 'd') QVERIFY2(v.toString() == QLatin1String("2003-01-02"), b.column);
@@ -393,7 +314,7 @@ private slots:
             if (!c.column.isEmpty()) QCOMPARE(stored(table, c.column, id).toString(), QStringLiteral("Ohio"));
 
         // Edit, then Cancel: the row as it was.
-        const Box& first = s.boxes.front();
+        const Field& first = s.fields.front();
         QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
         SetText(f->txtFields[first.index], QStringLiteral("changed"));
         QTest::mouseClick(f->cmdCancel, Qt::LeftButton);
@@ -401,36 +322,22 @@ private slots:
         QVERIFY(!f->bChange && !f->mbEditing);
         QCOMPARE(stored(table, QString::fromLatin1(first.column), id).toString(), typed(first));
 
-        f->mPrint->trigger();
-        QCOMPARE(h.boxes.printLog->documents, 1);
-        h.boxes.chooseFile(h.path(QStringLiteral("one.txt")));
-        f->mSave->trigger();
-        QVERIFY(QString::fromUtf8(h.read(QStringLiteral("one.txt"))).contains(QStringLiteral("1.  Owner: - Ann Smith")));
-        h.boxes.chooseFile(h.path(QStringLiteral("all.txt")));
-        f->mSaveAll->trigger();
-        const QString all = QString::fromUtf8(h.read(QStringLiteral("all.txt")));
-        QVERIFY(all.contains(typed(first)) && all.endsWith(QStringLiteral("\r\n\r\n\r\n")));
+        kvtest::Written written;
+        KV_CHECK(kvtest::printAndExport(h, f, written));
+        QVERIFY(written.one.contains(QStringLiteral("1.  Owner: - Ann Smith")));
+        QVERIFY(written.all.contains(typed(first)) && written.all.endsWith(QStringLiteral("\r\n\r\n\r\n")));
 
         // An attachment added in the dialog is counted; the dialog is headed with the owner.
         const QString key = QStringLiteral("%1%2_%3").arg(QLatin1String(s.key)).arg(ann).arg(id);
-        QString heading;
-        QTimer::singleShot(0, [&] {
-            auto* d = FindForm<frmAttach>();
-            if (!d) return;
-            heading = d->lblBugNum->text();
-            Db().execute(QStringLiteral("INSERT INTO Attachments (BugNum, SeqNum) VALUES (?, 1)"), {d->BugNum()});
-            d->cmdClose->click();
+        const kvtest::AttachSeen seen = kvtest::openAttachments(f, [](frmAttach& d) {
+            Db().execute(QStringLiteral("INSERT INTO Attachments (BugNum, SeqNum) VALUES (?, 1)"), {d.BugNum()});
         });
-        f->mAttachments->trigger();
-        QCOMPARE(heading, QStringLiteral("Name:  Ann Smith"));
+        QCOMPARE(seen.heading, QStringLiteral("Name:  Ann Smith"));
         QCOMPARE(Db().scalar(QStringLiteral("SELECT BugNum FROM Attachments")).toString(), key);
         QCOMPARE(f->lblAttachments->text(), QStringLiteral("Attachments:  1"));
 
-        h.boxes.answer(vbYes);
-        QTest::mouseClick(f->cmdDelete, Qt::LeftButton);
+        KV_CHECK(kvtest::deleteTheOnlyRow(h, f, table));
         QVERIFY(!f->IsLoaded());
-        QCOMPARE(Db().scalar(QStringLiteral("SELECT count(*) FROM %1").arg(QuoteName(table))).toInt(), 0);
-        QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
         host->Unload();
     }
 
@@ -467,25 +374,10 @@ private slots:
         QFETCH(QVariant, after);
         Household h;
         const QString table = tableOf(form);
-        const qint64 id = addRow(table, h.id(QStringLiteral("Ann Smith")));
-        auto* f = open(form);
-        QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
-        QWidget* box = f->txtFields[index];
-        box->setFocus();
-        type(box, typed);
-        h.boxes.answer(vbOK);
-        QTest::mouseClick(f->cmdUpdate, Qt::LeftButton);
-        if (refusal.isEmpty()) {
-            QCOMPARE(h.titles(), QStringList());
-            QVERIFY(!f->mbEditing);
-            QCOMPARE(stored(table, column, id), after);
-        } else {
-            QCOMPARE(h.titles(), QStringList{refusal});
-            QCOMPARE(QApplication::focusWidget(), box);
-            QCOMPARE(SelectedText(box), typed);
-            QVERIFY(f->mbEditing);
-            QVERIFY(stored(table, column, id).isNull());
-        }
+        const qint64 id = addRow(table, h.id(Ann));
+        KV_CHECK(kvtest::editTypeAndSave(h, open(form), index, typed, refusal));
+        if (refusal.isEmpty()) QCOMPARE(stored(table, column, id), after);
+        else QVERIFY(stored(table, column, id).isNull());
     }
 
     // ------------------------------------------------------------ the real estate screens' requests
@@ -502,7 +394,7 @@ private slots:
         const ScreenTable& s = screen(form);
         const QString table = tableOf(form);
         Household h;
-        const qint64 ann = h.id(QStringLiteral("Ann Smith"));
+        const qint64 ann = h.id(Ann);
         const qint64 mine = addRow(table, ann, QStringLiteral("Description"), QStringLiteral("Elm's Farm"));
         const qint64 other = addRow(table, ann, QStringLiteral("Description"), QStringLiteral("Other"));
         const QString otherKind = QString::number(s.typeID % 7 + 1);
@@ -510,7 +402,7 @@ private slots:
             Db().execute(QStringLiteral("INSERT INTO %1 (TypeID, ParentID, \"Type\") VALUES (?1, ?2, 'mine'), (?1, ?3, 'other parent'), "
                                         "(?4, ?2, 'other kind')").arg(QLatin1String(child)),
                          {s.typeID, mine, other, otherKind});
-        auto* host = showHost(QStringLiteral("Ann Smith"));
+        auto* host = showHost(Ann);
         auto* f = fromTree(host, form);
         QCOMPARE(Text(f->txtFields[2]), QStringLiteral("Elm's Farm"));
         for (const Request& r : s.requests) {
@@ -548,7 +440,7 @@ private slots:
         QFETCH(QString, form);
         QFETCH(bool, moves);
         Household h;
-        addRow(tableOf(form), h.id(QStringLiteral("Ann Smith")), QStringLiteral("CurrentUsage"), QStringLiteral("Corn and hay"));
+        addRow(tableOf(form), h.id(Ann), QStringLiteral("CurrentUsage"), QStringLiteral("Corn and hay"));
         h.addMemberEnabled = false;
         auto* f = open(form);
         QCOMPARE(h.addMemberEnabled, moves);
@@ -562,12 +454,8 @@ private slots:
     void tabOrder_data() {
         QTest::addColumn<QString>("form");
         QTest::addColumn<QStringList>("order");
-        const QStringList tail{"cmdClose", "cmdDelete", "cmdEdit", "cmdAdd", "cbFields_0"};
-        auto t = [](std::initializer_list<int> indexes) {
-            QStringList out;
-            for (int i : indexes) out << QStringLiteral("txtFields_%1").arg(i);
-            return out;
-        };
+        const QStringList tail = kvtest::CommandButtons + QStringList{"cbFields_0"};
+        auto t = [](std::initializer_list<int> indexes) { return kvtest::names("txtFields", indexes); };
         QTest::newRow("rentals") << "frmRentals"
                                  << t({1, 2, 3, 4, 5}) + QStringList{"cbFields_1"} + t({7, 8}) + QStringList{"chkFields_0"} + t({9, 10, 11}) +
                                         QStringList{"chkFields_1"} + t({12, 13, 14, 15, 16}) + tail;
@@ -583,19 +471,8 @@ private slots:
         QFETCH(QString, form);
         QFETCH(QStringList, order);
         Household h;
-        addRow(tableOf(form), h.id(QStringLiteral("Ann Smith")));
-        auto* f = open(form);
-        f->findChild<QWidget*>(order.first())->setFocus();
-        QStringList walked;
-        for (int i = 0; i <= order.size(); ++i) {
-            QWidget* w = QApplication::focusWidget();
-            // The owner drop-down takes the focus in its text part.
-            if (w->parentWidget() && w->parentWidget()->inherits("QComboBox")) w = w->parentWidget();
-            walked << w->objectName();
-            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
-        }
-        QCOMPARE(walked, order + QStringList{order.first()});
-        QVERIFY(!f->bChange);
+        addRow(tableOf(form), h.id(Ann));
+        kvtest::checkTabOrder(h, form, order);
     }
 
     // ------------------------------------------------------------ the child screens
@@ -633,7 +510,7 @@ private slots:
         Db().execute(QStringLiteral("INSERT INTO %1 (ID, TypeID, ParentID, \"Type\", Cost, YearPurchased, Description) "
                                     "VALUES (70000, 1, ?, ?, 1234.5, 1999.5, 'Leather')").arg(table),
                      {home, QString(60, QLatin1Char('T'))});
-        auto* host = showHost(QStringLiteral("Ann Smith"));
+        auto* host = showHost(Ann);
         const QString location = QStringLiteral("The long lane's end, ") + QString(60, QLatin1Char('L'));
         const QString cap = QStringLiteral("House Inventory of ") + location;
         if (table == QLatin1String("Inventory")) host->ShowInventoryScreen(cap, location, 1, qint32(home), qint32(bob));
@@ -661,15 +538,7 @@ private slots:
         QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 1 of 1"));
         // The key names the parent's owner; the attachments dialog is headed with the caption.
         QCOMPARE(gvAttachmentKey.toString(), QStringLiteral("%1%2_70000").arg(key).arg(bob));
-        QString heading;
-        QTimer::singleShot(0, [&] {
-            if (auto* d = FindForm<frmAttach>()) {
-                heading = d->lblBugNum->text();
-                d->cmdClose->click();
-            }
-        });
-        f->mAttachments->trigger();
-        QCOMPARE(heading, cap);
+        QCOMPARE(kvtest::openAttachments(f).heading, cap);
 
         // Tab passes the owner and the location by.
         f->activateWindow();
@@ -696,9 +565,7 @@ private slots:
             leave(box);
         }
         QTest::mouseClick(f->cmdCancel, Qt::LeftButton);
-        h.boxes.answer(vbNo);
-        QTest::mouseClick(f->cmdDelete, Qt::LeftButton);
-        QCOMPARE(h.boxes.boxes.back().text, QStringLiteral("Are you sure you want to delete this %1?").arg(noun));
+        KV_CHECK(kvtest::checkDeleteQuestion(h, f, QStringLiteral("Are you sure you want to delete this %1?").arg(noun)));
         // An emptied owner box: nothing is stored.
         QTest::mouseClick(f->cmdAdd, Qt::LeftButton);
         SetText(f->txtFields[0], QString());
@@ -717,11 +584,11 @@ private slots:
     // the screen reused for another home, a request that would lose typing refused, a parent gone.
     void theChildPattern() {
         Household h;
-        const qint64 ann = h.id(QStringLiteral("Ann Smith"));
+        const qint64 ann = h.id(Ann);
         const qint64 cottage = addRow(QStringLiteral("HomeOwned"), ann, QStringLiteral("Description"), QStringLiteral("Cottage"));
         const qint64 barn = addRow(QStringLiteral("HomeOwned"), ann, QStringLiteral("Description"), QStringLiteral("Barn"));
         Db().execute(QStringLiteral("INSERT INTO Inventory (TypeID, ParentID, \"Type\") VALUES (1, ?1, 'Tractor'), (3, ?1, 'not mine')"), {barn});
-        auto* host = showHost(QStringLiteral("Ann Smith"));
+        auto* host = showHost(Ann);
         auto* home = fromTree(host, QStringLiteral("frmHomesOwned"));
         QCOMPARE(Text(home->txtFields[2]), QStringLiteral("Cottage"));
         item(home, QStringLiteral("mInventory"))->trigger();
@@ -741,7 +608,7 @@ private slots:
         QVERIFY(inv && inv->mbAdding);
         auto addItem = [&](const QString& kind, const QString& cost, const QString& year) {
             if (!inv->mbAdding) QTest::mouseClick(inv->cmdAdd, Qt::LeftButton);
-            type(inv->txtFields[2], kind);
+            kvtest::typeKeys(inv->txtFields[2], kind);
             SetText(inv->txtFields[3], cost);
             SetText(inv->txtFields[4], year);
             QTest::mouseClick(inv->cmdUpdate, Qt::LeftButton);
@@ -822,9 +689,9 @@ private slots:
     // A request whose load fails: the child screen says so under its own title and does not stay behind.
     void aFailedChildLoad() {
         Household h;
-        const qint64 ann = h.id(QStringLiteral("Ann Smith"));
+        const qint64 ann = h.id(Ann);
         const qint64 home = addRow(QStringLiteral("HomeOwned"), ann);
-        auto* host = showHost(QStringLiteral("Ann Smith"));
+        auto* host = showHost(Ann);
         Db().execute(QStringLiteral("ALTER TABLE Person RENAME TO Gone"));
         h.boxes.answer(vbOK);
         host->ShowImprovementsScreen(QStringLiteral("House Improvements of "), QString(), 1, qint32(home), qint32(ann));
@@ -839,18 +706,12 @@ private slots:
     // Type was a number. Opening it gives every column, and the inventory takes text.
     void anOlderFileGetsTheColumns() {
         Household h;
-        for (const char* t : {"HomeOwned", "AgRealEstate", "Vehicles"}) {
-            Db().execute(QStringLiteral("DROP TABLE %1").arg(QLatin1String(t)));
-            Db().execute(QStringLiteral("CREATE TABLE %1 (ID INTEGER PRIMARY KEY AUTOINCREMENT, PersonID INTEGER)").arg(QLatin1String(t)));
-        }
-        Db().execute(QStringLiteral("DROP TABLE Improvements"));
-        Db().execute(QStringLiteral("CREATE TABLE Improvements (ID INTEGER PRIMARY KEY AUTOINCREMENT, TypeID INTEGER, ParentID INTEGER)"));
-        Db().execute(QStringLiteral("INSERT INTO HomeOwned (PersonID) VALUES (?)"), {h.id(QStringLiteral("Ann Smith"))});
+        for (const char* t : {"HomeOwned", "AgRealEstate", "Vehicles"}) kvtest::stubTable(Db(), QString::fromLatin1(t));
+        kvtest::stubTable(Db(), QStringLiteral("Improvements"), QStringLiteral("ID INTEGER PRIMARY KEY AUTOINCREMENT, TypeID INTEGER, ParentID INTEGER"));
+        Db().execute(QStringLiteral("INSERT INTO HomeOwned (PersonID) VALUES (?)"), {h.id(Ann)});
         h.openDatabase();
-        for (const char* form : {"frmHomesOwned", "frmAgSite", "frmVehicles"}) {
-            for (const Box& b : screen(QString::fromLatin1(form)).boxes)
-                QVERIFY2(Db().columns(tableOf(QString::fromLatin1(form))).contains(QString::fromLatin1(b.column)), b.column);
-        }
+        for (const char* form : {"frmHomesOwned", "frmAgSite", "frmVehicles"})
+            QCOMPARE(kvtest::missingColumns(Db().columns(tableOf(QString::fromLatin1(form))), screen(QString::fromLatin1(form))), QStringList());
         QVERIFY(Db().columns(QStringLiteral("Improvements")).contains(QStringLiteral("YearPurchased")));
         QCOMPARE(Db().scalar(QStringLiteral("SELECT count(*) FROM HomeOwned")).toInt(), 1);
     }
