@@ -378,6 +378,49 @@ private slots:
         rs.MoveNext();
         QVERIFY(rs.Field(QStringLiteral("MarriedTo")).isNull());
     }
+
+    // A search of a keyed set finds what Field would read on each row: a row read keeps the value it was
+    // read with, a pending value counts, a row gone since the set was opened reads as nothing, and the
+    // search itself leaves the current row and its pending value alone.
+    void findFirstSeesWhatTheRowsRead_data() {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("position");
+        const QString to = QStringLiteral("MarriedTo");
+        QTest::newRow("exact") << to << "Bob" << 1;
+        QTest::newRow("case counts") << to << "bob" << 2;
+        QTest::newRow("empty is null") << to << "" << 3;
+        QTest::newRow("as read") << to << "Cy" << 4;
+        QTest::newRow("changed after reading") << to << "Dee" << -1;
+        QTest::newRow("gone") << to << "Eve" << -1;
+        QTest::newRow("pending") << to << "Gus" << 6;
+        QTest::newRow("replaced by pending") << to << "Fay" << -1;
+        QTest::newRow("none") << to << "Nobody" << -1;
+        QTest::newRow("number column") << "PersonID" << "ANN" << 1;
+        QTest::newRow("number column, none") << "PersonID" << "BOB" << -1;
+        QTest::newRow("number column, gone") << "PersonID" << "" << 5;
+    }
+    void findFirstSeesWhatTheRowsRead() {
+        QFETCH(QString, column);
+        QFETCH(QString, text);
+        QFETCH(int, position);
+        text.replace(QLatin1String("ANN"), QString::number(ann)).replace(QLatin1String("BOB"), QString::number(bob));
+        for (const QVariant& name : QVariantList{QStringLiteral("Bob"), QStringLiteral("bob"), QVariant(), QStringLiteral("Cy"),
+                                                 QStringLiteral("Eve"), QStringLiteral("Fay"), QStringLiteral("Bob")})
+            db->conn().execute(QStringLiteral("INSERT INTO Marriage (PersonID, MarriedTo) VALUES (?, ?)"), {ann, name});
+        Recordset rs(&db->conn());
+        rs.OpenKeyed(QStringLiteral("SELECT ID FROM Marriage ORDER BY ID"), {}, QStringLiteral("Marriage"));
+        rs.SetAbsolutePosition(4);
+        QCOMPARE(shown(rs), QStringLiteral("Cy"));
+        db->conn().execute(QStringLiteral("UPDATE Marriage SET MarriedTo = 'Dee' WHERE MarriedTo = 'Cy'"));
+        db->conn().execute(QStringLiteral("DELETE FROM Marriage WHERE MarriedTo = 'Eve'"));
+        rs.SetAbsolutePosition(6);
+        rs.SetField(QStringLiteral("MarriedTo"), QStringLiteral("Gus"));
+
+        QCOMPARE(rs.FindFirst(column, text), position);
+        QCOMPARE(rs.AbsolutePosition(), 6);
+        QCOMPARE(shown(rs), QStringLiteral("Gus"));
+    }
 };
 
 QTEST_MAIN(TestRecordset)
