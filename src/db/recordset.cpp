@@ -140,7 +140,7 @@ QVariant Recordset::cell(const Row& r, int col) const {
 }
 
 void Recordset::fetch(const Row& r) const {
-    Statement st(conn().handle(), QStringLiteral("SELECT * FROM %1 WHERE ID = ?").arg(QuoteName(m_base)), {r.id});
+    Statement st(conn(), QStringLiteral("SELECT * FROM %1 WHERE ID = ?").arg(QuoteName(m_base)), {r.id});
     const qsizetype at = m_store.size();
     const int n = static_cast<int>(m_cols.size());
     if (st.step() && st.columnCount() == n) {
@@ -290,7 +290,7 @@ void Recordset::loadKeys() {
     m_rows.clear();
     m_store.clear();
     m_nextBookmark = 1;
-    Statement keys(conn().handle(), m_sql, m_params);
+    Statement keys(conn(), m_sql, m_params);
     while (keys.step()) {
         Row r;
         r.bookmark = m_nextBookmark++;
@@ -649,7 +649,7 @@ void Recordset::fireMove() {
 // ---------------------------------------------------------------- Lookup
 
 Lookup::Lookup(Connection& c, const QString& sql, const QVariantList& params) {
-    Statement st(c.handle(), sql, params);
+    Statement st(c, sql, params);
     const int n = st.columnCount();
     QVector<ColumnKind> kinds;
     for (int i = 0; i < n; ++i) {

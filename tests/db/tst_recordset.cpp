@@ -379,6 +379,25 @@ private slots:
         QVERIFY(rs.Field(QStringLiteral("MarriedTo")).isNull());
     }
 
+    // A statement compiled once is lent to one user at a time: the same text run inside a run of it gets
+    // its own, a value bound once is never bound again, and many texts in turn are all still run right.
+    void compiledStatementsAreLentOneAtATime() {
+        Connection& c = db->conn();
+        const QString all = QStringLiteral("SELECT ID FROM Person ORDER BY ID");
+        Statement outer(c, all);
+        QVERIFY(outer.step());
+        QCOMPARE(outer.value(0).toLongLong(), ann);
+        QCOMPARE(c.rows(all).size(), 2);
+        QVERIFY(outer.step());
+        QCOMPARE(outer.value(0).toLongLong(), bob);
+        QVERIFY(!outer.step());
+
+        QCOMPARE(c.scalar(QStringLiteral("SELECT ?"), {5}).toInt(), 5);
+        QVERIFY(c.scalar(QStringLiteral("SELECT ?")).isNull());
+        for (int i = 0; i < 200; ++i) QCOMPARE(c.scalar(QStringLiteral("SELECT %1 + ?").arg(i), {1}).toInt(), i + 1);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT LegalName FROM Person WHERE ID = ?"), {bob}).toString(), QStringLiteral("Bob"));
+    }
+
     // A search of a keyed set finds what Field would read on each row: a row read keeps the value it was
     // read with, a pending value counts, a row gone since the set was opened reads as nothing, and the
     // search itself leaves the current row and its pending value alone.
