@@ -376,7 +376,7 @@ int g_savepoint = 0;
 Transaction::Transaction(Connection& c) : m_c(c), m_n(++g_savepoint) {
     // Savepoints nest, so a save inside a larger operation joins that operation's transaction.
     try {
-        m_c.executeScript(QStringLiteral("SAVEPOINT kv%1").arg(m_n));
+        m_c.execute(QStringLiteral("SAVEPOINT kv%1").arg(m_n));
     } catch (...) {
         --g_savepoint;
         throw;
@@ -393,7 +393,7 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
-    m_c.executeScript(QStringLiteral("RELEASE kv%1").arg(m_n));
+    m_c.execute(QStringLiteral("RELEASE kv%1").arg(m_n));
     m_done = true;
     --g_savepoint;
 }

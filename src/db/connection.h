@@ -3,6 +3,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <exception>
 #include <memory>
 #include <vector>
 
@@ -114,6 +115,27 @@ private:
     Connection& m_c;
     int m_n;
     bool m_done = false;
+};
+
+// Several reads run as one read of the file: the file is locked and checked for changes once, not once
+// a statement (a move reads the row, its owner's name and its attachment count). Left by an exception,
+// it rolls back whatever was done inside.
+class ReadTogether {
+public:
+    explicit ReadTogether(Connection& c) : m_t(c), m_exceptions(std::uncaught_exceptions()) {}
+    ~ReadTogether() {
+        if (std::uncaught_exceptions() != m_exceptions) return;
+        try {
+            m_t.commit();
+        } catch (...) {
+        }
+    }
+    ReadTogether(const ReadTogether&) = delete;
+    ReadTogether& operator=(const ReadTogether&) = delete;
+
+private:
+    Transaction m_t;
+    int m_exceptions;
 };
 
 // Quotes a table or column name for SQL.

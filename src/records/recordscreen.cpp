@@ -582,6 +582,7 @@ void RecordScreen::cbSelect_Click(const QString& pick) {
     try {
         // The first row in the screen's order whose value is the pick, case and all; none: the row stays.
         const int back = m_rs.HasCurrentRow() ? m_rs.Bookmark() : 0;
+        ReadTogether reads(Db());
         TieDates();
         // Found without walking the rows: a walk would read and show every row before it.
         const int at = m_rs.FindFirst(m_desc.jumpList->column, pick);
@@ -606,6 +607,8 @@ bool RecordScreen::move(void (Recordset::*op)(), const QString& errorTitle) {
     // A screen that shows no row has nowhere to move.
     if (m_rs.RecordCount() == 0) return false;
     try {
+        // The row, its owner's name and its attachment count, read as one.
+        ReadTogether reads(Db());
         TieDates();
         (m_rs.*op)();
         UpdateName();
@@ -631,6 +634,7 @@ bool RecordScreen::cmdNext_Click() {
         return false;
     }
     try {
+        ReadTogether reads(Db());
         TieDates();
         if (!m_rs.IsEOF()) {
             m_rs.MoveNext();
@@ -666,6 +670,7 @@ bool RecordScreen::cmdPrevious_Click() {
         return false;
     }
     try {
+        ReadTogether reads(Db());
         TieDates();
         if (!m_rs.IsBOF()) {
             m_rs.MovePrevious();
