@@ -3,7 +3,6 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
-#include <exception>
 #include <memory>
 #include <vector>
 
@@ -118,16 +117,17 @@ private:
 };
 
 // Several reads run as one read of the file: the file is locked and checked for changes once, not once
-// a statement (a move reads the row, its owner's name and its attachment count). Left by an exception,
-// it rolls back whatever was done inside.
+// a statement (a move reads the row, its owner's name and its attachment count). Only reads belong inside.
+// It always ends by releasing, also when left by an exception: rolling back could only undo work that a
+// save run inside had already reported as kept.
 class ReadTogether {
 public:
-    explicit ReadTogether(Connection& c) : m_t(c), m_exceptions(std::uncaught_exceptions()) {}
+    explicit ReadTogether(Connection& c) : m_t(c) {}
     ~ReadTogether() {
-        if (std::uncaught_exceptions() != m_exceptions) return;
         try {
             m_t.commit();
         } catch (...) {
+            // Not released: the transaction rolls back to where the reads began, which is where it stood.
         }
     }
     ReadTogether(const ReadTogether&) = delete;
@@ -135,7 +135,6 @@ public:
 
 private:
     Transaction m_t;
-    int m_exceptions;
 };
 
 // Quotes a table or column name for SQL.
