@@ -380,7 +380,8 @@ private slots:
     }
 
     // A statement compiled once is lent to one user at a time: the same text run inside a run of it gets
-    // its own, a value bound once is never bound again, and many texts in turn are all still run right.
+    // its own, one lent is never pushed out, a value bound once is never bound again, and many texts in turn
+    // are all still run right.
     void compiledStatementsAreLentOneAtATime() {
         Connection& c = db->conn();
         const QString all = QStringLiteral("SELECT ID FROM Person ORDER BY ID");
@@ -388,6 +389,8 @@ private slots:
         QVERIFY(outer.step());
         QCOMPARE(outer.value(0).toLongLong(), ann);
         QCOMPARE(c.rows(all).size(), 2);
+        // Many other texts pass through the cache while this one is lent and half run.
+        for (int i = 0; i < 200; ++i) QCOMPARE(c.scalar(QStringLiteral("SELECT %1 + ?").arg(i), {1}).toInt(), i + 1);
         QVERIFY(outer.step());
         QCOMPARE(outer.value(0).toLongLong(), bob);
         QVERIFY(!outer.step());
