@@ -1,4 +1,4 @@
-// The main window and the marriage screen at work, in one process started as the program starts:
+// The main window and the record screens at work, in one process started as the program starts:
 //   node images     a change in the member selector: the selector's handler (member lookup, closing
 //                   the open screens, the image of every node of the tree), for one member each run
 //                   and for the whole family
@@ -7,12 +7,26 @@
 //   move            one Next on that screen: the handler and the repaint of what changed
 //   save            Save after Edit and a changed "Married To": the handler, with the write and the
 //                   commit to the disk
-//   savings screen  the same three figures for the savings account screen under "Whole Family", a
-//                   category screen with a state list, a check box and two formatted numbers
+//   engine variants every kind of record screen on 20,000 rows of its table under "Whole Family":
+//                   the savings account screen (a plain category screen, with one save), the loans
+//                   screen (read anew at every click, only the rows of its kind; also the click on the
+//                   open screen), the inventory of one property (a child screen, opened by the
+//                   property screen's request) and the contacts (family-wide, with the jump list; also
+//                   a pick in the jump list). The tables are topped up to 20,000 rows drawn as the
+//                   household's own first, in a copy of the household that is thrown away afterwards.
+//   PINs screen     a member with 200 entries: the password check, the key derivation, reading and
+//                   decrypting every entry, up to the screen's first paint
 #include "benchkit.h"
+#include "household.h"
 
 #include "core/globals.h"
+#include "core/password.h"
+#include "core/pinpassword.h"
+#include "core/pinvault.h"
+#include "core/registry.h"
 #include "core/shared.h"
+#include "db/connection.h"
+#include "lists/frmpinsandpasswords.h"
 #include "mainwindow/mdihost.h"
 #include "mainwindow/nodes.h"
 #include "platform/controls.h"
@@ -21,7 +35,9 @@
 #include "records/recordscreen.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QTreeWidget>
+#include <functional>
 
 using namespace kvbench;
 
@@ -60,6 +76,75 @@ kv::frmMarriage* openMarriages(kv::MDIHost* host, double* ms) {
     return f;
 }
 
+kv::RecordScreen* openRecordScreen(const QString& form) {
+    auto* f = dynamic_cast<kv::RecordScreen*>(kv::FindForm(form));
+    return f && f->IsLoaded() ? f : nullptr;
+}
+
+const kv::CategoryNode& node(const QString& key) {
+    const kv::CategoryNode* n = kv::FindNode(key);
+    if (!n) Fail(QStringLiteral("no %1 node").arg(key));
+    return *n;
+}
+
+// A screen of one engine variant: how it is opened and how many rows it shows.
+struct Variant {
+    QString title;                    // "Savings screen"
+    QString form;
+    std::function<void()> open;       // the person's action that opens it
+    int rows = ScreenRows;
+};
+
+kv::RecordScreen* timedOpen(const Variant& v, double* ms) {
+    QElapsedTimer t;
+    t.start();
+    v.open();
+    kv::RecordScreen* f = openRecordScreen(v.form);
+    if (!f) Fail(QStringLiteral("%1 did not open").arg(v.title));
+    WaitPainted(f);
+    if (ms) *ms = Ms(t);
+    if (f->rs().RecordCount() != v.rows)
+        Fail(QStringLiteral("%1 shows %2 of %3 rows").arg(v.title).arg(f->rs().RecordCount()).arg(v.rows));
+    return f;
+}
+
+// Opens the screen anew each run (after one run not counted) and closes it again.
+std::vector<double> timedOpens(const Variant& v, int runs) {
+    std::vector<double> ms;
+    for (int i = 0; i < 1 + runs; ++i) {
+        double one = 0;
+        timedOpen(v, &one);
+        if (i > 0) ms.push_back(one);
+        closeScreens();
+    }
+    return ms;
+}
+
+// Next clicks with the repaint of what changed; the handler alone in *handler.
+std::vector<double> timedMoves(kv::RecordScreen* f, int runs, std::vector<double>* handler = nullptr) {
+    const int warmup = 20;
+    std::vector<double> ms;
+    for (int i = 0; i < warmup + runs; ++i) {
+        const QString before = f->txtID->text();
+        QElapsedTimer t;
+        t.start();
+        if (!f->cmdNext_Click()) Fail(QStringLiteral("Next was refused"));
+        const double h = Ms(t);
+        WaitPainted(f);
+        const double all = Ms(t);
+        if (f->txtID->text() == before) Fail(QStringLiteral("Next did not move"));
+        if (i >= warmup) {
+            ms.push_back(all);
+            if (handler) handler->push_back(h);
+        }
+    }
+    return ms;
+}
+
+int moveRuns(const Options& o) { return std::max(o.runs * 10, 100); }
+
+QString thousands(qint64 n) { return QLocale(QLocale::English).toString(n); }
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -68,7 +153,9 @@ int main(int argc, char** argv) {
     const Options o = ParseOptions(argc, argv, 21);
     kv::ScopedScriptedServices boxes;
     BenchFolder folder(o);
-    kv::MDIHost* host = StartProgram(folder.path());
+    // Saves and added rows go to a copy: the household given stays as it was for the other benches.
+    HouseholdCopy copy(folder.path());
+    kv::MDIHost* host = StartProgram(copy.path());
     std::vector<Row> rows;
     const int members = host->cbPerson->count() - 1;
     if (members < 2) Fail(QStringLiteral("the household has no members"));
@@ -119,7 +206,7 @@ int main(int argc, char** argv) {
         RequireNoUnexpectedBoxes(boxes, QStringLiteral("opening the marriage screen"));
         Detail(QStringLiteral("screen open: %1 marriages; first open of the run %2 ms (not counted); %3 runs (ms): %4")
                    .arg(marriages).arg(first, 0, 'f', 1).arg(o.runs).arg(Samples(open, 1)));
-        rows.push_back(MsRow(QStringLiteral("Marriage screen open, Whole Family"), Median(open), goal::ScreenOpenMs));
+        rows.push_back(MsRow(QStringLiteral("Marriage screen open, %1 rows, Whole Family").arg(thousands(marriages)), Median(open), goal::ScreenOpenMs));
     }
 
     // ---- one move
@@ -144,7 +231,7 @@ int main(int argc, char** argv) {
         RequireNoUnexpectedBoxes(boxes, QStringLiteral("moving"));
         Detail(QStringLiteral("move: %1 Next clicks after %2 warm-up; median of the handler alone %3 ms, with the repaint %4 ms")
                    .arg(runs).arg(warmup).arg(Median(handler), 0, 'f', 3).arg(Median(moves), 0, 'f', 3));
-        rows.push_back(MsRow(QStringLiteral("One move (Next), with repaint"), Median(moves), goal::MoveMs, 2));
+        rows.push_back(MsRow(QStringLiteral("Marriage screen, one move (Next), with repaint"), Median(moves), goal::MoveMs, 2));
     }
 
     // ---- one save
@@ -173,45 +260,73 @@ int main(int argc, char** argv) {
         RequireNoUnexpectedBoxes(boxes, QStringLiteral("saving"));
         Detail(QStringLiteral("save: %1 saves after %2 warm-up, each committed to the disk (ms): %3")
                    .arg(o.runs).arg(warmup).arg(Samples(saves)));
-        rows.push_back(MsRow(QStringLiteral("One save"), Median(saves), goal::SaveMs));
+        rows.push_back(MsRow(QStringLiteral("Marriage screen, one save"), Median(saves), goal::SaveMs));
     }
 
-    // ---- the savings account screen under "Whole Family": open, one move, one save
+    // ---- the engine variants, each on 20,000 rows of its table
+    closeScreens();
+    choose(host, 0);
+    kv::Connection& db = kv::Db();
+    QStringList added;
+    auto topUp = [&](const QString& table, const QHash<QString, QVariant>& fixed = {}) {
+        try {
+            added << QStringLiteral("%1 +%2").arg(table).arg(AddRecords(db, table, ScreenRows, fixed, o.seed));
+        } catch (const std::exception& e) {
+            Fail(QString::fromUtf8(e.what()));
+        }
+    };
+    topUp(QStringLiteral("SavingsAccounts"));
+    topUp(QStringLiteral("Obligations"), {{QStringLiteral("Type"), 3}});
+    topUp(QStringLiteral("Contacts"));
+    // The property with the most inventory rows gets 20,000 of them.
+    const QVariantList parent = db.rows(QStringLiteral("SELECT TypeID, ParentID FROM Inventory GROUP BY TypeID, ParentID "
+                                                       "ORDER BY count(*) DESC, TypeID, ParentID LIMIT 1")).value(0);
+    if (parent.size() != 2) Fail(QStringLiteral("no inventory rows"));
+    const qint32 typeID = parent[0].toInt(), parentID = parent[1].toInt();
+    topUp(QStringLiteral("Inventory"), {{QStringLiteral("TypeID"), typeID}, {QStringLiteral("ParentID"), parentID}});
+    Detail(QStringLiteral("engine variants: tables topped up to %1 rows with rows drawn as the household's own (%2)")
+               .arg(ScreenRows).arg(added.join(QStringLiteral(", "))));
+
+    auto clickNode = [host](const QString& key) {
+        const int index = node(key).index;
+        return [host, index] { host->tvTree_NodeClick(index); };
+    };
+    const QHash<int, QString> propertyTables = {{1, QStringLiteral("HomeOwned")},          {2, QStringLiteral("HomeRented")},
+                                                {3, QStringLiteral("BusinessRealEstate")}, {4, QStringLiteral("AgRealEstate")},
+                                                {5, QStringLiteral("RentalRealEstate")},   {6, QStringLiteral("UndevelopedRealEstate")},
+                                                {7, QStringLiteral("OtherRealEstate")}};
+    const qint32 owner = db.scalar(QStringLiteral("SELECT PersonID FROM %1 WHERE ID = ?").arg(kv::QuoteName(propertyTables.value(typeID))),
+                                   {parentID}).toInt();
+    const Variant savings{QStringLiteral("Savings screen"), QStringLiteral("frmSavingsAcct"), clickNode(QStringLiteral("Savings"))};
+    const Variant loans{QStringLiteral("Loans screen"), QStringLiteral("frmLoans"), clickNode(QStringLiteral("Loans"))};
+    const Variant inventory{QStringLiteral("Inventory screen"), QStringLiteral("frmInventory"), [=] {
+        // As the property screen's Inventory request sends it.
+        kv::MainWindow().showChildScreen(kv::ChildScreen::Inventory, QStringLiteral("Inventory of the bench property"),
+                                         QStringLiteral("the bench property"), typeID, parentID, owner);
+    }};
+    const Variant contacts{QStringLiteral("Contacts screen"), QStringLiteral("frmContacts"), clickNode(QStringLiteral("Contacts"))};
+    const QString wholeFamily = QStringLiteral(", Whole Family");
+
+    // Open and move, the same for every variant.
+    auto openAndMove = [&](const Variant& v, const QString& suffix) {
+        const std::vector<double> open = timedOpens(v, o.runs);
+        kv::RecordScreen* f = timedOpen(v, nullptr);
+        std::vector<double> handler;
+        const std::vector<double> moves = timedMoves(f, moveRuns(o), &handler);
+        Detail(QStringLiteral("%1: %2 rows; open (ms): %3; %4 moves, median of the handler alone %5 ms, with the repaint %6 ms")
+                   .arg(v.title).arg(v.rows).arg(Samples(open, 1)).arg(moves.size())
+                   .arg(Median(handler), 0, 'f', 3).arg(Median(moves), 0, 'f', 3));
+        rows.push_back(MsRow(QStringLiteral("%1 open, %2 rows%3").arg(v.title, thousands(v.rows), suffix), Median(open), goal::ScreenOpenMs));
+        rows.push_back(MsRow(QStringLiteral("%1, one move (Next), with repaint").arg(v.title), Median(moves), goal::MoveMs, 2));
+        return f;
+    };
+
+    // A plain category screen, and one save on it.
     {
-        closeScreens();
-        choose(host, 0);
-        const kv::CategoryNode* node = kv::FindNode(QStringLiteral("Savings"));
-        if (!node) Fail(QStringLiteral("no Savings node"));
-        const qint64 accounts = kv::Db().scalar(QStringLiteral("SELECT count(*) FROM SavingsAccounts")).toLongLong();
-        auto openSavings = [&](double* ms) {
-            QElapsedTimer t;
-            t.start();
-            host->tvTree_NodeClick(node->index);
-            auto* f = dynamic_cast<kv::RecordScreen*>(kv::FindForm(QStringLiteral("frmSavingsAcct")));
-            if (!f || !f->IsLoaded()) Fail(QStringLiteral("the savings account screen did not open"));
-            WaitPainted(f);
-            if (ms) *ms = Ms(t);
-            if (f->rs().RecordCount() != accounts) Fail(QStringLiteral("the screen shows %1 of %2 accounts").arg(f->rs().RecordCount()).arg(accounts));
-            return f;
-        };
-        std::vector<double> open, moves, saves;
-        for (int i = 0; i < 1 + o.runs; ++i) {
-            double ms = 0;
-            openSavings(&ms);
-            if (i > 0) open.push_back(ms);
-            closeScreens();
-        }
-        kv::RecordScreen* f = openSavings(nullptr);
-        const int moveRuns = std::max(o.runs * 10, 100);
-        for (int i = 0; i < 20 + moveRuns; ++i) {
-            QElapsedTimer t;
-            t.start();
-            if (!f->cmdNext_Click()) Fail(QStringLiteral("Next was refused"));
-            WaitPainted(f);
-            if (i >= 20) moves.push_back(Ms(t));
-        }
+        kv::RecordScreen* f = openAndMove(savings, wholeFamily);
         kv::gbLoggedIn = true;
         kv::SetAllFormsAccess();
+        std::vector<double> saves;
         for (int i = 0; i < 2 + o.runs; ++i) {
             f->cmdEdit_Click();
             const QString id = f->txtID->text();
@@ -222,18 +337,121 @@ int main(int argc, char** argv) {
             f->cmdUpdate_Click();
             const double ms = Ms(t);
             if (f->mbEditing) Fail(QStringLiteral("Save left the screen editing"));
-            if (kv::Db().scalar(QStringLiteral("SELECT BankName FROM SavingsAccounts WHERE ID = ?"), {id.toLongLong()}).toString() != bank)
+            if (db.scalar(QStringLiteral("SELECT BankName FROM SavingsAccounts WHERE ID = ?"), {id.toLongLong()}).toString() != bank)
                 Fail(QStringLiteral("Save did not write the row"));
             if (i >= 2) saves.push_back(ms);
             f->cmdNext_Click();
             QCoreApplication::processEvents();
         }
-        RequireNoUnexpectedBoxes(boxes, QStringLiteral("the savings account screen"));
-        Detail(QStringLiteral("savings screen: %1 accounts; open (ms): %2; %3 moves; saves (ms): %4")
-                   .arg(accounts).arg(Samples(open, 1)).arg(moveRuns).arg(Samples(saves)));
-        rows.push_back(MsRow(QStringLiteral("Savings screen open, Whole Family"), Median(open), goal::ScreenOpenMs));
-        rows.push_back(MsRow(QStringLiteral("Savings screen, one move"), Median(moves), goal::MoveMs, 2));
+        kv::gbLoggedIn = false;
+        closeScreens();
+        Detail(QStringLiteral("savings screen: %1 saves after 2 warm-up (ms): %2").arg(saves.size()).arg(Samples(saves)));
         rows.push_back(MsRow(QStringLiteral("Savings screen, one save"), Median(saves), goal::SaveMs));
+    }
+
+    // A screen of one kind of a shared table, read anew at every click: also the click on the open screen.
+    {
+        kv::RecordScreen* f = openAndMove(loans, wholeFamily);
+        std::vector<double> reload;
+        for (int i = 0; i < 1 + o.runs; ++i) {
+            QElapsedTimer t;
+            t.start();
+            clickNode(QStringLiteral("Loans"))();
+            if (openRecordScreen(loans.form) != f) Fail(QStringLiteral("the loans screen was not the one open"));
+            WaitPainted(f);
+            if (i > 0) reload.push_back(Ms(t));
+            if (f->rs().RecordCount() != ScreenRows || f->rs().AbsolutePosition() != 1) Fail(QStringLiteral("the loans were not read anew"));
+            f->cmdNext_Click();   // so that the next click has a row to change back
+            QCoreApplication::processEvents();
+        }
+        closeScreens();
+        Detail(QStringLiteral("loans screen: the Loans node clicked while the screen is open (ms): %1").arg(Samples(reload, 1)));
+        rows.push_back(MsRow(QStringLiteral("Loans screen, node click while open"), Median(reload), goal::ScreenOpenMs));
+    }
+
+    // A child screen: the rows of one property.
+    openAndMove(inventory, QStringLiteral(" of one property"));
+    closeScreens();
+
+    // The family-wide screen with its jump list: also a pick in the list.
+    {
+        kv::RecordScreen* f = openAndMove(contacts, QString());
+        if (!f->cbSelect || f->cbSelect->count() != ScreenRows) Fail(QStringLiteral("the jump list does not hold every contact"));
+        const int n = f->cbSelect->count();
+        std::vector<double> picks, handler;
+        QString last = kv::Text(f->txtFields[0]);
+        const int runs = moveRuns(o);
+        for (int i = 0, k = 0; static_cast<int>(picks.size()) < runs; ++k) {
+            // Names from all over the list; each differs from the one shown, so the pick changes the row.
+            const QString name = f->cbSelect->itemText(static_cast<int>((static_cast<qint64>(k) * 7919 + 13) % n));
+            if (name == last) continue;
+            QElapsedTimer t;
+            t.start();
+            f->cbSelect_Click(name);
+            const double h = Ms(t);
+            WaitPainted(f);
+            const double ms = Ms(t);
+            if (f->rs().Field(QStringLiteral("Name")).toString() != name) Fail(QStringLiteral("the pick did not show %1").arg(name));
+            last = name;
+            if (i++ >= 20) {
+                picks.push_back(ms);
+                handler.push_back(h);
+            }
+        }
+        closeScreens();
+        Detail(QStringLiteral("contacts screen: %1 picks of names from all over the jump list after 20 warm-up; median of the "
+                              "handler alone %2 ms, with the repaint %3 ms")
+                   .arg(picks.size()).arg(Median(handler), 0, 'f', 3).arg(Median(picks), 0, 'f', 3));
+        rows.push_back(MsRow(QStringLiteral("Contacts screen, a pick in the jump list"), Median(picks), goal::MoveMs, 2));
+    }
+    RequireNoUnexpectedBoxes(boxes, QStringLiteral("the engine variants"));
+
+    // ---- the PINs screen of a member with 200 entries
+    {
+        choose(host, 1);
+        const qint32 member = kv::giPersonID;
+        const QString password = QStringLiteral("Bench password 1");
+        db.execute(QStringLiteral("DELETE FROM PIN_Password WHERE PersonID = ?"), {member});
+        const auto addPin = [&](int seq, const QString& account, const QVariant& value, const QString& marker) {
+            db.execute(QStringLiteral("INSERT INTO PIN_Password (Seq, Account, UserName, PIN_Password, PersonID, Encrypted) "
+                                      "VALUES (?, ?, ?, ?, ?, ?)"),
+                       {seq, account, QStringLiteral("user%1").arg(seq), value, member, marker});
+            return db.lastInsertId();
+        };
+        addPin(1, kv::ScreenPasswordAccount(), kv::HashPassword(password), kv::ScreenPasswordHashMarker());
+        {
+            const kv::PinKey key = kv::MemberPinKey(member, password);
+            for (int i = 1; i <= 200; ++i) {
+                const qint64 id = addPin(i + 1, QStringLiteral("Account %1").arg(i), QVariant(), kv::PinCipherMarker());
+                db.execute(QStringLiteral("UPDATE PIN_Password SET PIN_Password = ? WHERE ID = ?"),
+                           {key.Encrypt(QStringLiteral("pin of Account %1").arg(i), {member, id}), id});
+            }
+        }
+        const int runs = std::min(o.runs, 9);
+        std::vector<double> open;
+        for (int i = 0; i < 1 + runs; ++i) {
+            QElapsedTimer t;
+            t.start();
+            // What the PIN login and the node do: the password checked, then the screen opened with it.
+            if (!kv::CheckScreenPassword(member, password)) Fail(QStringLiteral("the screen password was refused"));
+            kv::HandOverPinScreenPassword(member, password);
+            kv::Screen* s = kv::OpenScreen(QStringLiteral("frmPinsAndPasswords"));
+            if (!s || !s->IsLoaded()) Fail(QStringLiteral("the PINs screen did not open"));
+            s->SetWindowState(kv::vbMaximized);
+            s->Show();
+            WaitPainted(s);
+            const double ms = Ms(t);
+            auto* pins = dynamic_cast<kv::frmPinsAndPasswords*>(s);
+            if (!pins || pins->gridModel->rowCount() != 201 ||
+                pins->gridModel->item(200, 4)->text() != QStringLiteral("pin of Account 200"))
+                Fail(QStringLiteral("the PINs screen does not show the 200 entries"));
+            if (i > 0) open.push_back(ms);
+            closeScreens();
+        }
+        RequireNoUnexpectedBoxes(boxes, QStringLiteral("the PINs screen"));
+        Detail(QStringLiteral("PINs screen: 200 entries and the screen password's row, each open a key derivation (ms): %1")
+                   .arg(Samples(open, 1)));
+        rows.push_back(MsRow(QStringLiteral("PINs screen open, 200 entries"), Median(open), goal::PinScreenOpenMs, 0));
     }
 
     Report(o, rows);

@@ -9,6 +9,8 @@
 #include "platform/scripted_services.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QPointer>
 #include <QWidget>
@@ -73,6 +75,23 @@ BenchFolder::BenchFolder(const Options& o) {
     std::fprintf(stderr, "generating a household (seed %llu) in %s\n", static_cast<unsigned long long>(o.seed),
                  qPrintable(m_path));
     MakeHousehold(m_path, o.seed);
+}
+
+HouseholdCopy::HouseholdCopy(const QString& from) {
+    if (!m_tmp.isValid()) Fail(QStringLiteral("no temporary folder"));
+    m_path = m_tmp.filePath(QStringLiteral("household"));
+    const QDir src(from);
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories);
+    QDir().mkpath(m_path);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        const QString to = m_path + QLatin1Char('/') + src.relativeFilePath(p);
+        if (it.fileInfo().isDir()) {
+            if (!QDir().mkpath(to)) Fail(QStringLiteral("cannot make %1").arg(to));
+        } else if (!QFile::copy(p, to)) {
+            Fail(QStringLiteral("cannot copy %1").arg(p));
+        }
+    }
 }
 
 double Median(std::vector<double> v) {

@@ -20,12 +20,16 @@ namespace kvbench {
 namespace goal {
 constexpr double StartupMs = 400;
 constexpr double NodeImagesMs = 30;
-constexpr double ScreenOpenMs = 200;
-constexpr double MoveMs = 2;
+constexpr double ScreenOpenMs = 50;      // a screen on 20,000 rows, from the click to its first paint
+constexpr double MoveMs = 1;             // one move, with the repaint of what changed
 constexpr double SaveMs = 20;
 constexpr double BackupRatio = 1.5;
-constexpr double PeakMemoryMB = 150;
+constexpr double PeakMemoryMB = 120;     // ten category screens open at once
+constexpr double PinScreenOpenMs = 1000; // the PINs screen of a member with 200 entries
 }  // namespace goal
+
+// How many rows each screen of an engine variant is measured on.
+constexpr int ScreenRows = 20000;
 
 // Command line shared by the bench programs:
 //   --folder DIR   measure on this household folder (made by make_household); without it one is
@@ -57,6 +61,18 @@ public:
 
 private:
     std::unique_ptr<QTemporaryDir> m_tmp;
+    QString m_path;
+};
+
+// A copy of a household folder in a temporary folder, removed with this object: a bench that adds rows
+// works on it, so the household it was given (and every other figure taken on it) stays as it was.
+class HouseholdCopy {
+public:
+    explicit HouseholdCopy(const QString& from);
+    QString path() const { return m_path; }
+
+private:
+    QTemporaryDir m_tmp;
     QString m_path;
 };
 

@@ -474,4 +474,65 @@ HouseholdReport MakeHousehold(const QString& folder, std::uint64_t seed, const H
     return r;
 }
 
+qint64 AddRecords(kv::Connection& c, const QString& table, qint64 target, const QHash<QString, QVariant>& fixed,
+                  std::uint64_t seed) {
+    QStringList where;
+    QVariantList params;
+    for (auto it = fixed.cbegin(); it != fixed.cend(); ++it) {
+        where << kv::QuoteName(it.key()) + QStringLiteral(" = ?");
+        params << it.value();
+    }
+    const QString t = kv::QuoteName(table);
+    const QString cond = where.isEmpty() ? QString() : QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
+    const qint64 have = c.scalar(QStringLiteral("SELECT count(*) FROM %1%2").arg(t, cond), params).toLongLong();
+    if (have >= target) return 0;
+
+    Filler f(c.handle(), seed);
+    for (const QString& st : kv::StateNames()) f.m_states.push_back(st);
+    if (f.m_states.empty()) f.m_states.push_back(QStringLiteral("Ohio"));
+    std::vector<qint64> members;
+    for (const QVariantList& r : c.rows(QStringLiteral("SELECT ID, LegalName FROM Person ORDER BY ID"))) {
+        members.push_back(r[0].toLongLong());
+        f.m_members.push_back(r[1].toString().toStdString());
+    }
+    std::vector<qint64> doctors;
+    for (const QVariantList& r : c.rows(QStringLiteral("SELECT ID FROM Doctors ORDER BY ID"))) doctors.push_back(r[0].toLongLong());
+    bool perMember = false;
+    for (const Column& col : f.columnsOf(table)) perMember = perMember || col.name == QLatin1String("PersonID");
+    if (perMember && members.empty()) throw std::runtime_error("the household has no members");
+    // New rows are numbered on from the last number of their owner (or of the table).
+    std::map<qint64, qint64> seqs;
+    bool hasSeq = false;
+    for (const Column& col : f.columnsOf(table)) hasSeq = hasSeq || col.name == QLatin1String("Seq");
+    if (hasSeq) {
+        const QString sql = perMember ? QStringLiteral("SELECT PersonID, max(Seq) FROM %1 GROUP BY PersonID").arg(t)
+                                      : QStringLiteral("SELECT 0, max(Seq) FROM %1").arg(t);
+        for (const QVariantList& r : c.rows(sql)) seqs[r[0].toLongLong()] = r[1].toLongLong();
+    }
+    auto toValue = [](const QVariant& v) {
+        switch (v.typeId()) {
+        case QMetaType::Int: case QMetaType::LongLong: return Value::integer(v.toLongLong());
+        case QMetaType::Double: return Value::real(v.toDouble());
+        default: return v.isNull() ? Value::null() : Value::text(v.toString().toStdString());
+        }
+    };
+    kv::Transaction tx(c);
+    f.fill(table, static_cast<int>(target - have), [&](const Column& col, int) {
+        const QString& n = col.name;
+        auto owner = [&] {
+            if (!f.m_row.contains(QStringLiteral("person")))
+                f.m_row[QStringLiteral("person")] = static_cast<int>(members[f.m_r.between(0, static_cast<int>(members.size()) - 1)]);
+            return static_cast<qint64>(f.m_row.value(QStringLiteral("person")));
+        };
+        for (auto it = fixed.cbegin(); it != fixed.cend(); ++it)
+            if (it.key().compare(n, Qt::CaseInsensitive) == 0) return toValue(it.value());
+        if (n == QLatin1String("PersonID")) return Value::integer(owner());
+        if (n == QLatin1String("Seq")) return Value::integer(++seqs[perMember ? owner() : 0]);
+        if (n == QLatin1String("MedicalID")) return doctors.empty() ? Value::null() : Value::integer(f.m_r.pick(doctors));
+        return f.byColumn(table, col);
+    });
+    tx.commit();
+    return target - have;
+}
+
 }  // namespace kvbench

@@ -1,6 +1,12 @@
 #pragma once
+#include <QHash>
 #include <QString>
+#include <QVariant>
 #include <cstdint>
+
+namespace kv {
+class Connection;
+}
 
 namespace kvbench {
 
@@ -26,5 +32,13 @@ struct HouseholdReport {
 // password), "Attachments/" with one small file per attachment row, and an empty "Backup/". The same
 // seed gives the same household. Throws kv::AppError or std::runtime_error on failure.
 HouseholdReport MakeHousehold(const QString& folder, std::uint64_t seed, const HouseholdSize& size = {});
+
+// Adds rows to one table of a household until `target` rows hold the `fixed` values (a kind, a parent;
+// none: every row counts); returns how many were added. The rows are drawn as MakeHousehold draws them,
+// owned by the household's members: neighbours differ, so a screen paging through them shows a new row
+// at every move (copies of the table's own rows would sit next to their originals). Throws
+// std::runtime_error on failure.
+qint64 AddRecords(kv::Connection& c, const QString& table, qint64 target, const QHash<QString, QVariant>& fixed,
+                  std::uint64_t seed);
 
 }  // namespace kvbench

@@ -84,10 +84,38 @@ Statement::Statement(sqlite3* db, const QString& sql, const QVariantList& params
         failDb(db, QString());
     }
     if (!m_stmt) throw AppError(err::DatabaseFailure, QStringLiteral("Empty statement."));
-    for (int i = 0; i < params.size(); ++i) bindValue(db, m_stmt, i + 1, params[i]);
+    bindAll(params);
 }
 
-Statement::~Statement() { sqlite3_finalize(m_stmt); }
+Statement::Statement(Connection& c, const QString& sql, const QVariantList& params) : m_db(c.handle()) {
+    m_stmt = c.borrow(sql);
+    m_lender = &c;
+    bindAll(params);
+}
+
+void Statement::bindAll(const QVariantList& params) {
+    try {
+        for (int i = 0; i < params.size(); ++i) bindValue(m_db, m_stmt, i + 1, params[i]);
+    } catch (...) {
+        // No destructor runs for a constructor that throws.
+        release();
+        throw;
+    }
+}
+
+Statement::~Statement() { release(); }
+
+void Statement::release() {
+    if (!m_lender) {
+        sqlite3_finalize(m_stmt);
+    } else if (m_stmt) {
+        // Nothing of this use stays behind: not the position, not the values bound.
+        sqlite3_reset(m_stmt);
+        sqlite3_clear_bindings(m_stmt);
+        m_lender->giveBack(m_stmt);
+    }
+    m_stmt = nullptr;
+}
 
 bool Statement::step() {
     const int rc = sqlite3_step(m_stmt);
@@ -169,12 +197,50 @@ std::unique_ptr<Connection> Connection::create(const QString& path) {
     return c;
 }
 
-Connection::~Connection() { sqlite3_close_v2(m_db); }
+Connection::~Connection() {
+    for (const Cached& c : m_cache) sqlite3_finalize(c.stmt);
+    sqlite3_close_v2(m_db);
+}
+
+sqlite3_stmt* Connection::borrow(const QString& sql) {
+    for (Cached& c : m_cache)
+        if (!c.lent && c.sql == sql) {
+            c.lent = true;
+            return c.stmt;
+        }
+    const QByteArray text = sql.toUtf8();
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v3(m_db, text.constData(), text.size(), SQLITE_PREPARE_PERSISTENT, &st, nullptr) != SQLITE_OK) {
+        sqlite3_finalize(st);
+        failDb(m_db, QString());
+    }
+    if (!st) throw AppError(err::DatabaseFailure, QStringLiteral("Empty statement."));
+    constexpr size_t kKept = 48;
+    if (m_cache.size() >= kKept) {
+        const auto idle = std::find_if(m_cache.begin(), m_cache.end(), [](const Cached& c) { return !c.lent; });
+        if (idle != m_cache.end()) {
+            sqlite3_finalize(idle->stmt);
+            m_cache.erase(idle);
+        }
+    }
+    m_cache.push_back({sql, st, true});
+    return st;
+}
+
+void Connection::giveBack(sqlite3_stmt* stmt) {
+    for (Cached& c : m_cache)
+        if (c.stmt == stmt) {
+            c.lent = false;
+            return;
+        }
+    // Pushed out while it was lent.
+    sqlite3_finalize(stmt);
+}
 
 [[noreturn]] void Connection::fail(const QString& what) const { failDb(m_db, what); }
 
 int Connection::execute(const QString& sql, const QVariantList& params) {
-    Statement st(m_db, sql, params);
+    Statement st(*this, sql, params);
     while (st.step()) {}
     return sqlite3_changes(m_db);
 }
@@ -191,7 +257,7 @@ void Connection::executeScript(const QString& sql) {
 qint64 Connection::lastInsertId() const { return sqlite3_last_insert_rowid(m_db); }
 
 QVector<QVariantList> Connection::rows(const QString& sql, const QVariantList& params) {
-    Statement st(m_db, sql, params);
+    Statement st(*this, sql, params);
     QVector<QVariantList> out;
     const int n = st.columnCount();
     while (st.step()) {
@@ -204,7 +270,7 @@ QVector<QVariantList> Connection::rows(const QString& sql, const QVariantList& p
 }
 
 QVariant Connection::scalar(const QString& sql, const QVariantList& params) {
-    Statement st(m_db, sql, params);
+    Statement st(*this, sql, params);
     QVariant v;
     if (st.step() && st.columnCount() > 0) v = st.value(0);
     while (st.step()) {}
@@ -310,7 +376,7 @@ int g_savepoint = 0;
 Transaction::Transaction(Connection& c) : m_c(c), m_n(++g_savepoint) {
     // Savepoints nest, so a save inside a larger operation joins that operation's transaction.
     try {
-        m_c.executeScript(QStringLiteral("SAVEPOINT kv%1").arg(m_n));
+        m_c.execute(QStringLiteral("SAVEPOINT kv%1").arg(m_n));
     } catch (...) {
         --g_savepoint;
         throw;
@@ -327,7 +393,7 @@ Transaction::~Transaction() {
 }
 
 void Transaction::commit() {
-    m_c.executeScript(QStringLiteral("RELEASE kv%1").arg(m_n));
+    m_c.execute(QStringLiteral("RELEASE kv%1").arg(m_n));
     m_done = true;
     --g_savepoint;
 }

@@ -4,6 +4,7 @@
 #include <QVariant>
 #include <QVector>
 #include <memory>
+#include <vector>
 
 struct sqlite3;
 struct sqlite3_stmt;
@@ -14,10 +15,14 @@ namespace kv {
 enum class ColumnKind { Text, Integer, Number, Date, Bool, Blob };
 ColumnKind KindOfDeclaredType(const QString& declaredType);
 
-// One prepared statement; always finalized.
+class Connection;
+
+// One prepared statement; always finalized, or reset and handed back to its connection's cache.
 class Statement {
 public:
     Statement(sqlite3* db, const QString& sql, const QVariantList& params = {});
+    // Borrows the connection's compiled statement of the same text when there is one.
+    Statement(Connection& c, const QString& sql, const QVariantList& params = {});
     ~Statement();
     Statement(const Statement&) = delete;
     Statement& operator=(const Statement&) = delete;
@@ -32,8 +37,11 @@ public:
     sqlite3_stmt* handle() const { return m_stmt; }
 
 private:
+    void bindAll(const QVariantList& params);
+    void release();
     sqlite3* m_db;
     sqlite3_stmt* m_stmt = nullptr;
+    Connection* m_lender = nullptr;    // the connection whose cache the statement goes back to
 };
 
 // The one connection to the household database file.
@@ -73,6 +81,19 @@ public:
     [[noreturn]] void fail(const QString& what = QString()) const;
 
 private:
+    friend class Statement;
+    // Compiled statements kept by their text, so what runs again and again (a row read at every move, a
+    // lookup, a count) is compiled once. Each is lent to one Statement at a time; the oldest idle one
+    // makes room for a new text.
+    struct Cached {
+        QString sql;
+        sqlite3_stmt* stmt;
+        bool lent;
+    };
+    sqlite3_stmt* borrow(const QString& sql);
+    void giveBack(sqlite3_stmt* stmt);
+    std::vector<Cached> m_cache;
+
     Connection(sqlite3* db, QString path) : m_db(db), m_path(std::move(path)) {}
     // Makes the table anew from the schema's statement and moves its rows over.
     void rebuild(const QString& table, const QString& createSql);
@@ -93,6 +114,27 @@ private:
     Connection& m_c;
     int m_n;
     bool m_done = false;
+};
+
+// Several reads run as one read of the file: the file is locked and checked for changes once, not once
+// a statement (a move reads the row, its owner's name and its attachment count). Only reads belong inside.
+// It always ends by releasing, also when left by an exception: rolling back could only undo work that a
+// save run inside had already reported as kept.
+class ReadTogether {
+public:
+    explicit ReadTogether(Connection& c) : m_t(c) {}
+    ~ReadTogether() {
+        try {
+            m_t.commit();
+        } catch (...) {
+            // Not released: the transaction rolls back to where the reads began, which is where it stood.
+        }
+    }
+    ReadTogether(const ReadTogether&) = delete;
+    ReadTogether& operator=(const ReadTogether&) = delete;
+
+private:
+    Transaction m_t;
 };
 
 // Quotes a table or column name for SQL.

@@ -4,6 +4,7 @@
 #include "platform/convert.h"
 
 #include <QDate>
+#include <QSet>
 #include <sqlite3.h>
 #include <QDateTime>
 #include <algorithm>
@@ -139,7 +140,7 @@ QVariant Recordset::cell(const Row& r, int col) const {
 }
 
 void Recordset::fetch(const Row& r) const {
-    Statement st(conn().handle(), QStringLiteral("SELECT * FROM %1 WHERE ID = ?").arg(QuoteName(m_base)), {r.id});
+    Statement st(conn(), QStringLiteral("SELECT * FROM %1 WHERE ID = ?").arg(QuoteName(m_base)), {r.id});
     const qsizetype at = m_store.size();
     const int n = static_cast<int>(m_cols.size());
     if (st.step() && st.columnCount() == n) {
@@ -258,7 +259,12 @@ void Recordset::describeColumns(const Statement& st) {
         c.name = st.columnName(i);
         c.table = st.tableName(i);
         c.origin = st.originName(i);
-        c.kind = KindOfDeclaredType(st.declaredType(i));
+        const QString declared = st.declaredType(i).toUpper();
+        c.kind = KindOfDeclaredType(declared);
+        // SQLite's own rule: INT first, then CHAR, CLOB or TEXT.
+        c.textAffinity = !declared.contains(QLatin1String("INT")) &&
+                         (declared.contains(QLatin1String("CHAR")) || declared.contains(QLatin1String("CLOB")) ||
+                          declared.contains(QLatin1String("TEXT")));
         m_cols.push_back(c);
     }
     if (m_base.isEmpty())
@@ -284,7 +290,7 @@ void Recordset::loadKeys() {
     m_rows.clear();
     m_store.clear();
     m_nextBookmark = 1;
-    Statement keys(conn().handle(), m_sql, m_params);
+    Statement keys(conn(), m_sql, m_params);
     while (keys.step()) {
         Row r;
         r.bookmark = m_nextBookmark++;
@@ -568,6 +574,59 @@ void Recordset::SetField(const QString& name, const QVariant& value) {
     r.pending.insert(i, value);
 }
 
+int Recordset::FindFirst(const QString& name, const QString& text) const {
+    const int col = requireColumn(name);
+    const Column& c = m_cols[col];
+    auto asText = [&](const QVariant& raw) { return typedValue(c.kind, raw).toString(); };
+    // A row's text as Field gives it, for a row whose value is known here: pending, new or read.
+    auto known = [&](const Row& r, QString* out) {
+        auto it = r.pending.constFind(col);
+        if (it != r.pending.constEnd()) {
+            try {
+                *out = typedValue(c.kind, ToStorage(c.kind, *it)).toString();
+            } catch (const AppError&) {
+                *out = it->toString();
+            }
+            return true;
+        }
+        if (r.offset < 0) return false;
+        *out = asText(cell(r, col));
+        return true;
+    };
+    const bool anyUnread = std::any_of(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.offset < 0; });
+    QSet<qint64> matches;          // unread rows whose value is the text
+    if (anyUnread) {
+        if (c.origin.isEmpty()) throw AppError(err::DatabaseFailure, QStringLiteral("The rows cannot be searched."));
+        const QString table = QuoteName(m_base), column = QuoteName(c.origin);
+        if (c.textAffinity && !text.isEmpty()) {
+            // Text, null or a blob: the column's index finds the text and the blob of its bytes (and, under
+            // a collation of the column's own, values it holds equal, which the comparison here drops).
+            Statement st(conn().handle(), QStringLiteral("SELECT ID, %2 FROM %1 WHERE %2 IN (?1, CAST(?1 AS BLOB))").arg(table, column),
+                         {text});
+            while (st.step())
+                if (asText(st.value(1)) == text) matches.insert(sqlite3_column_int64(st.handle(), 0));
+        } else {
+            // Any other column is compared as Field reads it; a row gone since the set was opened reads as null.
+            QSet<qint64> present;
+            Statement st(conn().handle(), QStringLiteral("SELECT ID, %2 FROM %1").arg(table, column));
+            while (st.step()) {
+                const qint64 id = sqlite3_column_int64(st.handle(), 0);
+                present.insert(id);
+                if (asText(st.value(1)) == text) matches.insert(id);
+            }
+            if (text.isEmpty())
+                for (const Row& r : m_rows)
+                    if (r.offset < 0 && !present.contains(r.id)) matches.insert(r.id);
+        }
+    }
+    QString value;
+    for (int i = 0; i < RecordCount(); ++i) {
+        const Row& r = m_rows[i];
+        if (known(r, &value) ? value == text : matches.contains(r.id)) return i + 1;
+    }
+    return -1;
+}
+
 int Recordset::addMoveListener(std::function<void()> listener, bool first) {
     const int id = m_nextListener++;
     m_listeners.push_back({id, first, std::move(listener)});
@@ -590,7 +649,7 @@ void Recordset::fireMove() {
 // ---------------------------------------------------------------- Lookup
 
 Lookup::Lookup(Connection& c, const QString& sql, const QVariantList& params) {
-    Statement st(c.handle(), sql, params);
+    Statement st(c, sql, params);
     const int n = st.columnCount();
     QVector<ColumnKind> kinds;
     for (int i = 0; i < n; ++i) {

@@ -20,6 +20,7 @@ public:
         QString origin;     // the column's name in that table
         ColumnKind kind = ColumnKind::Text;
         bool writable = false;
+        bool textAffinity = false;  // the table keeps its values as text (or null, or as given blobs)
     };
 
     explicit Recordset(Connection* connection = nullptr) : m_conn(connection) {}
@@ -67,6 +68,10 @@ public:
     // text QString, whole numbers qint64, numbers double, dates QDate, Yes/No bool, Null as null.
     QVariant Field(const QString& name) const;
     void SetField(const QString& name, const QVariant& value);
+    // The position (as AbsolutePosition) of the first row, in the set's order, whose value of the column
+    // reads as exactly this text, as Field(name).toString() would give it; -1 when none. The current row
+    // stays: no listener runs. Rows not read yet are looked up in the base table, not read one by one.
+    int FindFirst(const QString& name, const QString& text) const;
 
     // Called after every change of position (open, moves, add, cancel, requery). Listeners added with
     // first = true run before the others (data bindings, so screens see their controls up to date).

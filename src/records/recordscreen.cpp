@@ -561,9 +561,12 @@ void RecordScreen::FillJumpList() {
         const QString text = cbSelect->currentText();
         cbSelect->clear();
         const QString column = QuoteName(m_desc.jumpList->column);
+        QStringList names;
         for (Lookup l(Db(), QStringLiteral("Select %1 from %2 order by %1, ID").arg(column, QuoteName(m_desc.table)));
              !l.IsEOF(); l.MoveNext())
-            cbSelect->addItem(l.Field(0).toString());
+            names << l.Field(0).toString();
+        // All in one insertion: one by one, a long list costs a model update each.
+        cbSelect->addItems(names);
         cbSelect->setEditText(text);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("InitComboBox Error"));
@@ -579,17 +582,13 @@ void RecordScreen::cbSelect_Click(const QString& pick) {
     try {
         // The first row in the screen's order whose value is the pick, case and all; none: the row stays.
         const int back = m_rs.HasCurrentRow() ? m_rs.Bookmark() : 0;
+        ReadTogether reads(Db());
         TieDates();
-        bool found = false;
-        for (m_rs.MoveFirst(); !m_rs.IsEOF(); m_rs.MoveNext())
-            if (m_rs.Field(m_desc.jumpList->column).toString() == pick) {
-                found = true;
-                break;
-            }
-        if (!found) {
-            if (back > 0) m_rs.SetBookmark(back);
-            else m_rs.MoveFirst();
-        }
+        // Found without walking the rows: a walk would read and show every row before it.
+        const int at = m_rs.FindFirst(m_desc.jumpList->column, pick);
+        if (at > 0) m_rs.SetAbsolutePosition(at);
+        else if (back > 0) m_rs.SetBookmark(back);
+        else m_rs.MoveFirst();
         MakeAttachmentKey();
         CutDates();
         bChange = false;
@@ -608,6 +607,8 @@ bool RecordScreen::move(void (Recordset::*op)(), const QString& errorTitle) {
     // A screen that shows no row has nowhere to move.
     if (m_rs.RecordCount() == 0) return false;
     try {
+        // The row, its owner's name and its attachment count, read as one.
+        ReadTogether reads(Db());
         TieDates();
         (m_rs.*op)();
         UpdateName();
@@ -633,6 +634,7 @@ bool RecordScreen::cmdNext_Click() {
         return false;
     }
     try {
+        ReadTogether reads(Db());
         TieDates();
         if (!m_rs.IsEOF()) {
             m_rs.MoveNext();
@@ -668,6 +670,7 @@ bool RecordScreen::cmdPrevious_Click() {
         return false;
     }
     try {
+        ReadTogether reads(Db());
         TieDates();
         if (!m_rs.IsBOF()) {
             m_rs.MovePrevious();

@@ -378,6 +378,71 @@ private slots:
         rs.MoveNext();
         QVERIFY(rs.Field(QStringLiteral("MarriedTo")).isNull());
     }
+
+    // A statement compiled once is lent to one user at a time: the same text run inside a run of it gets
+    // its own, one lent is never pushed out, a value bound once is never bound again, and many texts in turn
+    // are all still run right.
+    void compiledStatementsAreLentOneAtATime() {
+        Connection& c = db->conn();
+        const QString all = QStringLiteral("SELECT ID FROM Person ORDER BY ID");
+        Statement outer(c, all);
+        QVERIFY(outer.step());
+        QCOMPARE(outer.value(0).toLongLong(), ann);
+        QCOMPARE(c.rows(all).size(), 2);
+        // Many other texts pass through the cache while this one is lent and half run.
+        for (int i = 0; i < 200; ++i) QCOMPARE(c.scalar(QStringLiteral("SELECT %1 + ?").arg(i), {1}).toInt(), i + 1);
+        QVERIFY(outer.step());
+        QCOMPARE(outer.value(0).toLongLong(), bob);
+        QVERIFY(!outer.step());
+
+        QCOMPARE(c.scalar(QStringLiteral("SELECT ?"), {5}).toInt(), 5);
+        QVERIFY(c.scalar(QStringLiteral("SELECT ?")).isNull());
+        for (int i = 0; i < 200; ++i) QCOMPARE(c.scalar(QStringLiteral("SELECT %1 + ?").arg(i), {1}).toInt(), i + 1);
+        QCOMPARE(c.scalar(QStringLiteral("SELECT LegalName FROM Person WHERE ID = ?"), {bob}).toString(), QStringLiteral("Bob"));
+    }
+
+    // A search of a keyed set finds what Field would read on each row: a row read keeps the value it was
+    // read with, a pending value counts, a row gone since the set was opened reads as nothing, and the
+    // search itself leaves the current row and its pending value alone.
+    void findFirstSeesWhatTheRowsRead_data() {
+        QTest::addColumn<QString>("column");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("position");
+        const QString to = QStringLiteral("MarriedTo");
+        QTest::newRow("exact") << to << "Bob" << 1;
+        QTest::newRow("case counts") << to << "bob" << 2;
+        QTest::newRow("empty is null") << to << "" << 3;
+        QTest::newRow("as read") << to << "Cy" << 4;
+        QTest::newRow("changed after reading") << to << "Dee" << -1;
+        QTest::newRow("gone") << to << "Eve" << -1;
+        QTest::newRow("pending") << to << "Gus" << 6;
+        QTest::newRow("replaced by pending") << to << "Fay" << -1;
+        QTest::newRow("none") << to << "Nobody" << -1;
+        QTest::newRow("number column") << "PersonID" << "ANN" << 1;
+        QTest::newRow("number column, none") << "PersonID" << "BOB" << -1;
+        QTest::newRow("number column, gone") << "PersonID" << "" << 5;
+    }
+    void findFirstSeesWhatTheRowsRead() {
+        QFETCH(QString, column);
+        QFETCH(QString, text);
+        QFETCH(int, position);
+        text.replace(QLatin1String("ANN"), QString::number(ann)).replace(QLatin1String("BOB"), QString::number(bob));
+        for (const QVariant& name : QVariantList{QStringLiteral("Bob"), QStringLiteral("bob"), QVariant(), QStringLiteral("Cy"),
+                                                 QStringLiteral("Eve"), QStringLiteral("Fay"), QStringLiteral("Bob")})
+            db->conn().execute(QStringLiteral("INSERT INTO Marriage (PersonID, MarriedTo) VALUES (?, ?)"), {ann, name});
+        Recordset rs(&db->conn());
+        rs.OpenKeyed(QStringLiteral("SELECT ID FROM Marriage ORDER BY ID"), {}, QStringLiteral("Marriage"));
+        rs.SetAbsolutePosition(4);
+        QCOMPARE(shown(rs), QStringLiteral("Cy"));
+        db->conn().execute(QStringLiteral("UPDATE Marriage SET MarriedTo = 'Dee' WHERE MarriedTo = 'Cy'"));
+        db->conn().execute(QStringLiteral("DELETE FROM Marriage WHERE MarriedTo = 'Eve'"));
+        rs.SetAbsolutePosition(6);
+        rs.SetField(QStringLiteral("MarriedTo"), QStringLiteral("Gus"));
+
+        QCOMPARE(rs.FindFirst(column, text), position);
+        QCOMPARE(rs.AbsolutePosition(), 6);
+        QCOMPARE(shown(rs), QStringLiteral("Gus"));
+    }
 };
 
 QTEST_MAIN(TestRecordset)

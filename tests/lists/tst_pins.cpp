@@ -11,7 +11,6 @@
 #include "platform/convert.h"
 #include "support/screenfixture.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QTest>
 #include <sodium.h>
@@ -580,28 +579,19 @@ private slots:
         QVERIFY(!TakePinScreenPassword(member()));
     }
 
-    // Opening a member with 200 entries, the password check included: one key derivation in all.
-    void openingTwoHundredRowsIsQuick() {
+    // A member with 200 entries: the screen opens with every one of them read, the last one too. How long
+    // that takes is measured in bench/ (bench_screens), not here.
+    void openingTwoHundredRowsShowsThemAll() {
         Household h;
         h.select(QStringLiteral("Ann Smith"));
         setScreenPassword(member(), kPassword);
         QStringList accounts;
         for (int i = 1; i <= 200; ++i) accounts << QStringLiteral("Account %1").arg(i);
         addSealed(member(), kPassword, accounts);
-        QElapsedTimer t;
-        t.start();
         QVERIFY(CheckScreenPassword(member(), kPassword));
         auto* f = openPins(kPassword);
-        const qint64 ms = t.elapsed();
-        qInfo("opening 200 rows with the password check: %lld ms", ms);
         QCOMPARE(f->gridModel->rowCount(), 201);
         QCOMPARE(gridColumn(f, 4).last(), QStringLiteral("pin of Account 200"));
-#if defined(__SANITIZE_ADDRESS__)
-        const qint64 goalMs = 5000;   // an instrumented build runs several times slower
-#else
-        const qint64 goalMs = 1000;
-#endif
-        QVERIFY2(ms < goalMs, qPrintable(QString::number(ms)));
     }
 };
 
