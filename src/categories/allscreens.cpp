@@ -109,7 +109,7 @@ void RegisterAllScreens() {
     RegisterForm<frmPinsAndPasswords>(QStringLiteral("frmPinsAndPasswords"));
     RegisterForm<frmFamilySequence>(QStringLiteral("frmFamilySequence"));
     RegisterForm<frmCoverPage>(QStringLiteral("frmCoverPage"));
-    // Screens with overrides of their own.
+    // The category screens that are a description alone.
 
 #define KV_REGISTER_SCREEN(describe) RegisterScreen(&describe);
     KV_DESCRIBED_SCREENS(KV_REGISTER_SCREEN)

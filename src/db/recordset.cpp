@@ -203,21 +203,17 @@ Connection& Recordset::conn() const {
 }
 
 void Recordset::Open(const QString& sql, const QVariantList& params, const QString& baseTable) {
-    Close();
-    m_keyed = false;
-    m_sql = sql;
-    m_params = params;
-    m_base = baseTable;
-    load();
-    m_open = true;
-    m_pos = m_rows.empty() ? -1 : 0;
-    fireMove();
+    open(false, sql, params, baseTable);
 }
 
 void Recordset::OpenKeyed(const QString& keySql, const QVariantList& params, const QString& baseTable) {
+    open(true, keySql, params, baseTable);
+}
+
+void Recordset::open(bool keyed, const QString& sql, const QVariantList& params, const QString& baseTable) {
     Close();
-    m_keyed = true;
-    m_sql = keySql;
+    m_keyed = keyed;
+    m_sql = sql;
     m_params = params;
     m_base = baseTable;
     load();

@@ -99,6 +99,7 @@ private:
     const Row& currentRow() const;
     void leaveRow();                        // drops pending values and an unsaved new row
     void fireMove();
+    void open(bool keyed, const QString& sql, const QVariantList& params, const QString& baseTable);
     void load();
     void loadKeys();
     void describeColumns(const Statement& st);

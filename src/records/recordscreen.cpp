@@ -628,43 +628,10 @@ bool RecordScreen::cmdFirst_Click() {
 }
 bool RecordScreen::cmdLast_Click() { return move(&Recordset::MoveLast, QStringLiteral("Goto Last Record Error")); }
 
-bool RecordScreen::cmdNext_Click() {
-    if (bChange) {
-        ShowScreenChangesMsg();
-        return false;
-    }
-    try {
-        ReadTogether reads(Db());
-        TieDates();
-        if (!m_rs.IsEOF()) {
-            m_rs.MoveNext();
-            if (!m_desc.beepAtEnds && m_rs.IsEOF() && !IsNumeric(txtOwnerID->text())) {
-                m_rs.MoveLast();
-                UpdateName();
-                mbAtEnd = true;
-                bChange = false;
-                CutDates();
-                return true;
-            }
-            UpdateName();
-        }
-        if (m_rs.IsEOF() && m_rs.RecordCount() >= 1) {
-            Beep();
-            mbAtEnd = true;
-            m_rs.MoveLast();
-            UpdateName();
-        }
-        MakeAttachmentKey();
-        bChange = false;
-        CutDates();
-        return true;
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("Goto Next Record Error"));
-        return false;
-    }
-}
+bool RecordScreen::cmdNext_Click() { return step(true, QStringLiteral("Goto Next Record Error")); }
+bool RecordScreen::cmdPrevious_Click() { return step(false, QStringLiteral("Goto Previous Record Error")); }
 
-bool RecordScreen::cmdPrevious_Click() {
+bool RecordScreen::step(bool forward, const QString& errorTitle) {
     if (bChange) {
         ShowScreenChangesMsg();
         return false;
@@ -672,21 +639,23 @@ bool RecordScreen::cmdPrevious_Click() {
     try {
         ReadTogether reads(Db());
         TieDates();
-        if (!m_rs.IsBOF()) {
-            m_rs.MovePrevious();
-            if (!m_desc.beepAtEnds && m_rs.IsBOF() && !IsNumeric(txtOwnerID->text())) {
-                m_rs.MoveFirst();
-                UpdateName();
-                MakeAttachmentKey();
-                bChange = false;
-                CutDates();
-                return true;
-            }
-            UpdateName();
+        const auto pastEnd = [&] { return forward ? m_rs.IsEOF() : m_rs.IsBOF(); };
+        // A screen without beeps stops at its ends silently while no owner's row is in view.
+        bool silent = false;
+        if (!pastEnd()) {
+            if (forward) m_rs.MoveNext();
+            else m_rs.MovePrevious();
+            if (!pastEnd()) UpdateName();
+            else silent = !m_desc.beepAtEnds && !IsNumeric(txtOwnerID->text());
         }
-        if (m_rs.IsBOF() && m_rs.RecordCount() >= 1) {
-            Beep();
-            m_rs.MoveFirst();
+        if (pastEnd() && m_rs.RecordCount() >= 1) {
+            if (!silent) Beep();
+            if (forward) {
+                mbAtEnd = true;
+                m_rs.MoveLast();
+            } else {
+                m_rs.MoveFirst();
+            }
             UpdateName();
         }
         MakeAttachmentKey();
@@ -694,7 +663,7 @@ bool RecordScreen::cmdPrevious_Click() {
         CutDates();
         return true;
     } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("Goto Previous Record Error"));
+        ShowErrorBox(e, errorTitle);
         return false;
     }
 }

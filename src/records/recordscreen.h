@@ -125,6 +125,8 @@ private:
     void buildTabOrder();
     QWidget* frameOf(int frame);
     bool move(void (Recordset::*op)(), const QString& errorTitle);
+    // Next (forward) or Previous: one row on, back to the last or first row with a beep past either end.
+    bool step(bool forward, const QString& errorTitle);
     void guarded(const QString& title, const std::function<void()>& fn);
     void setUp();
     void bindFields();

@@ -141,6 +141,7 @@ private slots:
         f->cmdPrevious_Click();
         QCOMPARE(shown(f), QStringLiteral("Ann spouse 1"));
         QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 1 of 3"));
+        QCOMPARE(h.boxes.beeps, 0);
     }
 
     void navigationKeys_data() {
