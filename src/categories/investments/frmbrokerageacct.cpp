@@ -1,8 +1,9 @@
-#include "records/layout.h"
+#include "investmentlayout.h"
 
 namespace kv {
 
 using namespace layout;
+using namespace layout::investment;
 
 // A member's brokerage accounts: firm and broker, the account's title, number and type, its beneficiaries
 // and trustees. No box is checked: every text is taken as typed.
@@ -16,23 +17,17 @@ ScreenDesc frmBrokerageAcctDesc() {
     s.addCaption = QStringLiteral("&Add New Brokerage Acct");
     s.noOwnerEnd = QStringLiteral("brokerage account information can be created.");
     s.deleteText = QStringLiteral("Are you sure you want to delete this brokerage account information?");
-    constexpr int Info = 1, CommentFrame = 2;
-    s.frames = {
-        {QStringLiteral("frFrame_1"), QStringLiteral("Brokerage Account Information"), {180, 1560, 7755, 2355}},
-        {QStringLiteral("frFrame_3"), QStringLiteral("Comment/Document Locations"), {180, 4080, 7755, 2235}},
-    };
-    const QString text;
+    // The information frame 60 twips shorter than the bonds screen's, the comment frame and its memo 60 taller.
+    constexpr FrameSet frames{{180, 1560, 7755, 2355}, {180, 4080, 7755, 2235}, 1905};
+    Frames(s, frames, QStringLiteral("Brokerage Account Information"), QStringLiteral("Comment/Document Locations"));
     const auto T = FieldKind::Text;
     // Six lines; the left column is wide enough for "Cont. Beneficiary:".
     constexpr double Left = 1860, LeftLabel = 1740, Right = 6000, RightLabel = 1140;
     s.fields = {
         {1, QStringLiteral("FirmName"), QStringLiteral("Firm:"), 50, T, Info, LabelBefore(Left, 275, LeftLabel), Box(Left, 275, 2595)},
-        {2, QStringLiteral("BrokerName"), QStringLiteral("Broker:"), 50, T, Info, LabelBefore(5340, 275, 800), Box(5340, 275, 2295)},
-        {3, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, Info, LabelBefore(Left, 600, LeftLabel), Box(Left, 600, 3615)},
-        {4, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T, Info, LabelBefore(6300, 600, 760), Box(6300, 600, 1335)},
-        {5, QStringLiteral("City"), QStringLiteral("City:"), 50, T, Info, LabelBefore(Left, 930, LeftLabel), Box(Left, 930, 3570 - Left)},
-        {6, text, QStringLiteral("State:"), 0, FieldKind::Mirror, Info, LabelBefore(4170, 930, 480), {}},
-        {7, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, Info, LabelBefore(6300, 930, 420), Box(6300, 930, 1335)},
+    };
+    BrokerAddressRows(s, PhoneAfterAddress, Left, LeftLabel, QStringLiteral("BrokerName"));
+    s.fields.insert(s.fields.end(), {
         {8, QStringLiteral("AccountTitle"), QStringLiteral("Acct Title:"), 50, T, Info, LabelBefore(Left, 1260, LeftLabel),
          Box(Left, 1260, 1215), QString(), QStringLiteral("Single, Joint, Owned by Trust")},
         {9, QStringLiteral("AccountNumber"), QStringLiteral("Acct Number:"), 50, T, Info, LabelBefore(4380, 1260, 1200), Box(4380, 1260, 1335)},
@@ -46,18 +41,11 @@ ScreenDesc frmBrokerageAcctDesc() {
          Box(Left, 1980, 2595), QString(), QStringLiteral("Contingent Beneficiary")},
         {14, QStringLiteral("SuccessorTrustee"), QStringLiteral("Suc. Trustee:"), 50, T, Info, LabelBefore(Right, 1980, RightLabel),
          Box(Right, 1980, 1635), QString(), QStringLiteral("Successor Trustee")},
-        {15, QStringLiteral("Comment"), QStringLiteral("Comment/Document Locations:"), 0, FieldKind::Memo, CommentFrame, {},
-         Box(120, 240, 7515, 1905), QString(), QString(), true},
-    };
-    s.combos = {{1, QStringLiteral("State"), 6, {}, StatesQuery, 6, Info, ListBox(4170, 930, 1590)}};
-    OwnerRow(s, QStringLiteral("Owner:"));
-    CategoryLayout(s);
-    s.loadErrorBox = false;
-    s.saveAllRefusesPendingChanges = true;
-    s.saveAllRefusesSplashName = true;
-    s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Txt(5), Cb(1), Txt(7), Txt(8), Txt(9), Txt(10), Txt(11), Txt(12),
-                             Txt(13), Txt(14), Txt(15)} +
-                 TabTail();
+        CommentMemo(15, QStringLiteral("Comment/Document Locations:"), frames),
+    });
+    OwnerRowAndOptions(s);
+    s.tabOrder = QStringList{Txt(1)} + BrokerAddressTabs(PhoneAfterAddress) +
+                 QStringList{Txt(8), Txt(9), Txt(10), Txt(11), Txt(12), Txt(13), Txt(14), Txt(15)} + TabTail();
     return s;
 }
 

@@ -1,8 +1,9 @@
-#include "records/layout.h"
+#include "investmentlayout.h"
 
 namespace kv {
 
 using namespace layout;
+using namespace layout::investment;
 
 // A member's investment strategy as free text, any number of them per member. The one investment screen
 // that reports its own load failure and still opens.
@@ -31,8 +32,7 @@ ScreenDesc frmInvestmentStrategyDesc() {
     CategoryLayout(s);
     s.buttonRow.addLeft = 495;
     s.buttonRow.addWidth = 2955;
-    s.saveAllRefusesPendingChanges = true;
-    s.saveAllRefusesSplashName = true;
+    GuardedSaveAll(s);   // but a failed load still shows its own box
     s.tabOrder = QStringList{Txt(1)} + TabTail();
     return s;
 }

@@ -1,8 +1,9 @@
-#include "records/layout.h"
+#include "investmentlayout.h"
 
 namespace kv {
 
 using namespace layout;
+using namespace layout::investment;
 
 // A member's mutual funds: company and broker, the fund's name, type and style, cost basis, purchase date,
 // shares held and the account.
@@ -16,11 +17,9 @@ ScreenDesc frmMutualFundsDesc() {
     s.addCaption = QStringLiteral("&Add New Mutual Fund");
     s.noOwnerEnd = QStringLiteral("mutual funds information can be created.");
     s.deleteText = QStringLiteral("Are you sure you want to delete this mutual funds information?");
-    constexpr int Info = 1, CommentFrame = 2;
-    s.frames = {
-        {QStringLiteral("frFrame_1"), QStringLiteral("Mutual Fund Information"), {180, 1560, 7755, 2655}},
-        {QStringLiteral("frFrame_3"), QStringLiteral("Comment/Documents Location"), {180, 4380, 7755, 1935}},
-    };
+    // A taller information frame for its seven rows, and a shorter comment frame.
+    constexpr FrameSet frames{{180, 1560, 7755, 2655}, {180, 4380, 7755, 1935}, 1545};
+    Frames(s, frames, QStringLiteral("Mutual Fund Information"), QStringLiteral("Comment/Documents Location"));
     const QString text;
     const auto T = FieldKind::Text;
     constexpr double Left = 1140, LeftLabel = 1020;
@@ -44,18 +43,13 @@ ScreenDesc frmMutualFundsDesc() {
         {13, QStringLiteral("NumberOwned"), QStringLiteral("# of Shares:"), 0, FieldKind::Number, Info, LabelBefore(6180, 1920, 1140),
          Box(6180, 1920, 1455), QStringLiteral("#,##0.000")},
         {14, QStringLiteral("AccountNumber"), QStringLiteral("Account #:"), 50, T, Info, LabelBefore(Left, 2250, LeftLabel), Box(Left, 2250, 2595)},
-        {15, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"), 0, FieldKind::Memo, CommentFrame, {},
-         Box(120, 240, 7515, 1545), QString(), QString(), true},
+        CommentMemo(15, QStringLiteral("Comment/Documents Location:"), frames),
     };
     s.combos = {{1, QStringLiteral("State"), 5, {}, StatesQuery, 5, Info, ListBox(3990, 930, 1590)}};
-    OwnerRow(s, QStringLiteral("Owner:"));
+    OwnerRowAndOptions(s);
     // The owner's hidden box carries a typing limit; the program's own text in it is never cut (a name of
     // any length prints whole).
     s.fields.front().maxLength = 50;
-    CategoryLayout(s);
-    s.loadErrorBox = false;
-    s.saveAllRefusesPendingChanges = true;
-    s.saveAllRefusesSplashName = true;
     s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Cb(1), Txt(6), Txt(7), Txt(8), Txt(9), Txt(10), Txt(11), Txt(12),
                              Txt(13), Txt(14), Txt(15)} +
                  TabTail();

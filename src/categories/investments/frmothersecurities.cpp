@@ -1,8 +1,9 @@
-#include "records/layout.h"
+#include "investmentlayout.h"
 
 namespace kv {
 
 using namespace layout;
+using namespace layout::investment;
 
 // A member's other investments: type and payer, account, interest rate and date, cost basis, purchase and
 // maturity dates.
@@ -16,11 +17,7 @@ ScreenDesc frmOtherSecuritiesDesc() {
     s.addCaption = QStringLiteral("&Add New Investment");
     s.noOwnerEnd = QStringLiteral("other securities information can be created.");
     s.deleteText = QStringLiteral("Are you sure you want to delete this other securities information?");
-    constexpr int Info = 1, CommentFrame = 2;
-    s.frames = {
-        {QStringLiteral("frFrame_1"), QStringLiteral("Investment Information"), {180, 1620, 7755, 1515}},
-        {QStringLiteral("frFrame_3"), QStringLiteral("Comment/Documents Location"), {180, 3420, 7755, 2835}},
-    };
+    Frames(s, ThreeRows, QStringLiteral("Investment Information"), QStringLiteral("Comment/Documents Location"));
     const auto T = FieldKind::Text;
     const auto D = FieldKind::Date;
     const auto N = FieldKind::Number;
@@ -35,16 +32,11 @@ ScreenDesc frmOtherSecuritiesDesc() {
         {7, QStringLiteral("Value"), QStringLiteral("Cost Basis:"), 0, N, Info, LabelBefore(3540, 1110, 1000), Box(3540, 1110, 1395),
          QStringLiteral("#,##0.00")},
         {8, QStringLiteral("ValuationDate"), QStringLiteral("Purchase Date:"), 0, D, Info, LabelBefore(6420, 1110, 1400), Box(6420, 1110, 1215)},
-        {9, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"), 0, FieldKind::Memo, CommentFrame, {},
-         Box(120, 240, 7515, 2445), QString(), QString(), true},
+        CommentMemo(9, QStringLiteral("Comment/Documents Location:"), ThreeRows),
     };
-    s.captions = {{QStringLiteral("%"), Info, {4920, 735, 180, 255}}};
-    OwnerRow(s, QStringLiteral("Owner:"));
-    CategoryLayout(s);
-    s.loadErrorBox = false;
-    s.saveAllRefusesPendingChanges = true;
-    s.saveAllRefusesSplashName = true;
-    s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Txt(5), Txt(6), Txt(7), Txt(8), Txt(9)} + TabTail();
+    s.captions = {PercentSign(4920, 735)};
+    OwnerRowAndOptions(s);
+    s.tabOrder = TabsByIndex(9);
     return s;
 }
 

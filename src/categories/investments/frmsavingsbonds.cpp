@@ -1,8 +1,9 @@
-#include "records/layout.h"
+#include "investmentlayout.h"
 
 namespace kv {
 
 using namespace layout;
+using namespace layout::investment;
 
 // A member's savings bonds: issuer, maturity and purchase dates, CUSIP, market value, cost basis, coupon
 // rate and co-owner.
@@ -16,11 +17,7 @@ ScreenDesc frmSavingsBondsDesc() {
     s.addCaption = QStringLiteral("&Add New Savings Bond");
     s.noOwnerEnd = QStringLiteral("savings bond information can be created.");
     s.deleteText = QStringLiteral("Are you sure you want to delete this savings bond information?");
-    constexpr int Info = 1, CommentFrame = 2;
-    s.frames = {
-        {QStringLiteral("frFrame_1"), QStringLiteral("Savings Bond Information"), {180, 1620, 7755, 1515}},
-        {QStringLiteral("frFrame_3"), QStringLiteral("Comment/Documents Location/Where Held"), {180, 3420, 7755, 2835}},
-    };
+    Frames(s, ThreeRows, QStringLiteral("Savings Bond Information"), QStringLiteral("Comment/Documents Location/Where Held"));
     const auto T = FieldKind::Text;
     const auto D = FieldKind::Date;
     const auto N = FieldKind::Number;
@@ -35,16 +32,11 @@ ScreenDesc frmSavingsBondsDesc() {
         {7, QStringLiteral("CouponRate"), QStringLiteral("Coupon Rate:"), 0, N, Info, LabelBefore(3660, 1080, 1250), Box(3660, 1080, 1035),
          QStringLiteral("0.000")},
         {8, QStringLiteral("CoOwner"), QStringLiteral("CoOwner:"), 50, T, Info, LabelBefore(5940, 1080, 900), Box(5940, 1080, 1695)},
-        {9, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location/Where Held:"), 0, FieldKind::Memo, CommentFrame, {},
-         Box(120, 240, 7515, 2445), QString(), QString(), true},
+        CommentMemo(9, QStringLiteral("Comment/Documents Location/Where Held:"), ThreeRows),
     };
-    s.captions = {{QStringLiteral("%"), Info, {4740, 1095, 180, 255}}};
-    OwnerRow(s, QStringLiteral("Owner:"));
-    CategoryLayout(s);
-    s.loadErrorBox = false;
-    s.saveAllRefusesPendingChanges = true;
-    s.saveAllRefusesSplashName = true;
-    s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Txt(5), Txt(6), Txt(7), Txt(8), Txt(9)} + TabTail();
+    s.captions = {PercentSign(4740, 1095)};
+    OwnerRowAndOptions(s);
+    s.tabOrder = TabsByIndex(9);
     return s;
 }
 

@@ -1,8 +1,9 @@
-#include "records/layout.h"
+#include "investmentlayout.h"
 
 namespace kv {
 
 using namespace layout;
+using namespace layout::investment;
 
 // A member's treasury bills, notes and bonds: maturity, coupon, cost basis and purchase, and the value
 // each is trading at with its date.
@@ -16,11 +17,7 @@ ScreenDesc frmTreasuryNotesDesc() {
     s.addCaption = QStringLiteral("&Add New Treasury Note");
     s.noOwnerEnd = QStringLiteral("treasury note information can be created.");
     s.deleteText = QStringLiteral("Are you sure you want to delete this treasury note information?");
-    constexpr int Info = 1, CommentFrame = 2;
-    s.frames = {
-        {QStringLiteral("frFrame_1"), QStringLiteral("Treasury Notes Information"), {180, 1620, 7755, 1515}},
-        {QStringLiteral("frFrame_3"), QStringLiteral("Comment/Documents Location/Where Held"), {180, 3420, 7755, 2835}},
-    };
+    Frames(s, ThreeRows, QStringLiteral("Treasury Notes Information"), QStringLiteral("Comment/Documents Location/Where Held"));
     const auto D = FieldKind::Date;
     const auto N = FieldKind::Number;
     const QString money = QStringLiteral("#,##0.00");
@@ -36,16 +33,11 @@ ScreenDesc frmTreasuryNotesDesc() {
         {7, QStringLiteral("TradingAt"), QStringLiteral("Trading At:"), 0, N, Info, LabelBefore(3900, 1110, 1080), Box(3900, 1110, 915), money},
         {8, QStringLiteral("TradingAtDate"), QStringLiteral("Trading At Date:"), 0, D, Info, LabelBefore(6420, 1080, 1500),
          Box(6420, 1080, 1215)},
-        {9, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location/Where Held:"), 0, FieldKind::Memo, CommentFrame, {},
-         Box(120, 240, 7515, 2445), QString(), QString(), true},
+        CommentMemo(9, QStringLiteral("Comment/Documents Location/Where Held:"), ThreeRows),
     };
-    s.captions = {{QStringLiteral("%"), Info, {2400, 735, 180, 255}}};
-    OwnerRow(s, QStringLiteral("Owner:"));
-    CategoryLayout(s);
-    s.loadErrorBox = false;
-    s.saveAllRefusesPendingChanges = true;
-    s.saveAllRefusesSplashName = true;
-    s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Txt(5), Txt(6), Txt(7), Txt(8), Txt(9)} + TabTail();
+    s.captions = {PercentSign(2400, 735)};
+    OwnerRowAndOptions(s);
+    s.tabOrder = TabsByIndex(9);
     return s;
 }
 

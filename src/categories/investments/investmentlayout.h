@@ -1,0 +1,100 @@
+#pragma once
+#include "records/layout.h"
+
+#include <algorithm>
+
+// What the investment screens share, in twips inside their frames: the information frame over the comment
+// frame with its memo, the broker and address rows of the bonds, annuity, stock and brokerage screens, and
+// the owner row and options they end with.
+namespace kv::layout::investment {
+
+// Where the two frames stand in s.frames once OwnerRow has put the owner's frame first.
+constexpr int Info = 1, CommentFrame = 2;
+
+// The information frame (frFrame_1) over the comment frame (frFrame_3), and the height of the memo that
+// fills the comment frame.
+struct FrameSet {
+    Twips info;
+    Twips comment;
+    double memoHeight;
+};
+// Six rows of boxes: bonds, annuities, stocks.
+inline constexpr FrameSet SixRows{{180, 1560, 7755, 2415}, {180, 4140, 7755, 2175}, 1785};
+// Three rows: other securities, savings bonds, treasury notes.
+inline constexpr FrameSet ThreeRows{{180, 1620, 7755, 1515}, {180, 3420, 7755, 2835}, 2445};
+
+inline void Frames(ScreenDesc& s, const FrameSet& set, const QString& infoCaption, const QString& commentCaption) {
+    s.frames = {
+        {QStringLiteral("frFrame_1"), infoCaption, set.info},
+        {QStringLiteral("frFrame_3"), commentCaption, set.comment},
+    };
+}
+
+// The comment memo filling the comment frame; the frame captions it on screen, so its label is printed only.
+inline FieldDesc CommentMemo(int index, const QString& label, const FrameSet& set) {
+    return {index, QStringLiteral("Comment"), label, 0, FieldKind::Memo, CommentFrame, {}, Box(120, 240, 7515, set.memoHeight),
+            QString(), QString(), true};
+}
+
+// A "%" after a rate's box.
+inline CaptionDesc PercentSign(double left, double top) { return {QStringLiteral("%"), Info, {left, top, 180, 255}}; }
+
+// Where the broker and address boxes stand in txtFields.
+struct AddressIndexes {
+    int broker, address, phone, city, state, zip;
+};
+// Bonds, annuities and stocks: the phone box was added after the zip.
+inline constexpr AddressIndexes PhoneLast{2, 3, 7, 4, 5, 6};
+// Brokerage accounts: numbered in the order Tab visits them.
+inline constexpr AddressIndexes PhoneAfterAddress{2, 3, 4, 5, 6, 7};
+
+// The broker right of the first box, and the address under both: Address and Phone on the second row;
+// City, the State list cbFields(1) with its hidden mirror, and Zip on the third. Address and City start in
+// the screen's left column and end where Phone and the State list leave room. Appended in index order.
+inline void BrokerAddressRows(ScreenDesc& s, const AddressIndexes& at, double left, double leftLabel,
+                              const QString& brokerColumn = QStringLiteral("Broker")) {
+    const auto T = FieldKind::Text;
+    std::vector<FieldDesc> rows = {
+        {at.broker, brokerColumn, QStringLiteral("Broker:"), 50, T, Info, LabelBefore(5340, 275, 800), Box(5340, 275, 2295)},
+        {at.address, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, Info, LabelBefore(left, 600, leftLabel),
+         Box(left, 600, 5475 - left)},
+        {at.phone, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T, Info, LabelBefore(6300, 600, 760), Box(6300, 600, 1335)},
+        {at.city, QStringLiteral("City"), QStringLiteral("City:"), 50, T, Info, LabelBefore(left, 930, leftLabel),
+         Box(left, 930, 3570 - left)},
+        {at.state, QString(), QStringLiteral("State:"), 0, FieldKind::Mirror, Info, LabelBefore(4170, 930, 480), {}},
+        {at.zip, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, Info, LabelBefore(6300, 930, 420), Box(6300, 930, 1335)},
+    };
+    std::sort(rows.begin(), rows.end(), [](const FieldDesc& a, const FieldDesc& b) { return a.index < b.index; });
+    s.fields.insert(s.fields.end(), rows.begin(), rows.end());
+    s.combos.push_back({1, QStringLiteral("State"), at.state, {}, StatesQuery, at.state, Info, ListBox(4170, 930, 1590)});
+}
+
+// Tab goes through those rows as they stand: broker, address, phone, city, state, zip.
+inline QStringList BrokerAddressTabs(const AddressIndexes& at) {
+    return {Txt(at.broker), Txt(at.address), Txt(at.phone), Txt(at.city), Cb(1), Txt(at.zip)};
+}
+
+// Tab through txtFields(1) to txtFields(last) by index, then the buttons.
+inline QStringList TabsByIndex(int last) {
+    QStringList tabs;
+    for (int i = 1; i <= last; ++i)
+        tabs << Txt(i);
+    return tabs + TabTail();
+}
+
+// Save All says the screen has changes before its dialog, and refuses the splash screen's file name.
+inline void GuardedSaveAll(ScreenDesc& s) {
+    s.saveAllRefusesPendingChanges = true;
+    s.saveAllRefusesSplashName = true;
+}
+
+// How the investment screens with an owner end: the owner row captioned "Owner:", the category layout, a
+// failed load closing the screen and passing its error to the opener, and the guarded Save All.
+inline void OwnerRowAndOptions(ScreenDesc& s) {
+    OwnerRow(s, QStringLiteral("Owner:"));
+    CategoryLayout(s);
+    s.loadErrorBox = false;
+    GuardedSaveAll(s);
+}
+
+}  // namespace kv::layout::investment
