@@ -35,22 +35,17 @@ ScreenDesc frmBusinessSiteDesc() {
         At(9, QStringLiteral("PurchasePrice"), QStringLiteral("Purchase Price:"), 0, N, 1, 4, Left, 1215, LeftLabel,
            QStringLiteral("#,##0.00")),
         At(10, QStringLiteral("DatePurchased"), QStringLiteral("Purchase Date:"), 0, D, 1, 4, 4560, 1095, 1440),
-        At(11, QStringLiteral("PurchasedFrom"), QStringLiteral("Seller:"), 50, T, 1, 5, Left, LeftWidth, LeftLabel),
-        At(12, QStringLiteral("Realtor"), QStringLiteral("Realtor:"), 50, T, 1, 5, Right, RightWidth, RightLabel),
-        At(13, QStringLiteral("Contact"), QStringLiteral("Realtor Contact:"), 50, T, 1, 6, Left, LeftWidth, LeftLabel),
-        At(14, QStringLiteral("RealtorPhone"), QStringLiteral("Realtor Phone:"), 50, T, 1, 6, Right, RightWidth, RightLabel),
-        CommentMemo(15, QStringLiteral("Comment"), QStringLiteral("Comment/Land,Survey,Water Rights Documents Locs/CoOwners:")),
     };
+    PurchaseRows(s, 11, 5, 50);
+    s.fields.push_back(
+        CommentMemo(15, QStringLiteral("Comment"), QStringLiteral("Comment/Land,Survey,Water Rights Documents Locs/CoOwners:")));
     StateList(s, 1, QStringLiteral("State"), 5, 2);
     s.checks = {Mark(0, QStringLiteral("Survey"), QStringLiteral("Survey"), 3, 3120, 900),
                 Mark(1, QStringLiteral("Mortgage"), QStringLiteral("Mortgage"), 4, 5820, 1200)};
     OwnerRow(s, QStringLiteral("Owner:"), QStringLiteral("Owner Information"));
     CategoryLayout(s);
     s.editTakesBookmark = true;
-    s.childRequests = {{ChildScreen::Inventory, QStringLiteral("Business Inventory of "), QStringLiteral("Show Inventory")},
-                       {ChildScreen::Improvements, QStringLiteral("Improvements of "), QStringLiteral("Show Improvements")},
-                       {ChildScreen::Outbuildings, QStringLiteral("Outbuildings of "), QStringLiteral("Show Outbuildings")}};
-    s.parentTypeID = 3;
+    SiteChildren(s, 3, QStringLiteral("Business Inventory of "));
     s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Cb(1), Txt(6), Txt(7), Chk(0), Txt(8), Txt(9), Txt(10), Chk(1),
                              Txt(11), Txt(12), Txt(13), Txt(14), Txt(15)} +
                  TabTail();

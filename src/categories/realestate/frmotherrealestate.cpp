@@ -36,12 +36,10 @@ ScreenDesc frmOtherRealEstateDesc() {
            QStringLiteral("#,##0.00")),
         At(11, QStringLiteral("DatePurchased"), QStringLiteral("Purchase Date:"), 0, D, 1, 4, 4560, 1095, 1440),
         At(12, QStringLiteral("CurrentUsage"), QStringLiteral("Current Usage:"), 50, T, 1, 5, Right, RightWidth, RightLabel),
-        At(13, QStringLiteral("PurchasedFrom"), QStringLiteral("Seller:"), 50, T, 1, 6, Left, LeftWidth, LeftLabel),
-        At(14, QStringLiteral("Realtor"), QStringLiteral("Realtor:"), 50, T, 1, 6, Right, RightWidth, RightLabel),
-        At(15, QStringLiteral("Contact"), QStringLiteral("Realtor Contact:"), 50, T, 1, 7, Left, LeftWidth, LeftLabel),
-        At(16, QStringLiteral("RealtorPhone"), QStringLiteral("Realtor Phone:"), 50, T, 1, 7, Right, RightWidth, RightLabel),
-        CommentMemo(17, QStringLiteral("Comment"), QStringLiteral("Comment/Land,Survey,Water Rights Documents Locs/CoOwners:")),
     };
+    PurchaseRows(s, 13, 6, 50);
+    s.fields.push_back(
+        CommentMemo(17, QStringLiteral("Comment"), QStringLiteral("Comment/Land,Survey,Water Rights Documents Locs/CoOwners:")));
     StateList(s, 1, QStringLiteral("State"), 6, 2);
     s.checks = {Mark(0, QStringLiteral("Survey"), QStringLiteral("Survey"), 3, 3120, 900),
                 Mark(1, QStringLiteral("Mortgage"), QStringLiteral("Mortgage"), 4, 5820, 1200),
@@ -49,10 +47,7 @@ ScreenDesc frmOtherRealEstateDesc() {
     OwnerRow(s, QStringLiteral("Owner:"), QStringLiteral("Owner Information"));
     CategoryLayout(s);
     s.editTakesBookmark = true;
-    s.childRequests = {{ChildScreen::Inventory, QStringLiteral("Inventory of "), QStringLiteral("Show Inventory")},
-                       {ChildScreen::Improvements, QStringLiteral("Improvements of "), QStringLiteral("Show Improvements")},
-                       {ChildScreen::Outbuildings, QStringLiteral("Outbuildings of "), QStringLiteral("Show Outbuildings")}};
-    s.parentTypeID = 7;
+    SiteChildren(s, 7);
     s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Txt(5), Cb(1), Txt(7), Txt(8), Chk(0), Txt(9), Txt(10), Txt(11),
                              Chk(1), Chk(2), Txt(12), Txt(13), Txt(14), Txt(15), Txt(16), Txt(17)} +
                  TabTail();

@@ -35,22 +35,18 @@ ScreenDesc frmRentalsDesc() {
         At(10, QStringLiteral("PurchasePrice"), QStringLiteral("Purchase Price:"), 0, N, 1, 4, Left, 1215, LeftLabel,
            QStringLiteral("#,##0.00")),
         At(11, QStringLiteral("DatePurchased"), QStringLiteral("Purchase Date:"), 0, D, 1, 4, 4560, 1095, 1440),
-        At(12, QStringLiteral("PurchasedFrom"), QStringLiteral("Seller:"), 50, T, 1, 5, Left, LeftWidth, LeftLabel),
-        At(13, QStringLiteral("Realtor"), QStringLiteral("Realtor:"), 50, T, 1, 5, Right, RightWidth, RightLabel),
-        At(14, QStringLiteral("Contact"), QStringLiteral("Realtor Contact:"), 50, T, 1, 6, Left, LeftWidth, LeftLabel),
-        At(15, QStringLiteral("RealtorPhone"), QStringLiteral("Realtor Phone:"), 50, T, 1, 6, Right, RightWidth, RightLabel),
-        CommentMemo(16, QStringLiteral("Comment"), QStringLiteral("Comment/Rental,Survey Documents Locs/CoOwners:")),
     };
+    PurchaseRows(s, 12, 5, 50);
+    s.fields.push_back(
+        CommentMemo(16, QStringLiteral("Comment"), QStringLiteral("Comment/Rental,Survey Documents Locs/CoOwners:")));
     StateList(s, 1, QStringLiteral("State"), 6, 2);
     s.checks = {Mark(0, QStringLiteral("Survey"), QStringLiteral("Survey"), 3, 3120, 900),
                 Mark(1, QStringLiteral("Mortgage"), QStringLiteral("Mortgage"), 4, 5820, 1200)};
     OwnerRow(s, QStringLiteral("Owner:"), QStringLiteral("Owner Information"));
     CategoryLayout(s);
     s.editTakesBookmark = true;
-    s.childRequests = {{ChildScreen::Inventory, QStringLiteral("Rental Inventory of "), QStringLiteral("Show Inventory")},
-                       {ChildScreen::Improvements, QStringLiteral("Rental Improvements of "), QStringLiteral("Show Improvements")},
-                       {ChildScreen::Outbuildings, QStringLiteral("Rental Outbuildings of "), QStringLiteral("Show Outbuildings")}};
-    s.parentTypeID = 5;
+    SiteChildren(s, 5, QStringLiteral("Rental Inventory of "), QStringLiteral("Rental Improvements of "),
+                 QStringLiteral("Rental Outbuildings of "));
     s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Txt(5), Cb(1), Txt(7), Txt(8), Chk(0), Txt(9), Txt(10), Txt(11),
                              Chk(1), Txt(12), Txt(13), Txt(14), Txt(15), Txt(16)} +
                  TabTail();

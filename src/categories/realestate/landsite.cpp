@@ -39,12 +39,10 @@ ScreenDesc LandSiteDesc(bool agricultural) {
         At(10, QStringLiteral("PurchasePrice"), QStringLiteral("Purchase Price:"), 0, N, 1, 4, Left, 1215, LeftLabel,
            QStringLiteral("#,##0.00")),
         At(11, QStringLiteral("DatePurchased"), QStringLiteral("Purchase Date:"), 0, D, 1, 4, 4560, 1095, 1440),
-        At(12, QStringLiteral("PurchasedFrom"), QStringLiteral("Seller:"), limit, T, 1, 6, Left, LeftWidth, LeftLabel),
-        At(13, QStringLiteral("Realtor"), QStringLiteral("Realtor:"), limit, T, 1, 6, Right, RightWidth, RightLabel),
-        At(14, QStringLiteral("Contact"), QStringLiteral("Realtor Contact:"), limit, T, 1, 7, Left, LeftWidth, LeftLabel),
-        At(15, QStringLiteral("RealtorPhone"), QStringLiteral("Realtor Phone:"), limit, T, 1, 7, Right, RightWidth, RightLabel),
-        CommentMemo(16, QStringLiteral("Comment"), QStringLiteral("Comment/Land,Survey,Water Rights Documents Locs/CoOwners:")),
     };
+    PurchaseRows(s, 12, 6, limit);
+    s.fields.push_back(
+        CommentMemo(16, QStringLiteral("Comment"), QStringLiteral("Comment/Land,Survey,Water Rights Documents Locs/CoOwners:")));
     StateList(s, 1, QStringLiteral("State"), 6, 2);
     s.checks = {Mark(0, QStringLiteral("Survey"), QStringLiteral("Survey"), 3, 3120, 900),
                 Mark(1, QStringLiteral("Mortgage"), QStringLiteral("Mortgage"), 4, 5820, 1200),
@@ -56,11 +54,10 @@ ScreenDesc LandSiteDesc(bool agricultural) {
         s.browseStateAtLoad = true;
         s.editFocusField = 1;
     }
-    s.childRequests = {{ChildScreen::Inventory, agricultural ? QStringLiteral("Business Inventory of ") : QStringLiteral("Inventory of "),
-                        QStringLiteral("Show Inventory")},
-                       {ChildScreen::Improvements, QStringLiteral("Improvements of "), QStringLiteral("Show Improvements")},
-                       {ChildScreen::Outbuildings, QStringLiteral("Outbuildings of "), QStringLiteral("Show Outbuildings")}};
-    s.parentTypeID = agricultural ? 4 : 6;
+    if (agricultural)
+        SiteChildren(s, 4, QStringLiteral("Business Inventory of "));
+    else
+        SiteChildren(s, 6);
     s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Txt(5), Cb(1), Txt(7), Txt(8), Chk(0), Txt(9), Txt(10), Txt(11),
                              Chk(1), Chk(2), Txt(12), Txt(13), Txt(14), Txt(15), Txt(16)} +
                  TabTail();

@@ -45,4 +45,30 @@ inline CheckDesc Mark(int index, const QString& column, const QString& caption, 
     return {index, column, caption, 1, CheckBox(left, RowTop(row) + 15, width)};
 }
 
+// Whom a site was bought from and through: Seller and Realtor in one row, the realtor's contact and
+// phone in the next, in the first column and a second one. They take txtFields(first) to (first + 3),
+// each limited to maxLength (0: no limit), and follow the fields already given.
+inline void PurchaseRows(ScreenDesc& s, int first, int row, int maxLength) {
+    const auto T = FieldKind::Text;
+    s.fields.push_back(At(first, QStringLiteral("PurchasedFrom"), QStringLiteral("Seller:"), maxLength, T, 1, row, Left, LeftWidth,
+                          LeftLabel));
+    s.fields.push_back(At(first + 1, QStringLiteral("Realtor"), QStringLiteral("Realtor:"), maxLength, T, 1, row, Right, RightWidth,
+                          RightLabel));
+    s.fields.push_back(At(first + 2, QStringLiteral("Contact"), QStringLiteral("Realtor Contact:"), maxLength, T, 1, row + 1, Left,
+                          LeftWidth, LeftLabel));
+    s.fields.push_back(At(first + 3, QStringLiteral("RealtorPhone"), QStringLiteral("Realtor Phone:"), maxLength, T, 1, row + 1, Right,
+                          RightWidth, RightLabel));
+}
+
+// A site's requests for its inventory, improvements and outbuildings, sending parentTypeID; each child
+// screen's caption begins with its prefix.
+inline void SiteChildren(ScreenDesc& s, int parentTypeID, const QString& inventoryPrefix = QStringLiteral("Inventory of "),
+                         const QString& improvementsPrefix = QStringLiteral("Improvements of "),
+                         const QString& outbuildingsPrefix = QStringLiteral("Outbuildings of ")) {
+    s.childRequests = {{ChildScreen::Inventory, inventoryPrefix, QStringLiteral("Show Inventory")},
+                       {ChildScreen::Improvements, improvementsPrefix, QStringLiteral("Show Improvements")},
+                       {ChildScreen::Outbuildings, outbuildingsPrefix, QStringLiteral("Show Outbuildings")}};
+    s.parentTypeID = parentTypeID;
+}
+
 }  // namespace kv::layout::property
