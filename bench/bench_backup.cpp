@@ -6,7 +6,7 @@
 // time of `cp` alone is shown beside it.
 #include "benchkit.h"
 
-#include "core/dbfiles.h"
+#include "storage/dbfiles.h"
 #include "core/globals.h"
 #include "platform/scripted_services.h"
 

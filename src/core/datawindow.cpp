@@ -1,7 +1,7 @@
 #include "core/datawindow.h"
 
 #include "core/aboutdialogs.h"
-#include "core/dbfiles.h"
+#include "storage/dbfiles.h"
 #include "core/globals.h"
 #include "core/help.h"
 #include "core/registry.h"

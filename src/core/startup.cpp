@@ -1,6 +1,6 @@
 #include "core/startup.h"
 
-#include "core/dbfiles.h"
+#include "storage/dbfiles.h"
 #include "core/frmsplash.h"
 #include "core/globals.h"
 #include "core/household.h"

@@ -1,4 +1,4 @@
-#include "core/dbfiles.h"
+#include "storage/dbfiles.h"
 #include "core/globals.h"
 #include "core/password.h"
 #include "core/startup.h"

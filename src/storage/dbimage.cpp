@@ -1,0 +1,221 @@
+#include "storage/dbimage.h"
+
+#include "core/globals.h"
+#include "platform/apperror.h"
+#include "storage/filecopy.h"
+#include "storage/gathervfs.h"
+#include "storage/paths.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QScopeGuard>
+#include <cerrno>
+#include <filesystem>
+
+namespace kv::files {
+
+// The size the open database has as a file written by the online backup: its pages.
+qint64 databaseBytes() {
+    return Db().scalar(QStringLiteral("PRAGMA page_count")).toLongLong() * Db().scalar(QStringLiteral("PRAGMA page_size")).toLongLong();
+}
+
+namespace {
+
+long numberForSqlite(int rc) {
+    switch (rc & 0xff) {
+    case SQLITE_FULL: return kDiskFull;
+    case SQLITE_READONLY: case SQLITE_PERM: return err::PermissionDenied;
+    case SQLITE_CANTOPEN: return kPathFileAccess;
+    case SQLITE_IOERR: return kDeviceIoError;
+    default: return err::DatabaseFailure;
+    }
+}
+
+qint64 pageSizeOf(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    qint64 size = 0;
+    if (sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        size = sqlite3_column_int64(st, 0);
+    sqlite3_finalize(st);
+    return size;
+}
+
+// A copy of a database's pages, or the reason its source could not be read.
+struct PageCopy {
+    int refused = SQLITE_OK;   // the source's own refusal: busy, locked, damaged, a hot journal
+    qint64 bytes = 0;          // the bytes read: the pages the copy holds
+};
+
+// Copies every page of `source`'s main database to the new file `dest` with SQLite's online backup, all
+// in one step under one read transaction, so the copy is one consistent state of the source: changes
+// committed to a write-ahead log are in it, a write in progress elsewhere is waited for and never copied
+// half. The copy is a new file that is thrown away on failure, so it is written without a journal; the
+// caller syncs it. A failure of the copy's own file (a full disk) throws.
+PageCopy copyPages(sqlite3* source, const QString& dest, const QString& what) {
+    sqlite3* out = nullptr;
+    auto closeOut = qScopeGuard([&] { sqlite3_close_v2(out); });
+    auto fail = [&](int rc, const char* msg) {
+        // Behind an I/O failure is the system's own reason, such as a full disk.
+        const int code = gather::failure() != SQLITE_OK ? gather::failureErrno() : out ? sqlite3_system_errno(out) : 0;
+        const int primary = rc & 0xff;
+        const long number = code != 0 && (primary == SQLITE_IOERR || primary == SQLITE_FULL || primary == SQLITE_CANTOPEN)
+                                ? numberForErrno(code)
+                                : numberForSqlite(rc);
+        throw AppError(number, what + QStringLiteral(": ") + QString::fromUtf8(msg ? msg : sqlite3_errstr(rc)));
+    };
+    gather::clearFailure();
+    {
+        // Made here, so that a folder that cannot be written is named as such.
+        QFile f(dest);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) throwFileError(f, errno, what);
+    }
+    int rc = sqlite3_open_v2(dest.toUtf8().constData(), &out, SQLITE_OPEN_READWRITE, gather::name());
+    if (rc != SQLITE_OK) fail(rc, out ? sqlite3_errmsg(out) : nullptr);
+    rc = sqlite3_exec(out, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=16;", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) fail(rc, sqlite3_errmsg(out));
+    sqlite3_backup* backup = sqlite3_backup_init(out, "main", source, "main");
+    if (!backup) fail(sqlite3_errcode(out), sqlite3_errmsg(out));
+    rc = sqlite3_backup_step(backup, -1);
+    const qint64 pages = sqlite3_backup_pagecount(backup);
+    const int finished = sqlite3_backup_finish(backup);
+    if (gather::failure() != SQLITE_OK) fail(gather::failure(), nullptr);
+    if (rc != SQLITE_DONE) {
+        switch (rc & 0xff) {
+        case SQLITE_BUSY: case SQLITE_LOCKED: case SQLITE_NOTADB: case SQLITE_CORRUPT: case SQLITE_READONLY: case SQLITE_CANTOPEN:
+            return PageCopy{rc, 0};
+        default: fail(rc, nullptr);
+        }
+    }
+    if (finished != SQLITE_OK) fail(finished, sqlite3_errmsg(out));
+    const qint64 bytes = pages * pageSizeOf(out);
+    rc = sqlite3_close(out);
+    out = nullptr;
+    if (rc != SQLITE_OK) fail(rc, nullptr);
+    if (gather::failure() != SQLITE_OK) fail(gather::failure(), nullptr);
+    return PageCopy{SQLITE_OK, bytes};
+}
+
+AppError refusal(int rc, const QString& name) {
+    if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
+        return AppError(err::DatabaseFailure, QStringLiteral("'%1' is being changed by another program.  Try again when that "
+                                                             "program has finished with it.").arg(name));
+    return AppError(err::DatabaseFailure,
+                    QStringLiteral("'%1' is not a household database or is damaged: %2").arg(name, QString::fromUtf8(sqlite3_errstr(rc))));
+}
+
+// Identifies a file's content: its size and the time it was last written.
+using FileStamp = std::pair<std::uintmax_t, std::filesystem::file_time_type>;
+FileStamp stampOf(const QString& path) {
+    std::error_code ec;
+    return {std::filesystem::file_size(fsPath(path), ec), std::filesystem::last_write_time(fsPath(path), ec)};
+}
+
+// A source with a hot journal beside it (a program writing it ended in the middle of a change) is read
+// as SQLite reads it: the file and its journal are copied under the staged name and opening the copy
+// rolls the unfinished change back. The source itself is only read; false when it changed meanwhile.
+bool copyRollingBack(const QString& source, const QString& staged, const QString& name) {
+    const QString journal = source + QStringLiteral("-journal");
+    const FileStamp file = stampOf(source), log = stampOf(journal);
+    copyFile(source, staged, false);
+    copyFile(journal, staged + QStringLiteral("-journal"), false);
+    if (stampOf(source) != file || stampOf(journal) != log) return false;
+    sqlite3* db = nullptr;
+    int rc = sqlite3_open_v2(staged.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    const int closed = sqlite3_close(db);
+    if (rc == SQLITE_OK) rc = closed;
+    if (rc != SQLITE_OK) throw refusal(rc, name);
+    return true;
+}
+
+// A copy is used only when SQLite finds every page and index of it sound. A copy of a database kept
+// with a write-ahead log is stored as one file, like the household's own.
+void checkWhole(const QString& staged, const QString& name) {
+    sqlite3* db = nullptr;
+    auto closeDb = qScopeGuard([&] { sqlite3_close_v2(db); });
+    int rc = sqlite3_open_v2(staged.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "PRAGMA journal_mode=DELETE", nullptr, nullptr, nullptr);
+    QStringList found;
+    if (rc == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        rc = sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr);
+        while (rc == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            found << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        if (rc == SQLITE_OK) rc = sqlite3_finalize(st);
+    }
+    if (rc != SQLITE_OK)
+        throw AppError(err::DatabaseFailure, QStringLiteral("'%1' is not a household database or is damaged: %2")
+                                                 .arg(name, QString::fromUtf8(db ? sqlite3_errmsg(db) : sqlite3_errstr(rc))));
+    if (found != QStringList{QStringLiteral("ok")})
+        throw AppError(err::DatabaseFailure, QStringLiteral("'%1' is damaged: %2").arg(name, found.value(0)));
+}
+
+}  // namespace
+
+// Writes a checked copy of the database `source` to `staged` (see copyPages) and syncs it: the copy is
+// checked whole, must be a household database and is brought to the program's schema. `like` lends it
+// its permissions. The source is only read.
+StagedDatabase stageDatabase(const QString& source, const QString& staged, const QString& like) {
+    const QString name = shown(source);
+    sqlite3* src = nullptr;
+    PageCopy copy;
+    copy.refused = sqlite3_open_v2(source.toUtf8().constData(), &src, SQLITE_OPEN_READONLY, nullptr);
+    if (copy.refused == SQLITE_OK) {
+        sqlite3_busy_timeout(src, 2000);
+        try {
+            copy = copyPages(src, staged, QStringLiteral("The copy of %1 could not be written").arg(name));
+        } catch (...) {
+            sqlite3_close_v2(src);
+            throw;
+        }
+    }
+    sqlite3_close_v2(src);
+    if (copy.refused == SQLITE_READONLY_ROLLBACK) {
+        removeDatabaseSet(staged);
+        copy.refused = copyRollingBack(source, staged, name) ? SQLITE_OK : SQLITE_BUSY;
+        copy.bytes = QFileInfo(staged).size();
+    }
+    if (copy.refused != SQLITE_OK) throw refusal(copy.refused, name);
+    StagedDatabase out{copy.bytes, QFileInfo(staged).size()};
+    checkWhole(staged, name);
+    try {
+        Connection::open(staged);
+    } catch (const AppError& e) {
+        throw AppError(e.number(), QString(e.description()).replace(staged, name));
+    }
+    if (existsNoFollow(like)) {
+        // The household's file keeps its permissions, but always opens for writing.
+        copyMode(like, staged);
+        std::error_code ec;
+        std::filesystem::permissions(fsPath(staged), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
+                                     std::filesystem::perm_options::add, ec);
+    }
+    syncFileAt(staged);
+    return out;
+}
+
+// The open database copied to `staged` (see copyPages) and synced; the program's own unsaved change is
+// never in it.
+StagedDatabase stageLiveDatabase(const QString& staged, const QString& backup) {
+    if (QFileInfo(backup).isDir()) throw AppError(kPathFileAccess, QStringLiteral("'%1' is a folder.").arg(shown(backup)));
+    Connection& live = Db();
+    // Within a change that is not yet saved the copy would hold half of it.
+    if (live.inTransaction())
+        throw AppError(err::DatabaseFailure, QStringLiteral("A change is still being saved.  No backup was made."));
+    const QString what = QStringLiteral("The backup database %1 could not be written").arg(shown(backup));
+    // Reading the live file through a memory map spares a system call per page; it is switched off again.
+    const qint64 mapped = live.scalar(QStringLiteral("PRAGMA mmap_size")).toLongLong();
+    live.executeScript(QStringLiteral("PRAGMA mmap_size=%1").arg(databaseBytes()));
+    auto unmap = qScopeGuard([&] {
+        try {
+            live.executeScript(QStringLiteral("PRAGMA mmap_size=%1").arg(mapped));
+        } catch (...) {
+        }
+    });
+    const PageCopy copy = copyPages(live.handle(), staged, what);
+    if (copy.refused != SQLITE_OK) throw AppError(numberForSqlite(copy.refused), what + QStringLiteral(": ") + sqlite3_errstr(copy.refused));
+    syncFileAt(staged);
+    return {copy.bytes, QFileInfo(staged).size()};
+}
+
+}  // namespace kv::files

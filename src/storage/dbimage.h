@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+
+// A database copied page by page through SQLite: a backup of the open database, or the checked copy of
+// a database that is to replace it.
+namespace kv::files {
+
+// What was read of a database and what its copy holds.
+struct StagedDatabase {
+    qint64 read = 0;
+    qint64 written = 0;
+};
+
+// The size the open database has as a file written by the online backup: its pages.
+qint64 databaseBytes();
+
+// Writes a checked copy of the database `source` to `staged` and syncs it: the copy is checked whole,
+// must be a household database and is brought to the program's schema. `like` lends it its
+// permissions. The source is only read.
+StagedDatabase stageDatabase(const QString& source, const QString& staged, const QString& like);
+
+// The open database copied to `staged` and synced; the program's own unsaved change is never in it.
+StagedDatabase stageLiveDatabase(const QString& staged, const QString& backup);
+
+}  // namespace kv::files

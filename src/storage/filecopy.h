@@ -1,0 +1,53 @@
+#pragma once
+#include <QFileInfoList>
+#include <QString>
+
+class QFile;
+class QFileDevice;
+
+// Copying, moving, removing, measuring and syncing the household's files.
+namespace kv::files {
+
+// Error numbers of file failures, as the original platform numbered them.
+constexpr long kDeviceIoError = 57;
+constexpr long kDiskFull = 61;
+constexpr long kPathFileAccess = 75;
+
+long numberForErrno(int code);
+[[noreturn]] void throwFileError(int code, const QString& what, const QString& reason);
+[[noreturn]] void throwFileError(const QFileDevice& f, int code, const QString& what);
+[[noreturn]] void throwErrno(int code, const QString& what);
+
+// Forces the file's data to the disk, so a rename that follows never leaves an empty file after a crash.
+void syncFile(QFile& f, const QString& what);
+void syncFileAt(const QString& path);
+// Best effort: makes the renames in a folder durable.
+void syncFolder(const QString& dir) noexcept;
+// Forces everything written below `path` to the disk.
+void syncTree(const QString& path);
+
+// Removes a file or a folder with everything below it; links are removed, never followed.
+void removeTree(const QString& path) noexcept;
+// Gives `to` the permissions of `from`, when `from` exists.
+void copyMode(const QString& from, const QString& to);
+// Copies a file's bytes to a new file; returns the bytes copied. A copy that fails is removed.
+qint64 copyFile(const QString& from, const QString& to, bool keepPermissions);
+QFileInfoList filesIn(const QString& dir);
+void makeFolder(const QString& path);
+// Copies a folder with everything below it into the existing folder `to`; returns the bytes copied.
+qint64 copyTree(const QString& from, const QString& to);
+// Puts `from` with everything below it at `to`, as second names of the same files where the disk allows.
+void linkTree(const QString& from, const QString& to);
+void renameOrThrow(const QString& from, const QString& to);
+
+qint64 folderBytes(const QString& dir);
+// Bytes in hundredths of kilobytes, rounded half to even.
+qint64 centiKilobytes(qint64 bytes);
+QString kilobytesText(qint64 centi);
+
+// A database file with the files SQLite keeps beside it, moved or removed together.
+void moveDatabaseSet(const QString& from, const QString& to);
+void moveDatabaseSetBack(const QString& from, const QString& to);
+void removeDatabaseSet(const QString& path) noexcept;
+
+}  // namespace kv::files

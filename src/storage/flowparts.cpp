@@ -1,0 +1,147 @@
+#include "storage/flowparts.h"
+
+#include "storage/dbfiles.h"
+#include "storage/filechange.h"
+
+#include "core/globals.h"
+#include "platform/apperror.h"
+#include "platform/form.h"
+#include "storage/dbimage.h"
+#include "storage/filecopy.h"
+#include "storage/paths.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace kv::files {
+
+QString g_lastDialogName;
+
+namespace {
+
+const QString kBackupFailureText = QStringLiteral(
+    "Your data was not completely copied.  There was probably not enough space on your backup disk.  Make more space "
+    "available by deleting some files on your disk and try again.");
+
+}  // namespace
+
+void showBackupFailure() { MsgBox(kBackupFailureText, vbOKOnly | vbCritical, QStringLiteral("Backup Failure")); }
+
+void selectPersonText() {
+    if (MainWindow().selectPersonText) MainWindow().selectPersonText();
+}
+
+void loadFamily() {
+    if (MainWindow().loadFamily) MainWindow().loadFamily();
+}
+
+QString restoredText(const QString& source, const QString& database, const QString& between) {
+    return QStringLiteral("Your database, ") + shown(source) + QStringLiteral(", has been restored as ") + between + shown(database)
+        + QStringLiteral(", and is ready for use.");
+}
+
+QString createdText(const QString& database) {
+    return QStringLiteral("Your database, ") + shown(database) + QStringLiteral(", has been created and is ready for use.");
+}
+
+void showUnsafeFolder(const QString& folder) {
+    MsgBox(QStringLiteral("The attachments of this backup would be kept in ") + shown(folder)
+               + QStringLiteral(", which holds the program or its own attachments.  Nothing was saved.  Choose a "
+                                "different name or folder for the backup database."),
+           vbOKOnly | vbExclamation, kInvalidBackupName);
+}
+
+// Closes every window but the main window, before the database under them is replaced.
+void closeOtherWindows() {
+    for (FormBase* f : Forms())
+        if (f->Name() != QLatin1String("MDIHost")) f->Unload();
+    for (FormBase* f : Forms())
+        if (f->Name() != QLatin1String("MDIHost"))
+            throw AppError(err::DatabaseFailure,
+                           QStringLiteral("The window %1 could not be closed.  No changes were made.").arg(f->Name()));
+}
+
+// The new "Attachments" folder of a restore or a fresh start at `staged`: the files directly in `from`
+// (none when it is empty or does not exist) and, as ever, the sub-folders of the current folder, which
+// stay; they get second names rather than copies where the disk allows. It takes the current folder's
+// permissions. A current folder its owner may not write in is not replaced.
+void stageAttachments(const QString& from, const QString& staged, const QString& current) {
+    const QFileInfo now(current);
+    if (now.isDir() && !now.permissions().testFlag(QFile::WriteOwner))
+        throw AppError(err::PermissionDenied, QStringLiteral("'%1' is read-only.").arg(shown(current)));
+    makeFolder(staged);
+    if (!from.isEmpty() && QFileInfo(from).isDir())
+        for (const QFileInfo& fi : filesIn(from)) copyFile(fi.filePath(), staged + QLatin1Char('/') + fi.fileName(), true);
+    if (now.isDir()) {
+        for (const QFileInfo& fi : QDir(current).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            const QString target = staged + QLatin1Char('/') + fi.fileName();
+            if (existsNoFollow(target))
+                throw AppError(err::FileAlreadyExists, QStringLiteral("'%1' would replace the folder '%2'.")
+                                                           .arg(fi.fileName(), shown(fi.filePath())));
+            linkTree(fi.filePath(), target);
+        }
+        copyMode(current, staged);
+    }
+    syncTree(staged);
+}
+
+// Stages the new household, closes the other windows and the database, swaps the files and opens the
+// new database. On any failure the old files are back and the old database is open again.
+void replaceHousehold(FileChange& change, const std::function<void()>& stage) {
+    const QString target = ProgramPath(kDbName);
+    const bool hadConnection = gConnection != nullptr;
+    bool closed = false;
+    try {
+        stage();
+        closeOtherWindows();
+        gConnection.reset();
+        closed = true;
+        change.swap();
+        gConnection = Connection::open(target);
+        stepDone();
+        change.commit();
+    } catch (const FileStepsStopped&) {
+        throw;
+    } catch (...) {
+        if (closed) gConnection.reset();
+        change.undo();
+        if (closed && hadConnection) {
+            try {
+                gConnection = Connection::open(target);
+            } catch (...) {
+            }
+        }
+        throw;
+    }
+    gsDbName = kDbName;
+    gsDbPath = target;
+    change.finish();
+}
+
+FileDialogRequest databaseDialog(bool save) {
+    FileDialogRequest r;
+    r.save = save;
+    r.filter = kFilter;
+    r.filterIndex = 1;
+    r.initialDir = ProgramFolder();
+    return r;
+}
+
+// The path chosen in a dialog; empty when none was chosen.
+QString chosenPath(const FileDialogResult& r) { return r.cancelled ? QString() : r.path; }
+
+QString restoreQuestion() {
+    return QStringList{QStringLiteral("When you restore a database, the current database "),
+                       QStringLiteral("will be destroyed.  If, for some reason, you are wanting "),
+                       QStringLiteral("to restore a database and not lose the current database, "),
+                       QStringLiteral("you must backup the current database before continuing "),
+                       QStringLiteral("this restore function."), QString(), QStringLiteral("Do you want to continue?")}
+        .join(kCrLf);
+}
+
+void showFileDoesNotExist(const QString& path) {
+    MsgBox(shown(path) + QStringLiteral(" does not exist.  No database was opened."), vbOKOnly | vbInformation,
+           QStringLiteral("File Does Not Exist"));
+}
+
+}  // namespace kv::files

@@ -1,0 +1,147 @@
+#include "storage/gathervfs.h"
+
+#include <cerrno>
+#include <cstring>
+
+namespace kv::files::gather {
+
+namespace {
+
+constexpr int kChunk = 1 << 16;
+
+struct File {
+    sqlite3_file base;
+    sqlite3_file* real;      // the file of the layer below, placed right after this one
+    char* buffer;
+    sqlite3_int64 start;
+    int length;
+};
+
+sqlite3_vfs* g_below = nullptr;
+sqlite3_vfs g_vfs;
+// The first failed write since it was last cleared. SQLite may ignore an error from an unlock or a
+// close, where a gathered write can land, so the copy's writer asks here as well.
+int g_failure = SQLITE_OK;
+int g_failureErrno = 0;
+
+void noteFailure(int rc) {
+    if (rc != SQLITE_OK && g_failure == SQLITE_OK) {
+        g_failure = rc;
+        g_failureErrno = errno;
+    }
+}
+
+File* self(sqlite3_file* p) { return reinterpret_cast<File*>(p); }
+const sqlite3_io_methods* below(File* f) { return f->real->pMethods; }
+
+int flush(File* f) {
+    if (f->length == 0) return SQLITE_OK;
+    const int rc = below(f)->xWrite(f->real, f->buffer, f->length, f->start);
+    f->length = 0;
+    noteFailure(rc);
+    return rc;
+}
+
+int xClose(sqlite3_file* p) {
+    File* f = self(p);
+    const int rc = flush(f);
+    const int closed = below(f)->xClose(f->real);
+    sqlite3_free(f->buffer);
+    return rc != SQLITE_OK ? rc : closed;
+}
+int xRead(sqlite3_file* p, void* data, int n, sqlite3_int64 offset) {
+    const int rc = flush(self(p));
+    return rc != SQLITE_OK ? rc : below(self(p))->xRead(self(p)->real, data, n, offset);
+}
+int xWrite(sqlite3_file* p, const void* data, int n, sqlite3_int64 offset) {
+    File* f = self(p);
+    if (f->length > 0 && offset == f->start + f->length && f->length + n <= kChunk) {
+        std::memcpy(f->buffer + f->length, data, static_cast<size_t>(n));
+        f->length += n;
+        return SQLITE_OK;
+    }
+    const int rc = flush(f);
+    if (rc != SQLITE_OK) return rc;
+    if (!f->buffer) f->buffer = static_cast<char*>(sqlite3_malloc(kChunk));
+    if (!f->buffer || n > kChunk) {
+        const int direct = below(f)->xWrite(f->real, data, n, offset);
+        noteFailure(direct);
+        return direct;
+    }
+    std::memcpy(f->buffer, data, static_cast<size_t>(n));
+    f->start = offset;
+    f->length = n;
+    return SQLITE_OK;
+}
+int xTruncate(sqlite3_file* p, sqlite3_int64 size) {
+    const int rc = flush(self(p));
+    return rc != SQLITE_OK ? rc : below(self(p))->xTruncate(self(p)->real, size);
+}
+int xSync(sqlite3_file* p, int flags) {
+    const int rc = flush(self(p));
+    return rc != SQLITE_OK ? rc : below(self(p))->xSync(self(p)->real, flags);
+}
+int xFileSize(sqlite3_file* p, sqlite3_int64* size) {
+    const int rc = flush(self(p));
+    return rc != SQLITE_OK ? rc : below(self(p))->xFileSize(self(p)->real, size);
+}
+int xLock(sqlite3_file* p, int level) {
+    const int rc = flush(self(p));
+    return rc != SQLITE_OK ? rc : below(self(p))->xLock(self(p)->real, level);
+}
+int xUnlock(sqlite3_file* p, int level) {
+    const int rc = flush(self(p));
+    return rc != SQLITE_OK ? rc : below(self(p))->xUnlock(self(p)->real, level);
+}
+int xCheckReservedLock(sqlite3_file* p, int* out) { return below(self(p))->xCheckReservedLock(self(p)->real, out); }
+int xFileControl(sqlite3_file* p, int op, void* arg) {
+    const int rc = flush(self(p));
+    return rc != SQLITE_OK ? rc : below(self(p))->xFileControl(self(p)->real, op, arg);
+}
+int xSectorSize(sqlite3_file* p) { return below(self(p))->xSectorSize(self(p)->real); }
+int xDeviceCharacteristics(sqlite3_file* p) { return below(self(p))->xDeviceCharacteristics(self(p)->real); }
+
+// Version 1: no shared memory and no memory mapping, so the copy is written through xWrite only.
+const sqlite3_io_methods kMethods = {1, xClose, xRead, xWrite, xTruncate, xSync, xFileSize, xLock, xUnlock,
+                                     xCheckReservedLock, xFileControl, xSectorSize, xDeviceCharacteristics,
+                                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+
+int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* p, int flags, int* outFlags) {
+    File* f = self(p);
+    f->base.pMethods = nullptr;
+    f->real = reinterpret_cast<sqlite3_file*>(f + 1);
+    f->buffer = nullptr;
+    f->start = 0;
+    f->length = 0;
+    const int rc = g_below->xOpen(g_below, name, f->real, flags, outFlags);
+    if (rc == SQLITE_OK) f->base.pMethods = &kMethods;
+    return rc;
+}
+
+static_assert(sizeof(File) % 8 == 0, "the file below must stay aligned");
+
+}  // namespace
+
+void clearFailure() {
+    g_failure = SQLITE_OK;
+    g_failureErrno = 0;
+}
+int failure() { return g_failure; }
+int failureErrno() { return g_failureErrno; }
+
+// The layer's name for sqlite3_open_v2; null (the default layer) when it cannot be set up.
+const char* name() {
+    static const char* registered = [] () -> const char* {
+        g_below = sqlite3_vfs_find(nullptr);
+        if (!g_below) return nullptr;
+        g_vfs = *g_below;
+        g_vfs.pNext = nullptr;
+        g_vfs.zName = "kinvault-gather";
+        g_vfs.szOsFile = static_cast<int>(sizeof(File)) + g_below->szOsFile;
+        g_vfs.xOpen = xOpen;
+        return sqlite3_vfs_register(&g_vfs, 0) == SQLITE_OK ? g_vfs.zName : nullptr;
+    }();
+    return registered;
+}
+
+}  // namespace kv::files::gather
