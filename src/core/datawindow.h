@@ -109,6 +109,7 @@ public:
     void SetNumAttachments();
 
     bool EditInProgress() const override { return mbAdding || mbEditing; }
+    bool BrowseKeysMoveRows() const override { return !mbAdding && !mbEditing; }
     QList<QMenu*> Menus() override;
     // The menus with the screen's own commands standing after Options.
     QList<QAction*> MenuBarItems() override;

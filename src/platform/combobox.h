@@ -4,18 +4,26 @@
 namespace kv {
 
 // A drop-down that can be locked: a locked one shows its text but cannot be changed by the person,
-// neither by typing nor through its list. A list never changes its choice from a typed character
-// unseen: the character opens the list at the matching entry.
+// neither by typing nor through its list. A list never changes its choice from a key or the wheel
+// unseen: a typed character opens the list at the matching entry, the wheel over a closed list changes
+// nothing, and where the window's browse keys move its rows (FormBase::BrowseKeysMoveRows) the arrows,
+// Home, End and the page keys leave the choice alone. In the open list Tab and Shift+Tab choose the
+// highlighted entry and move on as from the closed list; Enter chooses and stays; Esc keeps the choice.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
-    using QComboBox::QComboBox;
+    explicit ComboBox(QWidget* parent = nullptr);
     bool isLocked() const { return property("kvLocked").toBool(); }
     void showPopup() override;
 
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
+
+private:
+    // Tab or Shift+Tab in the open list: the highlighted entry is chosen, then the focus moves on.
+    void chooseAndMoveOn(const QKeyEvent* tab);
 };
 
 }  // namespace kv

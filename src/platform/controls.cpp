@@ -33,7 +33,11 @@ void SetText(QWidget* c, const QString& text) {
             le->setProperty("kvMaxLength", limit);
         }
         le->setMaxLength(std::max(limit.toInt(), static_cast<int>(text.size())));
-        if (le->text() != text) le->setText(text);
+        // A text wider than its box shows from its first character, as a person reads it.
+        if (le->text() != text) {
+            le->setText(text);
+            le->setCursorPosition(0);
+        }
     } else if (auto* pe = qobject_cast<QPlainTextEdit*>(c)) {
         QString t = text;
         t.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -45,8 +49,10 @@ void SetText(QWidget* c, const QString& text) {
     } else if (auto* cb = qobject_cast<QComboBox*>(c)) {
         if (cb->isEditable()) {
             const int i = cb->findText(text, Qt::MatchExactly);
+            const QString before = cb->currentText();
             if (i >= 0 && cb->currentIndex() != i) cb->setCurrentIndex(i);
             if (cb->currentText() != text) cb->setEditText(text);
+            if (cb->lineEdit() && cb->currentText() != before) cb->lineEdit()->setCursorPosition(0);
         } else {
             cb->setCurrentIndex(cb->findText(text, Qt::MatchExactly));
         }

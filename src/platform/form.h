@@ -63,6 +63,9 @@ public:
 
     // The form sees every key before the focused control.
     bool KeyPreview = false;
+    // Whether the browse keys (arrows, Home, End, the page keys) move the form's rows just now: the key
+    // preview has then done their work, and the focused control leaves them alone.
+    virtual bool BrowseKeysMoveRows() const { return false; }
 
     virtual void Form_Load() {}
     virtual void Form_Activate() {}

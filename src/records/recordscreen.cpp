@@ -713,16 +713,6 @@ void RecordScreen::MakeAttachmentKey() {
 
 // ---------------------------------------------------------------- keys and closing
 
-void RecordScreen::Form_KeyDown(int& keyCode, int shift) {
-    // In the jump list a browse key moves the row, not the list's entry as well.
-    const bool jump = inJumpList() && !mbAdding && !mbEditing;
-    const int key = keyCode;
-    DataWindow::Form_KeyDown(keyCode, shift);
-    if (jump && (key == vbKeyUp || key == vbKeyDown || key == vbKeyPageUp || key == vbKeyPageDown || key == vbKeyHome ||
-                 key == vbKeyEnd))
-        keyCode = 0;
-}
-
 void RecordScreen::Form_KeyPress(int& keyAscii) {
     // What is typed into the jump list searches; it changes no row.
     if (m_desc.tracksChanges && keyAscii != 13 && keyAscii != 9 && !inJumpList()) bChange = true;

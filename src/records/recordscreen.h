@@ -78,7 +78,6 @@ protected:
     void Form_Load() override;
     // The activation focus step of the screens that have it (activationFocusStep); else nothing.
     void Form_Activate() override;
-    void Form_KeyDown(int& keyCode, int shift) override;
     void Form_KeyPress(int& keyAscii) override;
     void Form_QueryUnload(int& cancel, int mode) override;
 

@@ -226,6 +226,8 @@ private slots:
         QCOMPARE(amount.text(), QStringLiteral("1,234.50"));
         QCOMPARE(status.currentText(), QStringLiteral("Married"));
         QVERIFY(!rs.HasPending());                 // showing a row is not a change
+        QCOMPARE(name.cursorPosition(), 0);        // a shown text is read from its start
+        QTest::keyClick(&name, Qt::Key_End);
         QTest::keyClicks(&name, QStringLiteral("X"));
         status.setCurrentIndex(2);
         QVERIFY(rs.HasPending());

@@ -1,4 +1,5 @@
 #include "platform/combobox.h"
+#include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/helpviewer.h"
 
@@ -285,6 +286,32 @@ private slots:
         QTest::keyClick(list->view(), Qt::Key_Return);
         QTRY_VERIFY(!list->view()->isVisible());
         QCOMPARE(list->currentText(), QStringLiteral("Texas"));
+    }
+
+    // A text the program puts into a one-line box shows from its first character, in a plain box and in
+    // a drop-down one types into; what a person types still goes where the caret stands.
+    void aProgramTextShowsItsStart() {
+        TestForm* f = shown();
+        auto* list = new ComboBox(f);
+        list->setEditable(true);
+        list->addItem(QStringLiteral("A name much longer than its drop-down"));
+        list->setGeometry(10, 100, 60, 24);
+        list->setCurrentIndex(-1);
+        list->show();
+        const QString longText = QStringLiteral("Top drawer of the desk in the den, before the meeting.");
+        f->other->setFixedWidth(60);
+        SetText(f->other, longText);
+        QCOMPARE(f->other->cursorPosition(), 0);
+        SetText(list, QStringLiteral("A name much longer than its drop-down"));
+        QCOMPARE(list->lineEdit()->cursorPosition(), 0);
+        SetText(list, QStringLiteral("Typed owner name that does not fit"));
+        QCOMPARE(list->lineEdit()->cursorPosition(), 0);
+        f->other->setFocus();
+        QTest::keyClick(f->other, Qt::Key_End);
+        QTest::keyClicks(f->other, QStringLiteral("!"));
+        QCOMPARE(f->other->text(), longText + QLatin1Char('!'));
+        SetText(f->other, longText + QLatin1Char('!'));                // the same text again: the caret stays
+        QCOMPARE(f->other->cursorPosition(), int(longText.size()) + 1);
     }
 
     // The help window: a link followed, Back returns; the text keeps a margin; Esc closes the window.

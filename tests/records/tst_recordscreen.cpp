@@ -5,7 +5,9 @@
 #include "records/frmmarriage.h"
 #include "support/screenfixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -494,6 +496,48 @@ private slots:
         QCOMPARE(walked, order + QStringList{order.first()});
         QVERIFY(!static_cast<Screen*>(f)->bChange);
         QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
+    }
+
+    // A letter typed on a closed list opens it at the entry it names; in the open list Tab and Shift+Tab
+    // choose that entry and move on in the tab order, Enter chooses and stays, Esc keeps the old choice
+    // (and closes only the list, also in browse mode).
+    void aListGivesTabBack_data() {
+        QTest::addColumn<bool>("editing");
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<QString>("focus");
+        QTest::newRow("Tab") << true << int(Qt::Key_Tab) << "Divorced" << "txtFields_5";
+        QTest::newRow("Shift+Tab") << true << int(Qt::Key_Backtab) << "Divorced" << "txtFields_3";
+        QTest::newRow("Enter") << true << int(Qt::Key_Return) << "Divorced" << "cbFields_1";
+        QTest::newRow("Esc") << true << int(Qt::Key_Escape) << "Married" << "cbFields_1";
+        QTest::newRow("Esc, browsing") << false << int(Qt::Key_Escape) << "Married" << "cbFields_1";
+    }
+    void aListGivesTabBack() {
+        QFETCH(bool, editing);
+        QFETCH(int, key);
+        QFETCH(QString, status);
+        QFETCH(QString, focus);
+        Household h;
+        addMarriages(h, 1);
+        auto* f = open();
+        if (editing) QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
+        QComboBox* list = f->cbFields[1];
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_D);
+        QTRY_VERIFY(list->view()->isVisible());
+        QCOMPARE(list->currentText(), QStringLiteral("Married"));
+        QTest::keyClick(list->view(), Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        QTRY_VERIFY(!list->view()->isVisible());
+        QVERIFY(f->IsLoaded());
+        QCOMPARE(list->currentText(), status);
+        QCOMPARE(Text(f->txtFields[4]), status);                   // the copy printing reads
+        QCOMPARE(focusName(), focus);
+        if (editing) {
+            QTest::mouseClick(f->cmdUpdate, Qt::LeftButton);
+            QCOMPARE(Db().scalar(QStringLiteral("SELECT Status FROM Marriage")).toString(), status);
+        }
+        QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
+        f->bChange = false;
     }
 
     void closingAsksOnlyWithPendingChanges() {
