@@ -116,4 +116,12 @@ void RegisterAllScreens() {
 #undef KV_REGISTER_SCREEN
 }
 
+std::vector<ScreenDesc> RecordScreenDescriptions() {
+    std::vector<ScreenDesc> all{frmMarriage::Desc(), frmKinsheaf::Desc(), frmCoverPage::Desc()};
+#define KV_DESCRIBE_SCREEN(describe) all.push_back(describe());
+    KV_DESCRIBED_SCREENS(KV_DESCRIBE_SCREEN)
+#undef KV_DESCRIBE_SCREEN
+    return all;
+}
+
 }  // namespace kv

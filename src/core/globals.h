@@ -68,9 +68,10 @@ struct MainWindowHooks {
     std::function<QString()> personText;        // the selector's text
     std::function<void(const QString&)> setPersonText;  // put a text in the selector without choosing an entry
     std::function<void()> clearPersonSelection; // no entry chosen, empty text, the focus on the selector
-    std::function<void(const QString&)> addPersonEntry;     // append a member's name to the selector's list
-    std::function<void(const QString&)> removePersonEntry;  // take a member's name out of the selector's list
-    std::function<void(const QString&, const QString&)> renamePersonEntry;  // a member's entry, and the text when it shows it
+    // The selector's entries stand for members by ID: two members may share a legal name.
+    std::function<void(qint64, const QString&)> addPersonEntry;  // append a member's entry to the selector's list
+    std::function<void(qint64)> removePersonEntry;               // take a member's entry out of the selector's list
+    std::function<void(qint64, const QString&)> renamePersonEntry;  // a member's entry, and the text when it shows it
     std::function<void()> setNormalLayout;      // end the first-run layout: tree, selector and add button as usual
     std::function<void()> refreshAllImages;     // recompute every category node's image
     // Open a child screen for one parent record: caption, description, the parent's kind, row and owner.

@@ -18,6 +18,12 @@ void RegisterForm(const QString& name, std::function<FormBase*()> instance) { re
 
 bool IsFormRegistered(const QString& name) { return registry().contains(name); }
 
+QStringList RegisteredForms() {
+    QStringList names = registry().keys();
+    names.sort();
+    return names;
+}
+
 FormBase* OpenForm(const QString& name) {
     auto it = registry().constFind(name);
     return it == registry().constEnd() ? nullptr : it.value()();

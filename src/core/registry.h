@@ -2,6 +2,7 @@
 #include "platform/form.h"
 
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 namespace kv {
@@ -12,6 +13,8 @@ class Screen;
 // its loaded instance (loaded on first reference), so each exists once.
 void RegisterForm(const QString& name, std::function<FormBase*()> instance);
 bool IsFormRegistered(const QString& name);
+// Every registered name, sorted.
+QStringList RegisteredForms();
 // The loaded instance of a registered form, loading it on first reference; nullptr when none is
 // registered under that name.
 FormBase* OpenForm(const QString& name);

@@ -8,6 +8,7 @@
 #include "platform/form.h"
 #include "platform/services.h"
 
+#include <QComboBox>
 #include <QLabel>
 
 namespace kv {
@@ -57,14 +58,61 @@ void InitComboBox(Screen& screen) {
         box->clear();
         // The drop-down's own setting decides, whatever its parents' state.
         if (!box->testAttribute(Qt::WA_ForceDisabled)) {
-            Lookup rs(Db(), QStringLiteral("SELECT LegalName FROM Person ORDER BY Seq, ID"));
-            for (; !rs.IsEOF(); rs.MoveNext()) box->addItem(rs.Field(0).toString());
+            Lookup rs(Db(), QStringLiteral("SELECT LegalName, ID FROM Person ORDER BY Seq, ID"));
+            for (; !rs.IsEOF(); rs.MoveNext()) box->addItem(rs.Field(0).toString(), rs.Field(1).toLongLong());
         }
         if (box->count() == 0) throw AppError(InvalidPropertyValue, QStringLiteral("Invalid property value"));
         box->setCurrentIndex(0);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("InitComboBox Error"));
     }
+}
+
+namespace {
+// Where a list remembers the member it shows when no entry of the list is that member.
+const char* const kMemberID = "kvMemberID";
+const char* const kMemberName = "kvMemberName";
+}  // namespace
+
+void ShowEntry(QComboBox* box, qint64 id, const QString& name) {
+    if (!box) return;
+    int entry = -1;
+    for (int i = 0; i < box->count() && entry < 0; ++i)
+        if (box->itemData(i).isValid() && box->itemData(i).toLongLong() == id && box->itemText(i) == name) entry = i;
+    if (entry >= 0 && box->currentIndex() != entry) box->setCurrentIndex(entry);
+    if (box->currentText() != name) {
+        if (box->isEditable()) box->setEditText(name);
+        else box->setCurrentIndex(box->findText(name, Qt::MatchExactly));
+    }
+    box->setProperty(kMemberID, id);
+    box->setProperty(kMemberName, name);
+}
+
+std::optional<qint64> ChosenEntry(const QComboBox* box) {
+    if (!box) return std::nullopt;
+    const QString text = box->currentText();
+    const int i = box->currentIndex();
+    if (i >= 0 && box->itemText(i) == text && box->itemData(i).isValid()) return box->itemData(i).toLongLong();
+    const QVariant shown = box->property(kMemberID);
+    if (shown.isValid() && box->property(kMemberName).toString() == text) return shown.toLongLong();
+    return std::nullopt;
+}
+
+std::optional<qint64> ListedRow(const QComboBox* box, const QString& table, const QString& nameColumn, const QString& order) {
+    if (!box) return std::nullopt;
+    const QString t = QuoteName(table);
+    if (const auto id = ChosenEntry(box)) {
+        Lookup row(Db(), QStringLiteral("SELECT 1 FROM %1 WHERE ID = ?").arg(t), {*id});
+        if (!row.IsEOF()) return id;
+    }
+    Lookup named(Db(), QStringLiteral("SELECT ID FROM %1 WHERE %2 = ? ORDER BY %3 LIMIT 1").arg(t, QuoteName(nameColumn), order),
+                 {box->currentText()});
+    if (named.IsEOF() || named.Field(0).isNull()) return std::nullopt;
+    return named.Field(0).toLongLong();
+}
+
+std::optional<qint64> OwnerMember(const QComboBox* box) {
+    return ListedRow(box, QStringLiteral("Person"), QStringLiteral("LegalName"), QStringLiteral("Seq, ID"));
 }
 
 bool ValidateOwnerName(const QString& name) {
@@ -105,7 +153,7 @@ void LoadOwnerName(Screen& screen) {
         } else {
             QWidget* mirror = ownerMirror(screen);
             screen.sSavedName = name.toString();
-            SetText(box, screen.sSavedName);
+            ShowEntry(box, ownerId, screen.sSavedName);
             SetText(mirror, screen.sSavedName);
         }
     }

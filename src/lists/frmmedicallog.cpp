@@ -49,23 +49,35 @@ QString frmMedicalLog::ListStatement(QVariantList& params) const {
 
 QString frmMedicalLog::CaptionText() const { return QStringLiteral("Medical Log -- ") + gsPersonName; }
 
+void frmMedicalLog::FillDialog(ListEditDialog& dialog, bool adding) {
+    ListScreen::FillDialog(dialog, adding);
+    if (adding) return;
+    // The entry's own patient and doctor are shown, not the first of their names.
+    auto& d = static_cast<frmMedLogEdit&>(dialog);
+    Lookup row(Db(), QStringLiteral("SELECT PersonID, MedicalID FROM MedicalLog WHERE ID = ?"), {EditedID()});
+    if (row.IsEOF()) return;
+    if (!row.Field(0).isNull()) ShowEntry(d.cbPatientName, row.Field(0).toLongLong(), Text(d.cbPatientName));
+    if (!row.Field(1).isNull()) ShowEntry(d.cbDoctorName, row.Field(1).toLongLong(), Text(d.cbDoctorName));
+}
+
 bool frmMedicalLog::WriteRow(Recordset& work, ListEditDialog& dialog) {
     auto& d = static_cast<frmMedLogEdit&>(dialog);
     // The names become identifiers; a name that names no one is refused with the dialog's own message,
     // so an entry is never saved without its patient and its doctor.
-    const QString patient = Text(d.cbPatientName);
-    Lookup who(Db(), QStringLiteral("Select ID from Person where LegalName = ?"), {patient});
-    if (who.IsEOF()) {
-        ValidateOwnerName(patient);
+    // An entry chosen from a list stands for its own member or doctor, also where two share a name.
+    const std::optional<qint64> who = OwnerMember(d.cbPatientName);
+    if (!who) {
+        ValidateOwnerName(Text(d.cbPatientName));
         return false;
     }
-    Lookup doctor(Db(), QStringLiteral("Select ID from Doctors where Name = ?"), {Text(d.cbDoctorName)});
-    if (doctor.IsEOF()) {
+    const std::optional<qint64> doctor =
+        ListedRow(d.cbDoctorName, QStringLiteral("Doctors"), QStringLiteral("Name"), QStringLiteral("Name COLLATE NOCASE, ID"));
+    if (!doctor) {
         d.ValidateDoctor();
         return false;
     }
-    work.SetField(QStringLiteral("PersonID"), who.Field(0));
-    work.SetField(QStringLiteral("MedicalID"), doctor.Field(0));
+    work.SetField(QStringLiteral("PersonID"), *who);
+    work.SetField(QStringLiteral("MedicalID"), *doctor);
     return ListScreen::WriteRow(work, dialog);
 }
 
@@ -100,11 +112,12 @@ frmMedLogEdit::frmMedLogEdit()
 }
 
 void frmMedLogEdit::LoadLists() {
-    // Every member whatever the selection, in name order; the lists keep the order they are given.
-    for (Lookup l(Db(), QStringLiteral("Select LegalName from Person order by LegalName")); !l.IsEOF(); l.MoveNext())
-        if (!l.Field(0).isNull()) cbPatientName->addItem(l.Field(0).toString());
-    for (Lookup l(Db(), QStringLiteral("Select Name from Doctors order by Name")); !l.IsEOF(); l.MoveNext())
-        if (!l.Field(0).isNull()) cbDoctorName->addItem(l.Field(0).toString());
+    // Every member whatever the selection, in name order as people read it; the lists keep the order they
+    // are given. Each entry carries its row's ID.
+    for (Lookup l(Db(), QStringLiteral("Select LegalName, ID from Person order by LegalName COLLATE NOCASE, ID")); !l.IsEOF(); l.MoveNext())
+        if (!l.Field(0).isNull()) cbPatientName->addItem(l.Field(0).toString(), l.Field(1).toLongLong());
+    for (Lookup l(Db(), QStringLiteral("Select Name, ID from Doctors order by Name COLLATE NOCASE, ID")); !l.IsEOF(); l.MoveNext())
+        if (!l.Field(0).isNull()) cbDoctorName->addItem(l.Field(0).toString(), l.Field(1).toLongLong());
     cbPatientName->setCurrentIndex(-1);
     cbDoctorName->setCurrentIndex(-1);
 }

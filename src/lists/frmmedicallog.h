@@ -18,6 +18,7 @@ public:
 protected:
     QString ListStatement(QVariantList& params) const override;
     QString CaptionText() const override;
+    void FillDialog(ListEditDialog& dialog, bool adding) override;
     bool WriteRow(Recordset& work, ListEditDialog& dialog) override;
 };
 

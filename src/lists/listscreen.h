@@ -151,6 +151,8 @@ protected:
     // Writes the dialog's boxes into the work row; false refuses the save (after saying why), which
     // leaves the screen in its mode with the dialog's texts kept.
     virtual bool WriteRow(Recordset& work, ListEditDialog& dialog);
+    // The ID of the row an edit works on (set before FillDialog runs).
+    const QVariant& EditedID() const { return m_editID; }
 
 private:
     void build();

@@ -263,29 +263,28 @@ void MDIHost::Form_Load() {
         cbPerson->setEditText(QString());
         cbPerson->setFocus();
     };
-    h.addPersonEntry = [this](const QString& name) {
+    h.addPersonEntry = [this](qint64 member, const QString& name) {
         // The list grows; what the selector shows stays.
         const QString text = cbPerson->currentText();
         const int current = cbPerson->currentIndex();
-        cbPerson->addItem(name);
+        cbPerson->addItem(name, member);
         if (cbPerson->currentIndex() != current) cbPerson->setCurrentIndex(current);
         if (cbPerson->currentText() != text) cbPerson->setEditText(text);
     };
-    h.renamePersonEntry = [this](const QString& from, const QString& to) {
-        // Of equal names the first is renamed; the selector shows the new name where it showed the old.
-        const bool showing = cbPerson->currentText() == from;
-        for (int i = 1; i < cbPerson->count(); ++i)
-            if (cbPerson->itemText(i) == from) {
-                cbPerson->setItemText(i, to);
-                break;
-            }
-        if (showing && cbPerson->currentText() != to) cbPerson->setEditText(to);
+    h.renamePersonEntry = [this](qint64 member, const QString& to) {
+        // The member's own entry is renamed, whoever else shares its old name; the selector shows the new
+        // name where it showed that member.
+        const bool showing = ChosenEntry(cbPerson) == member;
+        const int i = cbPerson->findData(member);
+        if (i < 1) return;
+        cbPerson->setItemText(i, to);
+        if (showing) ShowEntry(cbPerson, member, to);
     };
-    h.removePersonEntry = [this](const QString& name) {
-        // "Whole Family" stays; of equal names the first goes. The selector keeps showing its text rather
-        // than jumping to a neighbouring member.
+    h.removePersonEntry = [this](qint64 member) {
+        // "Whole Family" stays. The selector keeps showing its text rather than jumping to a neighbouring
+        // member.
         for (int i = 1; i < cbPerson->count(); ++i) {
-            if (cbPerson->itemText(i) != name) continue;
+            if (cbPerson->itemData(i).toLongLong() != member) continue;
             const QString text = cbPerson->currentText();
             const bool wasCurrent = cbPerson->currentIndex() == i;
             cbPerson->removeItem(i);
@@ -339,7 +338,7 @@ void MDIHost::LoadFamily() {
         for (; !rs.IsEOF(); rs.MoveNext()) {
             const QVariant name = rs.Field(QStringLiteral("LegalName"));
             if (name.isNull()) break;
-            cbPerson->addItem(name.toString());
+            cbPerson->addItem(name.toString(), rs.Field(QStringLiteral("ID")).toLongLong());
         }
         cbPerson->setCurrentIndex(-1);
         cbPerson->setEditText(QString());
@@ -374,9 +373,10 @@ void MDIHost::cbPerson_Click() {
             return;
         }
         gsPersonName = cbPerson->currentText();
-        Lookup rs(Db(), QStringLiteral("SELECT ID from Person where LegalName = ?"), {gsPersonName});
-        if (!rs.IsEOF()) {
-            giPersonID = static_cast<qint32>(rs.Field(QStringLiteral("ID")).toLongLong());
+        // The entry chosen stands for its member, also where two members share a name; a typed name is
+        // looked up.
+        if (const std::optional<qint64> member = OwnerMember(cbPerson)) {
+            giPersonID = static_cast<qint32>(*member);
             tvTree->setEnabled(true);
         } else {
             giPersonID = 0;

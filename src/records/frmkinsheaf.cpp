@@ -66,6 +66,8 @@ ScreenDesc frmKinsheaf::Desc() {
     s.beepAtEnds = true;
     s.saveNeedsLogin = true;
     s.addFocusField = LegalName;
+    // Deleting a member deletes every record of the member: Enter alone must not do it.
+    s.deleteDefaultsToNo = true;
     s.appendSeqColumn = QStringLiteral("Seq");
     s.saveRefreshesTree = true;
     s.saveAllFilter = QStringLiteral("Text File (*.txt)|*.txt");
@@ -138,7 +140,8 @@ bool frmKinsheaf::ReadyToSave() {
 
 void frmKinsheaf::RowAdded() {
     MainWindowHooks& main = MainWindow();
-    if (main.addPersonEntry) main.addPersonEntry(rs().Field(QStringLiteral("LegalName")).toString());
+    if (main.addPersonEntry)
+        main.addPersonEntry(rs().Field(QStringLiteral("ID")).toLongLong(), rs().Field(QStringLiteral("LegalName")).toString());
     // A member now exists, so the first-run layout is over.
     if (main.setNormalLayout) main.setNormalLayout();
 }
@@ -150,7 +153,7 @@ void frmKinsheaf::RowSaved() {
     if (from.isEmpty() || from == to) return;
     // A member saved under a new name is renamed everywhere at once: the selector never offers a name no
     // member has, and the current member's name and captions follow.
-    if (MainWindow().renamePersonEntry) MainWindow().renamePersonEntry(from, to);
+    if (MainWindow().renamePersonEntry) MainWindow().renamePersonEntry(txtID->text().toLongLong(), to);
     if (gbWholeFamily || gsPersonName != from || txtID->text().toLongLong() != giPersonID) return;
     gsPersonName = to;
     for (FormBase* f : Forms()) {
@@ -181,7 +184,6 @@ QString frmKinsheaf::DeleteQuestion() const {
 
 void frmKinsheaf::DeleteCurrentRow() {
     const qint32 id = static_cast<qint32>(rs().Field(QStringLiteral("ID")).toLongLong());
-    const QString name = storedName();
     bool leftTheSet = false;
     try {
         // The member and every record of the member go together, or nothing goes.
@@ -200,18 +202,20 @@ void frmKinsheaf::DeleteCurrentRow() {
         }
         throw;
     }
-    m_deletedName = name;
+    m_deletedID = id;
 }
 
 void frmKinsheaf::RowDeleted(bool rowsLeft) {
-    if (MainWindow().removePersonEntry) MainWindow().removePersonEntry(m_deletedName);
+    if (MainWindow().removePersonEntry) MainWindow().removePersonEntry(m_deletedID);
     if (rowsLeft) return;
     // The deleted member's own record screens go too.
     const QList<FormBase*> loaded = Forms();
     for (qsizetype i = loaded.size() - 1; i >= 0; --i) {
         auto* s = dynamic_cast<Screen*>(loaded[i]);
         if (!s || s == this || s->Name() == QLatin1String("frmKinsheaf") || !s->IsLoaded()) continue;
-        if (!s->cbFields.empty() && s->cbFields[0] && Text(s->cbFields[0]) == m_deletedName) s->Unload(vbFormCode);
+        if (!s->cbFields.empty() && s->cbFields[0] && s->txtOwnerID && !s->txtOwnerID->text().isEmpty() &&
+            s->txtOwnerID->text().toLongLong() == m_deletedID)
+            s->Unload(vbFormCode);
     }
     if (MainWindow().setTreeEnabled) MainWindow().setTreeEnabled(false);
 }

@@ -32,7 +32,7 @@ protected:
 
 private:
     QString storedName() const;
-    QString m_deletedName;
+    qint64 m_deletedID = 0;
     QString m_nameBeforeEdit;   // the stored name of the member being edited
 };
 

@@ -15,6 +15,7 @@
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <algorithm>
 
 namespace kv {
@@ -169,7 +170,7 @@ void RecordScreen::build() {
         placeTw(ch, c.geometry);
         if (static_cast<int>(chkFields.size()) <= c.index) chkFields.resize(c.index + 1, nullptr);
         chkFields[c.index] = ch;
-        if (c.marksChange) connect(ch, &QCheckBox::clicked, this, [this] { if (m_desc.tracksChanges) bChange = true; });
+        if (c.marksChange) connect(ch, &QCheckBox::clicked, this, [this] { if (m_desc.tracksChanges && gbLoggedIn) bChange = true; });
     }
     for (const CaptionDesc& c : m_desc.captions) {
         auto* lb = new QLabel(c.text, frameOf(c.frame));
@@ -254,11 +255,12 @@ void RecordScreen::build() {
 }
 
 void RecordScreen::buildTabOrder() {
+    const std::vector<QWidget*> buttons{cmdAdd, cmdUpdate, cmdEdit, cmdCancel, cmdDelete, cmdClose};
+    m_tabChain.clear();
     if (!m_desc.tabOrder.isEmpty()) {
         // The screen's own order; controls that never take the focus keep out of it, and the boxes and
         // buttons it leaves out are reached by a click only.
         QSet<QWidget*> listed;
-        QWidget* prev = nullptr;
         for (const QString& name : m_desc.tabOrder) {
             QWidget* w = findChild<QWidget*>(name);
             if (!w) {
@@ -266,37 +268,47 @@ void RecordScreen::buildTabOrder() {
                 continue;
             }
             listed.insert(w);
-            if (w->focusPolicy() == Qt::NoFocus) continue;
-            if (prev) setTabOrder(prev, w);
-            prev = w;
+            if (w->focusPolicy() != Qt::NoFocus) m_tabChain.push_back(w);
         }
         std::vector<QWidget*> all(txtFields.begin(), txtFields.end());
         all.insert(all.end(), cbFields.begin(), cbFields.end());
         all.insert(all.end(), chkFields.begin(), chkFields.end());
-        for (QWidget* b : {static_cast<QWidget*>(cmdAdd), static_cast<QWidget*>(cmdUpdate), static_cast<QWidget*>(cmdEdit),
-                           static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(cmdDelete), static_cast<QWidget*>(cmdClose),
-                           static_cast<QWidget*>(cbSelect)})
-            all.push_back(b);
+        all.insert(all.end(), buttons.begin(), buttons.end());
+        all.push_back(cbSelect);
         for (QWidget* w : all)
             if (w && !listed.contains(w) && w->focusPolicy() != Qt::NoFocus) w->setFocusPolicy(Qt::ClickFocus);
-        return;
+    } else {
+        // Tab order follows the fields' indices, then the buttons.
+        auto chain = [this](QWidget* w) {
+            if (w && w->isVisibleTo(this)) m_tabChain.push_back(w);
+        };
+        chain(cbSelect);
+        for (int i = 0; i < static_cast<int>(txtFields.size()); ++i) {
+            if (i < static_cast<int>(cbFields.size())) chain(cbFields[i]);
+            chain(txtFields[i]);
+        }
+        for (QCheckBox* c : chkFields) chain(c);
+        if (!m_tabChain.empty()) m_tabChain.insert(m_tabChain.end(), buttons.begin(), buttons.end());
     }
-    // Tab order follows the fields' indices, then the buttons.
-    QWidget* prev = nullptr;
-    auto chain = [&prev, this](QWidget* w) {
-        if (!w || !w->isVisibleTo(this)) return;
-        if (prev) setTabOrder(prev, w);
-        prev = w;
-    };
-    chain(cbSelect);
-    for (int i = 0; i < static_cast<int>(txtFields.size()); ++i) {
-        if (i < static_cast<int>(cbFields.size())) chain(cbFields[i]);
-        chain(txtFields[i]);
+    for (size_t i = 1; i < m_tabChain.size(); ++i) setTabOrder(m_tabChain[i - 1], m_tabChain[i]);
+}
+
+QWidget* RecordScreen::firstBox() const {
+    for (QWidget* w : m_tabChain) {
+        if (!w || qobject_cast<QPushButton*>(w) || w == cbSelect) continue;
+        if (w->isVisibleTo(this) && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !IsLocked(w)) return w;
     }
-    for (QCheckBox* c : chkFields) chain(c);
-    for (QWidget* b : {static_cast<QWidget*>(cmdAdd), static_cast<QWidget*>(cmdUpdate), static_cast<QWidget*>(cmdEdit),
-                       static_cast<QWidget*>(cmdCancel), static_cast<QWidget*>(cmdDelete), static_cast<QWidget*>(cmdClose)})
-        if (prev) { setTabOrder(prev, b); prev = b; }
+    return nullptr;
+}
+
+void RecordScreen::focusFirstBox(int preferred, bool selectText) {
+    // However Add or Edit was asked for (a button, its access key, the menu, the toolbar, an empty
+    // screen), the typing that follows lands in the first box, not where the focus happened to be.
+    QWidget* box = preferred >= 0 && preferred < static_cast<int>(txtFields.size()) ? txtFields[preferred] : nullptr;
+    if (!box || !box->isVisibleTo(this) || !box->isEnabled()) box = firstBox();
+    if (!box) return;
+    box->setFocus(Qt::OtherFocusReason);
+    if (selectText) SelectAllText(box);
 }
 
 // ---------------------------------------------------------------- loading
@@ -311,8 +323,9 @@ RecordScreen::RowsQuery RecordScreen::QueryText() const {
         return q;
     }
     if (m_desc.scope == RowScope::FamilyWide) {
+        // Names sort as people read them, whatever their case.
         const QString order = m_desc.orderColumn.isEmpty() ? QStringLiteral("ID")
-                                                           : QuoteName(m_desc.orderColumn) + QStringLiteral(", ID");
+                                                           : QuoteName(m_desc.orderColumn) + QStringLiteral(" COLLATE NOCASE, ID");
         q.sql = QStringLiteral("SELECT ID FROM %1 ORDER BY %2").arg(t, order);
         return q;
     }
@@ -431,7 +444,10 @@ void RecordScreen::showOwnerName() {
         Lookup l(Db(), QStringLiteral("Select LegalName from Person where ID = ?"), {id});
         if (!l.IsEOF()) name = l.Field(0).toString();
     }
-    if (HasOwner()) SetText(cbFields[0], name);
+    if (HasOwner()) {
+        if (ok && !name.isEmpty()) ShowEntry(cbFields[0], id, name);
+        else SetText(cbFields[0], name);
+    }
     if (!txtFields.empty() && txtFields[0]) SetText(txtFields[0], name);
 }
 
@@ -531,7 +547,9 @@ void RecordScreen::LoadEnd() {
 void RecordScreen::statusLine() {
     try {
         int pos = m_rs.AbsolutePosition();
-        if (pos < 0) pos = m_rs.IsBOF() ? -2 : m_rs.IsEOF() ? -3 : -1;
+        // A screen that shows no row says so, not where an empty set's cursor stands.
+        if (m_rs.RecordCount() == 0) pos = 0;
+        else if (pos < 0) pos = m_rs.IsBOF() ? -2 : m_rs.IsEOF() ? -3 : -1;
         lblStatus->setText(QStringLiteral("Record: %1 of %2").arg(pos).arg(m_rs.RecordCount()));
     } catch (const std::exception& e) {
         ShowErrorBox(e, m_desc.moveErrorTitle);
@@ -562,7 +580,7 @@ void RecordScreen::FillJumpList() {
         cbSelect->clear();
         const QString column = QuoteName(m_desc.jumpList->column);
         QStringList names;
-        for (Lookup l(Db(), QStringLiteral("Select %1 from %2 order by %1, ID").arg(column, QuoteName(m_desc.table)));
+        for (Lookup l(Db(), QStringLiteral("Select %1 from %2 order by %1 COLLATE NOCASE, ID").arg(column, QuoteName(m_desc.table)));
              !l.IsEOF(); l.MoveNext())
             names << l.Field(0).toString();
         // All in one insertion: one by one, a long list costs a model update each.
@@ -686,7 +704,8 @@ void RecordScreen::UpdateName() {
                 found = true;
             }
         }
-        SetText(cbFields[0], found ? name : QStringLiteral("Owner has been deleted."));
+        if (found) ShowEntry(cbFields[0], id, name);
+        else SetText(cbFields[0], QStringLiteral("Owner has been deleted."));
         if (!txtFields.empty() && txtFields[0]) SetText(txtFields[0], Text(cbFields[0]));
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("UpdateName Error"));
@@ -714,8 +733,9 @@ void RecordScreen::MakeAttachmentKey() {
 // ---------------------------------------------------------------- keys and closing
 
 void RecordScreen::Form_KeyPress(int& keyAscii) {
-    // What is typed into the jump list searches; it changes no row.
-    if (m_desc.tracksChanges && keyAscii != 13 && keyAscii != 9 && !inJumpList()) bChange = true;
+    // What is typed into the jump list searches; it changes no row. Nobody who is not logged in can
+    // change anything, so no key of theirs holds the screen on its row.
+    if (m_desc.tracksChanges && gbLoggedIn && keyAscii != 13 && keyAscii != 9 && !inJumpList()) bChange = true;
 }
 
 void RecordScreen::cmdClose_Click() {
@@ -763,20 +783,28 @@ void RecordScreen::cmdAdd_Click() {
     }
     guarded(QStringLiteral("Add Error"), [this] {
         QComboBox* owner = OwnerBox();
+        // The proposed owner is a member: the one the member screen shows, or the owner of the row shown.
+        std::optional<qint64> proposed;
         if (owner) {
             SetLocked(owner, false);
             sSavedName.clear();
-            if (Screen* member = OpenScreen(QStringLiteral("frmKinsheaf")); member && member != this && !member->txtFields.empty())
+            if (Screen* member = OpenScreen(QStringLiteral("frmKinsheaf")); member && member != this && !member->txtFields.empty()) {
                 sSavedName = Text(member->txtFields[0]);
+                bool ok = false;
+                const qint64 id = numberIn(member->txtID, &ok);
+                if (ok) proposed = id;
+            }
             if (!Text(owner).isEmpty()) {
                 sSavedName = Text(owner);
                 sTempName = Text(owner);
+                proposed = ChosenEntry(owner);
             }
         }
         giveTree(false);
         if (owner) {
             InitComboBox(*this);
-            SetText(owner, sSavedName);
+            if (proposed) ShowEntry(owner, *proposed, sSavedName);
+            else SetText(owner, sSavedName);
         }
         TieDates();
         if (m_rs.HasCurrentRow()) mvBookmark = m_rs.Bookmark();
@@ -795,10 +823,7 @@ void RecordScreen::cmdAdd_Click() {
             m_rs.SetField(QStringLiteral("TypeID"), m_typeID);
             m_rs.SetField(QStringLiteral("ParentID"), m_parentID);
         }
-        if (m_desc.addFocusField >= 0 && m_desc.addFocusField < static_cast<int>(txtFields.size())) {
-            QWidget* first = txtFields[m_desc.addFocusField];
-            if (first && first->isVisibleTo(this)) first->setFocus();
-        }
+        focusFirstBox(m_desc.addFocusField, false);
         CutDates();
         bChange = false;
     });
@@ -816,13 +841,7 @@ void RecordScreen::cmdEdit_Click() {
         lblStatus->setText(QStringLiteral("Edit record"));
         mbEditing = true;
         SetButtonState(false);
-        if (m_desc.editFocusField >= 0 && m_desc.editFocusField < static_cast<int>(txtFields.size())) {
-            QWidget* box = txtFields[m_desc.editFocusField];
-            if (box && box->isVisibleTo(this)) {
-                box->setFocus(Qt::OtherFocusReason);
-                SelectAllText(box);
-            }
-        }
+        focusFirstBox(m_desc.editFocusField, m_desc.editFocusField >= 0);
         if (HasOwner()) sTempName = Text(OwnerBox());
     });
 }
@@ -872,15 +891,16 @@ void RecordScreen::cmdUpdate_Click() {
         // Every row of a kind-filtered screen carries its kind.
         if (m_desc.kind.code != 0) m_rs.SetField(m_desc.kind.column, m_desc.kind.code);
         if (owner) {
-            // A saved row always has its owner: a name that is no member is refused before anything changes.
-            Lookup who(Db(), QStringLiteral("Select ID from Person where LegalName = ?"), {Text(owner)});
-            if (who.IsEOF()) {
+            // The owner is the member the box stands for (the row's own, or the entry chosen); only a typed
+            // name is looked up. A saved row always has its owner: a name that is no member is refused
+            // before anything changes.
+            const std::optional<qint64> id = OwnerMember(owner);
+            if (!id) {
                 ValidateOwnerName(Text(owner));
                 return;
             }
             if (!m_desc.treeLastOnSave) giveTree(true);
-            const QVariant id = who.Field(QStringLiteral("ID"));
-            txtOwnerID->setText(id.isNull() ? QStringLiteral("0") : QString::number(id.toLongLong()));
+            txtOwnerID->setText(QString::number(*id));
             if (!txtFields.empty() && txtFields[0]) SetText(txtFields[0], Text(owner));
             m_rs.SetField(QStringLiteral("PersonID"), txtOwnerID->text());
         } else if (!m_desc.treeLastOnSave) {
@@ -987,7 +1007,8 @@ void RecordScreen::cmdDelete_Click() {
     }
     // Nothing is shown, so there is nothing to delete.
     if (!m_rs.HasCurrentRow()) return;
-    if (MsgBox(DeleteQuestion(), vbYesNo, QStringLiteral("Delete Confirmation")) != vbYes) return;
+    const int defaultButton = m_desc.deleteDefaultsToNo ? vbDefaultButton2 : 0;
+    if (MsgBox(DeleteQuestion(), vbYesNo | defaultButton, QStringLiteral("Delete Confirmation")) != vbYes) return;
     bool deleted = false;
     try {
         TieDates();
@@ -1037,7 +1058,7 @@ void RecordScreen::DeleteCurrentRow() { m_rs.Delete(); }
 void RecordScreen::cbFields_Click(int index) {
     for (const ComboDesc& c : m_desc.combos) {
         if (c.index != index || c.mirror < 0 || Text(txtFields[c.mirror]) == cbFields[index]->currentText()) continue;
-        if (c.choiceSetsChange && m_desc.tracksChanges) bChange = true;
+        if (c.choiceSetsChange && m_desc.tracksChanges && gbLoggedIn) bChange = true;
         SetText(txtFields[c.mirror], cbFields[index]->currentText());
     }
 }
@@ -1110,7 +1131,8 @@ void RecordScreen::mPrintAll_Click() {
 }
 
 void RecordScreen::mSaveAll_Click() {
-    if (m_desc.saveAllRefusesPendingChanges && bChange) {
+    // Pending typing would refuse the walk's first move: it is refused before any file is chosen.
+    if (bChange) {
         ShowScreenChangesMsg();
         return;
     }
@@ -1132,21 +1154,22 @@ void RecordScreen::mSaveAll_Click() {
         // The dialog proposes the name chosen last, by Save or Save All.
         cdDialog.fileName = chosen.path;
         // The household's own files are never overwritten by an export.
-        if (IsProtectedFile(chosen.path) ||
-            (m_desc.saveAllRefusesSplashName && QFileInfo(chosen.path).fileName() == QLatin1String("SplashDef.txt"))) {
+        if (IsProtectedFile(chosen.path) || QFileInfo(chosen.path).fileName() == QLatin1String("SplashDef.txt")) {
             ShowProtectedFileMsg();
             return;
         }
         mbAtEnd = false;
         QString text;
-        if (cmdFirst_Click()) {
-            for (;;) {
-                text += CreateFileDoc(*this) + QStringLiteral("\r\n\r\n\r\n");
-                if (!cmdNext_Click() || mbAtEnd) break;
-            }
-            if (mbAtEnd || !m_desc.walkBackOnlyAtEnd) cmdFirst_Click();
+        if (!cmdFirst_Click()) return;
+        for (;;) {
+            text += CreateFileDoc(*this) + QStringLiteral("\r\n\r\n\r\n");
+            if (!cmdNext_Click() || mbAtEnd) break;
         }
-        WriteTextFile(chosen.path, text);
+        // Only a walk that passed every row is written: a refused or failed move has said why, and the
+        // chosen file stays as it was.
+        const bool whole = mbAtEnd;
+        if (mbAtEnd || !m_desc.walkBackOnlyAtEnd) cmdFirst_Click();
+        if (whole) WriteTextFile(chosen.path, text);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("SaveAll Error"));
     }

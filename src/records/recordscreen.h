@@ -6,6 +6,7 @@
 #include "records/screendesc.h"
 
 #include <QGroupBox>
+#include <QPointer>
 #include <memory>
 
 namespace kv {
@@ -122,6 +123,10 @@ protected:
 private:
     void build();
     void buildTabOrder();
+    // The first box of the tab order that takes typing now: shown, enabled, reached by Tab, not locked.
+    QWidget* firstBox() const;
+    // Gives the focus to the preferred txtFields element (-1: none) or else to the first box.
+    void focusFirstBox(int preferred, bool selectText);
     QWidget* frameOf(int frame);
     bool move(void (Recordset::*op)(), const QString& errorTitle);
     // Next (forward) or Previous: one row on, back to the last or first row with a beep past either end.
@@ -141,6 +146,7 @@ private:
     bool m_browseLayout = true;
     qint64 m_typeID = 0, m_parentID = 0;   // the parent record a child screen shows the rows of
     QStringList m_unknownTabNames;
+    std::vector<QPointer<QWidget>> m_tabChain;   // what Tab visits, in order
 };
 
 }  // namespace kv

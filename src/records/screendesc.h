@@ -155,6 +155,7 @@ struct ScreenDesc {
     QString addCaption;        // "&Add New Marriage Info"
     QString noOwnerEnd;        // end of the no-owner message: "marriage can be created."
     QString deleteText;        // "Are you sure you want to delete this marriage?"
+    bool deleteDefaultsToNo = false;  // the delete question's Enter answers No: the delete takes much with it
     std::vector<FrameDesc> frames;
     std::vector<FieldDesc> fields;
     std::vector<ComboDesc> combos;
@@ -217,8 +218,6 @@ struct ScreenDesc {
     QString saveAllDefaultExt;
     QString noFileTitle = QStringLiteral("No File Specified");   // Save All's box when no file was chosen
     QString noFileText = QStringLiteral("No file was specified.  No file was saved.");
-    bool saveAllRefusesPendingChanges = false;  // Save All says "Screen Changes" before its dialog
-    bool saveAllRefusesSplashName = false;      // Save All refuses any file named "SplashDef.txt", as Save does
     bool walkBackOnlyAtEnd = false;  // Print All and Save All return to the first row only after passing the last
     Twips attachmentsGeometry;     // where lblAttachments stands (width 0: beside the owner drop-down)
     int attachmentsFrame = -1;     // the frame holding it (-1: the screen itself)

@@ -418,20 +418,23 @@ private slots:
         QVERIFY(!f->bChange);
     }
 
-    // Not logged in, a chosen state blocks moves but closing asks nothing.
+    // Not logged in, a chosen state marks nothing: moves go on and closing asks nothing.
     void aStockStateChosenWithoutLogin() {
         Household h;
         addRow(QStringLiteral("frmStocks"), h.id(Ann), QStringLiteral("State"), QStringLiteral("Ohio"));
+        addRow(QStringLiteral("frmStocks"), h.id(Ann), QStringLiteral("State"), QStringLiteral("Texas"));
         gbLoggedIn = false;
         auto* f = open(QStringLiteral("frmStocks"));
         f->cbFields[1]->setCurrentIndex(0);
-        QVERIFY(f->bChange);
+        QVERIFY(!f->bChange);
+        QVERIFY(f->cmdNext_Click());
+        QCOMPARE(f->cbFields[1]->currentText(), QStringLiteral("Texas"));
         h.boxes.answer(vbOK);
         f->cmdAdd_Click();
-        QCOMPARE(h.titles(), QStringList{QStringLiteral("Screen Changes")});
+        QCOMPARE(h.titles(), QStringList{QStringLiteral("Invalid Login")});
         QTest::mouseClick(f->cmdClose, Qt::LeftButton);
         QVERIFY(!FindForm(QStringLiteral("frmStocks")));
-        QCOMPARE(h.titles(), QStringList{QStringLiteral("Screen Changes")});
+        QCOMPARE(h.titles(), QStringList{QStringLiteral("Invalid Login")});
     }
 
     // Only the strategy screen reports its own failed load and opens all the same; the others leave the

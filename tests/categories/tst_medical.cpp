@@ -243,23 +243,23 @@ private slots:
         host->Unload();
     }
 
-    // The jump list: every name in the screen's order, duplicates too; a pick shows the first row of
-    // exactly that name, case and all, with its attachment count.
+    // The jump list: every name in the screen's order (as people read names, case aside), duplicates too;
+    // a pick shows the first row of exactly that name, case and all, with its attachment count.
     void jumpListFindsTheFirstExactName() {
         Household h;
         contacts({QStringLiteral("bob"), QStringLiteral("Bob"), QStringLiteral("Adams"), QStringLiteral("Bob")});
         auto* f = open(QStringLiteral("frmContacts"));
-        QCOMPARE(entries(f->cbSelect), (QStringList{"Adams", "Bob", "Bob", "bob"}));
+        QCOMPARE(entries(f->cbSelect), (QStringList{"Adams", "bob", "Bob", "Bob"}));
         QCOMPARE(Text(f->txtFields[0]), QStringLiteral("Adams"));
         QCOMPARE(SelectedText(f->txtFields[0]), QStringLiteral("Adams"));
         Db().execute(QStringLiteral("INSERT INTO Attachments (BugNum, SeqNum, fileName) VALUES ('Con_0_1', 1, 'x.pdf')"));
         emit f->cbSelect->textActivated(QStringLiteral("bob"));
         QCOMPARE(Text(f->txtFields[3]), QStringLiteral("City 1"));
-        QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 4 of 4"));
+        QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 2 of 4"));
         QCOMPARE(f->lblAttachments->text(), QStringLiteral("Attachments:  1"));
         emit f->cbSelect->textActivated(f->cbSelect->itemText(2));
         QCOMPARE(Text(f->txtFields[3]), QStringLiteral("City 2"));
-        QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 2 of 4"));
+        QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 3 of 4"));
         QCOMPARE(f->lblAttachments->text(), QStringLiteral("Attachments:  0"));
         // Typing in it searches nothing and changes nothing.
         f->cbSelect->setFocus();
@@ -270,13 +270,13 @@ private slots:
         QVERIFY(!f->bChange);
         f->cbSelect->setFocus();
         QTest::keyClick(f->cbSelect, Qt::Key_Down);
-        QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 3 of 4"));
+        QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 4 of 4"));
         // A choice from the dropped list is a pick.
         f->cbSelect->showPopup();
         QAbstractItemView* list = f->cbSelect->view();
-        list->setCurrentIndex(list->model()->index(3, 0));
+        list->setCurrentIndex(list->model()->index(1, 0));
         QTest::keyClick(list, Qt::Key_Return);
-        QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 4 of 4"));
+        QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 2 of 4"));
         QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
     }
 

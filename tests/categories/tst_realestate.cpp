@@ -429,7 +429,8 @@ private slots:
     }
 
     // The agricultural screen's load puts the browse layout up, giving the add-member button back, and
-    // its Edit starts in "Current Use:" with the text selected; the undeveloped screen does neither.
+    // its Edit selects the text of "Current Use:"; the undeveloped screen does neither. Both start the
+    // edit in that first box.
     void theAgriculturalSitesOwnSteps_data() {
         QTest::addColumn<QString>("form");
         QTest::addColumn<bool>("moves");
@@ -446,7 +447,7 @@ private slots:
         QCOMPARE(h.addMemberEnabled, moves);
         f->txtFields[3]->setFocus();
         QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
-        QCOMPARE(QApplication::focusWidget() == f->txtFields[1], moves);
+        QCOMPARE(QApplication::focusWidget(), f->txtFields[1]);
         QCOMPARE(SelectedText(f->txtFields[1]), moves ? QStringLiteral("Corn and hay") : QString());
     }
 

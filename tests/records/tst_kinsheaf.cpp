@@ -35,6 +35,7 @@ QString key(qint64 id) { return QStringLiteral("Ksf_%1_0").arg(id); }
 kvtest::TestScreen* ownerScreen(const QString& name, const QString& owner) {
     auto* s = new kvtest::TestScreen(name);
     SetText(s->cbFields[0], owner);
+    s->txtOwnerID->setText(Db().scalar(QStringLiteral("SELECT ID FROM Person WHERE LegalName = ?"), {owner}).toString());
     return s;
 }
 
@@ -201,7 +202,8 @@ private slots:
         QVERIFY(!f->mbEditing);
         QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 1 of 2"));
         QCOMPARE(h.imageRefreshes, 1);
-        QCOMPARE(h.personEntries, (QStringList{QStringLiteral("Whole Family"), Ann, Bob}));
+        // The selector's entry of that member is renamed with it.
+        QCOMPARE(h.personEntries, (QStringList{QStringLiteral("Whole Family"), QStringLiteral("Ann O'Hara"), Bob}));
         QCOMPARE(count(QStringLiteral("SELECT Seq FROM Person WHERE LegalName = 'Ann O''Hara'")), 1);
     }
 

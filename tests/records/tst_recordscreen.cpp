@@ -433,7 +433,7 @@ private slots:
     }
 
     // Opened on an empty table the screen starts adding and takes typing in its first box; Add, which
-    // hides itself, hands the focus on to the next control that can take it: the owner, last in order.
+    // hides itself, puts the focus there too, not on the next control after itself (the owner, last in order).
     void theFocusGoesWhereAPersonTypes() {
         RegisterForm<frmKinsheaf>(QStringLiteral("frmKinsheaf"));
         Household h;
@@ -450,7 +450,7 @@ private slots:
         QCOMPARE(focusName(), QStringLiteral("cmdEdit"));           // Save hid itself
         QTest::mouseClick(f->cmdAdd, Qt::LeftButton);
         QVERIFY(f->mbAdding);
-        QCOMPARE(focusName(), QStringLiteral("cbFields_0"));
+        QCOMPARE(focusName(), QStringLiteral("txtFields_1"));
         QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
     }
 

@@ -6,8 +6,11 @@ namespace kvtest {
 
 Household::Household(const QStringList& members) : TempProgramFolder(true) {
     int seq = 1;
-    for (const QString& m : members)
+    personIds << 0;
+    for (const QString& m : members) {
         kv::Db().execute(QStringLiteral("INSERT INTO Person (LegalName, Seq) VALUES (?, ?)"), {m, seq++});
+        personIds << kv::Db().scalar(QStringLiteral("SELECT last_insert_rowid()")).toLongLong();
+    }
     kv::gbLoggedIn = true;
     personEntries = QStringList{QStringLiteral("Whole Family")} + members;
     select(QString());
@@ -21,10 +24,19 @@ Household::Household(const QStringList& members) : TempProgramFolder(true) {
         personText.clear();
         personFocused = true;
     };
-    h.addPersonEntry = [this](const QString& name) { personEntries << name; };
-    h.removePersonEntry = [this](const QString& name) {
-        const qsizetype i = personEntries.indexOf(name, 1);
-        if (i > 0) personEntries.removeAt(i);
+    h.addPersonEntry = [this](qint64 member, const QString& name) {
+        personEntries << name;
+        personIds << member;
+    };
+    h.removePersonEntry = [this](qint64 member) {
+        const qsizetype i = personIds.indexOf(member, 1);
+        if (i <= 0) return;
+        personEntries.removeAt(i);
+        personIds.removeAt(i);
+    };
+    h.renamePersonEntry = [this](qint64 member, const QString& to) {
+        const qsizetype i = personIds.indexOf(member, 1);
+        if (i > 0) personEntries[i] = to;
     };
     h.setNormalLayout = [this] { firstRunLayout = false; };
     h.refreshAllImages = [this] { ++imageRefreshes; };

@@ -21,6 +21,7 @@ public:
     int unloadRequests = 0;
     // The member selector: its list ("Whole Family" and the members) and the text it shows.
     QStringList personEntries;
+    QList<qint64> personIds;         // the member of each entry (0: "Whole Family")
     QString personText;
     bool personFocused = false;
     bool firstRunLayout = false;     // set by a test; the normal layout hook clears it

@@ -32,7 +32,6 @@ ScreenDesc frmInvestmentStrategyDesc() {
     CategoryLayout(s);
     s.buttonRow.addLeft = 495;
     s.buttonRow.addWidth = 2955;
-    GuardedSaveAll(s);   // but a failed load still shows its own box
     s.tabOrder = QStringList{Txt(1)} + TabTail();
     return s;
 }

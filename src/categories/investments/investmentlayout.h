@@ -82,19 +82,12 @@ inline QStringList TabsByIndex(int last) {
     return tabs + TabTail();
 }
 
-// Save All says the screen has changes before its dialog, and refuses the splash screen's file name.
-inline void GuardedSaveAll(ScreenDesc& s) {
-    s.saveAllRefusesPendingChanges = true;
-    s.saveAllRefusesSplashName = true;
-}
-
 // How the investment screens with an owner end: the owner row captioned "Owner:", the category layout, a
-// failed load closing the screen and passing its error to the opener, and the guarded Save All.
+// failed load closing the screen and passing its error to the opener.
 inline void OwnerRowAndOptions(ScreenDesc& s) {
     OwnerRow(s, QStringLiteral("Owner:"));
     CategoryLayout(s);
     s.loadErrorBox = false;
-    GuardedSaveAll(s);
 }
 
 }  // namespace kv::layout::investment

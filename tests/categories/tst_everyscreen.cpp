@@ -1,0 +1,345 @@
+// What the record-screen engine promises on every screen it draws, swept over every description the program
+// registers: owners kept as members, Save All whole or not at all, locked screens that stay movable, an
+// empty screen's status line, and the focus after Add and Edit.
+#include "categories/allscreens.h"
+#include "core/globals.h"
+#include "core/registry.h"
+#include "core/shared.h"
+#include "db/connection.h"
+#include "mainwindow/nodes.h"
+#include "platform/controls.h"
+#include "records/recordscreen.h"
+#include "support/categoryfixture.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+
+using namespace kv;
+using namespace kvtest;
+
+namespace {
+
+const QString John = QStringLiteral("John Smith");
+
+ScreenDesc descriptionOf(const QString& form) {
+    for (ScreenDesc& d : RecordScreenDescriptions())
+        if (d.formName == form) return d;
+    qFatal("no such description");
+}
+
+// A "form" column with a row for each described screen that passes the filter.
+void addScreenRows(const std::function<bool(const ScreenDesc&)>& wanted = {}) {
+    QTest::addColumn<QString>("form");
+    for (const ScreenDesc& d : RecordScreenDescriptions())
+        if (!wanted || wanted(d)) QTest::newRow(qPrintable(d.formName)) << d.formName;
+}
+
+bool hasOwnerList(const ScreenDesc& d) { return d.ownerMode == OwnerMode::DropDown; }
+
+// The parent row a child screen shows the rows of.
+qint64 parentRow(qint64 owner) { return addRow(QStringLiteral("HomeOwned"), owner); }
+
+// A row the screen shows, the n-th: its owner or parent, its kind, a name for a family-wide order and its
+// required box filled. The member screen's rows are the members themselves.
+qint64 addRowFor(const ScreenDesc& d, qint64 owner, qint64 parent, int n) {
+    if (d.table == QLatin1String("Person")) return owner;
+    QStringList columns;
+    QVariantList values;
+    if (d.ownerMode == OwnerMode::DropDown) columns << QStringLiteral("PersonID"), values << owner;
+    if (d.ownerMode == OwnerMode::Parent) columns << QStringLiteral("TypeID") << QStringLiteral("ParentID"), values << 1 << parent;
+    if (d.kind.code != 0) columns << d.kind.column, values << d.kind.code;
+    const QString named = d.jumpList ? d.jumpList->column : d.orderColumn;
+    if (!named.isEmpty()) columns << named, values << QStringLiteral("Name %1").arg(n);
+    for (const FieldDesc& f : d.fields)
+        if (f.index == d.requiredField && !f.column.isEmpty() && !columns.contains(f.column))
+            columns << f.column, values << QStringLiteral("Required %1").arg(n);
+    if (columns.isEmpty()) {
+        Db().execute(QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteName(d.table)));
+        return Db().lastInsertId();
+    }
+    return insertRow(d.table, columns, values);
+}
+
+// The screen opened as its opener opens it: a child screen for the parent row and owner given.
+RecordScreen* openScreen(const ScreenDesc& d, qint64 parent = 0, qint64 owner = 0) {
+    if (d.ownerMode != OwnerMode::Parent) return kvtest::open(d.formName);
+    auto* f = dynamic_cast<RecordScreen*>(OpenScreen(d.formName));
+    f->txtParentID->setText(QString::number(parent));
+    f->txtOwnerID->setText(QString::number(owner));
+    f->txtTypeID->setText(QStringLiteral("1"));
+    SetFormAccess(*f);
+    f->ShowMe();
+    f->Show();
+    f->activateWindow();
+    QApplication::processEvents();
+    return f;
+}
+
+// Fills the box Save requires, as a person types it.
+void fillRequired(RecordScreen* f) {
+    const int i = f->desc().requiredField;
+    if (i >= 0 && Text(f->txtFields[i]).isEmpty()) retype(f->txtFields[i], QStringLiteral("Typed"));
+}
+
+qint64 lastRow(const QString& table) {
+    return Db().scalar(QStringLiteral("SELECT max(ID) FROM %1").arg(QuoteName(table))).toLongLong();
+}
+
+// The first box of the screen's tab order that takes typing now.
+QWidget* firstTabBox(RecordScreen* f) {
+    const ScreenDesc& d = f->desc();
+    QList<QWidget*> order;
+    if (!d.tabOrder.isEmpty()) {
+        for (const QString& name : d.tabOrder) order << f->findChild<QWidget*>(name);
+    } else {
+        for (size_t i = 0; i < f->txtFields.size(); ++i) {
+            if (i < f->cbFields.size()) order << f->cbFields[i];
+            order << f->txtFields[i];
+        }
+        for (QCheckBox* c : f->chkFields) order << c;
+    }
+    for (QWidget* w : order)
+        if (w && !qobject_cast<QPushButton*>(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !IsLocked(w))
+            return w;
+    return nullptr;
+}
+
+// The widget that holds the focus, an editable drop-down's text part counted as the drop-down.
+QWidget* focused() {
+    QWidget* w = QApplication::focusWidget();
+    if (w && w->parentWidget() && w->parentWidget()->inherits("QComboBox")) w = w->parentWidget();
+    return w;
+}
+
+// The last box of the tab order that is not the first: where the person happens to be typing.
+QWidget* someOtherBox(RecordScreen* f, QWidget* first) {
+    QWidget* other = nullptr;
+    for (QWidget* w : f->txtFields)
+        if (w && w != first && w->isVisible() && w->isEnabled() && !IsLocked(w)) other = w;
+    return other;
+}
+
+// The access key of a button's caption ("&Add New Marriage Info": A).
+Qt::Key accessKey(const QPushButton* b) {
+    const QString t = b->text();
+    const int at = t.indexOf(QLatin1Char('&'));
+    return static_cast<Qt::Key>(t.at(at + 1).toUpper().unicode());
+}
+
+void expectNothingUnexpected(Household& h) {
+    QVERIFY2(h.boxes.unexpectedBoxes().isEmpty(), qPrintable(h.boxes.unexpectedBoxes().join(QLatin1Char('\n'))));
+}
+
+}  // namespace
+
+class TestEveryScreen : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { RegisterAllScreens(); }
+
+    void theSweepCoversEveryRecordScreen() {
+        // Every described screen is registered, and every record screen a node opens is described.
+        QStringList described;
+        for (const ScreenDesc& d : RecordScreenDescriptions()) described << d.formName;
+        for (const QString& form : described) QVERIFY2(IsFormRegistered(form), qPrintable(form));
+        Household h;
+        for (const CategoryNode& n : CategoryNodes()) {
+            if (n.action != NodeAction::Screen || described.contains(n.form)) continue;
+            FormBase* f = OpenForm(n.form);
+            QVERIFY2(!dynamic_cast<RecordScreen*>(f), qPrintable(n.form));
+            if (f) f->Unload();
+        }
+    }
+
+    // Two members share one legal name: each keeps its rows through Edit and Save, an Add proposes the row's
+    // own owner, and an entry chosen from the owner list stands for its own member.
+    void anOwnerIsAMemberNotAName_data() { addScreenRows(hasOwnerList); }
+    void anOwnerIsAMemberNotAName() {
+        QFETCH(QString, form);
+        const ScreenDesc d = descriptionOf(form);
+        Household h({John, John});
+        const qint64 first = h.personIds[1], second = h.personIds[2];
+        const qint64 row = addRowFor(d, second, 0, 1);
+        RecordScreen* f = openScreen(d);
+        QCOMPARE(f->txtOwnerID->text(), QString::number(second));
+
+        f->cmdEdit_Click();
+        f->cmdUpdate_Click();
+        QVERIFY(!f->mbEditing);
+        QCOMPARE(stored(d.table, QStringLiteral("PersonID"), row).toLongLong(), second);
+
+        f->cmdAdd_Click();
+        fillRequired(f);
+        f->cmdUpdate_Click();
+        QVERIFY(!f->mbAdding);
+        QCOMPARE(stored(d.table, QStringLiteral("PersonID"), lastRow(d.table)).toLongLong(), second);
+
+        f->cmdAdd_Click();
+        QComboBox* owner = f->cbFields[0];
+        owner->setCurrentIndex(owner->findData(first));
+        QCOMPARE(Text(owner), John);
+        fillRequired(f);
+        f->cmdUpdate_Click();
+        QVERIFY(!f->mbAdding);
+        QCOMPARE(stored(d.table, QStringLiteral("PersonID"), lastRow(d.table)).toLongLong(), first);
+        QCOMPARE(rowCount(d.table), 3);
+        expectNothingUnexpected(h);
+    }
+
+    // Save All writes the chosen file whole or leaves it as it was: typing pending is refused before any file
+    // is asked for, and a walk stopped by a failing row writes nothing.
+    void saveAllWritesAllOrNothing_data() { addScreenRows(); }
+    void saveAllWritesAllOrNothing() {
+        QFETCH(QString, form);
+        const ScreenDesc d = descriptionOf(form);
+        Household h;
+        const qint64 ann = h.personIds[1];
+        const qint64 parent = d.ownerMode == OwnerMode::Parent ? parentRow(ann) : 0;
+        const bool members = d.table == QLatin1String("Person");
+        qint64 second = 0;
+        for (int n = 1; n <= 3; ++n) {
+            const qint64 id = members && n == 3 ? insertRow(QStringLiteral("Person"), {QStringLiteral("LegalName"), QStringLiteral("Seq")},
+                                                            {QStringLiteral("Cy Smith"), 3})
+                                                : addRowFor(d, members ? h.personIds[n] : ann, parent, n);
+            if (n == 2) second = id;
+        }
+        if (!d.tracksChanges) QSKIP("the cover page tracks no typing and reads its one row at once");
+        RecordScreen* f = openScreen(d, parent, ann);
+        h.write(QStringLiteral("precious.txt"), "precious");
+
+        QWidget* box = someOtherBox(f, nullptr);
+        QVERIFY(box);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_X);
+        QVERIFY(f->bChange);
+        h.boxes.answer(vbOK);
+        f->mSaveAll->trigger();
+        QCOMPARE(h.titles(), QStringList{QStringLiteral("Screen Changes")});
+        QVERIFY(h.boxes.fileRequests.isEmpty());
+        QCOMPARE(h.read(QStringLiteral("precious.txt")), QByteArray("precious"));
+
+        // The second row can no longer be read: the walk stops there. (The member screen reads its few rows
+        // at once, so none of them fails later.)
+        if (members) return;
+        f->bChange = false;
+        const QString t = QuoteName(d.table), data = QuoteName(d.table + QStringLiteral("_data"));
+        Db().execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(t, data));
+        Db().execute(QStringLiteral("CREATE VIEW %1 AS SELECT *, CASE WHEN ID = %2 THEN abs(-9223372036854775807 - 1) END AS Unreadable FROM %3")
+                         .arg(t)
+                         .arg(second)
+                         .arg(data));
+        h.boxes.clearBoxes();
+        h.boxes.answer(vbOK);
+        h.boxes.chooseFile(h.path(QStringLiteral("precious.txt")));
+        f->mSaveAll->trigger();
+        QVERIFY(!h.titles().isEmpty());
+        for (const QString& title : h.titles()) QVERIFY2(title.endsWith(QLatin1String(" Error")), qPrintable(title));
+        QCOMPARE(h.read(QStringLiteral("precious.txt")), QByteArray("precious"));
+    }
+
+    // Nobody logged in: a key typed into a locked box marks nothing, so the screen still moves.
+    void aLockedScreenStaysMovable_data() { addScreenRows(); }
+    void aLockedScreenStaysMovable() {
+        QFETCH(QString, form);
+        const ScreenDesc d = descriptionOf(form);
+        Household h;
+        const qint64 ann = h.personIds[1];
+        const qint64 parent = d.ownerMode == OwnerMode::Parent ? parentRow(ann) : 0;
+        for (int n = 1; n <= 2; ++n) addRowFor(d, h.personIds[n], parent, n);
+        gbLoggedIn = false;
+        RecordScreen* f = openScreen(d, parent, ann);
+        if (f->rs().RecordCount() < 2) QSKIP("one row at most on this screen");
+        QWidget* box = someOtherBox(f, nullptr);
+        if (!box) {
+            for (QWidget* w : f->txtFields)
+                if (w && w->isVisible()) box = w;
+        }
+        QVERIFY(box);
+        box->setFocus();
+        QTest::keyClick(box, Qt::Key_X);
+        QVERIFY(!f->bChange);
+        QVERIFY(f->cmdNext_Click());
+        QCOMPARE(f->rs().AbsolutePosition(), 2);
+        expectNothingUnexpected(h);
+    }
+
+    // A screen that shows no row says so.
+    void anEmptyScreenShowsNoRow_data() { addScreenRows(); }
+    void anEmptyScreenShowsNoRow() {
+        QFETCH(QString, form);
+        const ScreenDesc d = descriptionOf(form);
+        if (d.table == QLatin1String("Person")) QSKIP("the member screen's rows are the household's members");
+        Household h;
+        const qint64 ann = h.personIds[1];
+        const qint64 parent = d.ownerMode == OwnerMode::Parent ? parentRow(ann) : 0;
+        gbLoggedIn = false;
+        // The empty screen may say that nobody logged in can add.
+        h.boxes.answer(vbOK);
+        RecordScreen* f = openScreen(d, parent, ann);
+        for (const QString& title : h.titles())
+            QVERIFY2(title == QLatin1String("Invalid Login") || title == d.noRowsTitle, qPrintable(title));
+        QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 0 of 0"));
+    }
+
+    // However Add or Edit is asked for, the typing that follows lands in the first box of the tab order.
+    void addAndEditStartInTheFirstBox_data() { addScreenRows(); }
+    void addAndEditStartInTheFirstBox() {
+        QFETCH(QString, form);
+        const ScreenDesc d = descriptionOf(form);
+        Household h;
+        const qint64 ann = h.personIds[1];
+        const qint64 parent = d.ownerMode == OwnerMode::Parent ? parentRow(ann) : 0;
+        addRowFor(d, ann, parent, 1);
+        RecordScreen* f = openScreen(d, parent, ann);
+
+        struct Way {
+            const char* name;
+            std::function<void()> press;
+        };
+        const auto byAccessKey = [](QPushButton* b) { QTest::keyClick(QApplication::focusWidget(), accessKey(b), Qt::AltModifier); };
+        const std::vector<std::pair<Way, bool>> ways = {
+            {{"the Add button", [f] { QTest::mouseClick(f->cmdAdd, Qt::LeftButton); }}, true},
+            {{"Add's access key", [f, byAccessKey] { byAccessKey(f->cmdAdd); }}, true},
+            {{"the Edit button", [f] { QTest::mouseClick(f->cmdEdit, Qt::LeftButton); }}, false},
+            {{"Edit's access key", [f, byAccessKey] { byAccessKey(f->cmdEdit); }}, false},
+        };
+        for (const auto& [way, adding] : ways) {
+            // The person was typing somewhere else.
+            QWidget* elsewhere = someOtherBox(f, nullptr);
+            if (elsewhere) elsewhere->setFocus();
+            way.press();
+            // An access key clicks its button the way a click looks: a moment later.
+            QTRY_VERIFY2(adding ? f->mbAdding : f->mbEditing, way.name);
+            QWidget* first = firstTabBox(f);
+            QVERIFY2(first, way.name);
+            QVERIFY2(focused() == first, qPrintable(QStringLiteral("%1: %2 instead of %3")
+                                                        .arg(QLatin1String(way.name), focused() ? focused()->objectName() : QString(),
+                                                             first->objectName())));
+            f->cmdCancel_Click();
+            QVERIFY(FindForm(form));
+        }
+        expectNothingUnexpected(h);
+    }
+
+    // A screen that opens on no row starts adding with the focus in its first box.
+    void anEmptyScreenAddsInTheFirstBox_data() { addScreenRows([](const ScreenDesc& d) { return d.table != QLatin1String("Person"); }); }
+    void anEmptyScreenAddsInTheFirstBox() {
+        QFETCH(QString, form);
+        const ScreenDesc d = descriptionOf(form);
+        Household h;
+        const qint64 ann = h.personIds[1];
+        const qint64 parent = d.ownerMode == OwnerMode::Parent ? parentRow(ann) : 0;
+        h.boxes.answer(vbOK);   // a screen may say first that it has no rows
+        RecordScreen* f = openScreen(d, parent, ann);
+        QVERIFY(f->mbAdding);
+        QWidget* first = firstTabBox(f);
+        QVERIFY(first);
+        QCOMPARE(focused(), first);
+    }
+};
+
+QTEST_MAIN(TestEveryScreen)
+#include "tst_everyscreen.moc"
