@@ -104,8 +104,18 @@ MDIHost::MDIHost() : FormBase(QStringLiteral("MDIHost")) {
 }
 
 MDIHost::~MDIHost() {
-    if (g_host == this) g_host = nullptr;
+    // The screens inside go with this window, and their going activates one another: nothing of this
+    // window, already half gone, may hear of it, and no hook may reach it afterwards.
+    disconnect(mdiArea, nullptr, this, nullptr);
+    if (g_host == this) {
+        g_host = nullptr;
+        MainWindowHooks& h = MainWindow();
+        const auto show = std::move(h.show);
+        h = MainWindowHooks{};
+        h.show = show;
+    }
     if (MdiArea() == mdiArea) SetMdiArea(nullptr);
+    delete mdiArea;
 }
 
 void MDIHost::buildPane() {

@@ -97,6 +97,29 @@ private slots:
         QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
     }
 
+    // Two members, or two doctors, of one name: an edit keeps the entry's own, and an entry chosen from a
+    // list stands for its own member or doctor.
+    void equalNamesKeepTheirOwnRows() {
+        Household h({QStringLiteral("John Smith"), QStringLiteral("John Smith")});
+        const qint64 secondJohn = h.personIds[2];
+        const qint64 firstDoc = doctor(QStringLiteral("Dr. Lee")), secondDoc = doctor(QStringLiteral("Dr. Lee"));
+        const qint64 id = entry(secondJohn, secondDoc, QVariant(), QStringLiteral("Checkup"));
+        auto* f = openList<frmMedicalLog>();
+        answerDialog<Edit>([](Edit& d) { SetText(d.txtDescription, QStringLiteral("Yearly checkup")); });
+        f->cmdEdit_Click();
+        QCOMPARE(storedRow(QStringLiteral("ID = %1").arg(id)).mid(0, 2), (QVariantList{secondJohn, secondDoc}));
+        answerDialog<Edit>([=](Edit& d) {
+            QCOMPARE(d.cbPatientName->count(), 2);
+            d.cbPatientName->setCurrentIndex(d.cbPatientName->findData(secondJohn));
+            d.cbDoctorName->setCurrentIndex(d.cbDoctorName->findData(firstDoc));
+            SetText(d.txtDescription, QStringLiteral("Flu"));
+        });
+        f->cmdAdd_Click();
+        QCOMPARE(storedRow().mid(0, 2), (QVariantList{secondJohn, firstDoc}));
+        QCOMPARE(entries(), 2);
+        QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
+    }
+
     void editFillsTheDialog() {
         Household h;
         const qint64 doc = doctor(QStringLiteral("Dr. Jones"));

@@ -258,6 +258,34 @@ private slots:
 
     // ------------------------------------------------------------ the selector
 
+    // Two members share one legal name: each entry stands for its own member, and renaming one member
+    // renames its own entry.
+    void equalNamesAreTwoMembers() {
+        Household h(false);
+        const qint64 first = addPerson(QStringLiteral("John Smith"), 1);
+        const qint64 second = addPerson(QStringLiteral("John Smith"), 2);
+        h.open();
+        QComboBox* cb = h.host->cbPerson;
+        const int entry = cb->findData(second);
+        QCOMPARE(cb->itemText(entry), QStringLiteral("John Smith"));
+        cb->setCurrentIndex(entry);
+        emit cb->activated(entry);
+        QCOMPARE(giPersonID, qint32(second));
+        // A typed name names the first member of that name.
+        cb->setCurrentIndex(-1);
+        cb->setEditText(QStringLiteral("John Smit"));
+        QTest::keyClick(cb->lineEdit(), Qt::Key_H);
+        QTest::keyClick(cb->lineEdit(), Qt::Key_Return);
+        QCOMPARE(giPersonID, qint32(first));
+
+        MainWindow().renamePersonEntry(second, QStringLiteral("John Smith Jr."));
+        QCOMPARE(cb->itemText(cb->findData(first)), QStringLiteral("John Smith"));
+        QCOMPARE(cb->itemText(cb->findData(second)), QStringLiteral("John Smith Jr."));
+        MainWindow().removePersonEntry(first);
+        QCOMPARE(cb->findData(first), -1);
+        QCOMPARE(cb->itemText(cb->findData(second)), QStringLiteral("John Smith Jr."));
+    }
+
     void loadFamilyListsBySeqUpToTheFirstMissingName() {
         kvtest::TempProgramFolder pf;
         resetFakes();
@@ -1044,6 +1072,22 @@ private slots:
         for (const char* name : {"frmKinsheaf", "frmEducation", "frmMarriage"})
             QCOMPARE(FindForm(QString::fromLatin1(name)) != nullptr, !closes);
         if (!closes) QVERIFY(host && host->isVisible());
+    }
+
+    // Freeing the main window while screens stand inside it frees them with it and leaves no hook
+    // reaching the freed window.
+    void freeingTheMainWindowWithScreensOpen() {
+        Household h;
+        h.open();
+        h.pick(QStringLiteral("Ann Smith"));
+        const QPointer<FakeScreen> education = openScreen(QStringLiteral("frmEducation"));
+        const QPointer<FakeScreen> marriage = openScreen(QStringLiteral("frmMarriage"));
+        QVERIFY(education && marriage);
+        delete h.host;
+        h.host = nullptr;
+        QCoreApplication::processEvents();
+        QVERIFY(!education && !marriage);
+        QVERIFY(!MainWindow().setTreeEnabled && !MainWindow().loadFamily && !MainWindow().showChildScreen);
     }
 
     // ------------------------------------------------------------ child screens of a property

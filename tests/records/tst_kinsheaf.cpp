@@ -217,6 +217,8 @@ private slots:
         h.boxes.answer(vbNo);
         QTest::mouseClick(f->cmdDelete, Qt::LeftButton);
         QCOMPARE(h.boxes.boxes[0].text, QStringLiteral("Are you sure you want to delete Bob Smith?"));
+        // Enter alone answers No: the delete takes every record of the member with it.
+        QVERIFY(h.boxes.boxes[0].style & vbDefaultButton2);
         QCOMPARE(members(), 3);
         QCOMPARE(bobRecords(bob), 3);
 
