@@ -38,6 +38,8 @@ void addScreenRows(const std::function<bool(const ScreenDesc&)>& wanted = {}) {
 }
 
 bool hasOwnerList(const ScreenDesc& d) { return d.ownerMode == OwnerMode::DropDown; }
+// Every screen but the member screen, whose rows are the household's members: it is never empty.
+bool noMembers(const ScreenDesc& d) { return d.table != QLatin1String("Person"); }
 
 // The parent row a child screen shows the rows of.
 qint64 parentRow(qint64 owner) { return addRow(QStringLiteral("HomeOwned"), owner); }
@@ -64,7 +66,27 @@ qint64 addRowFor(const ScreenDesc& d, qint64 owner, qint64 parent, int n) {
 }
 
 // The screen opened as its opener opens it: a child screen for the parent row and owner given.
-RecordScreen* openScreen(const ScreenDesc& d, qint64 parent = 0, qint64 owner = 0) {
+RecordScreen* openScreen(const ScreenDesc& d, qint64 parent = 0, qint64 owner = 0);
+
+// One described screen in a household: its rows are added for the household's members (a child screen's
+// under a parent row of the first member), and the screen is opened as its opener opens it.
+struct ScreenCase {
+    explicit ScreenCase(const QString& form, const QStringList& members = {QStringLiteral("Ann Smith"), QStringLiteral("Bob Smith")})
+        : d(descriptionOf(form)), h(members), parent(d.ownerMode == OwnerMode::Parent ? parentRow(member(1)) : 0) {}
+    qint64 member(int n) const { return h.personIds[n]; }
+    // The n-th row, of the given member (the n-th member where there is one, else the first).
+    qint64 add(int n, qint64 owner = 0) {
+        if (!owner) owner = n < h.personIds.size() ? member(n) : member(1);
+        return addRowFor(d, owner, parent, n);
+    }
+    RecordScreen* open() const { return openScreen(d, parent, member(1)); }
+
+    const ScreenDesc d;
+    Household h;
+    const qint64 parent;
+};
+
+RecordScreen* openScreen(const ScreenDesc& d, qint64 parent, qint64 owner) {
     if (d.ownerMode != OwnerMode::Parent) return kvtest::open(d.formName);
     auto* f = dynamic_cast<RecordScreen*>(OpenScreen(d.formName));
     f->txtParentID->setText(QString::number(parent));
@@ -159,11 +181,11 @@ private slots:
     void anOwnerIsAMemberNotAName_data() { addScreenRows(hasOwnerList); }
     void anOwnerIsAMemberNotAName() {
         QFETCH(QString, form);
-        const ScreenDesc d = descriptionOf(form);
-        Household h({John, John});
-        const qint64 first = h.personIds[1], second = h.personIds[2];
-        const qint64 row = addRowFor(d, second, 0, 1);
-        RecordScreen* f = openScreen(d);
+        ScreenCase c(form, {John, John});
+        const ScreenDesc& d = c.d;
+        const qint64 first = c.member(1), second = c.member(2);
+        const qint64 row = c.add(1, second);
+        RecordScreen* f = c.open();
         QCOMPARE(f->txtOwnerID->text(), QString::number(second));
 
         f->cmdEdit_Click();
@@ -186,7 +208,7 @@ private slots:
         QVERIFY(!f->mbAdding);
         QCOMPARE(stored(d.table, QStringLiteral("PersonID"), lastRow(d.table)).toLongLong(), first);
         QCOMPARE(rowCount(d.table), 3);
-        expectNothingUnexpected(h);
+        expectNothingUnexpected(c.h);
     }
 
     // Save All writes the chosen file whole or leaves it as it was: typing pending is refused before any file
@@ -194,20 +216,15 @@ private slots:
     void saveAllWritesAllOrNothing_data() { addScreenRows(); }
     void saveAllWritesAllOrNothing() {
         QFETCH(QString, form);
-        const ScreenDesc d = descriptionOf(form);
-        Household h;
-        const qint64 ann = h.personIds[1];
-        const qint64 parent = d.ownerMode == OwnerMode::Parent ? parentRow(ann) : 0;
+        ScreenCase c(form, {QStringLiteral("Ann Smith"), QStringLiteral("Bob Smith"), QStringLiteral("Cy Smith")});
+        const ScreenDesc& d = c.d;
+        Household& h = c.h;
         const bool members = d.table == QLatin1String("Person");
-        qint64 second = 0;
-        for (int n = 1; n <= 3; ++n) {
-            const qint64 id = members && n == 3 ? insertRow(QStringLiteral("Person"), {QStringLiteral("LegalName"), QStringLiteral("Seq")},
-                                                            {QStringLiteral("Cy Smith"), 3})
-                                                : addRowFor(d, members ? h.personIds[n] : ann, parent, n);
-            if (n == 2) second = id;
-        }
+        c.add(1);
+        const qint64 second = c.add(2);
+        c.add(3);
         if (!d.tracksChanges) QSKIP("the cover page tracks no typing and reads its one row at once");
-        RecordScreen* f = openScreen(d, parent, ann);
+        RecordScreen* f = c.open();
         h.write(QStringLiteral("precious.txt"), "precious");
 
         QWidget* box = someOtherBox(f, nullptr);
@@ -244,13 +261,11 @@ private slots:
     void aLockedScreenStaysMovable_data() { addScreenRows(); }
     void aLockedScreenStaysMovable() {
         QFETCH(QString, form);
-        const ScreenDesc d = descriptionOf(form);
-        Household h;
-        const qint64 ann = h.personIds[1];
-        const qint64 parent = d.ownerMode == OwnerMode::Parent ? parentRow(ann) : 0;
-        for (int n = 1; n <= 2; ++n) addRowFor(d, h.personIds[n], parent, n);
+        ScreenCase c(form);
+        c.add(1);
+        c.add(2);
         gbLoggedIn = false;
-        RecordScreen* f = openScreen(d, parent, ann);
+        RecordScreen* f = c.open();
         if (f->rs().RecordCount() < 2) QSKIP("one row at most on this screen");
         QWidget* box = someOtherBox(f, nullptr);
         if (!box) {
@@ -263,24 +278,20 @@ private slots:
         QVERIFY(!f->bChange);
         QVERIFY(f->cmdNext_Click());
         QCOMPARE(f->rs().AbsolutePosition(), 2);
-        expectNothingUnexpected(h);
+        expectNothingUnexpected(c.h);
     }
 
     // A screen that shows no row says so.
-    void anEmptyScreenShowsNoRow_data() { addScreenRows(); }
+    void anEmptyScreenShowsNoRow_data() { addScreenRows(noMembers); }
     void anEmptyScreenShowsNoRow() {
         QFETCH(QString, form);
-        const ScreenDesc d = descriptionOf(form);
-        if (d.table == QLatin1String("Person")) QSKIP("the member screen's rows are the household's members");
-        Household h;
-        const qint64 ann = h.personIds[1];
-        const qint64 parent = d.ownerMode == OwnerMode::Parent ? parentRow(ann) : 0;
+        ScreenCase c(form);
         gbLoggedIn = false;
         // The empty screen may say that nobody logged in can add.
-        h.boxes.answer(vbOK);
-        RecordScreen* f = openScreen(d, parent, ann);
-        for (const QString& title : h.titles())
-            QVERIFY2(title == QLatin1String("Invalid Login") || title == d.noRowsTitle, qPrintable(title));
+        c.h.boxes.answer(vbOK);
+        RecordScreen* f = c.open();
+        for (const QString& title : c.h.titles())
+            QVERIFY2(title == QLatin1String("Invalid Login") || title == c.d.noRowsTitle, qPrintable(title));
         QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 0 of 0"));
     }
 
@@ -288,12 +299,9 @@ private slots:
     void addAndEditStartInTheFirstBox_data() { addScreenRows(); }
     void addAndEditStartInTheFirstBox() {
         QFETCH(QString, form);
-        const ScreenDesc d = descriptionOf(form);
-        Household h;
-        const qint64 ann = h.personIds[1];
-        const qint64 parent = d.ownerMode == OwnerMode::Parent ? parentRow(ann) : 0;
-        addRowFor(d, ann, parent, 1);
-        RecordScreen* f = openScreen(d, parent, ann);
+        ScreenCase c(form);
+        c.add(1);
+        RecordScreen* f = c.open();
 
         struct Way {
             const char* name;
@@ -321,19 +329,16 @@ private slots:
             f->cmdCancel_Click();
             QVERIFY(FindForm(form));
         }
-        expectNothingUnexpected(h);
+        expectNothingUnexpected(c.h);
     }
 
     // A screen that opens on no row starts adding with the focus in its first box.
-    void anEmptyScreenAddsInTheFirstBox_data() { addScreenRows([](const ScreenDesc& d) { return d.table != QLatin1String("Person"); }); }
+    void anEmptyScreenAddsInTheFirstBox_data() { addScreenRows(noMembers); }
     void anEmptyScreenAddsInTheFirstBox() {
         QFETCH(QString, form);
-        const ScreenDesc d = descriptionOf(form);
-        Household h;
-        const qint64 ann = h.personIds[1];
-        const qint64 parent = d.ownerMode == OwnerMode::Parent ? parentRow(ann) : 0;
-        h.boxes.answer(vbOK);   // a screen may say first that it has no rows
-        RecordScreen* f = openScreen(d, parent, ann);
+        ScreenCase c(form);
+        c.h.boxes.answer(vbOK);   // a screen may say first that it has no rows
+        RecordScreen* f = c.open();
         QVERIFY(f->mbAdding);
         QWidget* first = firstTabBox(f);
         QVERIFY(first);
