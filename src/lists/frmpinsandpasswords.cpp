@@ -177,6 +177,7 @@ DialogDesc frmPinsAndPassEdit::Desc() {
     };
     d.ok = {2700, 1860, 1035, 315};
     d.cancel = {3900, 1860, 1035, 315};
+    d.enterPressesOK = true;
     return d;
 }
 

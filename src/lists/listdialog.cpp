@@ -6,6 +6,7 @@
 #include "platform/controls.h"
 #include "platform/twips.h"
 
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -68,7 +69,8 @@ ListEditDialog::ListEditDialog(const DialogDesc& desc) : Form(desc.formName, fal
     cmdOK->setObjectName(QStringLiteral("cmdOK"));
     placeTw(cmdOK, m_desc.ok);
     for (QPushButton* b : {cmdCancel, cmdOK}) {
-        b->setAutoDefault(false);
+        // Enter on a focused button presses that button where Enter presses OK.
+        b->setAutoDefault(m_desc.enterPressesOK);
         b->setDefault(false);
     }
     chain(cmdCancel);
@@ -104,6 +106,17 @@ void ListEditDialog::showEvent(QShowEvent* e) {
     Form::showEvent(e);
     // The dialog opens with the focus in its first box, the one whose check guards every way to OK.
     if (!m_desc.boxes.empty()) Box(m_desc.boxes.front().name)->setFocus(Qt::OtherFocusReason);
+}
+
+void ListEditDialog::keyPressEvent(QKeyEvent* e) {
+    // The boxes pass Enter on to the dialog.
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (m_desc.enterPressesOK && enter && !(e->modifiers() & ~(Qt::KeypadModifier | Qt::ShiftModifier))) {
+        e->accept();
+        cmdOK->click();
+        return;
+    }
+    Form::keyPressEvent(e);
 }
 
 void ListEditDialog::Refuse(QWidget* box) {

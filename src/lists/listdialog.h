@@ -32,12 +32,13 @@ struct DialogDesc {
     double width = 0, height = 0;
     std::vector<DialogBox> boxes;
     TwipRect ok, cancel;
+    bool enterPressesOK = false;   // Enter presses OK, as in the login dialogs (a focused button: that button)
 };
 
 // The modal edit dialog of a list screen. The screen fills its boxes, shows it modally and reads Success
 // when the show returns: OK runs the dialog's checks, applies the ampersand rule, sets Success and hides
 // the dialog (it stays loaded for the screen to read); Cancel and the close box unload it. Neither button
-// answers Enter or Esc.
+// answers Esc; Enter presses OK only where the description says so.
 class ListEditDialog : public Form {
     Q_OBJECT
 public:
@@ -58,6 +59,7 @@ public:
 protected:
     void Form_Load() override;
     void showEvent(QShowEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     // Fills the dialog's lists when it loads.
     virtual void LoadLists() {}
     // The checks of OK, in order; the first that fails shows its message, gives its box the focus with

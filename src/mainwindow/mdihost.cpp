@@ -25,6 +25,7 @@
 #include <QPointer>
 #include <QRegularExpression>
 #include <QScopedValueRollback>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 
@@ -223,6 +224,10 @@ void MDIHost::buildMenus() {
     mnuHelp = add(mnuHelp1, QStringLiteral("Kinsheaf Help"), QKeySequence(), [] { ShowHelpContents(); });
     mnuHelp1->addSeparator();
     mnuAbout = add(mnuHelp1, QStringLiteral("About"), QKeySequence(), [] { ShowAboutBox(); });
+    // F1, the desktop's help key, opens the help contents from the main window and every screen in it;
+    // the menus keep their captions.
+    auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
+    connect(helpKey, &QShortcut::activated, mnuHelp, &QAction::trigger);
 }
 
 void MDIHost::buildTree() {

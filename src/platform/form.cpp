@@ -316,7 +316,8 @@ private:
     }
 
     // An enabled menu item of the focused form wins over a text box's own use of the same keys
-    // (Ctrl+A opens attachments instead of selecting all).
+    // (Ctrl+A opens attachments instead of selecting all). The items of the windows shown inside the
+    // form (the screens inside the main window) are theirs: a box of the main window keeps its keys.
     bool onShortcutOverride(QObject* obj, QKeyEvent* e) {
         auto* w = qobject_cast<QWidget*>(obj);
         if (!w || w != QApplication::focusWidget()) return false;
@@ -324,6 +325,8 @@ private:
         if (!form) return false;
         const QKeySequence seq(e->keyCombination());
         for (QAction* a : form->widget()->findChildren<QAction*>()) {
+            auto* holder = qobject_cast<QWidget*>(a->parent());
+            if (holder && OwningForm(holder) != form) continue;
             if (a->shortcut() == seq && a->isEnabled() && a->property("kvMenuShortcut").toBool()) {
                 bool reachable = true;
                 for (QObject* p = a->parent(); p; p = p->parent()) {

@@ -5,10 +5,14 @@
 #include "platform/twips.h"
 #include "core/registry.h"
 #include "records/frmkinsheaf.h"
+#include "support/categoryfixture.h"
 #include "support/programfolder.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QTest>
+#include <QTimer>
 
 using namespace kv;
 using kvtest::TempProgramFolder;
@@ -35,6 +39,52 @@ MDIHost* showHost() {
 class TestMemberScreen : public QObject {
     Q_OBJECT
 private slots:
+    // Desktop keys where no menu item of the window claims them: Ctrl+A in the member selector, and in a
+    // box being edited, selects the text; in a screen's box in browse mode it stays the screen's
+    // Attachments. F1 opens the help contents from the main window and from a screen.
+    void desktopKeysWhereNoMenuClaimsThem() {
+        RegisterAllScreens();
+        kvtest::Household h;
+        MDIHost* host = kvtest::showHost(QStringLiteral("Ann Smith"));
+        auto* f = FindForm<frmKinsheaf>();
+        QVERIFY(f && f->Visible());
+        int attachments = 0;
+        QTimer watch;
+        connect(&watch, &QTimer::timeout, this, [&] {
+            if (FormBase* a = FindForm(QStringLiteral("frmAttach")); a && a->Visible()) {
+                ++attachments;
+                a->Unload();
+            }
+        });
+        watch.start(20);
+        auto ctrlA = [&](QWidget* box) {
+            host->activateWindow();
+            box->setFocus();
+            QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+            QTest::qWait(60);
+        };
+        host->activateWindow();
+        ctrlA(host->cbPerson);
+        QCOMPARE(attachments, 0);
+        QCOMPARE(host->cbPerson->lineEdit()->selectedText(), QStringLiteral("Ann Smith"));
+        ctrlA(f->txtFields[0]);
+        QCOMPARE(attachments, 1);
+        f->cmdEdit_Click();
+        ctrlA(f->txtFields[0]);
+        QCOMPARE(attachments, 1);
+        QCOMPARE(SelectedText(f->txtFields[0]), QStringLiteral("Ann Smith"));
+        f->cmdCancel_Click();
+        for (QWidget* w : {static_cast<QWidget*>(host->cbPerson), f->txtFields[0]}) {
+            host->activateWindow();
+            w->setFocus();
+            const qsizetype before = h.boxes.helpShown.size();
+            QTest::keyClick(w, Qt::Key_F1);
+            QCOMPARE(h.boxes.helpShown.size(), before + 1);
+        }
+        QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
+        host->Unload();
+    }
+
     void theFirstMemberEndsTheFirstRunLayout() {
         TempProgramFolder pf;
         gbLoggedIn = true;

@@ -393,6 +393,44 @@ private slots:
         QVERIFY(h.treeEnabled);
     }
 
+    // The entry dialog's boxes are one line each: Enter presses OK, as in the login dialogs; Enter on the
+    // focused Cancel button presses Cancel.
+    void enterPressesOK() {
+        Household h;
+        h.select(QStringLiteral("Ann Smith"));
+        setScreenPassword(member(), kPassword);
+        auto* f = openPins(kPassword);
+        auto answerByKeys = [](const std::function<void(Edit&)>& keys) {
+            QTimer::singleShot(0, [keys] {
+                Edit* d = FindForm<Edit>();
+                QVERIFY(d && d->isVisible());
+                keys(*d);
+                if (d->isVisible()) {
+                    d->cmdCancel_Click();
+                    QFAIL("Enter left the dialog open");
+                }
+            });
+        };
+        answerByKeys([](Edit& d) {
+            QTest::keyClicks(d.txtSequence, QStringLiteral("1"));
+            QTest::keyClicks(d.txtAccount, QStringLiteral("Phone"));
+            QTest::keyClicks(d.txtPINPass, QStringLiteral("0000"));
+            QTest::keyClick(d.txtPINPass, Qt::Key_Return);
+        });
+        f->cmdAdd_Click();
+        QCOMPARE(gridColumn(f, 2), (QStringList{"Phone", kReserved}));
+        QCOMPARE(gridColumn(f, 4), (QStringList{"0000", kPassword}));
+        answerByKeys([](Edit& d) {
+            QTest::keyClicks(d.txtSequence, QStringLiteral("1"));
+            QTest::keyClicks(d.txtAccount, QStringLiteral("Mail"));
+            d.cmdCancel->setFocus();
+            QTest::keyClick(d.cmdCancel, Qt::Key_Enter, Qt::KeypadModifier);
+        });
+        f->cmdAdd_Click();
+        QCOMPARE(gridColumn(f, 2), (QStringList{"Phone", kReserved}));
+        QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
+    }
+
     // A wrong password decrypts nothing and changes nothing.
     void wrongPasswordReadsNothing() {
         Household h;
