@@ -11,11 +11,14 @@
 #include "records/recordscreen.h"
 #include "support/categoryfixture.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
+#include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
+#include <QWheelEvent>
 
 using namespace kv;
 using namespace kvtest;
@@ -149,6 +152,23 @@ Qt::Key accessKey(const QPushButton* b) {
     const QString t = b->text();
     const int at = t.indexOf(QLatin1Char('&'));
     return static_cast<Qt::Key>(t.at(at + 1).toUpper().unicode());
+}
+
+// The drop-down lists of a description that show a column: every one but the owner list.
+std::vector<ComboDesc> dropDownLists(const ScreenDesc& d) {
+    std::vector<ComboDesc> lists;
+    for (const ComboDesc& c : d.combos)
+        if (!c.column.isEmpty() && (!c.items.isEmpty() || !c.itemsQuery.isEmpty())) lists.push_back(c);
+    return lists;
+}
+bool hasDropDownList(const ScreenDesc& d) { return !dropDownLists(d).empty(); }
+
+// The entries of a drop-down list, as the screen fills it.
+QStringList entriesOf(const ComboDesc& c) {
+    QStringList entries;
+    if (!c.itemsQuery.isEmpty())
+        for (const QVariantList& row : Db().rows(c.itemsQuery)) entries << row.value(0).toString();
+    return entries + c.items;
 }
 
 void expectNothingUnexpected(Household& h) {
@@ -329,6 +349,75 @@ private slots:
             f->cmdCancel_Click();
             QVERIFY(FindForm(form));
         }
+        expectNothingUnexpected(c.h);
+    }
+
+    // In browse mode the arrows, Home, End and the page keys on a drop-down list move to another row and
+    // leave every list showing, and storing, what that row holds; the wheel over a closed list changes
+    // nothing; an Edit and Save afterwards store the row as it was.
+    void browseKeysMoveRowsNotValues_data() { addScreenRows(hasDropDownList); }
+    void browseKeysMoveRowsNotValues() {
+        QFETCH(QString, form);
+        ScreenCase c(form, {QStringLiteral("Ann Smith"), QStringLiteral("Bob Smith"), QStringLiteral("Cy Smith")});
+        const std::vector<ComboDesc> lists = dropDownLists(c.d);
+        // Three rows, each list at another entry than in the row before, none at the end of its list.
+        std::vector<qint64> ids;
+        std::vector<QStringList> values;
+        for (int n = 1; n <= 3; ++n) {
+            const qint64 id = c.add(n);
+            QStringList row;
+            for (const ComboDesc& list : lists) {
+                const QStringList entries = entriesOf(list);
+                row << entries.at((n % 2 + 1) % entries.size());
+                Db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = ?").arg(QuoteName(c.d.table), QuoteName(list.column)),
+                             {row.last(), id});
+            }
+            ids.push_back(id);
+            values.push_back(row);
+        }
+        RecordScreen* f = c.open();
+        if (f->rs().RecordCount() < 3) QSKIP("one row at most on this screen");
+        auto shows = [&](int row, const QString& after) {
+            QVERIFY2(f->IsLoaded(), qPrintable(after));
+            QVERIFY2(f->txtID->text() == QString::number(ids[row]), qPrintable(after));
+            for (size_t i = 0; i < lists.size(); ++i) {
+                const ComboDesc& list = lists[i];
+                const QString what = after + QLatin1Char(' ') + list.column;
+                QVERIFY2(f->cbFields[list.index]->currentText() == values[row][int(i)], qPrintable(what));
+                if (list.mirror >= 0) QVERIFY2(Text(f->txtFields[list.mirror]) == values[row][int(i)], qPrintable(what));
+            }
+            QVERIFY2(!f->bChange, qPrintable(after));
+        };
+        KV_CHECK(shows(0, QStringLiteral("load")));
+        const struct {
+            Qt::Key key;
+            Qt::KeyboardModifiers modifiers;
+            int row;
+        } keys[] = {{Qt::Key_Down, Qt::NoModifier, 1},     {Qt::Key_Down, Qt::NoModifier, 2},       {Qt::Key_Up, Qt::NoModifier, 1},
+                    {Qt::Key_Home, Qt::NoModifier, 0},     {Qt::Key_End, Qt::NoModifier, 2},        {Qt::Key_PageUp, Qt::NoModifier, 1},
+                    {Qt::Key_PageDown, Qt::NoModifier, 2}, {Qt::Key_Up, Qt::ControlModifier, 0},    {Qt::Key_PageDown, Qt::ControlModifier, 2},
+                    {Qt::Key_Home, Qt::NoModifier, 0}};
+        for (const ComboDesc& listDesc : lists) {
+            QComboBox* list = f->cbFields[listDesc.index];
+            list->setFocus();
+            for (const auto& k : keys) {
+                QTest::keyClick(list, k.key, k.modifiers);
+                KV_CHECK(shows(k.row, list->objectName() + QLatin1Char(' ') + QKeySequence(k.key | k.modifiers).toString()));
+                QVERIFY(!list->view()->isVisible());
+            }
+            for (const int delta : {-120, 120}) {
+                QWheelEvent wheel(QPointF(5, 5), list->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
+                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QApplication::sendEvent(list, &wheel);
+                KV_CHECK(shows(0, list->objectName() + QStringLiteral(" wheel")));
+            }
+        }
+        f->cmdEdit_Click();
+        f->cmdUpdate_Click();
+        QVERIFY(!f->mbEditing);
+        for (size_t r = 0; r < ids.size(); ++r)
+            for (size_t i = 0; i < lists.size(); ++i)
+                QCOMPARE(stored(c.d.table, lists[i].column, ids[r]).toString(), values[r][int(i)]);
         expectNothingUnexpected(c.h);
     }
 
