@@ -120,8 +120,8 @@ Peak measure(const Options& o, const QString& folder, const QStringList& mode, i
     return p;
 }
 
-Row mbRow(const QString& name, double mb) {
-    return {name, QStringLiteral("%1 MB").arg(mb, 0, 'f', 1), QStringLiteral("< %1 MB").arg(goal::PeakMemoryMB), mb < goal::PeakMemoryMB};
+Row mbRow(const QString& name, double mb, double goalMB = goal::PeakMemoryMB) {
+    return {name, QStringLiteral("%1 MB").arg(mb, 0, 'f', 1), QStringLiteral("< %1 MB").arg(goalMB), mb < goalMB};
 }
 
 }  // namespace
@@ -162,7 +162,7 @@ int main(int argc, char** argv) {
     const Peak walked = measure(o, copy.path(), {QStringLiteral("walk")}, walkRuns);
     Detail(QStringLiteral("peak memory: the same after each screen walked its rows (%1 rows read), %2 runs; VmHWM (MB): %3")
                .arg(walked.rowsRead).arg(walkRuns).arg(Samples(walked.mb, 1)));
-    rows.push_back(mbRow(QStringLiteral("Peak memory, 10 screens, every row read once"), Median(walked.mb)));
+    rows.push_back(mbRow(QStringLiteral("Peak memory, 10 screens, every row read once"), Median(walked.mb), goal::PeakWalkedMB));
     const Peak list = measure(o, copy.path(), {QStringLiteral("list")}, o.runs);
     Detail(QStringLiteral("peak memory: %1 screens open (%2), %3 runs; VmHWM (MB): %4")
                .arg(list.open).arg(list.names).arg(o.runs).arg(Samples(list.mb, 1)));

@@ -14,6 +14,11 @@
 //                   property screen's request) and the contacts (family-wide, with the jump list; also
 //                   a pick in the jump list). The tables are topped up to 20,000 rows drawn as the
 //                   household's own first, in a copy of the household that is thrown away afterwards.
+//                   Each variant also saves a changed row and adds one (save and add: the handler of
+//                   Save, with the write, the commit and the screen's refresh, the jump list included).
+//   list screen     the medical log on 20,000 entries under "Whole Family": the click on its node to the
+//                   first paint, the resident memory it takes per entry, one Save of an edited entry (from
+//                   OK in the edit dialog to the grid shown again) and one Delete
 //   PINs screen     a member with 200 entries: the password check, the key derivation, reading and
 //                   decrypting every entry, up to the screen's first paint
 #include "benchkit.h"
@@ -26,6 +31,7 @@
 #include "core/registry.h"
 #include "core/shared.h"
 #include "db/connection.h"
+#include "lists/frmmedicallog.h"
 #include "lists/frmpinsandpasswords.h"
 #include "mainwindow/mdihost.h"
 #include "mainwindow/nodes.h"
@@ -36,6 +42,7 @@
 
 #include <QApplication>
 #include <QLocale>
+#include <QTimer>
 #include <QTreeWidget>
 #include <functional>
 
@@ -144,6 +151,47 @@ std::vector<double> timedMoves(kv::RecordScreen* f, int runs, std::vector<double
 int moveRuns(const Options& o) { return std::max(o.runs * 10, 100); }
 
 QString thousands(qint64 n) { return QLocale(QLocale::English).toString(n); }
+
+// The box a save or an add of the screen writes: its required one, else its first text box with a
+// column; with that column.
+const kv::FieldDesc& textField(kv::RecordScreen* f) {
+    const int required = f->desc().requiredField;
+    for (const kv::FieldDesc& d : f->desc().fields)
+        if (!d.column.isEmpty() && (required >= 0 ? d.index == required : d.index > 0 && d.kind == kv::FieldKind::Text)) return d;
+    Fail(QStringLiteral("%1 has no text box").arg(f->objectName()));
+}
+
+// Saves of a changed text on the row shown (then Next), or adds of a row with a text and an owner; the
+// handler of Save alone is timed. Each save is checked in the file, each add in the screen's set.
+std::vector<double> timedSaves(kv::RecordScreen* f, int runs, const QString& owner, bool add) {
+    const int warmup = 2;
+    const kv::FieldDesc& field = textField(f);
+    std::vector<double> ms;
+    for (int i = 0; i < warmup + runs; ++i) {
+        const int before = f->rs().RecordCount();
+        if (add) f->cmdAdd_Click();
+        else f->cmdEdit_Click();
+        if (!f->mbAdding && !f->mbEditing) Fail(QStringLiteral("%1 did not start to save").arg(f->objectName()));
+        if (add && f->OwnerBox()) kv::SetText(f->OwnerBox(), owner);
+        const qint64 id = f->txtID->text().toLongLong();
+        const QString text = QStringLiteral("Bench %1 %2").arg(add ? QStringLiteral("added") : QStringLiteral("saved")).arg(i);
+        kv::SetText(f->txtFields[field.index], text);
+        QElapsedTimer t;
+        t.start();
+        f->cmdUpdate_Click();
+        const double one = Ms(t);
+        if (f->mbEditing || f->mbAdding) Fail(QStringLiteral("Save left %1 adding or editing").arg(f->objectName()));
+        if (add && f->rs().RecordCount() != before + 1) Fail(QStringLiteral("the add on %1 is not in its set").arg(f->objectName()));
+        const QString table = kv::QuoteName(f->desc().table), column = kv::QuoteName(field.column);
+        const bool stored = add ? kv::Db().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(table, column), {text}).toInt() == 1
+                                : kv::Db().scalar(QStringLiteral("SELECT %2 FROM %1 WHERE ID = ?").arg(table, column), {id}).toString() == text;
+        if (!stored) Fail(QStringLiteral("Save on %1 did not write the row").arg(f->objectName()));
+        if (i >= warmup) ms.push_back(one);
+        f->cmdNext_Click();
+        QCoreApplication::processEvents();
+    }
+    return ms;
+}
 
 }  // namespace
 
@@ -260,7 +308,7 @@ int main(int argc, char** argv) {
         RequireNoUnexpectedBoxes(boxes, QStringLiteral("saving"));
         Detail(QStringLiteral("save: %1 saves after %2 warm-up, each committed to the disk (ms): %3")
                    .arg(o.runs).arg(warmup).arg(Samples(saves)));
-        rows.push_back(MsRow(QStringLiteral("Marriage screen, one save"), Median(saves), goal::SaveMs));
+        rows.push_back(MsRow(QStringLiteral("Marriage screen, one save"), Median(saves), goal::RecordSaveMs));
     }
 
     // ---- the engine variants, each on 20,000 rows of its table
@@ -321,33 +369,23 @@ int main(int argc, char** argv) {
         return f;
     };
 
-    // A plain category screen, and one save on it.
-    {
-        kv::RecordScreen* f = openAndMove(savings, wholeFamily);
+    // Saves and adds, the same for every variant.
+    const QString firstMember = host->cbPerson->itemText(1);
+    auto savesAndAdds = [&](kv::RecordScreen* f, const Variant& v) {
         kv::gbLoggedIn = true;
         kv::SetAllFormsAccess();
-        std::vector<double> saves;
-        for (int i = 0; i < 2 + o.runs; ++i) {
-            f->cmdEdit_Click();
-            const QString id = f->txtID->text();
-            const QString bank = QStringLiteral("Bank of record %1 (%2)").arg(id).arg(i);
-            kv::SetText(f->txtFields[1], bank);
-            QElapsedTimer t;
-            t.start();
-            f->cmdUpdate_Click();
-            const double ms = Ms(t);
-            if (f->mbEditing) Fail(QStringLiteral("Save left the screen editing"));
-            if (db.scalar(QStringLiteral("SELECT BankName FROM SavingsAccounts WHERE ID = ?"), {id.toLongLong()}).toString() != bank)
-                Fail(QStringLiteral("Save did not write the row"));
-            if (i >= 2) saves.push_back(ms);
-            f->cmdNext_Click();
-            QCoreApplication::processEvents();
-        }
+        const std::vector<double> saves = timedSaves(f, o.runs, firstMember, false);
+        const std::vector<double> adds = timedSaves(f, o.runs, firstMember, true);
         kv::gbLoggedIn = false;
-        closeScreens();
-        Detail(QStringLiteral("savings screen: %1 saves after 2 warm-up (ms): %2").arg(saves.size()).arg(Samples(saves)));
-        rows.push_back(MsRow(QStringLiteral("Savings screen, one save"), Median(saves), goal::SaveMs));
-    }
+        Detail(QStringLiteral("%1: %2 saves and %3 adds after 2 warm-up each (ms): saves %4; adds %5")
+                   .arg(v.title).arg(saves.size()).arg(adds.size()).arg(Samples(saves)).arg(Samples(adds)));
+        rows.push_back(MsRow(QStringLiteral("%1, one save").arg(v.title), Median(saves), goal::RecordSaveMs, 2));
+        rows.push_back(MsRow(QStringLiteral("%1, one add").arg(v.title), Median(adds), goal::RecordSaveMs, 2));
+    };
+
+    // A plain category screen.
+    savesAndAdds(openAndMove(savings, wholeFamily), savings);
+    closeScreens();
 
     // A screen of one kind of a shared table, read anew at every click: also the click on the open screen.
     {
@@ -364,13 +402,14 @@ int main(int argc, char** argv) {
             f->cmdNext_Click();   // so that the next click has a row to change back
             QCoreApplication::processEvents();
         }
-        closeScreens();
         Detail(QStringLiteral("loans screen: the Loans node clicked while the screen is open (ms): %1").arg(Samples(reload, 1)));
         rows.push_back(MsRow(QStringLiteral("Loans screen, node click while open"), Median(reload), goal::ScreenOpenMs));
+        savesAndAdds(f, loans);
+        closeScreens();
     }
 
     // A child screen: the rows of one property.
-    openAndMove(inventory, QStringLiteral(" of one property"));
+    savesAndAdds(openAndMove(inventory, QStringLiteral(" of one property")), inventory);
     closeScreens();
 
     // The family-wide screen with its jump list: also a pick in the list.
@@ -398,13 +437,92 @@ int main(int argc, char** argv) {
                 handler.push_back(h);
             }
         }
-        closeScreens();
         Detail(QStringLiteral("contacts screen: %1 picks of names from all over the jump list after 20 warm-up; median of the "
                               "handler alone %2 ms, with the repaint %3 ms")
                    .arg(picks.size()).arg(Median(handler), 0, 'f', 3).arg(Median(picks), 0, 'f', 3));
         rows.push_back(MsRow(QStringLiteral("Contacts screen, a pick in the jump list"), Median(picks), goal::MoveMs, 2));
+        // A save renames a contact, an add names a new one: the jump list follows either.
+        savesAndAdds(f, contacts);
+        if (f->cbSelect->count() != f->rs().RecordCount()) Fail(QStringLiteral("the jump list does not hold every contact"));
+        closeScreens();
     }
     RequireNoUnexpectedBoxes(boxes, QStringLiteral("the engine variants"));
+
+    // ---- the medical log, a list screen, on 20,000 entries
+    {
+        closeScreens();
+        choose(host, 0);
+        topUp(QStringLiteral("MedicalLog"));
+        const int entries = db.scalar(QStringLiteral("SELECT count(*) FROM MedicalLog")).toInt();
+        const int index = node(QStringLiteral("MedicalLog")).index;
+        auto openLog = [&](double* ms) {
+            QElapsedTimer t;
+            t.start();
+            host->tvTree_NodeClick(index);
+            auto* f = kv::FindForm<kv::frmMedicalLog>();
+            if (!f || !f->IsLoaded()) Fail(QStringLiteral("the medical log did not open"));
+            WaitPainted(f);
+            if (ms) *ms = Ms(t);
+            if (f->gridModel->rowCount() != entries) Fail(QStringLiteral("the medical log shows %1 of %2 entries").arg(f->gridModel->rowCount()).arg(entries));
+            return f;
+        };
+        // What the grid takes, from its first opening in this process (nothing of it freed before).
+        QCoreApplication::processEvents();
+        const qint64 before = CurrentMemoryKb();
+        openLog(nullptr);
+        const double perEntry = static_cast<double>(CurrentMemoryKb() - before) * 1024.0 / entries;
+        closeScreens();
+        std::vector<double> open;
+        for (int i = 0; i < 1 + o.runs; ++i) {
+            double ms = 0;
+            openLog(&ms);
+            if (i > 0) open.push_back(ms);
+            closeScreens();
+        }
+        kv::frmMedicalLog* f = openLog(nullptr);
+        kv::gbLoggedIn = true;
+        std::vector<double> saves, deletes;
+        for (int i = 0; i < 2 + o.runs; ++i) {
+            const qint64 id = f->GridText(0).toLongLong();
+            const QString text = QStringLiteral("Bench entry saved %1").arg(i);
+            double ms = -1;
+            QElapsedTimer t;
+            QTimer::singleShot(0, [&] {
+                auto* d = kv::FindForm<kv::frmMedLogEdit>();
+                if (!d) return;
+                kv::SetText(d->txtDescription, text);
+                t.start();
+                d->cmdOK_Click();
+            });
+            f->cmdEdit_Click();
+            if (t.isValid()) ms = Ms(t);
+            if (ms < 0 || f->mbEditing) Fail(QStringLiteral("the medical log's Save did not end"));
+            if (db.scalar(QStringLiteral("SELECT Description FROM MedicalLog WHERE ID = ?"), {id}).toString() != text)
+                Fail(QStringLiteral("the medical log's Save did not write the entry"));
+            if (i >= 2) saves.push_back(ms);
+        }
+        for (int i = 0; i < 2 + o.runs; ++i) {
+            const int rowsBefore = f->gridModel->rowCount();
+            boxes.answer(kv::vbYes);
+            QElapsedTimer t;
+            t.start();
+            f->cmdDelete_Click();
+            const double ms = Ms(t);
+            if (f->gridModel->rowCount() != rowsBefore - 1 || f->rs().AbsolutePosition() != 2)
+                Fail(QStringLiteral("the medical log's Delete did not show the list without the entry"));
+            if (i >= 2) deletes.push_back(ms);
+        }
+        kv::gbLoggedIn = false;
+        closeScreens();
+        RequireNoUnexpectedBoxes(boxes, QStringLiteral("the medical log"));
+        Detail(QStringLiteral("medical log: %1 entries; open (ms): %2; %3 bytes resident per entry; saves (ms): %4; deletes (ms): %5")
+                   .arg(entries).arg(Samples(open, 1)).arg(perEntry, 0, 'f', 0).arg(Samples(saves)).arg(Samples(deletes)));
+        rows.push_back(MsRow(QStringLiteral("Medical log open, %1 entries").arg(thousands(entries)), Median(open), goal::ScreenOpenMs));
+        rows.push_back({QStringLiteral("Medical log, resident memory per entry"), QStringLiteral("%1 bytes").arg(perEntry, 0, 'f', 0),
+                        QStringLiteral("< %1 bytes").arg(goal::BytesPerEntry), perEntry < goal::BytesPerEntry});
+        rows.push_back(MsRow(QStringLiteral("Medical log, one Save"), Median(saves), goal::SaveMs));
+        rows.push_back(MsRow(QStringLiteral("Medical log, one Delete"), Median(deletes), goal::SaveMs));
+    }
 
     // ---- the PINs screen of a member with 200 entries
     {

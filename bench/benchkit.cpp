@@ -173,11 +173,11 @@ void WaitPainted(QWidget* widget, int timeoutMs) {
     }
 }
 
-kv::MDIHost* StartProgram(const QString& folder) {
+kv::MDIHost* StartProgram(const QString& folder, bool splashWait) {
     QApplication::setApplicationName(QStringLiteral("Kinvault"));
     QApplication::setQuitOnLastWindowClosed(false);
     kv::SetProgramFolder(folder);
-    kv::SetSplashWait([](double) {});
+    kv::SetSplashWait(splashWait ? kv::SplashWait() : kv::SplashWait([](double) {}));
     kv::RegisterAllScreens();
     kv::MainWindow().show = [] {
         auto* host = kv::FormInstance<kv::MDIHost>();

@@ -22,9 +22,12 @@ constexpr double StartupMs = 400;
 constexpr double NodeImagesMs = 30;
 constexpr double ScreenOpenMs = 50;      // a screen on 20,000 rows, from the click to its first paint
 constexpr double MoveMs = 1;             // one move, with the repaint of what changed
-constexpr double SaveMs = 20;
+constexpr double SaveMs = 20;            // a list screen's Save or Delete on 20,000 entries
+constexpr double RecordSaveMs = 3;       // a record screen's save or add on 20,000 rows
+constexpr double BytesPerEntry = 600;    // a list screen's resident memory per entry shown
 constexpr double BackupRatio = 1.5;
 constexpr double PeakMemoryMB = 120;     // ten category screens open at once
+constexpr double PeakWalkedMB = 100;     // the same after every row of each was read once
 constexpr double PinScreenOpenMs = 1000; // the PINs screen of a member with 200 entries
 }  // namespace goal
 
@@ -98,8 +101,8 @@ void Detail(const QString& text);
 void RequireNoUnexpectedBoxes(const kv::ScriptedServices& boxes, const QString& during);
 
 // Starts the program in this process as its own main() does, on the household folder, with the
-// splash wait skipped; returns once the main window has been painted.
-kv::MDIHost* StartProgram(const QString& folder);
+// splash wait skipped (or kept, as installed); returns once the main window has been painted.
+kv::MDIHost* StartProgram(const QString& folder, bool splashWait = false);
 // Processes events until a paint of the widget (or a widget inside it) has been done and flushed.
 void WaitPainted(QWidget* widget, int timeoutMs = 5000);
 

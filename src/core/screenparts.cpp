@@ -93,6 +93,20 @@ QStyle::StandardPixmap toolIcon(const QString& key) {
     };
     return icons.value(key, QStyle::SP_FileIcon);
 }
+
+// The style's standard icons, loaded once for every screen that shows them (a new style loads them anew).
+QIcon standardIcon(const QWidget* owner, QStyle::StandardPixmap which) {
+    static QPointer<QStyle> style;
+    static QHash<int, QIcon> icons;
+    QStyle* now = owner->style();
+    if (style != now) {
+        icons.clear();
+        style = now;
+    }
+    auto it = icons.constFind(which);
+    if (it == icons.cend()) it = icons.insert(which, now->standardIcon(which));
+    return *it;
+}
 }  // namespace
 
 QToolBar* MakeToolbar(QWidget* owner, const std::vector<ToolDesc>& tools, std::function<void(const QString&)> onClick) {
@@ -104,7 +118,7 @@ QToolBar* MakeToolbar(QWidget* owner, const std::vector<ToolDesc>& tools, std::f
             bar->addSeparator();
             continue;
         }
-        QAction* a = bar->addAction(owner->style()->standardIcon(toolIcon(t.key)), QString());
+        QAction* a = bar->addAction(standardIcon(owner, toolIcon(t.key)), QString());
         a->setToolTip(t.tip);
         a->setObjectName(t.key);
         const QString key = t.key;
@@ -126,7 +140,7 @@ StatusStrip MakeStatusStrip(QWidget* owner, const StatusStripLayout& l, std::fun
         auto* b = new QToolButton(s.strip);
         b->setObjectName(name);
         b->setToolTip(tip);
-        b->setIcon(owner->style()->standardIcon(icon));
+        b->setIcon(standardIcon(owner, icon));
         b->setFocusPolicy(Qt::NoFocus);
         placeTw(b, left, l.top, 345, l.buttonHeight);
         QObject::connect(b, &QToolButton::clicked, s.strip, [fn] { fn(); });

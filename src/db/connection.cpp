@@ -5,10 +5,12 @@
 
 #include <QDate>
 #include <QFile>
+#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <cstring>
 #include <sqlite3.h>
 
 namespace kv {
@@ -293,7 +295,31 @@ QStringList Connection::columns(const QString& table) {
 
 bool Connection::inTransaction() const { return sqlite3_get_autocommit(m_db) == 0; }
 
-void Connection::upgrade() {
+qint64 Connection::layoutStamp() {
+    // The schema's text stands for the program's layout; a file of an older build carries no stamp (0).
+    static const QByteArray schema = QCryptographicHash::hash(SchemaSql().toUtf8(), QCryptographicHash::Sha256);
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    h.addData(schema);
+    h.addData(QByteArray::number(scalar(QStringLiteral("PRAGMA schema_version")).toLongLong()));
+    const QByteArray digest = h.result();
+    quint32 v = 0;
+    std::memcpy(&v, digest.constData(), sizeof v);
+    v &= 0x7fffffff;             // the file keeps a signed 32-bit number
+    return v == 0 ? 1 : v;
+}
+
+bool Connection::upgrade() {
+    const bool compare = scalar(QStringLiteral("PRAGMA user_version")).toLongLong() != layoutStamp();
+    if (compare) upgradeLayout();
+    if (scalar(QStringLiteral("SELECT count(*) FROM LUStates")).toLongLong() == 0) {
+        Transaction tx(*this);
+        for (const QString& s : StateNames()) execute(QStringLiteral("INSERT INTO LUStates (Name) VALUES (?)"), {s});
+        tx.commit();
+    }
+    return compare;
+}
+
+void Connection::upgradeLayout() {
     // Build the program's schema in memory and add to the file whatever it lacks.
     sqlite3* mem = nullptr;
     sqlite3_open_v2(":memory:", &mem, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
@@ -338,8 +364,8 @@ void Connection::upgrade() {
         indexes.insert(i[0].toString().toLower());
     for (const QVariantList& i : model->rows(QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='index' AND sql IS NOT NULL")))
         if (!indexes.contains(i[0].toString().toLower())) execute(i[1].toString());
-    if (scalar(QStringLiteral("SELECT count(*) FROM LUStates")).toLongLong() == 0)
-        for (const QString& s : StateNames()) execute(QStringLiteral("INSERT INTO LUStates (Name) VALUES (?)"), {s});
+    // Stamped after the last change of layout, so the stamp holds that change's count.
+    execute(QStringLiteral("PRAGMA user_version = %1").arg(layoutStamp()));
     tx.commit();
 }
 

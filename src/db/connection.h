@@ -74,8 +74,9 @@ public:
     // state list when it is empty. A table with a column declared as another kind of value than the
     // schema declares (an older build's INTEGER where text is kept now) is rebuilt with the schema's
     // declarations: its rows, their IDs, the ID counter and any column the schema lacks are kept. Safe
-    // to run on every open.
-    void upgrade();
+    // to run on every open: a file this build has brought up to date and whose layout has not changed
+    // since (its stamp says so) is not compared again. Returns whether the layout was compared.
+    bool upgrade();
 
     // Throws the AppError that describes the connection's last failure.
     [[noreturn]] void fail(const QString& what = QString()) const;
@@ -95,6 +96,11 @@ private:
     std::vector<Cached> m_cache;
 
     Connection(sqlite3* db, QString path) : m_db(db), m_path(std::move(path)) {}
+    // The stamp this build leaves on a file whose layout it has compared: the program's schema and the
+    // file's own count of layout changes (PRAGMA schema_version) together, so any later change of the
+    // layout, by anyone, makes the next open compare again.
+    qint64 layoutStamp();
+    void upgradeLayout();
     // Makes the table anew from the schema's statement and moves its rows over.
     void rebuild(const QString& table, const QString& createSql);
     sqlite3* m_db;

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <limits>
 
 namespace kv {
 
@@ -134,6 +135,7 @@ QVariant readCell(const char* p) {
 
 QVariant Recordset::cell(const Row& r, int col) const {
     if (r.offset < 0) fetch(r);
+    r.used = ++m_tick;
     const char* p = m_store.constData() + r.offset;
     for (int i = 0; i < col; ++i) p = nextCell(p);
     return readCell(p);
@@ -150,6 +152,52 @@ void Recordset::fetch(const Row& r) const {
         for (int i = 0; i < n; ++i) m_store.append(CellNull);
     }
     r.offset = at;
+    r.used = ++m_tick;
+    if (++m_read > m_readLimit) dropOldRows(r);
+}
+
+void Recordset::dropOldRows(const Row& keep) const {
+    // Rows read from the file can be read again; new rows and the current row stay as they are.
+    const Row* current = HasCurrentRow() ? &m_rows[m_pos] : nullptr;
+    auto pinned = [&](const Row& r) { return r.isNew || &r == &keep || &r == current; };
+    std::vector<quint32> stamps;
+    for (const Row& r : m_rows)
+        if (r.offset >= 0 && !pinned(r)) stamps.push_back(r.used);
+    const size_t kept = static_cast<size_t>(m_readLimit / 2);
+    quint32 oldest = 0;                     // rows used at or after this stay
+    if (stamps.size() > kept) {
+        auto nth = stamps.end() - static_cast<std::ptrdiff_t>(kept);
+        std::nth_element(stamps.begin(), nth, stamps.end());
+        oldest = kept > 0 ? *nth : std::numeric_limits<quint32>::max();
+    }
+    const int n = static_cast<int>(m_cols.size());
+    QByteArray store;
+    store.reserve(m_store.size() / 2 + 1);
+    int held = 0;
+    for (const Row& r : m_rows) {
+        if (r.offset < 0) continue;
+        if (!pinned(r) && r.used < oldest) {
+            r.offset = -1;
+            continue;
+        }
+        const char* from = m_store.constData() + r.offset;
+        const char* end = from;
+        for (int i = 0; i < n; ++i) end = nextCell(end);
+        r.offset = store.size();
+        store.append(from, end - from);
+        ++held;
+    }
+    m_store = store;
+    m_read = held;
+}
+
+int Recordset::RowsHeld() const {
+    return static_cast<int>(std::count_if(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.offset >= 0; }));
+}
+
+QVariant Recordset::ValueAt(int index, int column) const {
+    if (index < 0 || index >= RecordCount() || column < 0 || column >= static_cast<int>(m_cols.size())) return QVariant();
+    return typedValue(m_cols[column].kind, cell(m_rows[index], column));
 }
 
 qsizetype Recordset::storeRow(const QVariantList& values) {
@@ -203,11 +251,19 @@ Connection& Recordset::conn() const {
 }
 
 void Recordset::Open(const QString& sql, const QVariantList& params, const QString& baseTable) {
+    m_keyQuery.reset();
     open(false, sql, params, baseTable);
 }
 
 void Recordset::OpenKeyed(const QString& keySql, const QVariantList& params, const QString& baseTable) {
+    m_keyQuery.reset();
     open(true, keySql, params, baseTable);
+}
+
+void Recordset::OpenKeyed(const KeyQuery& keys, const QString& baseTable) {
+    m_keyQuery.reset();
+    open(true, keys.Sql(), keys.params, baseTable);
+    m_keyQuery = keys;
 }
 
 void Recordset::open(bool keyed, const QString& sql, const QVariantList& params, const QString& baseTable) {
@@ -232,6 +288,8 @@ void Recordset::load() {
     describeColumns(st);
     m_rows.clear();
     m_store.clear();
+    m_read = 0;
+    m_lastAdded = 0;
     m_nextBookmark = 1;
     sqlite3_stmt* raw = st.handle();
     while (st.step()) {
@@ -285,6 +343,8 @@ void Recordset::loadKeys() {
     }
     m_rows.clear();
     m_store.clear();
+    m_read = 0;
+    m_lastAdded = 0;
     m_nextBookmark = 1;
     Statement keys(conn(), m_sql, m_params);
     while (keys.step()) {
@@ -303,6 +363,8 @@ void Recordset::Close() {
     m_rows.clear();
     m_store.clear();
     m_cols.clear();
+    m_read = 0;
+    m_lastAdded = 0;
     m_pos = -1;
     m_hole = false;
 }
@@ -310,6 +372,68 @@ void Recordset::Close() {
 void Recordset::Requery() {
     if (!m_open) throw AppError(err::DatabaseFailure, QStringLiteral("The recordset is closed."));
     load();
+    m_pos = m_rows.empty() ? -1 : 0;
+    fireMove();
+}
+
+void Recordset::RequeryRow(qint64 id) {
+    if (!m_open) throw AppError(err::DatabaseFailure, QStringLiteral("The recordset is closed."));
+    const bool anyNew = std::any_of(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.isNew; });
+    if (m_keyed || m_idCol < 0 || anyNew) {
+        Requery();
+        return;
+    }
+    for (Row& r : m_rows) r.pending.clear();
+    // The rows stand in ID order: the row's place is found by halving.
+    const auto place = std::lower_bound(m_rows.begin(), m_rows.end(), id,
+                                        [this](const Row& r, qint64 key) { return cell(r, m_idCol).toLongLong() < key; });
+    const bool present = place != m_rows.end() && cell(*place, m_idCol).toLongLong() == id;
+    Statement st(conn(), QStringLiteral("SELECT * FROM (%1) WHERE ID = ?").arg(m_sql), QVariantList(m_params) << id);
+    if (st.step() && st.columnCount() == static_cast<int>(m_cols.size())) {
+        const qsizetype at = m_store.size();
+        for (int i = 0; i < st.columnCount(); ++i) appendCell(m_store, st.handle(), i);
+        if (present) {
+            place->offset = at;
+        } else {
+            Row r;
+            r.bookmark = m_nextBookmark++;
+            r.offset = at;
+            m_rows.insert(place, std::move(r));
+        }
+    } else if (present) {
+        m_rows.erase(place);
+    }
+    m_hole = false;
+    m_addReturn = 0;
+    m_pos = m_rows.empty() ? -1 : 0;
+    fireMove();
+}
+
+void Recordset::RequeryAfterAdd() {
+    if (!m_open) throw AppError(err::DatabaseFailure, QStringLiteral("The recordset is closed."));
+    const auto added = std::find_if(m_rows.begin(), m_rows.end(), [&](const Row& r) { return r.bookmark == m_lastAdded; });
+    const bool noneUnsaved = std::none_of(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.isNew; });
+    if (!m_keyed || !m_keyQuery || m_lastAdded == 0 || added == m_rows.end() || !noneUnsaved) {
+        Requery();
+        return;
+    }
+    Row row = std::move(*added);
+    m_rows.erase(added);
+    Connection& c = conn();
+    if (m_keyQuery->Holds(c, row.id)) {
+        const int at = m_keyQuery->PositionAmong(c, row.id, RecordCount(), [this](int i) { return m_rows[i].id; });
+        m_rows.insert(m_rows.begin() + at, std::move(row));
+    }
+    // Every row shows the file's values when next used, as after a full read.
+    for (Row& r : m_rows) {
+        r.offset = -1;
+        r.pending.clear();
+    }
+    m_store.clear();
+    m_read = 0;
+    m_lastAdded = 0;
+    m_hole = false;
+    m_addReturn = 0;
     m_pos = m_rows.empty() ? -1 : 0;
     fireMove();
 }
@@ -495,6 +619,7 @@ void Recordset::writeRow(Row& r) {
         for (int k = 0; k < readCols.size(); ++k) values[readCols[k]] = rows.front()[k];
         r.offset = storeRow(values);
     }
+    if (r.isNew) m_lastAdded = r.bookmark;
     r.id = id;
     r.pending.clear();
     r.isNew = false;

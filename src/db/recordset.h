@@ -1,8 +1,11 @@
 #pragma once
 #include "db/connection.h"
+#include "db/keyquery.h"
 
 #include <QHash>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace kv {
@@ -33,10 +36,28 @@ public:
     // Opens the rows of baseTable whose IDs keySql returns, in that order. A row's values are read by its ID
     // when it is first used, so a large set opens in the time its IDs take.
     void OpenKeyed(const QString& keySql, const QVariantList& params, const QString& baseTable);
+    // The same from a query kept in its parts, which lets RequeryAfterAdd place a new row by itself.
+    void OpenKeyed(const KeyQuery& keys, const QString& baseTable);
     void Close();
     bool IsOpen() const { return m_open; }
     // Runs the query again and shows its first row.
     void Requery();
+    // Requery for a set of whole rows in ID order whose one change since it was read is the row with this
+    // ID: only that row is read again through the set's query, and is changed, added in its place or
+    // taken out as the query now lists it. Then the first row is shown. A keyed set is read again whole.
+    void RequeryRow(qint64 id);
+    // Requery for a keyed set whose one change since it was read is the row saved by the last add: that
+    // row takes its place in the query's order, or leaves the set when the query does not list it,
+    // without reading every ID again. Every other row is read again from the file when it is next used,
+    // as after Requery. Any other set is read again whole.
+    void RequeryAfterAdd();
+
+    // A keyed set keeps the values of at most this many rows it has read (the current row, new rows and
+    // the rows read last are kept); the others are read again from the file when they are used again.
+    void SetReadRowLimit(int rows) { m_readLimit = std::max(rows, 2); }
+    int ReadRowLimit() const { return m_readLimit; }
+    // How many rows' values the set holds at this moment.
+    int RowsHeld() const;
 
     bool IsBOF() const;
     bool IsEOF() const;
@@ -68,6 +89,10 @@ public:
     // text QString, whole numbers qint64, numbers double, dates QDate, Yes/No bool, Null as null.
     QVariant Field(const QString& name) const;
     void SetField(const QString& name, const QVariant& value);
+    // The column's index (-1 when the set has none), and a row's value by its 0-based place in the set,
+    // without moving there (pending values are not looked at): for views that show many rows at once.
+    int ColumnIndex(const QString& name) const { return indexOf(name); }
+    QVariant ValueAt(int index, int column) const;
     // The position (as AbsolutePosition) of the first row, in the set's order, whose value of the column
     // reads as exactly this text, as Field(name).toString() would give it; -1 when none. The current row
     // stays: no listener runs. Rows not read yet are looked up in the base table, not read one by one.
@@ -83,6 +108,7 @@ private:
     // set costs a few bytes a value and one allocation, not one per value.
     struct Row {
         int bookmark = 0;
+        mutable quint32 used = 0;           // when its values were last used (keyed sets drop the oldest)
         mutable qsizetype offset = 0;       // where the row's cells start in m_store; -1: not read yet
         qint64 id = 0;                      // a keyed set's row ID
         QHash<int, QVariant> pending;
@@ -90,6 +116,8 @@ private:
     };
     // Reads a keyed row's values into the store.
     void fetch(const Row& r) const;
+    // Drops the values of the rows used longest ago, keeping half the limit, and packs the store anew.
+    void dropOldRows(const Row& keep) const;
     QVariant cell(const Row& r, int col) const;
     // Appends a row of the given values to the store; returns where it starts.
     qsizetype storeRow(const QVariantList& values);
@@ -115,6 +143,11 @@ private:
     std::vector<Row> m_rows;
     mutable QByteArray m_store;
     bool m_keyed = false;
+    std::optional<KeyQuery> m_keyQuery;     // a keyed set's query in its parts, when opened so
+    int m_lastAdded = 0;                    // bookmark of the row the last add saved; 0 none
+    int m_readLimit = 4096;
+    mutable int m_read = 0;                 // keyed rows read into the store since it was last packed
+    mutable quint32 m_tick = 0;
     int m_idCol = -1;
     int m_pos = -1;                         // -1 BOF, size() EOF
     bool m_hole = false;                    // the current row was deleted; m_pos is the row after it

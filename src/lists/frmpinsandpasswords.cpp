@@ -80,6 +80,12 @@ void frmPinsAndPasswords::Form_Load() {
     if (IsLoaded()) reportUnreadable();
 }
 
+void frmPinsAndPasswords::RowsRead() {
+    // Every row's PIN is tried once, so the unreadable ones are known before any is shown.
+    m_unreadable.clear();
+    for (int r = 0; r < rs().RecordCount(); ++r) CellText(r, kPinColumn);
+}
+
 void frmPinsAndPasswords::reportUnreadable() {
     if (m_unreadable.isEmpty()) return;
     QStringList accounts;
@@ -104,16 +110,17 @@ void frmPinsAndPasswords::Form_Unload(int& cancel) {
     gridModel->clear();
 }
 
-QString frmPinsAndPasswords::CellText(int column) const {
-    if (column != kPinColumn) return ListScreen::CellText(column);
-    const qint64 id = rs().Field(QStringLiteral("ID")).toLongLong();
-    const QVariant marker = rs().Field(QStringLiteral("Encrypted"));
+QString frmPinsAndPasswords::CellText(int row, int column) const {
+    if (column != kPinColumn) return ListScreen::CellText(row, column);
+    auto value = [&](const QString& name) { return rs().ValueAt(row, rs().ColumnIndex(name)); };
+    const qint64 id = value(QStringLiteral("ID")).toLongLong();
+    const QVariant marker = value(QStringLiteral("Encrypted"));
     // The screen password is stored as a hash: the grid shows the one the member just gave.
     if (id == m_reservedId || PinFormOf(marker) == PinForm::ScreenHash) {
         m_unreadable.remove(id);
         return m_screenPassword;
     }
-    const std::optional<QString> plain = ReadPinValue(rs().Field(QStringLiteral("PIN_Password")), marker, m_key, {m_personId, id});
+    const std::optional<QString> plain = ReadPinValue(value(QStringLiteral("PIN_Password")), marker, m_key, {m_personId, id});
     if (!plain) {
         m_unreadable.insert(id);
         return UnreadableText();

@@ -30,7 +30,8 @@ protected:
     void Form_Activate() override;
     void Form_Unload(int& cancel) override;
     QString ListStatement(QVariantList& params) const override;
-    QString CellText(int column) const override;
+    QString CellText(int row, int column) const override;
+    void RowsRead() override;
     bool EditAllowed() override;
     bool DeleteAllowed() override;
     void FillDialog(ListEditDialog& dialog, bool adding) override;

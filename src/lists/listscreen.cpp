@@ -75,7 +75,9 @@ void ListScreen::build() {
 
     grdDataGrid = new QTableView(this);
     grdDataGrid->setObjectName(QStringLiteral("grdDataGrid"));
-    gridModel = new QStandardItemModel(this);
+    QStringList captions;
+    for (const ListColumn& c : m_desc.columns) captions << c.name;
+    gridModel = new ListGridModel(m_rs, captions, [this](int row, int column) { return CellText(row, column); }, this);
     grdDataGrid->setModel(gridModel);
     // The grid only shows: every change goes through the edit dialog.
     grdDataGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -151,8 +153,8 @@ void ListScreen::Form_Load() {
     }
 }
 
-QString ListScreen::CellText(int column) const {
-    const QVariant v = m_rs.Field(m_desc.columns[column].name);
+QString ListScreen::CellText(int row, int column) const {
+    const QVariant v = m_rs.ValueAt(row, column < static_cast<int>(m_fieldOf.size()) ? m_fieldOf[column] : -1);
     if (v.isNull()) return QString();
     switch (v.typeId()) {
     case QMetaType::QDate: return FormatDateMDY(v.toDate());
@@ -166,33 +168,24 @@ void ListScreen::bindGrid() {
     {
         FlagScope quiet(m_quiet);
         FlagScope syncing(m_syncing);
-        gridModel->clear();
-        QStringList captions;
-        for (const ListColumn& c : m_desc.columns) captions << c.name;
-        gridModel->setColumnCount(static_cast<int>(captions.size()));
-        gridModel->setHorizontalHeaderLabels(captions);
-        const int rows = m_rs.RecordCount();
-        gridModel->setRowCount(rows);
-        for (int r = 0; r < rows; ++r) {
-            m_rs.SetAbsolutePosition(r + 1);
-            for (int c = 0; c < static_cast<int>(m_desc.columns.size()); ++c) {
-                auto* item = new QStandardItem(CellText(c));
-                item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
-                item->setToolTip(item->text());
-                gridModel->setItem(r, c, item);
-            }
-        }
-        if (rows > 0) m_rs.MoveFirst();
+        m_fieldOf.clear();
+        for (const ListColumn& c : m_desc.columns) m_fieldOf.push_back(m_rs.ColumnIndex(c.name));
+        // The grid shows the rows where the set keeps them; nothing is copied into it.
+        gridModel->Reset();
+        if (m_rs.RecordCount() > 0 && m_rs.AbsolutePosition() != 1) m_rs.MoveFirst();
     }
+    RowsRead();
     // Opening and re-reading report their move like any other.
     MoveComplete();
 }
 
-void ListScreen::refresh() {
+void ListScreen::refresh(qint64 changedId) {
     if (m_rs.HasPending()) m_rs.CancelUpdate();
     {
         FlagScope quiet(m_quiet);
-        m_rs.Requery();
+        // A renumbering moves many rows; a list in ID order changes in the one row alone.
+        if (m_desc.ordered) m_rs.Requery();
+        else m_rs.RequeryRow(changedId);
     }
     bindGrid();
     FormatGrid();
@@ -200,8 +193,7 @@ void ListScreen::refresh() {
 
 QString ListScreen::GridText(int column) const {
     if (!m_rs.HasCurrentRow()) return QString();
-    const QStandardItem* item = gridModel->item(m_rs.AbsolutePosition() - 1, column);
-    return item ? item->text() : QString();
+    return CellText(m_rs.AbsolutePosition() - 1, column);
 }
 
 void ListScreen::syncGrid() {
@@ -467,6 +459,7 @@ void ListScreen::cmdUpdate_Click() {
     if (!dialog) return;
     try {
         const std::optional<OrderedList> list = orderedList();
+        qint64 savedId = 0;
         {
             // The shift, the row and the renumbering happen whole or not at all.
             Transaction tx(Db());
@@ -487,11 +480,12 @@ void ListScreen::cmdUpdate_Click() {
             }
             if (!WriteRow(work, *dialog)) return;
             work.Update();
+            savedId = work.Field(QStringLiteral("ID")).toLongLong();
             if (list) RenumberSeq(Db(), *list);
             tx.commit();
         }
         const bool added = mbAdding;
-        refresh();
+        refresh(savedId);
         dialog->Unload();
         if (added) Attempt([this] { m_rs.MoveLast(); });
         mbAdding = false;
@@ -542,7 +536,7 @@ void ListScreen::cmdDelete_Click() {
             if (list) RenumberSeq(Db(), *list);
             tx.commit();
         }
-        refresh();
+        refresh(id.toLongLong());
         if (m_rs.RecordCount() == 0) {
             MsgBox(m_desc.lastRowText, vbOKOnly | vbInformation, QStringLiteral("No Entries"));
             Unload();

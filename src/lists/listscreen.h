@@ -3,11 +3,11 @@
 #include "db/recordset.h"
 #include "lists/listdialog.h"
 #include "lists/listing.h"
+#include "lists/listmodel.h"
 #include "lists/sequence.h"
 
 #include <QDate>
 #include <QPointer>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QToolBar>
 #include <QToolButton>
@@ -66,7 +66,9 @@ struct ListDesc {
     TreePolicy tree = TreePolicy::Untouched;
     std::function<ListEditDialog*()> dialog;  // the edit dialog's loaded instance: FormInstance<frm...Edit>
     std::vector<EditField> fields;
-    std::optional<OrderedList> ordered;  // the list keeps an explicit order in Seq (scope, when not given, filled at use)
+    // The list keeps an explicit order in Seq (scope, when not given, filled at use). A list without it is
+    // listed in ID order (its statement ends ORDER BY ID), so a save or delete reads its one row again.
+    std::optional<OrderedList> ordered;
     ListButtons buttons;
     TwipRect attachmentsLabel{240, 90, 1635, 315};
 };
@@ -86,7 +88,7 @@ public:
     qint64 miOldSeq = 0;      // the edited row's position when the edit started
 
     QTableView* grdDataGrid = nullptr;
-    QStandardItemModel* gridModel = nullptr;
+    ListGridModel* gridModel = nullptr;
     QWidget *picButtons = nullptr, *picStatBox = nullptr;
 
     // The row buttons.
@@ -141,8 +143,10 @@ protected:
     // The list statement for the current selection.
     virtual QString ListStatement(QVariantList& params) const;
     virtual QString CaptionText() const { return m_desc.caption; }
-    // The grid's text of a column in the current row of rs().
-    virtual QString CellText(int column) const;
+    // The grid's text of a cell: the row at this 0-based place in rs(), the grid column.
+    virtual QString CellText(int row, int column) const;
+    // After the rows were read, at the open and after every save or delete: by default nothing.
+    virtual void RowsRead() {}
     // Refusals before Edit and Delete act (after the login check; Delete's after the empty-list check).
     virtual bool EditAllowed() { return true; }
     virtual bool DeleteAllowed() { return true; }
@@ -157,7 +161,8 @@ protected:
 private:
     void build();
     void bindGrid();
-    void refresh();
+    // Reads the list again after a save or delete of the row with this ID.
+    void refresh(qint64 changedId);
     void runDialog();
     void syncGrid();
     void gridRowChanged(int row);
@@ -172,6 +177,7 @@ private:
     QPointer<ListEditDialog> m_dialog;    // the edit dialog while it is loaded
     double m_gridTw = 0;                  // the grid's width in twips
     std::vector<double> m_columnTw;       // the columns' widths in twips
+    std::vector<int> m_fieldOf;           // each grid column's place in the set's columns
 };
 
 }  // namespace kv

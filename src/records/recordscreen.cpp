@@ -12,6 +12,7 @@
 #include "records/frmattach.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
@@ -314,39 +315,43 @@ void RecordScreen::focusFirstBox(int preferred, bool selectText) {
 // ---------------------------------------------------------------- loading
 
 RecordScreen::RowsQuery RecordScreen::QueryText() const {
-    RowsQuery q;
-    q.keysOnly = true;
+    KeyQuery k;
     const QString t = QuoteName(m_desc.table);
+    k.id = t + QStringLiteral(".ID");
+    k.from = t;
     if (m_desc.ownerMode == OwnerMode::Parent) {
-        q.params << m_typeID << m_parentID;
-        q.sql = QStringLiteral("SELECT ID FROM %1 WHERE TypeID = ? AND ParentID = ?").arg(t) + m_desc.parentOrder;
-        return q;
+        k.where = QStringLiteral("TypeID = ? AND ParentID = ?");
+        k.params << m_typeID << m_parentID;
+        // The description names the order as the query's tail: " Order by ID".
+        k.order = m_desc.parentOrder.trimmed();
+        static const QRegularExpression orderBy(QStringLiteral("^ORDER\\s+BY\\s+"), QRegularExpression::CaseInsensitiveOption);
+        k.order.remove(orderBy);
+        return {QString(), {}, k};
     }
     if (m_desc.scope == RowScope::FamilyWide) {
         // Names sort as people read them, whatever their case.
-        const QString order = m_desc.orderColumn.isEmpty() ? QStringLiteral("ID")
-                                                           : QuoteName(m_desc.orderColumn) + QStringLiteral(" COLLATE NOCASE, ID");
-        q.sql = QStringLiteral("SELECT ID FROM %1 ORDER BY %2").arg(t, order);
-        return q;
+        k.order = m_desc.orderColumn.isEmpty() ? QStringLiteral("ID")
+                                               : QuoteName(m_desc.orderColumn) + QStringLiteral(" COLLATE NOCASE, ID");
+        return {QString(), {}, k};
     }
-    q.sql = QStringLiteral("SELECT %1.ID FROM Person INNER JOIN %1 ON Person.ID = %1.PersonID").arg(t);
+    k.from = QStringLiteral("Person INNER JOIN %1 ON Person.ID = %1.PersonID").arg(t);
     QStringList where;
     if (m_desc.kind.code != 0) {
         where << QStringLiteral("%1.%2 = ?").arg(t, QuoteName(m_desc.kind.column));
-        q.params << m_desc.kind.code;
+        k.params << m_desc.kind.code;
     }
     if (!gbWholeFamily) {
         where << QStringLiteral("%1.PersonID = ?").arg(t);
-        q.params << giPersonID;
+        k.params << giPersonID;
     }
-    if (!where.isEmpty()) q.sql += QStringLiteral(" WHERE ") + where.join(QStringLiteral(" AND "));
-    q.sql += QStringLiteral(" ORDER BY Person.Seq, %1.ID").arg(t);
-    return q;
+    k.where = where.join(QStringLiteral(" AND "));
+    k.order = QStringLiteral("Person.Seq, %1.ID").arg(t);
+    return {QString(), {}, k};
 }
 
 void RecordScreen::openRows() {
     const RowsQuery q = QueryText();
-    if (q.keysOnly) m_rs.OpenKeyed(q.sql, q.params, m_desc.table);
+    if (q.keys) m_rs.OpenKeyed(*q.keys, m_desc.table);
     else m_rs.Open(q.sql, q.params, m_desc.table);
 }
 
@@ -573,18 +578,57 @@ bool RecordScreen::inJumpList() const {
     return cbSelect && focus && (focus == cbSelect || cbSelect->isAncestorOf(focus));
 }
 
+KeyQuery RecordScreen::jumpKeys() const {
+    KeyQuery k;
+    k.id = QStringLiteral("ID");
+    k.from = QuoteName(m_desc.table);
+    // Names sort as people read them, whatever their case.
+    k.order = QuoteName(m_desc.jumpList->column) + QStringLiteral(" COLLATE NOCASE, ID");
+    return k;
+}
+
 void RecordScreen::FillJumpList() {
     if (!cbSelect) return;
     try {
         const QString text = cbSelect->currentText();
         cbSelect->clear();
-        const QString column = QuoteName(m_desc.jumpList->column);
+        m_jumpIds.clear();
+        const KeyQuery k = jumpKeys();
         QStringList names;
-        for (Lookup l(Db(), QStringLiteral("Select %1 from %2 order by %1 COLLATE NOCASE, ID").arg(column, QuoteName(m_desc.table)));
-             !l.IsEOF(); l.MoveNext())
+        for (Lookup l(Db(), QStringLiteral("Select %1, ID from %2 order by %3").arg(QuoteName(m_desc.jumpList->column), k.from, k.order));
+             !l.IsEOF(); l.MoveNext()) {
             names << l.Field(0).toString();
+            m_jumpIds.push_back(l.Field(1).toLongLong());
+        }
         // All in one insertion: one by one, a long list costs a model update each.
         cbSelect->addItems(names);
+        cbSelect->setEditText(text);
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("InitComboBox Error"));
+    }
+}
+
+void RecordScreen::UpdateJumpEntry(qint64 rowId) {
+    if (!cbSelect) return;
+    if (static_cast<int>(m_jumpIds.size()) != cbSelect->count()) {
+        FillJumpList();
+        return;
+    }
+    try {
+        const QString text = cbSelect->currentText();
+        const auto old = std::find(m_jumpIds.begin(), m_jumpIds.end(), rowId);
+        if (old != m_jumpIds.end()) {
+            cbSelect->removeItem(static_cast<int>(old - m_jumpIds.begin()));
+            m_jumpIds.erase(old);
+        }
+        Lookup row(Db(), QStringLiteral("Select %1 from %2 where ID = ?").arg(QuoteName(m_desc.jumpList->column), QuoteName(m_desc.table)),
+                   {rowId});
+        if (!row.IsEOF()) {
+            const int at = jumpKeys().PositionAmong(Db(), rowId, static_cast<int>(m_jumpIds.size()),
+                                                    [this](int i) { return m_jumpIds[static_cast<size_t>(i)]; });
+            cbSelect->insertItem(at, row.Field(0).toString());
+            m_jumpIds.insert(m_jumpIds.begin() + at, rowId);
+        }
         cbSelect->setEditText(text);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("InitComboBox Error"));
@@ -930,6 +974,8 @@ void RecordScreen::cmdUpdate_Click() {
             m_rs.UpdateBatch();
             tx.commit();
         }
+        // The jump list follows the saved row alone.
+        const qint64 savedId = cbSelect && m_rs.HasCurrentRow() ? m_rs.Field(QStringLiteral("ID")).toLongLong() : 0;
         m_binding->refresh();
         if (mbAdding) {
             m_rs.MoveLast();
@@ -937,7 +983,7 @@ void RecordScreen::cmdUpdate_Click() {
             for (const ComboDesc& c : m_desc.combos)
                 if (isListCombo(c) && !c.column.isEmpty()) m_binding->bind(cbFields[c.index], c.column);
             m_combosBound = true;
-            m_rs.Requery();
+            m_rs.RequeryAfterAdd();
             bChange = false;
             if (m_rs.RecordCount() == 0) {
                 mbAdding = false;
@@ -955,7 +1001,7 @@ void RecordScreen::cmdUpdate_Click() {
         SetButtonState(true);
         if (owner) SetLocked(owner, true);
         CutDates();
-        FillJumpList();
+        UpdateJumpEntry(savedId);
         if (m_desc.treeLastOnSave) giveTree(true);
         if (m_desc.saveRefreshesTree && MainWindow().refreshAllImages) MainWindow().refreshAllImages();
         RowSaved();
@@ -1012,6 +1058,7 @@ void RecordScreen::cmdDelete_Click() {
     bool deleted = false;
     try {
         TieDates();
+        const qint64 deletedId = cbSelect ? m_rs.Field(QStringLiteral("ID")).toLongLong() : 0;
         DeleteCurrentRow();
         deleted = true;
         m_rs.MoveNext();
@@ -1021,7 +1068,7 @@ void RecordScreen::cmdDelete_Click() {
         UpdateName();
         MakeAttachmentKey();
         CutDates();
-        FillJumpList();
+        UpdateJumpEntry(deletedId);
         bChange = false;
     } catch (const AppError& e) {
         if (e.number() == err::NoCurrentRecord) {

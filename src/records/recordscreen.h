@@ -83,11 +83,11 @@ protected:
     void Form_QueryUnload(int& cancel, int mode) override;
 
     // How the screen reads its rows for the current selection: a query of whole rows, or of the rows' IDs
-    // in order (keysOnly), whose rows are then read one by one as they are shown.
+    // in order (keys), whose rows are then read one by one as they are shown.
     struct RowsQuery {
         QString sql;
         QVariantList params;
-        bool keysOnly = false;
+        std::optional<KeyQuery> keys;
     };
     // By default the IDs of the screen's pattern: the member's (or family's) rows by Person.Seq, the whole
     // table by orderColumn, or the rows of one parent record.
@@ -119,6 +119,9 @@ protected:
     void statusLine();
     // Fills the jump list from the table, in the screen's order.
     void FillJumpList();
+    // Brings the jump list's entry of one row up to what the file holds: moved to its place when its
+    // name changed, added for a new row, taken out for a deleted one. The other entries are not read.
+    void UpdateJumpEntry(qint64 rowId);
 
 private:
     void build();
@@ -138,6 +141,8 @@ private:
     void sendChildRequest(ChildScreen which, const QString& capPrefix);
     void showOwnerName();
     bool inJumpList() const;
+    // The jump list's rows, ordered as it lists them.
+    KeyQuery jumpKeys() const;
     bool isListCombo(const ComboDesc& c) const;
 
     ScreenDesc m_desc;
@@ -147,6 +152,7 @@ private:
     qint64 m_typeID = 0, m_parentID = 0;   // the parent record a child screen shows the rows of
     QStringList m_unknownTabNames;
     std::vector<QPointer<QWidget>> m_tabChain;   // what Tab visits, in order
+    std::vector<qint64> m_jumpIds;          // the row ID of each jump-list entry, in the list's order
 };
 
 }  // namespace kv
