@@ -142,7 +142,8 @@ QVariant Recordset::cell(const Row& r, int col) const {
 }
 
 void Recordset::fetch(const Row& r) const {
-    Statement st(conn(), QStringLiteral("SELECT * FROM %1 WHERE ID = ?").arg(QuoteName(m_base)), {r.id});
+    Statement st = m_rowSql.isEmpty() ? Statement(conn(), QStringLiteral("SELECT * FROM %1 WHERE ID = ?").arg(QuoteName(m_base)), {r.id})
+                                      : Statement(conn(), m_rowSql, QVariantList(m_params) << r.id);
     const qsizetype at = m_store.size();
     const int n = static_cast<int>(m_cols.size());
     if (st.step() && st.columnCount() == n) {
@@ -153,17 +154,26 @@ void Recordset::fetch(const Row& r) const {
     }
     r.offset = at;
     r.used = ++m_tick;
-    if (++m_read > m_readLimit) dropOldRows(r);
+    if (++m_read > m_readLimit) dropOldRows(&r);
 }
 
-void Recordset::dropOldRows(const Row& keep) const {
+void Recordset::SetReadRowLimit(int rows) {
+    m_readLimit = std::max(rows, 2);
+    if (m_keyed && RowsHeld() > m_readLimit) dropOldRows(nullptr);
+}
+
+void Recordset::dropOldRows(const Row* keep) const {
     // Rows read from the file can be read again; new rows and the current row stay as they are.
     const Row* current = HasCurrentRow() ? &m_rows[m_pos] : nullptr;
-    auto pinned = [&](const Row& r) { return r.isNew || &r == &keep || &r == current; };
+    auto pinned = [&](const Row& r) { return r.isNew || &r == keep || &r == current; };
     std::vector<quint32> stamps;
-    for (const Row& r : m_rows)
-        if (r.offset >= 0 && !pinned(r)) stamps.push_back(r.used);
-    const size_t kept = static_cast<size_t>(m_readLimit / 2);
+    int pins = 0;
+    for (const Row& r : m_rows) {
+        if (r.offset < 0) continue;
+        if (pinned(r)) ++pins;
+        else stamps.push_back(r.used);
+    }
+    const size_t kept = static_cast<size_t>(std::max(0, m_readLimit / 2 - pins));
     quint32 oldest = 0;                     // rows used at or after this stay
     if (stamps.size() > kept) {
         auto nth = stamps.end() - static_cast<std::ptrdiff_t>(kept);
@@ -252,18 +262,28 @@ Connection& Recordset::conn() const {
 
 void Recordset::Open(const QString& sql, const QVariantList& params, const QString& baseTable) {
     m_keyQuery.reset();
+    m_rowSql.clear();
     open(false, sql, params, baseTable);
 }
 
 void Recordset::OpenKeyed(const QString& keySql, const QVariantList& params, const QString& baseTable) {
     m_keyQuery.reset();
+    m_rowSql.clear();
     open(true, keySql, params, baseTable);
 }
 
 void Recordset::OpenKeyed(const KeyQuery& keys, const QString& baseTable) {
     m_keyQuery.reset();
+    m_rowSql.clear();
     open(true, keys.Sql(), keys.params, baseTable);
     m_keyQuery = keys;
+}
+
+void Recordset::OpenQueryKeyed(const QString& sql, const QVariantList& params, const QString& order, const QString& baseTable) {
+    m_keyQuery.reset();
+    // The engine reads one row of the query by its key alone, and the IDs without the joined tables.
+    m_rowSql = QStringLiteral("SELECT * FROM (%1) WHERE ID = ?").arg(sql);
+    open(true, QStringLiteral("SELECT ID FROM (%1) ORDER BY %2").arg(sql, order), params, baseTable);
 }
 
 void Recordset::open(bool keyed, const QString& sql, const QVariantList& params, const QString& baseTable) {
@@ -337,8 +357,11 @@ void Recordset::describeColumns(const Statement& st) {
 
 void Recordset::loadKeys() {
     // The columns are the base table's own; the rows are their IDs until they are used.
-    {
+    if (m_rowSql.isEmpty()) {
         Statement shape(conn().handle(), QStringLiteral("SELECT * FROM %1 WHERE 0").arg(QuoteName(m_base)));
+        describeColumns(shape);
+    } else {
+        Statement shape(conn().handle(), m_rowSql, QVariantList(m_params) << QVariant());
         describeColumns(shape);
     }
     m_rows.clear();
@@ -372,39 +395,6 @@ void Recordset::Close() {
 void Recordset::Requery() {
     if (!m_open) throw AppError(err::DatabaseFailure, QStringLiteral("The recordset is closed."));
     load();
-    m_pos = m_rows.empty() ? -1 : 0;
-    fireMove();
-}
-
-void Recordset::RequeryRow(qint64 id) {
-    if (!m_open) throw AppError(err::DatabaseFailure, QStringLiteral("The recordset is closed."));
-    const bool anyNew = std::any_of(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.isNew; });
-    if (m_keyed || m_idCol < 0 || anyNew) {
-        Requery();
-        return;
-    }
-    for (Row& r : m_rows) r.pending.clear();
-    // The rows stand in ID order: the row's place is found by halving.
-    const auto place = std::lower_bound(m_rows.begin(), m_rows.end(), id,
-                                        [this](const Row& r, qint64 key) { return cell(r, m_idCol).toLongLong() < key; });
-    const bool present = place != m_rows.end() && cell(*place, m_idCol).toLongLong() == id;
-    Statement st(conn(), QStringLiteral("SELECT * FROM (%1) WHERE ID = ?").arg(m_sql), QVariantList(m_params) << id);
-    if (st.step() && st.columnCount() == static_cast<int>(m_cols.size())) {
-        const qsizetype at = m_store.size();
-        for (int i = 0; i < st.columnCount(); ++i) appendCell(m_store, st.handle(), i);
-        if (present) {
-            place->offset = at;
-        } else {
-            Row r;
-            r.bookmark = m_nextBookmark++;
-            r.offset = at;
-            m_rows.insert(place, std::move(r));
-        }
-    } else if (present) {
-        m_rows.erase(place);
-    }
-    m_hole = false;
-    m_addReturn = 0;
     m_pos = m_rows.empty() ? -1 : 0;
     fireMove();
 }
@@ -710,11 +700,12 @@ int Recordset::FindFirst(const QString& name, const QString& text) const {
             }
             return true;
         }
-        if (r.offset < 0) return false;
+        // Rows of a query's own are read, not looked up in the base table.
+        if (r.offset < 0 && m_rowSql.isEmpty()) return false;
         *out = asText(cell(r, col));
         return true;
     };
-    const bool anyUnread = std::any_of(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.offset < 0; });
+    const bool anyUnread = m_rowSql.isEmpty() && std::any_of(m_rows.begin(), m_rows.end(), [](const Row& r) { return r.offset < 0; });
     QSet<qint64> matches;          // unread rows whose value is the text
     if (anyUnread) {
         if (c.origin.isEmpty()) throw AppError(err::DatabaseFailure, QStringLiteral("The rows cannot be searched."));

@@ -38,14 +38,14 @@ public:
     void OpenKeyed(const QString& keySql, const QVariantList& params, const QString& baseTable);
     // The same from a query kept in its parts, which lets RequeryAfterAdd place a new row by itself.
     void OpenKeyed(const KeyQuery& keys, const QString& baseTable);
+    // Opens the rows of any query (one of whose columns is the base table's ID) by their IDs, in the order
+    // of the query's own columns given: the IDs are read at once, a row's values through the query itself
+    // when the row is first used.
+    void OpenQueryKeyed(const QString& sql, const QVariantList& params, const QString& order, const QString& baseTable);
     void Close();
     bool IsOpen() const { return m_open; }
     // Runs the query again and shows its first row.
     void Requery();
-    // Requery for a set of whole rows in ID order whose one change since it was read is the row with this
-    // ID: only that row is read again through the set's query, and is changed, added in its place or
-    // taken out as the query now lists it. Then the first row is shown. A keyed set is read again whole.
-    void RequeryRow(qint64 id);
     // Requery for a keyed set whose one change since it was read is the row saved by the last add: that
     // row takes its place in the query's order, or leaves the set when the query does not list it,
     // without reading every ID again. Every other row is read again from the file when it is next used,
@@ -54,7 +54,7 @@ public:
 
     // A keyed set keeps the values of at most this many rows it has read (the current row, new rows and
     // the rows read last are kept); the others are read again from the file when they are used again.
-    void SetReadRowLimit(int rows) { m_readLimit = std::max(rows, 2); }
+    void SetReadRowLimit(int rows);
     int ReadRowLimit() const { return m_readLimit; }
     // How many rows' values the set holds at this moment.
     int RowsHeld() const;
@@ -117,7 +117,7 @@ private:
     // Reads a keyed row's values into the store.
     void fetch(const Row& r) const;
     // Drops the values of the rows used longest ago, keeping half the limit, and packs the store anew.
-    void dropOldRows(const Row& keep) const;
+    void dropOldRows(const Row* keep) const;
     QVariant cell(const Row& r, int col) const;
     // Appends a row of the given values to the store; returns where it starts.
     qsizetype storeRow(const QVariantList& values);
@@ -144,6 +144,7 @@ private:
     mutable QByteArray m_store;
     bool m_keyed = false;
     std::optional<KeyQuery> m_keyQuery;     // a keyed set's query in its parts, when opened so
+    QString m_rowSql;                       // a keyed set's read of one row by its ID; "" for the base table's
     int m_lastAdded = 0;                    // bookmark of the row the last add saved; 0 none
     int m_readLimit = 4096;
     mutable int m_read = 0;                 // keyed rows read into the store since it was last packed

@@ -141,7 +141,8 @@ void ListScreen::Form_Load() {
         const QString sql = ListStatement(params);
         {
             FlagScope quiet(m_quiet);
-            m_rs.Open(sql, params, m_desc.table);
+            // The IDs are read now, in the list's order; a row's cells when it is shown.
+            m_rs.OpenQueryKeyed(sql, params, m_desc.ordered ? QStringLiteral("Seq, ID") : QStringLiteral("ID"), m_desc.table);
         }
         bindGrid();
         SetCaption(CaptionText());
@@ -179,13 +180,11 @@ void ListScreen::bindGrid() {
     MoveComplete();
 }
 
-void ListScreen::refresh(qint64 changedId) {
+void ListScreen::refresh() {
     if (m_rs.HasPending()) m_rs.CancelUpdate();
     {
         FlagScope quiet(m_quiet);
-        // A renumbering moves many rows; a list in ID order changes in the one row alone.
-        if (m_desc.ordered) m_rs.Requery();
-        else m_rs.RequeryRow(changedId);
+        m_rs.Requery();
     }
     bindGrid();
     FormatGrid();
@@ -459,7 +458,6 @@ void ListScreen::cmdUpdate_Click() {
     if (!dialog) return;
     try {
         const std::optional<OrderedList> list = orderedList();
-        qint64 savedId = 0;
         {
             // The shift, the row and the renumbering happen whole or not at all.
             Transaction tx(Db());
@@ -480,12 +478,11 @@ void ListScreen::cmdUpdate_Click() {
             }
             if (!WriteRow(work, *dialog)) return;
             work.Update();
-            savedId = work.Field(QStringLiteral("ID")).toLongLong();
             if (list) RenumberSeq(Db(), *list);
             tx.commit();
         }
         const bool added = mbAdding;
-        refresh(savedId);
+        refresh();
         dialog->Unload();
         if (added) Attempt([this] { m_rs.MoveLast(); });
         mbAdding = false;
@@ -536,7 +533,7 @@ void ListScreen::cmdDelete_Click() {
             if (list) RenumberSeq(Db(), *list);
             tx.commit();
         }
-        refresh(id.toLongLong());
+        refresh();
         if (m_rs.RecordCount() == 0) {
             MsgBox(m_desc.lastRowText, vbOKOnly | vbInformation, QStringLiteral("No Entries"));
             Unload();

@@ -66,8 +66,8 @@ struct ListDesc {
     TreePolicy tree = TreePolicy::Untouched;
     std::function<ListEditDialog*()> dialog;  // the edit dialog's loaded instance: FormInstance<frm...Edit>
     std::vector<EditField> fields;
-    // The list keeps an explicit order in Seq (scope, when not given, filled at use). A list without it is
-    // listed in ID order (its statement ends ORDER BY ID), so a save or delete reads its one row again.
+    // The list keeps an explicit order in Seq (scope, when not given, filled at use): its statement is
+    // ordered by Seq, then ID. A list without it is ordered by ID.
     std::optional<OrderedList> ordered;
     ListButtons buttons;
     TwipRect attachmentsLabel{240, 90, 1635, 315};
@@ -161,8 +161,7 @@ protected:
 private:
     void build();
     void bindGrid();
-    // Reads the list again after a save or delete of the row with this ID.
-    void refresh(qint64 changedId);
+    void refresh();
     void runDialog();
     void syncGrid();
     void gridRowChanged(int row);

@@ -92,6 +92,22 @@ private slots:
         QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
     }
 
+    // The grid keeps a bounded number of read rows; a row dropped from them shows what the file holds.
+    void aDroppedRowShowsTheFilesValues() {
+        Household h;
+        Db().execute(QStringLiteral("INSERT INTO Doctors (ID, Name) VALUES (5, 'Dr. Jones')"));
+        for (int i = 1; i <= 6; ++i)
+            Db().execute(QStringLiteral("INSERT INTO MedicalLog (PersonID, MedicalID, Description) VALUES (?, 5, ?)"),
+                         {h.id(QStringLiteral("Ann Smith")), QStringLiteral("Entry %1").arg(i)});
+        auto* f = openList<frmMedicalLog>();
+        f->rs().SetReadRowLimit(2);
+        QCOMPARE(kvtest::gridColumn(f, 5), (QStringList{"Entry 1", "Entry 2", "Entry 3", "Entry 4", "Entry 5", "Entry 6"}));
+        QVERIFY(f->rs().RowsHeld() <= 2);
+        Db().execute(QStringLiteral("UPDATE MedicalLog SET Description = 'Changed in the file' WHERE Description = 'Entry 2'"));
+        QCOMPARE(f->gridModel->item(1, 5)->text(), QStringLiteral("Changed in the file"));
+        QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
+    }
+
     // A save shows the list as read again: a row moved in the order shows in its new place, and every
     // other cell as stored.
     void aSaveShowsTheListReadAgain() {
