@@ -409,10 +409,13 @@ void Recordset::RequeryAfterAdd() {
     }
     Row row = std::move(*added);
     m_rows.erase(added);
-    Connection& c = conn();
-    if (m_keyQuery->Holds(c, row.id)) {
-        const int at = m_keyQuery->PositionAmong(c, row.id, RecordCount(), [this](int i) { return m_rows[i].id; });
-        m_rows.insert(m_rows.begin() + at, std::move(row));
+    {
+        Connection& c = conn();
+        ReadTogether reads(c);
+        if (m_keyQuery->Holds(c, row.id)) {
+            const int at = m_keyQuery->PositionAmong(c, row.id, RecordCount(), [this](int i) { return m_rows[i].id; });
+            m_rows.insert(m_rows.begin() + at, std::move(row));
+        }
     }
     // Every row shows the file's values when next used, as after a full read.
     for (Row& r : m_rows) {

@@ -615,6 +615,7 @@ void RecordScreen::UpdateJumpEntry(qint64 rowId) {
         return;
     }
     try {
+        ReadTogether reads(Db());
         const QString text = cbSelect->currentText();
         const auto old = std::find(m_jumpIds.begin(), m_jumpIds.end(), rowId);
         if (old != m_jumpIds.end()) {
