@@ -162,8 +162,10 @@ const kv::FieldDesc& textField(kv::RecordScreen* f) {
 }
 
 // Saves of a changed text on the row shown (then Next), or adds of a row with a text and an owner; the
-// handler of Save alone is timed. Each save is checked in the file, each add in the screen's set.
-std::vector<double> timedSaves(kv::RecordScreen* f, int runs, const QString& owner, bool add) {
+// handler of Save alone is timed. Each save is checked in the file, each add in the screen's set. Beside
+// each, a bare write of one row of the table and its commit is timed into *commits: the part of any save
+// that is the disk's.
+std::vector<double> timedSaves(kv::RecordScreen* f, int runs, const QString& owner, bool add, std::vector<double>* commits) {
     const int warmup = 2;
     const kv::FieldDesc& field = textField(f);
     std::vector<double> ms;
@@ -186,7 +188,17 @@ std::vector<double> timedSaves(kv::RecordScreen* f, int runs, const QString& own
         const bool stored = add ? kv::Db().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(table, column), {text}).toInt() == 1
                                 : kv::Db().scalar(QStringLiteral("SELECT %2 FROM %1 WHERE ID = ?").arg(table, column), {id}).toString() == text;
         if (!stored) Fail(QStringLiteral("Save on %1 did not write the row").arg(f->objectName()));
-        if (i >= warmup) ms.push_back(one);
+        QElapsedTimer bare;
+        bare.start();
+        {
+            kv::Transaction tx(kv::Db());
+            kv::Db().execute(QStringLiteral("UPDATE %1 SET %2 = %2 WHERE ID = (SELECT max(ID) FROM %1)").arg(table, column));
+            tx.commit();
+        }
+        if (i >= warmup) {
+            ms.push_back(one);
+            commits->push_back(Ms(bare));
+        }
         f->cmdNext_Click();
         QCoreApplication::processEvents();
     }
@@ -374,11 +386,14 @@ int main(int argc, char** argv) {
     auto savesAndAdds = [&](kv::RecordScreen* f, const Variant& v) {
         kv::gbLoggedIn = true;
         kv::SetAllFormsAccess();
-        const std::vector<double> saves = timedSaves(f, o.runs, firstMember, false);
-        const std::vector<double> adds = timedSaves(f, o.runs, firstMember, true);
+        std::vector<double> commits;
+        const std::vector<double> saves = timedSaves(f, o.runs, firstMember, false, &commits);
+        const std::vector<double> adds = timedSaves(f, o.runs, firstMember, true, &commits);
         kv::gbLoggedIn = false;
         Detail(QStringLiteral("%1: %2 saves and %3 adds after 2 warm-up each (ms): saves %4; adds %5")
                    .arg(v.title).arg(saves.size()).arg(adds.size()).arg(Samples(saves)).arg(Samples(adds)));
+        Detail(QStringLiteral("%1: of which the disk's, a bare one-row write and commit beside each: median %2 ms")
+                   .arg(v.title).arg(Median(commits), 0, 'f', 2));
         rows.push_back(MsRow(QStringLiteral("%1, one save").arg(v.title), Median(saves), goal::RecordSaveMs, 2));
         rows.push_back(MsRow(QStringLiteral("%1, one add").arg(v.title), Median(adds), goal::RecordSaveMs, 2));
     };

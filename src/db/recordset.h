@@ -146,7 +146,7 @@ private:
     std::optional<KeyQuery> m_keyQuery;     // a keyed set's query in its parts, when opened so
     QString m_rowSql;                       // a keyed set's read of one row by its ID; "" for the base table's
     int m_lastAdded = 0;                    // bookmark of the row the last add saved; 0 none
-    int m_readLimit = 4096;
+    int m_readLimit = 3000;
     mutable int m_read = 0;                 // keyed rows read into the store since it was last packed
     mutable quint32 m_tick = 0;
     int m_idCol = -1;
