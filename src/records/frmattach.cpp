@@ -78,6 +78,8 @@ void setReadOnly(const QString& path) {
 
 // Removes a stored copy, read-only or not; false when it is still there (with its mode as it was).
 bool removeStored(const QString& path) {
+    // A link goes by itself; the mode calls below would reach the file it points to.
+    if (QFileInfo(path).isSymLink()) return QFile::remove(path);
     const QFileDevice::Permissions before = modeOf(path);
     if (!(before & QFileDevice::WriteOwner)) QFile::setPermissions(path, before | QFileDevice::WriteOwner);
     if (QFile::remove(path)) return true;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 
@@ -437,7 +438,8 @@ private slots:
     }
 
     void deleteRemovesFileAndRow_data() {
-        QTest::addColumn<QString>("file");       // "ro", "rw", "none" or "dir" (a file that cannot be removed)
+        // "ro", "rw", "none", "dir" (a file that cannot be removed) or "link" (to a read-only file elsewhere)
+        QTest::addColumn<QString>("file");
         QTest::addColumn<int>("answer");
         QTest::addColumn<bool>("gone");
         QTest::newRow("read-only file") << "ro" << int(vbYes) << true;
@@ -445,6 +447,7 @@ private slots:
         QTest::newRow("file already missing") << "none" << int(vbYes) << true;
         QTest::newRow("answered No") << "ro" << int(vbNo) << false;
         QTest::newRow("file cannot be removed") << "dir" << int(vbYes) << false;
+        QTest::newRow("link to a file elsewhere") << "link" << int(vbYes) << true;
     }
     void deleteRemovesFileAndRow() {
         QFETCH(QString, file);
@@ -455,7 +458,17 @@ private slots:
         addRow(Key, 2, QStringLiteral("Mar_3_17_2.pdf"));
         pf.write(QStringLiteral("Attachments/Mar_3_17_1.pdf"), "keep");
         const QString victim = storePath(pf, QStringLiteral("Mar_3_17_2.pdf"));
-        if (file == QLatin1String("dir")) {
+        QTemporaryDir elsewhere;
+        const QString pointedTo = elsewhere.filePath(QStringLiteral("original.pdf"));
+        const auto readOnly = QFileDevice::ReadOwner | QFileDevice::ReadGroup;
+        if (file == QLatin1String("link")) {
+            QFile original(pointedTo);
+            QVERIFY(original.open(QIODevice::WriteOnly));
+            original.write("the original");
+            original.close();
+            QFile::setPermissions(pointedTo, readOnly);
+            QVERIFY(QFile::link(pointedTo, victim));
+        } else if (file == QLatin1String("dir")) {
             QDir().mkpath(victim);
             pf.write(QStringLiteral("Attachments/Mar_3_17_2.pdf/inside"), "x");
         } else if (file != QLatin1String("none")) {
@@ -477,6 +490,14 @@ private slots:
         QCOMPARE(existsOnDisk(victim), !gone && file != QLatin1String("none"));
         if (!gone && file == QLatin1String("ro")) QCOMPARE(int(QFile::permissions(victim) & AnyWrite), 0);
         QCOMPARE(pf.read(QStringLiteral("Attachments/Mar_3_17_1.pdf")), QByteArray("keep"));
+        if (file == QLatin1String("link")) {
+            // Only the link went: the file it pointed to keeps its content and its mode.
+            QVERIFY(!QFileInfo(victim).isSymLink());
+            QFile original(pointedTo);
+            QVERIFY(original.open(QIODevice::ReadOnly));
+            QCOMPARE(original.readAll(), QByteArray("the original"));
+            QCOMPARE(QFile::permissions(pointedTo) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser), readOnly);
+        }
     }
 
     // With no attachments every command that needs one says so.
