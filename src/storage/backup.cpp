@@ -19,26 +19,25 @@ using namespace files;
 
 namespace {
 
-// A copy of the "Attachments" folder with everything below it at `staged`, synced; none when the program
-// has no "Attachments" folder (the set then has none either). Returns the bytes read and those the copy holds.
-std::pair<qint64, qint64> stageBackupFolder(const QString& folder, const QString& staged) {
+// A copy of the "Attachments" folder with everything below it at `staged`, not yet synced; none when the
+// program has no "Attachments" folder (the set then has none either).
+CopyTotals stageBackupFolder(const QString& folder, const QString& staged) {
     if (existsNoFollow(folder) && !QFileInfo(folder).isDir())
         throw AppError(err::FileAlreadyExists, QStringLiteral("'%1' is a file, not a folder.").arg(shown(folder)));
     const QString attachments = ProgramPath(kAttachments);
-    if (!QFileInfo(attachments).isDir()) return {0, 0};
+    if (!QFileInfo(attachments).isDir()) return {};
     makeFolder(staged);
-    const qint64 read = copyTree(attachments, staged);
+    const CopyTotals totals = copyTree(attachments, staged);
     copyMode(attachments, staged);
-    syncTree(staged);
-    return {read, folderBytes(staged)};
+    return totals;
 }
 
 }  // namespace
 
 bool BackupDB() {
     FileDialogRequest request = databaseDialog(true);
-    request.initialDir = ProgramPath(QStringLiteral("Backup"));
-    request.fileName = ProgramPath(QStringLiteral("KinvaultBackup.mdb"));
+    // The suggested name lies in the "Backup" folder, away from the database it protects.
+    request.fileName = request.initialDir + QStringLiteral("/KinvaultBackup.mdb");
     QString backup = chosenPath(services().fileDialog(request));
     if (backup.isEmpty()) {
         MsgBox(QStringLiteral("No database name was selected for the backup database."), vbOKOnly | vbInformation, kNoDatabaseName);
@@ -83,29 +82,31 @@ bool BackupDB() {
         }
 
         busy.emplace();
-        FileChange change(kBackup, backup);
-        const Swap db = change.add(backup, true);
-        const Swap files = change.add(folder, false);
+        FileChange change(kBackup, backup, QFileInfo(backup).absolutePath());
+        const FileChange::Entry db = change.add(backup, true);
+        const FileChange::Entry files = change.add(folder, false);
         change.begin();
         const StagedDatabase copied = stageLiveDatabase(db.staged, backup);
         stepDone();
-        std::pair<qint64, qint64> folderCopy;
+        CopyTotals folderCopy;
         try {
             folderCopy = stageBackupFolder(folder, files.staged);
             stepDone();
         } catch (const FileStepsStopped&) {
             throw;
         } catch (const std::exception& e) {
-            // Nothing of the new set is kept; the old set stays as it was.
+            // Nothing of the new set is kept; the old set stays as it was. The box names what failed; the
+            // words about space only when space was what failed.
             change.undo();
             busy.reset();
             ShowErrorBox(e, QStringLiteral("SaveAttachments"));
-            showBackupFailure();
+            const auto* error = dynamic_cast<const AppError*>(&e);
+            if (error && error->number() == kDiskFull) showBackupFailure();
             return false;
         }
         // What was written against what was read, each in one pass: the household may grow meanwhile
         // (another program writing), which is no failure of the copy.
-        if (copied.written != copied.read || folderCopy.second != folderCopy.first) {
+        if (copied.written != copied.read || folderCopy.held != folderCopy.read) {
             change.undo();
             busy.reset();
             showBackupFailure();
@@ -118,7 +119,7 @@ bool BackupDB() {
         MsgBox(QStringLiteral("Your backup database is:  ") + shown(backup) + kCrLf + QStringLiteral("It contains ")
                    + kilobytesText(centiKilobytes(copied.written)) + QStringLiteral(" kilobytes.") + kCrLf + kCrLf
                    + QStringLiteral("Your attachments are contained in: ") + shown(folder) + kCrLf
-                   + QStringLiteral("There are ") + kilobytesText(centiKilobytes(folderCopy.second))
+                   + QStringLiteral("There are ") + kilobytesText(centiKilobytes(folderCopy.held))
                    + QStringLiteral(" kilobytes of attachments. "),
                vbOKOnly | vbInformation, QStringLiteral("Backup Database Information"));
         return true;
@@ -137,8 +138,8 @@ void SaveAttachments(const QString& vPath) {
         return;
     }
     try {
-        FileChange change(kBackup, folder);
-        const Swap files = change.add(folder, false);
+        FileChange change(kBackup, folder, QFileInfo(folder).absolutePath());
+        const FileChange::Entry files = change.add(folder, false);
         change.begin();
         stageBackupFolder(folder, files.staged);
         change.swap();

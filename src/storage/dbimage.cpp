@@ -31,14 +31,15 @@ long numberForSqlite(int rc) {
     }
 }
 
-qint64 pageSizeOf(sqlite3* db) {
+qint64 pragmaNumber(sqlite3* db, const char* sql) {
     sqlite3_stmt* st = nullptr;
-    qint64 size = 0;
-    if (sqlite3_prepare_v2(db, "PRAGMA page_size", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
-        size = sqlite3_column_int64(st, 0);
+    qint64 value = -1;
+    if (sqlite3_prepare_v2(db, sql, -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW) value = sqlite3_column_int64(st, 0);
     sqlite3_finalize(st);
-    return size;
+    return value;
 }
+
+qint64 pageSizeOf(sqlite3* db) { return pragmaNumber(db, "PRAGMA page_size"); }
 
 // A copy of a database's pages, or the reason its source could not be read.
 struct PageCopy {
@@ -110,20 +111,46 @@ FileStamp stampOf(const QString& path) {
     return {std::filesystem::file_size(fsPath(path), ec), std::filesystem::last_write_time(fsPath(path), ec)};
 }
 
-// A source with a hot journal beside it (a program writing it ended in the middle of a change) is read
-// as SQLite reads it: the file and its journal are copied under the staged name and opening the copy
-// rolls the unfinished change back. The source itself is only read; false when it changed meanwhile.
-bool copyRollingBack(const QString& source, const QString& staged, const QString& name) {
-    const QString journal = source + QStringLiteral("-journal");
-    const FileStamp file = stampOf(source), log = stampOf(journal);
+bool inWalMode(sqlite3* db) {
+    sqlite3_stmt* st = nullptr;
+    bool wal = false;
+    if (sqlite3_prepare_v2(db, "PRAGMA journal_mode", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+        wal = QByteArray(reinterpret_cast<const char*>(sqlite3_column_text(st, 0))).toLower() == "wal";
+    sqlite3_finalize(st);
+    return wal;
+}
+
+// A database file cut short reads as if its missing bytes were zeros, which may pass every other check:
+// its length must be what its pages take (while a write-ahead log holds pages, at least whole pages).
+// Asked within a read transaction of `db` on `file`, so that nothing changes the file meanwhile.
+void checkLength(sqlite3* db, const QString& file, const QString& name) {
+    const qint64 pageSize = pageSizeOf(db), pages = pragmaNumber(db, "PRAGMA page_count");
+    const qint64 length = QFileInfo(file).size();
+    const bool whole = pageSize > 0 && (inWalMode(db) ? length % pageSize == 0 : length == pages * pageSize);
+    if (!whole)
+        throw AppError(err::DatabaseFailure, QStringLiteral("'%1' is damaged: its length, %2 bytes, does not fit its pages; it may "
+                                                            "have been cut short.").arg(name).arg(length));
+}
+
+// A source that SQLite cannot read in place is read from a copy, as SQLite would read it: with a hot
+// journal beside it (a program writing it ended in the middle of a change), opening the copy rolls the
+// unfinished change back; kept with a write-ahead log on media that cannot be written and without the
+// index SQLite keeps beside such a log, the copy can be given one. The file and its `log` are copied
+// under the staged name. The source itself is only read; false when it changed meanwhile.
+bool copyWithLog(const QString& source, const QString& staged, const QString& name, const QString& log) {
+    const FileStamp file = stampOf(source), logStamp = stampOf(source + log);
     copyFile(source, staged, false);
-    copyFile(journal, staged + QStringLiteral("-journal"), false);
-    if (stampOf(source) != file || stampOf(journal) != log) return false;
+    copyFile(source + log, staged + log, false);
+    if (stampOf(source) != file || stampOf(source + log) != logStamp) return false;
     sqlite3* db = nullptr;
+    auto closeDb = qScopeGuard([&] { sqlite3_close_v2(db); });
     int rc = sqlite3_open_v2(staged.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
-    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
-    const int closed = sqlite3_close(db);
-    if (rc == SQLITE_OK) rc = closed;
+    if (rc == SQLITE_OK) rc = sqlite3_exec(db, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) throw refusal(rc, name);
+    checkLength(db, staged, name);
+    rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    if (rc == SQLITE_OK) rc = sqlite3_close(db);
+    db = nullptr;
     if (rc != SQLITE_OK) throw refusal(rc, name);
     return true;
 }
@@ -152,8 +179,7 @@ void checkWhole(const QString& staged, const QString& name) {
 
 }  // namespace
 
-// Writes a checked copy of the database `source` to `staged` (see copyPages) and syncs it: the copy is
-// checked whole, must be a household database and is brought to the program's schema. `like` lends it
+// Writes a checked copy of the database `source` to `staged` (see copyPages): the copy is checked whole, must be a household database and is brought to the program's schema. `like` lends it
 // its permissions. The source is only read.
 StagedDatabase stageDatabase(const QString& source, const QString& staged, const QString& like) {
     const QString name = shown(source);
@@ -161,18 +187,31 @@ StagedDatabase stageDatabase(const QString& source, const QString& staged, const
     PageCopy copy;
     copy.refused = sqlite3_open_v2(source.toUtf8().constData(), &src, SQLITE_OPEN_READONLY, nullptr);
     if (copy.refused == SQLITE_OK) {
+        sqlite3_extended_result_codes(src, 1);
         sqlite3_busy_timeout(src, 2000);
-        try {
-            copy = copyPages(src, staged, QStringLiteral("The copy of %1 could not be written").arg(name));
-        } catch (...) {
-            sqlite3_close_v2(src);
-            throw;
+        // One read transaction for the check of the file's length and for the copy: what was measured is
+        // what is copied.
+        copy.refused = sqlite3_exec(src, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+        if (copy.refused == SQLITE_OK) {
+            try {
+                checkLength(src, source, name);
+                copy = copyPages(src, staged, QStringLiteral("The copy of %1 could not be written").arg(name));
+            } catch (...) {
+                sqlite3_close_v2(src);
+                throw;
+            }
         }
     }
     sqlite3_close_v2(src);
-    if (copy.refused == SQLITE_READONLY_ROLLBACK) {
+    const int primary = copy.refused & 0xff;
+    const bool hotJournal = copy.refused == SQLITE_READONLY_ROLLBACK;
+    const bool logOnReadOnlyMedia =
+        !hotJournal && (primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY) && QFileInfo(source + QStringLiteral("-wal")).isFile();
+    if (hotJournal || logOnReadOnlyMedia) {
         removeDatabaseSet(staged);
-        copy.refused = copyRollingBack(source, staged, name) ? SQLITE_OK : SQLITE_BUSY;
+        copy.refused = copyWithLog(source, staged, name, hotJournal ? QStringLiteral("-journal") : QStringLiteral("-wal"))
+                           ? SQLITE_OK
+                           : SQLITE_BUSY;
         copy.bytes = QFileInfo(staged).size();
     }
     if (copy.refused != SQLITE_OK) throw refusal(copy.refused, name);
@@ -190,12 +229,11 @@ StagedDatabase stageDatabase(const QString& source, const QString& staged, const
         std::filesystem::permissions(fsPath(staged), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
                                      std::filesystem::perm_options::add, ec);
     }
-    syncFileAt(staged);
     return out;
 }
 
-// The open database copied to `staged` (see copyPages) and synced; the program's own unsaved change is
-// never in it.
+// The open database copied to `staged` (see copyPages), not yet synced; the program's own unsaved change
+// is never in it.
 StagedDatabase stageLiveDatabase(const QString& staged, const QString& backup) {
     if (QFileInfo(backup).isDir()) throw AppError(kPathFileAccess, QStringLiteral("'%1' is a folder.").arg(shown(backup)));
     Connection& live = Db();
@@ -214,7 +252,6 @@ StagedDatabase stageLiveDatabase(const QString& staged, const QString& backup) {
     });
     const PageCopy copy = copyPages(live.handle(), staged, what);
     if (copy.refused != SQLITE_OK) throw AppError(numberForSqlite(copy.refused), what + QStringLiteral(": ") + sqlite3_errstr(copy.refused));
-    syncFileAt(staged);
     return {copy.bytes, QFileInfo(staged).size()};
 }
 

@@ -14,12 +14,13 @@ struct StagedDatabase {
 // The size the open database has as a file written by the online backup: its pages.
 qint64 databaseBytes();
 
-// Writes a checked copy of the database `source` to `staged` and syncs it: the copy is checked whole,
-// must be a household database and is brought to the program's schema. `like` lends it its
+// Writes a checked copy of the database `source` to `staged` (the change syncs it with the rest): the copy
+// is checked whole, must be a household database and is brought to the program's schema. `like` lends it its
 // permissions. The source is only read.
 StagedDatabase stageDatabase(const QString& source, const QString& staged, const QString& like);
 
-// The open database copied to `staged` and synced; the program's own unsaved change is never in it.
+// The open database copied to `staged`, not yet synced (a backup syncs its whole set at once); the
+// program's own unsaved change is never in it.
 StagedDatabase stageLiveDatabase(const QString& staged, const QString& backup);
 
 }  // namespace kv::files

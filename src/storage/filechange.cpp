@@ -1,11 +1,14 @@
 #include "storage/filechange.h"
 
+#include "core/globals.h"
+#include "platform/apperror.h"
 #include "storage/dbfiles.h"
 #include "storage/filecopy.h"
 #include "storage/paths.h"
+#include "storage/recovery.h"
 
+#include <QDir>
 #include <QFileInfo>
-#include <QSet>
 
 namespace kv::files {
 
@@ -26,15 +29,16 @@ void stepDone() {
     }
 }
 
-FileChange::FileChange(const QString& kind, const QString& source) {
-    m_lock.lock();
+FileChange::FileChange(const QString& kind, const QString& source, const QString& folder) {
+    m_lock.require();
     // A change an earlier failure could not undo is settled before another one begins.
-    if (existsNoFollow(journalPath())) {
-        settle(readJournal());
-        removeJournal();
-    }
+    if (!settleLeftChanges())
+        throw AppError(kPathFileAccess, QStringLiteral("An unfinished change of the household's files could not be settled.  "
+                                                       "Nothing was changed."));
     m_journal.kind = kind;
     m_journal.source = source;
+    m_journal.folder = folder.isEmpty() ? QString() : folderForJournal(folder);
+    m_journal.tag = newTag();
 }
 
 FileChange::~FileChange() {
@@ -46,45 +50,68 @@ FileChange::~FileChange() {
     undo();
 }
 
-Swap FileChange::add(const QString& target, bool database, const QString& keepAs) {
-    Swap s;
-    s.target = target;
-    s.database = database;
-    s.had = existsNoFollow(target);
-    s.staged = freeName(target, kNewTag);
-    s.aside = keepAs.isEmpty() ? freeName(target, kOldTag) : keepAs;
-    s.keep = !keepAs.isEmpty();
-    m_journal.swaps.push_back(s);
-    return s;
+FileChange::Entry FileChange::add(const QString& target, bool database, bool keep) {
+    const QFileInfo fi(target);
+    if (QDir::cleanPath(fi.absolutePath()) != QDir::cleanPath(m_journal.place()))
+        throw AppError(kPathFileAccess, QStringLiteral("'%1' lies outside the folder being changed.").arg(shown(target)));
+    m_journal.swaps.push_back(Swap{fi.fileName(), database, existsNoFollow(target), keep});
+    // A tag whose names are all free, for every entry.
+    for (bool used = true; used;) {
+        used = false;
+        for (const Swap& s : m_journal.swaps)
+            for (const QString& sib : kDbSiblings)
+                used = used || existsNoFollow(m_journal.staged(s) + sib) || existsNoFollow(m_journal.aside(s) + sib);
+        if (used) m_journal.tag = newTag();
+    }
+    return {m_journal.target(m_journal.swaps.back()), m_journal.staged(m_journal.swaps.back())};
 }
 
 void FileChange::begin() {
-    writeJournal(m_journal);
+    // Synced with everything staged, before the first entry is replaced (swap).
+    writeJournal(m_journal, journalPath(), false);
     m_begun = true;
+    // Where nothing stands, an empty placeholder under the set-aside name marks the entry as the change's.
+    for (const Swap& s : m_journal.swaps) {
+        if (s.had) continue;
+        const QString aside = m_journal.aside(s);
+        if (s.database) {
+            QFile f(aside);
+            if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+                throwFileError(f, errno, QStringLiteral("'%1' could not be created").arg(shown(aside)));
+        } else {
+            makeFolder(aside);
+        }
+    }
     stepDone();
 }
 
 void FileChange::swap() {
-    QSet<QString> folders;
+    // Nothing replaces an entry before the journal, the placeholders and every staged version are on the
+    // disk: one sync for each file system they are on.
+    QStringList written{journalPath()};
+    for (const Swap& s : m_journal.swaps) written << m_journal.staged(s);
+    syncAll(written);
+    syncFolder(ProgramFolder());
+    syncFolder(m_journal.place());
     for (const Swap& s : m_journal.swaps) {
-        folders.insert(QFileInfo(s.target).absolutePath());
-        if (existsNoFollow(s.target)) {
-            if (s.database) moveDatabaseSet(s.target, s.aside);
-            else renameOrThrow(s.target, s.aside);
+        const QString target = m_journal.target(s), staged = m_journal.staged(s), aside = m_journal.aside(s);
+        if (existsNoFollow(target)) {
+            if (s.database) moveDatabaseSet(target, aside);
+            else renameOrThrow(target, aside);
             stepDone();
         }
-        if (existsNoFollow(s.staged)) {
-            renameOrThrow(s.staged, s.target);
+        if (existsNoFollow(staged)) {
+            renameOrThrow(staged, target);
             stepDone();
         }
     }
-    for (const QString& f : folders) syncFolder(f);
+    syncFolder(m_journal.place());
 }
 
 void FileChange::commit() {
     m_journal.committed = true;
     try {
-        writeJournal(m_journal);
+        writeJournal(m_journal, journalPath());
     } catch (...) {
         // The journal on the disk still says the change is to be undone, and so it is.
         m_journal.committed = false;
@@ -94,11 +121,14 @@ void FileChange::commit() {
 }
 
 void FileChange::finish() {
+    // One entry at a time, so a test can stop between them.
     for (const Swap& s : m_journal.swaps) {
-        finishSwap(s);
+        Journal one = m_journal;
+        one.swaps = {s};
+        settle(one, false);
         stepDone();
     }
-    removeJournal();
+    removeJournal(journalPath());
     m_begun = false;
 }
 
@@ -107,7 +137,7 @@ void FileChange::undo() noexcept {
     m_begun = false;
     try {
         settle(m_journal);
-        removeJournal();
+        removeJournal(journalPath());
     } catch (...) {
     }
 }

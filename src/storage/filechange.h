@@ -1,5 +1,5 @@
 #pragma once
-#include "storage/fileslock.h"
+#include "storage/householdlock.h"
 #include "storage/journal.h"
 
 #include <QString>
@@ -14,15 +14,21 @@ void stepDone();
 // itself on a failure or at the next start-up after a kill.
 class FileChange {
 public:
-    FileChange(const QString& kind, const QString& source);
+    // Takes the household's lock and settles whatever an earlier change left. `folder` is where the
+    // change works: the household (empty), or the folder of a backup set.
+    FileChange(const QString& kind, const QString& source, const QString& folder = QString());
     ~FileChange();
     FileChange(const FileChange&) = delete;
     FileChange& operator=(const FileChange&) = delete;
 
-    // Names the staged and the set-aside version of `target`; with `keepAs` the old version stays there.
-    Swap add(const QString& target, bool database, const QString& keepAs = QString());
+    struct Entry {
+        QString target, staged;
+    };
+    // Names an entry of the change's folder that the change replaces, and where its new version is to
+    // be written. With `keep` its old version is kept once the change is done.
+    Entry add(const QString& target, bool database, bool keep = false);
     void begin();
-    // Every target goes aside and its staged version, when one was made, takes its place.
+    // Every entry goes aside and its staged version, when one was made, takes its place.
     void swap();
     // From here on the change is completed, never undone.
     void commit();
@@ -31,7 +37,7 @@ public:
     void undo() noexcept;
 
 private:
-    FilesLock m_lock;
+    HouseholdLock m_lock;
     Journal m_journal;
     bool m_begun = false;
 };

@@ -5,6 +5,7 @@
 #include "storage/paths.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
@@ -13,6 +14,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #endif
 
@@ -52,13 +54,6 @@ void syncFile(QFile& f, const QString& what) {
     Q_UNUSED(f);
     Q_UNUSED(what);
 #endif
-}
-
-void syncFileAt(const QString& path) {
-    QFile f(path);
-    const QString what = QStringLiteral("'%1' could not be written to the disk").arg(shown(path));
-    if (!f.open(QIODevice::ReadOnly)) throwFileError(f, errno, what);
-    syncFile(f, what);
 }
 
 // Best effort: makes the renames in a folder durable.
@@ -102,6 +97,22 @@ void syncTree(const QString& path) {
 #endif
 }
 
+void syncAll(const QStringList& paths) {
+#if defined(Q_OS_LINUX)
+    // syncfs writes a whole file system: one call for each file system the paths are on.
+    QList<dev_t> synced;
+    for (const QString& p : paths) {
+        struct stat st {};
+        if (::lstat(QFile::encodeName(p).constData(), &st) != 0 || synced.contains(st.st_dev)) continue;
+        syncTree(p);
+        synced << st.st_dev;
+    }
+#else
+    for (const QString& p : paths)
+        if (existsNoFollow(p)) syncTree(p);
+#endif
+}
+
 // Removes a file or a folder with everything below it, read-only entries included; symbolic links are
 // removed, never followed. Best effort: what cannot be removed stays. Only folders are made writable:
 // a file's own mode does not keep it from going, and a file may have a second name (a hard link in a
@@ -137,37 +148,107 @@ void copyMode(const QString& from, const QString& to) {
                        QString::fromLocal8Bit(ec.message().c_str()));
 }
 
-// Copies a file's bytes to a new file, which keeps the read-only mark when asked; returns the bytes
-// copied. A copy that fails is removed.
-qint64 copyFile(const QString& from, const QString& to, bool keepPermissions) {
+#ifdef Q_OS_UNIX
+namespace {
+
+// Closes a descriptor when it goes.
+struct Fd {
+    int fd = -1;
+    ~Fd() {
+        if (fd >= 0) ::close(fd);
+    }
+};
+
+// Writes all of `n` bytes; false with errno set when the disk refuses.
+bool writeAll(int fd, const char* data, ssize_t n) {
+    while (n > 0) {
+        const ssize_t w = ::write(fd, data, static_cast<size_t>(n));
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        data += w;
+        n -= w;
+    }
+    return true;
+}
+
+// The bytes of `in` appended to `out` in user space; -1 with errno on a failure.
+qint64 copyBytes(int in, int out) {
+    // One buffer for every file: a backup copies thousands of small attachments.
+    static QByteArray buffer(1 << 20, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        const ssize_t n = ::read(in, buffer.data(), static_cast<size_t>(buffer.size()));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return -1;
+        if (n == 0) return total;
+        if (!writeAll(out, buffer.constData(), n)) return -1;
+        total += n;
+    }
+}
+
+// The bytes of `in` copied to `out`, inside the system where it can (no trip through this program's
+// memory), else through a buffer; -1 with errno on a failure.
+qint64 copyContent(int in, int out) {
+#ifdef Q_OS_LINUX
+    qint64 total = 0;
+    for (;;) {
+        const ssize_t n = ::copy_file_range(in, nullptr, out, nullptr, 1 << 30, 0);
+        if (n > 0) {
+            total += n;
+            continue;
+        }
+        if (n == 0) return total;
+        if (errno == EINTR) continue;
+        // This system or file system cannot: the plain way.
+        if (total == 0 && (errno == EXDEV || errno == ENOSYS || errno == EOPNOTSUPP || errno == EINVAL || errno == EBADF))
+            return copyBytes(in, out);
+        return -1;
+    }
+#else
+    return copyBytes(in, out);
+#endif
+}
+
+}  // namespace
+
+CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions) {
+    const QString what = QStringLiteral("'%1' could not be copied").arg(shown(from));
+    Fd in{::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC)};
+    // A file listed a moment ago that is gone now was removed meanwhile.
+    if (in.fd < 0 && errno == ENOENT) throwFileError(ENOENT, what, QStringLiteral("it is no longer there"));
+    if (in.fd < 0) throwErrno(errno, what);
+    struct stat source {};
+    if (::fstat(in.fd, &source) != 0) throwErrno(errno, what);
+    Fd out{::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)};
+    if (out.fd < 0) throwErrno(errno, what);
+    CopyTotals totals;
+    int code = 0;
+    struct stat copy {};
+    totals.read = copyContent(in.fd, out.fd);
+    if (totals.read < 0) code = errno;
+    else if (keepPermissions && ::fchmod(out.fd, source.st_mode & 07777) != 0) code = errno;
+    else if (::fstat(out.fd, &copy) != 0) code = errno;
+    totals.held = copy.st_size;
+    if (code == 0 && ::close(out.fd) != 0) code = errno;
+    out.fd = -1;
+    if (code != 0) {
+        ::unlink(QFile::encodeName(to).constData());
+        throwErrno(code, what);
+    }
+    return totals;
+}
+#else
+CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions) {
     const QString what = QStringLiteral("'%1' could not be copied").arg(shown(from));
     QFile in(from);
-    if (!in.open(QIODevice::ReadOnly)) {
-        const int code = errno;
-        throwFileError(in, code, what);
-    }
+    if (!in.open(QIODevice::ReadOnly)) throwFileError(in, errno, what);
     QFile out(to);
-    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) {
-        const int code = errno;
-        throwFileError(out, code, what);
-    }
-    qint64 total = 0;
+    if (!out.open(QIODevice::WriteOnly | QIODevice::NewOnly | QIODevice::Unbuffered)) throwFileError(out, errno, what);
+    CopyTotals totals;
     try {
-        // One buffer for every file: a backup copies thousands of small attachments.
         static QByteArray buffer(1 << 20, Qt::Uninitialized);
-        for (;;) {
-            const qint64 n = in.read(buffer.data(), buffer.size());
-            if (n < 0) {
-                const int code = errno;
-                throwFileError(in, code, what);
-            }
-            if (n == 0) break;
-            if (out.write(buffer.constData(), n) != n) {
-                const int code = errno;
-                throwFileError(out, code, what);
-            }
-            total += n;
-        }
+        for (qint64 n; (n = in.read(buffer.data(), buffer.size())) != 0; totals.read += n)
+            if (n < 0 || out.write(buffer.constData(), n) != n) throwFileError(n < 0 ? in : out, errno, what);
         out.close();
         if (keepPermissions) copyMode(from, to);
     } catch (...) {
@@ -175,8 +256,10 @@ qint64 copyFile(const QString& from, const QString& to, bool keepPermissions) {
         removeTree(to);
         throw;
     }
-    return total;
+    totals.held = QFileInfo(to).size();
+    return totals;
 }
+#endif
 
 QFileInfoList filesIn(const QString& dir) {
     return QDir(dir).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
@@ -186,20 +269,25 @@ void makeFolder(const QString& path) {
     if (!QDir().mkdir(path)) throwErrno(errno, QStringLiteral("'%1' could not be created").arg(shown(path)));
 }
 
-// Copies a folder with everything below it into the existing folder `to`, for a backup set; returns the
-// bytes copied.
-qint64 copyTree(const QString& from, const QString& to) {
-    qint64 total = 0;
-    for (const QFileInfo& fi : QDir(from).entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name)) {
+// Copies a folder with everything below it into the existing folder `to`, for a backup set.
+CopyTotals copyTree(const QString& from, const QString& to) {
+    CopyTotals totals;
+    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+    while (it.hasNext()) {
+        it.next();
+        const QFileInfo fi = it.fileInfo();
         const QString target = to + QLatin1Char('/') + fi.fileName();
+        CopyTotals one;
         if (fi.isDir() && !fi.isSymLink()) {
             makeFolder(target);
-            total += copyTree(fi.filePath(), target);
+            one = copyTree(fi.filePath(), target);
         } else if (fi.isFile()) {
-            total += copyFile(fi.filePath(), target, true);
+            one = copyFile(fi.filePath(), target, true);
         }
+        totals.read += one.read;
+        totals.held += one.held;
     }
-    return total;
+    return totals;
 }
 
 // Puts `from` with everything below it at `to`: files as second names of the same data where the disk

@@ -20,22 +20,31 @@ long numberForErrno(int code);
 
 // Forces the file's data to the disk, so a rename that follows never leaves an empty file after a crash.
 void syncFile(QFile& f, const QString& what);
-void syncFileAt(const QString& path);
 // Best effort: makes the renames in a folder durable.
 void syncFolder(const QString& dir) noexcept;
 // Forces everything written below `path` to the disk.
 void syncTree(const QString& path);
+// Forces everything written at each of `paths` that exists to the disk, once for paths that share a
+// file system where the system syncs a file system whole.
+void syncAll(const QStringList& paths);
 
 // Removes a file or a folder with everything below it; links are removed, never followed.
 void removeTree(const QString& path) noexcept;
 // Gives `to` the permissions of `from`, when `from` exists.
 void copyMode(const QString& from, const QString& to);
-// Copies a file's bytes to a new file; returns the bytes copied. A copy that fails is removed.
-qint64 copyFile(const QString& from, const QString& to, bool keepPermissions);
+// What a copy read and what the copies it made hold.
+struct CopyTotals {
+    qint64 read = 0;
+    qint64 held = 0;
+};
+// Copies a file's bytes to a new file, which keeps the source's permissions when asked. A copy that
+// fails is removed; a source that vanished since it was listed is named as such.
+CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions);
 QFileInfoList filesIn(const QString& dir);
 void makeFolder(const QString& path);
-// Copies a folder with everything below it into the existing folder `to`; returns the bytes copied.
-qint64 copyTree(const QString& from, const QString& to);
+// Copies a folder with everything below it into the existing folder `to`: files (also through links)
+// and folders, not links to folders.
+CopyTotals copyTree(const QString& from, const QString& to);
 // Puts `from` with everything below it at `to`, as second names of the same files where the disk allows.
 void linkTree(const QString& from, const QString& to);
 void renameOrThrow(const QString& from, const QString& to);

@@ -82,7 +82,6 @@ void stageAttachments(const QString& from, const QString& staged, const QString&
         }
         copyMode(current, staged);
     }
-    syncTree(staged);
 }
 
 // Stages the new household, closes the other windows and the database, swaps the files and opens the
@@ -123,7 +122,8 @@ FileDialogRequest databaseDialog(bool save) {
     r.save = save;
     r.filter = kFilter;
     r.filterIndex = 1;
-    r.initialDir = ProgramFolder();
+    // The household's "Backup" folder, or the household itself when that folder has gone.
+    r.initialDir = QFileInfo(ProgramPath(kBackupFolder)).isDir() ? ProgramPath(kBackupFolder) : ProgramFolder();
     return r;
 }
 

@@ -27,6 +27,8 @@ void showUnsafeFolder(const QString& folder);
 void showFileDoesNotExist(const QString& path);
 QString restoreQuestion();
 
+// The database dialog of a restore or a backup: it starts in the household's "Backup" folder (the
+// household when that folder has gone).
 FileDialogRequest databaseDialog(bool save);
 // The path chosen in a dialog; empty when none was chosen.
 QString chosenPath(const FileDialogResult& r);

@@ -28,7 +28,7 @@ bool NewDB() {
                    + QStringLiteral("NOTE also that you must clear your password if you have set one on your current "
                                     "database before you start this new database.  If you do not clear your password you "
                                     "will be locked out of your new database.  Do you still want to continue?"),
-               vbYesNo, QStringLiteral("Fresh Start Confirmation"))
+               vbYesNo | vbDefaultButton2, QStringLiteral("Fresh Start Confirmation"))
         != vbYes) {
         MsgBox(QStringLiteral("No changes were made to your existing database.  It is recommended that you backup your "
                               "existing database by using the Backup function before starting fresh unless you know that "
@@ -45,8 +45,8 @@ bool NewDB() {
             return false;
         }
         FileChange change(kFreshStart, templ);
-        const Swap db = change.add(ProgramPath(kDbName), true);
-        const Swap files = change.add(ProgramPath(kAttachments), false);
+        const FileChange::Entry db = change.add(ProgramPath(kDbName), true);
+        const FileChange::Entry files = change.add(ProgramPath(kAttachments), false);
         change.begin();
         replaceHousehold(change, [&] {
             stageDatabase(templ, db.staged, db.target);

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 
 namespace kv::files {
 
@@ -17,15 +18,38 @@ bool existsNoFollow(const QString& path) {
     return std::filesystem::exists(std::filesystem::symlink_status(fsPath(path), ec));
 }
 
-// A name beside `base` that nothing uses yet: base + tag + random letters.
-QString freeName(const QString& base, const QString& tag) {
-    for (;;) {
-        const QString name = base + tag + QString::number(QRandomGenerator::global()->generate(), 36);
-        bool used = false;
-        for (const QString& s : kDbSiblings) used = used || existsNoFollow(name + s);
-        if (!used) return name;
-    }
+bool isPlainName(const QString& name) {
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(QLatin1Char('/'))
+        && !name.contains(QLatin1Char('\\')) && !name.contains(QChar());
 }
+
+namespace {
+
+constexpr int kTagLength = 13;
+
+const QRegularExpression& stagingPattern() {
+    static const QRegularExpression re(QStringLiteral("\\.(new|old)-[0-9a-z]{13}(-journal|-wal|-shm)?$"));
+    return re;
+}
+
+}  // namespace
+
+QString newTag() {
+    // 64 random bits in base 36 fill 13 places.
+    return QString::number(QRandomGenerator::global()->generate64(), 36).rightJustified(kTagLength, QLatin1Char('0'));
+}
+
+bool isTag(const QString& text) {
+    if (text.size() != kTagLength) return false;
+    for (QChar c : text)
+        if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')))) return false;
+    return true;
+}
+
+QString stagedName(const QString& path, const QString& tag) { return path + kNewTag + tag; }
+QString asideName(const QString& path, const QString& tag) { return path + kOldTag + tag; }
+
+bool isStagingName(const QString& name) { return stagingPattern().match(name).hasMatch(); }
 
 #ifdef Q_OS_WIN
 constexpr Qt::CaseSensitivity kPathCase = Qt::CaseInsensitive;
@@ -56,9 +80,21 @@ bool unsafeBackupFolder(const QString& folder) {
 }
 
 bool protectedFile(const QString& path) {
-    for (const QString& p : {gsDbPath, ProgramPath(kDbName), ProgramPath(kTemplateName), ProgramPath(QStringLiteral("SplashDef.txt")),
-                             InstallPath(kTemplateName), InstallPath(QStringLiteral("SplashDef.txt"))})
+    for (const QString& p : {gsDbPath, ProgramPath(kDbName), ProgramPath(kTemplateName), ProgramPath(kSplashDefName),
+                             InstallPath(kTemplateName), InstallPath(kSplashDefName)})
         if (!p.isEmpty() && samePath(path, p)) return true;
+    const QString name = QFileInfo(path).fileName();
+    // SQLite would take a file named like a database's journal for one, and a change's tagged names are
+    // removed when it ends.
+    for (const QString& s : kDbSiblings.mid(1))
+        if (name.endsWith(s)) return true;
+    if (isStagingName(name)) return true;
+    // Beside the household's database: its journal, its lock and whatever else bears its name.
+    if (samePath(QFileInfo(path).absolutePath(), ProgramFolder())) {
+        for (const QString& own : {kDbName, kTemplateName})
+            if (name.startsWith(own + QLatin1Char('.')) || name.startsWith(own + QLatin1Char('-'))) return true;
+        if (name.startsWith(kUnusablePrefix)) return true;
+    }
     return false;
 }
 

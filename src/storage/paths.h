@@ -3,12 +3,18 @@
 #include <QStringList>
 #include <filesystem>
 
-// The names of the household's files and the rules for the paths the file code may write.
+// The names of the household's files and the rules for the paths the file code may write. Every flow
+// and the start-up recovery take their names from here: a change of files touches only the names below,
+// inside the household or the one folder of a backup set.
 namespace kv::files {
 
 inline const QString kDbName = QStringLiteral("Kinvault.mdb");
 inline const QString kTemplateName = QStringLiteral("Kinvault_Empty.mdb");
 inline const QString kAttachments = QStringLiteral("Attachments");
+inline const QString kBackupFolder = QStringLiteral("Backup");
+inline const QString kSplashDefName = QStringLiteral("SplashDef.txt");
+// The start-up restore keeps a database that would not open under this name and a time.
+inline const QString kUnusablePrefix = QStringLiteral("Kinvault-unusable-");
 inline const QString kNewTag = QStringLiteral(".new-");
 inline const QString kOldTag = QStringLiteral(".old-");
 // The files SQLite may keep beside a database; they travel with it.
@@ -19,8 +25,17 @@ std::filesystem::path fsPath(const QString& p);
 QString shown(const QString& path);
 
 bool existsNoFollow(const QString& path);
-// A name beside `base` that nothing uses yet: base + tag + random letters.
-QString freeName(const QString& base, const QString& tag);
+// A name of one entry in a folder: no separator, not "." or "..".
+bool isPlainName(const QString& name);
+
+// The tag a change gives its staged and set-aside names: 13 letters and digits, random. Names carrying
+// a tag of this exact form are the only ones the start-up cleaning removes.
+QString newTag();
+bool isTag(const QString& text);
+QString stagedName(const QString& path, const QString& tag);
+QString asideName(const QString& path, const QString& tag);
+// True when `name` ends in a staging or set-aside tag (with a database's sibling ending after it).
+bool isStagingName(const QString& name);
 
 // The path with every link resolved, also for a file or folder that does not exist yet.
 QString resolvedPath(const QString& path);
@@ -29,7 +44,9 @@ bool samePath(const QString& a, const QString& b);
 bool within(const QString& path, const QString& folder);
 // A backup set folder is deleted and rewritten: never the program's attachments, the program or above.
 bool unsafeBackupFolder(const QString& folder);
-// The open database, the template and "SplashDef.txt", which no backup may replace.
+// Files no backup may replace: the open database and the program's files beside it (its journal, lock
+// and staged names included), the template, "SplashDef.txt", and anywhere the names SQLite or a change
+// of files keep beside a database.
 bool protectedFile(const QString& path);
 
 }  // namespace kv::files

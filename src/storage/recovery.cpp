@@ -1,35 +1,35 @@
-#include "storage/dbfiles.h"
+#include "storage/recovery.h"
 
 #include "core/globals.h"
-#include "core/shared.h"
 #include "platform/apperror.h"
 #include "platform/services.h"
-#include "storage/filechange.h"
+#include "storage/dbfiles.h"
 #include "storage/filecopy.h"
 #include "storage/flowparts.h"
+#include "storage/householdlock.h"
 #include "storage/journal.h"
 #include "storage/paths.h"
 
+#include <QDateTime>
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <filesystem>
 
-namespace kv {
-
-using namespace files;
+namespace kv::files {
 
 namespace {
 
-// Tells the person, after a start-up settled a change, which household or backup set is there now.
+// Tells the person, after a change left unfinished was settled, which household or backup set is there now.
 void reportSettled(const Journal& j) {
-    if (j.swaps.empty()) return;
     const Swap& first = j.swaps.front();
     if (j.kind == kBackup) {
         if (j.committed)
-            MsgBox(QStringLiteral("Your backup database is:  ") + shown(first.target) + kCrLf
+            MsgBox(QStringLiteral("Your backup database is:  ") + shown(j.target(first)) + kCrLf
                        + QStringLiteral("It was written completely before the program ended."),
                    vbOKOnly | vbInformation, QStringLiteral("Backup Database Information"));
         else
-            MsgBox(QStringLiteral("The backup to ") + shown(first.target)
+            MsgBox(QStringLiteral("The backup to ") + shown(j.target(first))
                        + (first.had ? QStringLiteral(" did not finish.  The backup that was there before it is kept as it was.")
                                     : QStringLiteral(" did not finish.  No data was saved.")),
                    vbOKOnly | vbInformation, QStringLiteral("No Backup"));
@@ -55,12 +55,84 @@ void reportSettled(const Journal& j) {
            j.kind == kFreshStart ? QStringLiteral("No Changes Made") : QStringLiteral("Database Not Restored"));
 }
 
-// Staging files that no journal names: from a copy killed before the journal was written, or from an
-// older version of the program. Set-aside versions (".old-") are never removed here: without a journal
-// nothing tells whether one is the only copy of a household.
+// A backup's folder is there when the folder is and holds one of the change's own names: an empty folder
+// where a removed disk was mounted is not the backup's.
+bool placeIsThere(const Journal& j) {
+    if (j.kind != kBackup) return true;
+    if (!QFileInfo(j.place()).isDir()) return false;
+    for (const Swap& s : j.swaps)
+        if (existsNoFollow(j.target(s)) || existsNoFollow(j.staged(s)) || existsNoFollow(j.aside(s))) return true;
+    return false;
+}
+
+// Says what stands where while a backup's folder cannot be found, and what happens when it is back.
+void reportAbsent(const Journal& j) {
+    const Swap& first = j.swaps.front();
+    const QString backup = shown(j.target(first)), folder = shown(j.place());
+    QString text;
+    if (j.committed) {
+        text = QStringLiteral("Your backup database is:  ") + backup + kCrLf
+            + QStringLiteral("It was written completely before the program ended, but ") + folder
+            + QStringLiteral(" cannot be found now.  The earlier backup's files beside it (their names end in ") + kOldTag + j.tag
+            + QStringLiteral(") are removed when the program starts with that folder in place again.");
+    } else {
+        text = QStringLiteral("The backup to ") + backup + QStringLiteral(" did not finish, and ") + folder
+            + QStringLiteral(" cannot be found now (a disk that was removed?).  Nothing there was changed.  Until it is back, ")
+            + backup + QStringLiteral(" may be an unfinished copy");
+        text += first.had ? QStringLiteral(" and the backup that was there before it may be named ") + shown(j.aside(first))
+                                + QStringLiteral(".  When the program starts with that folder in place again, the earlier backup is put "
+                                                 "back under its own name.")
+                          : QStringLiteral(".  When the program starts with that folder in place again, the unfinished copy is "
+                                           "removed.");
+    }
+    MsgBox(text, vbOKOnly | vbInformation, QStringLiteral("Backup Folder Not Found"));
+}
+
+// A journal that fails a check is followed in nothing: it is renamed, never removed, and the person told.
+// False when it could not be renamed.
+bool setAside(const QString& path, const QString& why) {
+    const QString base = path + QStringLiteral(".unread-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
+    QString aside = base;
+    for (int n = 2; existsNoFollow(aside); ++n) aside = base + QStringLiteral("-%1").arg(n);
+    std::error_code ec;
+    std::filesystem::rename(fsPath(path), fsPath(aside), ec);
+    syncFolder(QFileInfo(path).absolutePath());
+    QString text = QStringLiteral("The program found a record of an unfinished change of its files, ") + shown(path)
+        + QStringLiteral(", that it cannot follow: ") + why + QStringLiteral(".  Nothing was changed.");
+    text += ec ? QStringLiteral("  The record could not be set aside (") + QString::fromLocal8Bit(ec.message().c_str())
+                     + QStringLiteral(") and is left as it is.")
+               : QStringLiteral("  The record was kept as ") + shown(aside) + QLatin1Char('.');
+    MsgBox(text, vbOKOnly | vbExclamation, QStringLiteral("Change Record Set Aside"));
+    return !ec;
+}
+
+// Follows one journal; `current`: the household's journal of the change under way, else a backup's
+// journal waiting for its folder.
+void settleJournal(const QString& path, bool current) {
+    QString why;
+    const std::optional<Journal> j = readJournal(path, why);
+    if (!j) {
+        setAside(path, why);
+        return;
+    }
+    if (!placeIsThere(*j)) {
+        if (!current) return;   // told when it began to wait
+        renameOrThrow(path, pendingPath(j->tag));
+        syncFolder(ProgramFolder());
+        reportAbsent(*j);
+        return;
+    }
+    settle(*j);
+    removeJournal(path);
+    reportSettled(*j);
+}
+
+// Staging files that no journal names, with the program's exact tag: from a copy killed before the
+// journal was written, or from an older version. Set-aside versions (".old-") are never removed here:
+// without a journal nothing tells whether one is the only copy of a household.
 void removeLeftovers() noexcept {
-    static const QRegularExpression staging(QStringLiteral("^(.+)\\.new-[0-9a-z]+(-journal|-wal|-shm)?$"));
-    const QString backup = ProgramPath(QStringLiteral("Backup"));
+    static const QRegularExpression staging(QStringLiteral("^(.+)\\.new-[0-9a-z]{13}(-journal|-wal|-shm)?$"));
+    const QString backup = ProgramPath(kBackupFolder);
     for (const QString& dir : {ProgramFolder(), backup}) {
         for (const QFileInfo& fi : QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
             const QRegularExpressionMatch m = staging.match(fi.fileName());
@@ -68,22 +140,41 @@ void removeLeftovers() noexcept {
             if (dir == backup || m.captured(1) == kDbName || m.captured(1) == kAttachments) removeTree(fi.filePath());
         }
     }
-    removeTree(journalPath() + QStringLiteral(".tmp"));
+    const QFileInfo temporary(journalPath() + QStringLiteral(".tmp"));
+    if (temporary.isFile() && !temporary.isSymLink()) removeTree(temporary.filePath());
 }
 
 }  // namespace
 
+bool settleLeftChanges() {
+    if (existsNoFollow(journalPath())) settleJournal(journalPath(), true);
+    for (const QString& p : pendingPaths()) settleJournal(p, false);
+    return !existsNoFollow(journalPath());
+}
+
+}  // namespace kv::files
+
+namespace kv {
+
+using namespace files;
+
 void RecoverHouseholdFiles() {
-    FilesLock lock;
-    // Another copy of the program is at work (or nothing can be written here): its files stay as they are.
-    if (!lock.tryLock()) return;
-    try {
+    HouseholdLock lock;
+    if (!lock.held()) {
+        // Another copy of the program is at work, or the lock cannot be made here: the files stay as they
+        // are, and a change left unfinished waits for a later start.
         if (existsNoFollow(journalPath())) {
-            const Journal j = readJournal();
-            settle(j);
-            removeJournal();
-            reportSettled(j);
+            const QString why = lock.state() == HouseholdLock::State::HeldElsewhere
+                                    ? QStringLiteral("Another copy of the program is changing the household's files.")
+                                    : QStringLiteral("The household's lock, %1, cannot be made.").arg(shown(lock.path()));
+            MsgBox(why + QStringLiteral("  An unfinished change of those files was found and left as it is; it is settled at "
+                                        "a later start."),
+                   vbOKOnly | vbInformation, QStringLiteral("Unfinished Change Left Alone"));
         }
+        return;
+    }
+    try {
+        settleLeftChanges();
     } catch (const std::exception& e) {
         // The journal stays, and so does everything it names, for the next try.
         ShowErrorBox(e, QStringLiteral("Main Error"));

@@ -11,7 +11,6 @@
 #include "storage/flowparts.h"
 #include "storage/paths.h"
 
-#include <QDateTime>
 #include <QFileInfo>
 #include <optional>
 
@@ -19,26 +18,14 @@ namespace kv {
 
 using namespace files;
 
-namespace {
-
-// Where the start-up restore keeps the database that would not open: it may still hold what a repair
-// could save.
-QString unusableName() {
-    const QString base = ProgramPath(QStringLiteral("Kinvault-unusable-%1")
-                                         .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"))));
-    QString name = base + QStringLiteral(".mdb");
-    for (int n = 2; existsNoFollow(name); ++n) name = base + QStringLiteral("-%1.mdb").arg(n);
-    return name;
-}
-
-}  // namespace
-
 bool OpenDB() {
     if (!gbLoggedIn) {
         ShowNotLoggedInMsg();
         return false;
     }
-    if (MsgBox(restoreQuestion(), vbYesNo, QStringLiteral("Restore Database Confirmation")) != vbYes) return false;
+    // Enter answers No: one key must not replace the household.
+    if (MsgBox(restoreQuestion(), vbYesNo | vbDefaultButton2, QStringLiteral("Restore Database Confirmation")) != vbYes)
+        return false;
 
     FileDialogRequest request = databaseDialog(false);
     request.title = QStringLiteral("Database to Restore");
@@ -71,8 +58,8 @@ bool OpenDB() {
             return false;
         }
         FileChange change(kRestore, source);
-        const Swap db = change.add(ProgramPath(kDbName), true);
-        const Swap files = change.add(ProgramPath(kAttachments), false);
+        const FileChange::Entry db = change.add(ProgramPath(kDbName), true);
+        const FileChange::Entry files = change.add(ProgramPath(kAttachments), false);
         change.begin();
         replaceHousehold(change, [&] {
             staged = stageDatabase(source, db.staged, db.target);
@@ -98,7 +85,7 @@ bool OpenDB() {
 void CopyAttachments(const QString& sPath) {
     try {
         FileChange change(kRestore, sPath);
-        const Swap files = change.add(ProgramPath(kAttachments), false);
+        const FileChange::Entry files = change.add(ProgramPath(kAttachments), false);
         change.begin();
         stageAttachments(BackupSetFolder(sPath), files.staged, files.target);
         change.swap();
@@ -133,7 +120,7 @@ bool StartupRestore() {
     try {
         FileChange change(kStartupRestore, source);
         // The file that would not open may still hold what a repair could save: it is kept aside.
-        const Swap db = change.add(ProgramPath(kDbName), true, unusableName());
+        const FileChange::Entry db = change.add(ProgramPath(kDbName), true, true);
         change.begin();
         replaceHousehold(change, [&] {
             stageDatabase(source, db.staged, db.target);

@@ -2,30 +2,31 @@
 #include "core/globals.h"
 #include "core/password.h"
 #include "core/startup.h"
+#include "platform/apperror.h"
 #include "platform/convert.h"
 #include "platform/form.h"
-#include "support/programfolder.h"
+#include "storage/filecopy.h"
+#include "support/householdfiles.h"
 
-#include <QDirIterator>
 #include <QFile>
+#include <QApplication>
 #include <QLockFile>
+#include <QMessageBox>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <csignal>
 #include <functional>
 #include <memory>
 #include <sqlite3.h>
 #include <sys/resource.h>
 #include <unistd.h>
-#ifdef Q_OS_LINUX
-#include <linux/capability.h>
-#include <sys/syscall.h>
-#endif
 
 using namespace kv;
-using kvtest::TempProgramFolder;
+using namespace kvtest;
 
 namespace {
 
@@ -45,65 +46,6 @@ private:
     rlimit m_old{};
 };
 
-#ifdef Q_OS_LINUX
-// Root writes anywhere through its override of file modes; the test drops it from this thread meanwhile.
-bool setDacOverride(bool on) {
-    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
-    __user_cap_data_struct data[2]{};
-    if (syscall(SYS_capget, &header, data) != 0) return false;
-    if (on) data[0].effective |= 1u << CAP_DAC_OVERRIDE;
-    else data[0].effective &= ~(1u << CAP_DAC_OVERRIDE);
-    return syscall(SYS_capset, &header, data) == 0;
-}
-#else
-bool setDacOverride(bool) { return false; }
-#endif
-
-// A folder nothing can be written into while the object lives.
-class ReadOnlyFolder {
-public:
-    explicit ReadOnlyFolder(QString path) : m_path(std::move(path)) {
-        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser);
-        m_dropped = geteuid() == 0 && setDacOverride(false);
-    }
-    ~ReadOnlyFolder() {
-        if (m_dropped) setDacOverride(true);
-        QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser);
-    }
-    bool holds() const {
-        QFile probe(m_path + QStringLiteral("/probe"));
-        if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
-        probe.remove();
-        return false;
-    }
-
-private:
-    QString m_path;
-    bool m_dropped = false;
-};
-
-// Every entry below a folder: files with their bytes (read-only ones marked), folders with "/".
-QMap<QString, QByteArray> tree(const QString& root) {
-    QMap<QString, QByteArray> out;
-    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QString p = it.next();
-        const QFileInfo fi = it.fileInfo();
-        QString key = QDir(root).relativeFilePath(p);
-        if (fi.isSymLink()) {
-            out[key + QStringLiteral(" -> ") + fi.symLinkTarget()];
-        } else if (fi.isDir()) {
-            out[key + QLatin1Char('/')];
-        } else {
-            if (!(fi.permissions() & QFile::WriteOwner)) key += QStringLiteral(" (read-only)");
-            QFile f(p);
-            f.open(QIODevice::ReadOnly);
-            out[key] = f.readAll();
-        }
-    }
-    return out;
-}
-
 qint64 treeBytes(const QString& root) {
     qint64 n = 0;
     for (const QByteArray& b : tree(root)) n += b.size();
@@ -114,12 +56,6 @@ qint64 treeBytes(const QString& root) {
 QMap<QString, QVector<QVariantList>> allRows() {
     QMap<QString, QVector<QVariantList>> out;
     for (const QString& t : Db().tables()) out[t] = Db().rows(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QuoteName(t)));
-    return out;
-}
-
-QStringList members() {
-    QStringList out;
-    for (const QVariantList& r : Db().rows(QStringLiteral("SELECT LegalName FROM Person ORDER BY ID"))) out << r[0].toString();
     return out;
 }
 
@@ -137,43 +73,6 @@ Snapshot snapshot(const TempProgramFolder& pf) {
 }
 
 void addMember(const QString& name) { Db().execute(QStringLiteral("INSERT INTO Person (LegalName) VALUES (?)"), {name}); }
-
-void writeFile(const QString& path, const QByteArray& bytes, bool readOnly = false) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    f.write(bytes);
-    f.close();
-    if (readOnly) f.setPermissions(QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther);
-}
-
-QByteArray binary(int kilobytes) {
-    QByteArray b;
-    for (int i = 0; i < kilobytes * 1024; ++i) b.append(static_cast<char>((i * 7 + i / 256) & 0xff));
-    return b;
-}
-
-void rawDatabase(const QString& path, const char* sql) {
-    sqlite3* db = nullptr;
-    sqlite3_open(path.toUtf8().constData(), &db);
-    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
-    sqlite3_close(db);
-}
-
-// A household database at `path` with the given members.
-void makeDatabase(const QString& path, const QStringList& names) {
-    QDir().mkpath(QFileInfo(path).absolutePath());
-    QFile::copy(kvtest::BuiltInstallFolder() + QStringLiteral("/Kinvault_Empty.mdb"), path);
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    auto c = Connection::open(path);
-    for (const QString& n : names) c->execute(QStringLiteral("INSERT INTO Person (LegalName) VALUES (?)"), {n});
-}
-
-QStringList titles(const TempProgramFolder& pf) {
-    QStringList t;
-    for (const auto& b : pf.boxes.boxes) t << b.title;
-    return t;
-}
 
 // "" checks nothing, a trailing "*" checks the start, "%P" stands for the program folder.
 void checkText(const QString& actual, QString expected, const TempProgramFolder& pf) {
@@ -283,19 +182,10 @@ QStringList workFiles(const TempProgramFolder& pf) {
     return out;
 }
 
-// Start-up as after a kill: the splash, the recovery of the files, the database, the main window.
-void startUp() {
-    gConnection.reset();
-    for (FormBase* f : Forms()) f->Unload();
-    SetSplashWait([](double) {});
-    MainWindow().show = [] {};
-    QVERIFY(Main());
-}
-
 // The faults a test can put in an operation's way.
 enum Fault { NoFault, AnswerNo, CancelDialog, MissingFile, TextFile, NoPersonTable, DiskFullDb, DiskFullFiles,
              ReadOnlyProgram, ReadOnlyAttachments, ReadOnlyBackup, OpenDatabase, StubbornWindow, NoSource,
-             FolderIsAttachments, FolderLinksToProgram, ProgramInsideFolder, NameTaken };
+             FolderIsAttachments, FolderLinksToProgram, ProgramInsideFolder, NameTaken, UnreadableAttachment };
 
 }  // namespace
 
@@ -317,10 +207,7 @@ class TestDbFiles : public QObject {
     // Members and attachments that must survive: a read-only binary document and a hidden file.
     void household(TempProgramFolder& pf) {
         hooks();
-        for (const QString& n : {QStringLiteral("Ann O'Brien"), QStringLiteral("Bob")}) addMember(n);
-        Db().execute(QStringLiteral("INSERT INTO Attachments (BugNum, SeqNum, fileName) VALUES ('Per_1_1', 1, 'Per_1_1_1.pdf')"));
-        writeFile(pf.path(QStringLiteral("Attachments/Per_1_1_1.pdf")), binary(40), true);
-        writeFile(pf.path(QStringLiteral("Attachments/.index")), "hidden");
+        fillHousehold(pf);
     }
 
 private slots:
@@ -402,7 +289,7 @@ private slots:
         QVERIFY(NewDB());
 
         QCOMPARE(titles(pf), (QStringList{QStringLiteral("Fresh Start Confirmation"), QString()}));
-        QCOMPARE(pf.boxes.boxes[0].style, int(vbYesNo));
+        QCOMPARE(pf.boxes.boxes[0].style, vbYesNo | vbDefaultButton2);
         QCOMPARE(pf.boxes.boxes[0].text,
                  QStringLiteral("Starting with a fresh database will destroy the database you have created thus far.  If you "
                                 "want to save your current database, you should use the Backup function to save your current "
@@ -490,7 +377,7 @@ private slots:
         QCOMPARE(saveAs.filter, QStringLiteral("Database Files (*.mdb)|*.mdb"));
         QCOMPARE(saveAs.filterIndex, 1);
         QCOMPARE(saveAs.initialDir, pf.path(QStringLiteral("Backup")));
-        QCOMPARE(saveAs.fileName, pf.path(QStringLiteral("KinvaultBackup.mdb")));
+        QCOMPARE(saveAs.fileName, pf.path(QStringLiteral("Backup/KinvaultBackup.mdb")));
         const double dbKb = Kilobytes(QFileInfo(backup).size());
         const double attKb = Kilobytes(treeBytes(pf.path(QStringLiteral("Attachments"))));
         QCOMPARE(QFileInfo(backup).size(), QFileInfo(pf.path(QStringLiteral("Kinvault.mdb"))).size());
@@ -529,14 +416,14 @@ private slots:
                                 "reason, you are wanting \r\nto restore a database and not lose the current database, \r\nyou "
                                 "must backup the current database before continuing \r\nthis restore function.\r\n\r\nDo you "
                                 "want to continue?"));
-        QCOMPARE(pf.boxes.boxes[0].style, int(vbYesNo));
+        QCOMPARE(pf.boxes.boxes[0].style, vbYesNo | vbDefaultButton2);
         QCOMPARE(pf.boxes.boxes[1].text, QStringLiteral("Your database, ") + backup + QStringLiteral(", has been restored as \r\n")
                                              + pf.path(QStringLiteral("Kinvault.mdb")) + QStringLiteral(", and is ready for use."));
         const FileDialogRequest& open = pf.boxes.fileRequests[1];
         QVERIFY(!open.save);
         QCOMPARE(open.title, QStringLiteral("Database to Restore"));
         QCOMPARE(open.filter, QStringLiteral("Database Files (*.mdb)|*.mdb"));
-        QCOMPARE(open.initialDir, pf.path());
+        QCOMPARE(open.initialDir, pf.path(QStringLiteral("Backup")));
         QCOMPARE(open.fileName, backup);   // the name last chosen in the dialog
 
         QCOMPARE(allRows(), rows);
@@ -746,6 +633,14 @@ private slots:
                "attachments.  Nothing was saved.  Choose a different name or folder for the backup database.";
         QTest::newRow("folder links to the program") << FolderLinksToProgram << "Backup/Home.mdb" << QStringList{invalid} << QString();
         QTest::newRow("program inside the folder") << ProgramInsideFolder << "Fam.mdb" << QStringList{invalid} << QString();
+        // Names SQLite or the program keep beside a database: a backup there would be lost or taken for one.
+        for (const char* name : {"Kinvault.mdb.intent", "Kinvault.mdb.lock", "Kinvault.mdb-journal", "Kinvault.mdb-wal",
+                                 "Backup/Old.mdb-journal", "Backup/KinvaultBackup.mdb.old-0123456789abc"})
+            QTest::addRow("named %s", name) << NoFault << name << QStringList{invalid}
+                                            << QStringLiteral("%P/%1 is a file the program needs; a backup cannot replace it.*").arg(name);
+        // An attachment that cannot be read is named; no word about space, which is not what failed.
+        QTest::newRow("an attachment that cannot be read") << UnreadableAttachment << set
+            << QStringList{q, QStringLiteral("SaveAttachments")} << "70 - '%P/Attachments/secret.pdf' could not be copied: Permission denied";
     }
     void backupThatCannotFinishWritesNothing() {
         QFETCH(Fault, fault);
@@ -764,11 +659,22 @@ private slots:
             QDir().mkpath(pf.path(QStringLiteral("FamAttachments/Kinvault/Attachments")));
             SetProgramFolder(pf.path(QStringLiteral("FamAttachments/Kinvault")));
         }
+        if (fault == UnreadableAttachment) writeFile(pf.path(QStringLiteral("Attachments/secret.pdf")), "secret");
         if (fault == CancelDialog) pf.boxes.cancelFileDialog();
         else pf.boxes.chooseFile(pf.path(chosen));
         pf.boxes.answer(fault == AnswerNo ? vbNo : vbYes);
         const Snapshot before = snapshot(pf);
         {
+            // Root reads anything; the file's mode holds while the override is dropped.
+            if (fault == UnreadableAttachment) {
+                QFile::setPermissions(pf.path(QStringLiteral("Attachments/secret.pdf")), QFileDevice::Permissions());
+                if (geteuid() == 0) QVERIFY(setDacOverride(false));
+            }
+            auto restore = qScopeGuard([&] {
+                if (fault != UnreadableAttachment) return;
+                if (geteuid() == 0) setDacOverride(true);
+                QFile::setPermissions(pf.path(QStringLiteral("Attachments/secret.pdf")), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            });
             std::unique_ptr<DiskFull> full;
             // Only the very last bytes of the copy find no room.
             if (fault == DiskFullDb) full.reset(new DiskFull(QFileInfo(gsDbPath).size() - 1));
@@ -781,8 +687,23 @@ private slots:
         checkText(pf.boxes.boxes.last().text, text, pf);
         QVERIFY(snapshot(pf) == before);
         QCOMPARE(personTextSelections, fault == CancelDialog ? 1 : 0);
-        QCOMPARE(pf.boxes.busyCalls > 0, fault == DiskFullDb || fault == DiskFullFiles || fault == ReadOnlyBackup);
+        QCOMPARE(pf.boxes.busyCalls > 0,
+                 fault == DiskFullDb || fault == DiskFullFiles || fault == ReadOnlyBackup || fault == UnreadableAttachment);
         QCOMPARE(pf.boxes.busyDepth, 0);
+    }
+
+    // A file listed for a copy that is gone when its turn comes was removed meanwhile, and is named so.
+    void copyOfAVanishedFileNamesIt() {
+        QTemporaryDir dir;
+        const QString gone = dir.filePath(QStringLiteral("listed.pdf"));
+        try {
+            files::copyFile(gone, dir.filePath(QStringLiteral("copy.pdf")), true);
+            QFAIL("copied a file that is not there");
+        } catch (const AppError& e) {
+            QCOMPARE(e.number(), long(err::FileNotFound));
+            QCOMPARE(e.description(), QStringLiteral("'%1' could not be copied: it is no longer there").arg(gone));
+        }
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("copy.pdf"))));
     }
 
     void attachmentFoldersAreReplacedWhole() {
@@ -887,6 +808,96 @@ private slots:
         QCOMPARE(members(), restored);
         QCOMPARE(integrity(pf.path(QStringLiteral("Kinvault.mdb"))), QStringLiteral("ok"));
         QCOMPARE(tree(pf.path(QStringLiteral("Attachments"))), tree(elsewhere.filePath(QStringLiteral("xAttachments"))));
+    }
+
+    // A database file cut short inside its last page reads as if the missing bytes were zeros, and may
+    // pass every other check: a source whose length is not what its pages take is never restored.
+    void cutShortSourceIsNeverRestored_data() {
+        QTest::addColumn<int>("change");   // bytes taken from the end, or added when positive
+        for (int cut : {1, 2, 16, 100}) QTest::addRow("%d bytes cut", cut) << -cut;
+        QTest::newRow("one byte more") << 1;
+    }
+    void cutShortSourceIsNeverRestored() {
+        QFETCH(int, change);
+        TempProgramFolder pf;
+        household(pf);
+        const QString source = pf.path(QStringLiteral("Backup/cut.mdb"));
+        makeDatabase(source, {QStringLiteral("Eve"), QStringLiteral("Fay")});
+        QFile f(source);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        if (change < 0) QVERIFY(f.resize(f.size() + change));
+        else QVERIFY(f.seek(f.size()) && f.write(QByteArray(change, 'x')) == change);
+        f.close();
+        const Snapshot before = snapshot(pf);
+        pf.boxes.answer(vbYes);
+        pf.boxes.chooseFile(source);
+        QVERIFY(!OpenDB());
+        QCOMPARE(titles(pf), (QStringList{QStringLiteral("Restore Database Confirmation"), QStringLiteral("OpenDB Error")}));
+        checkText(pf.boxes.boxes.last().text, QStringLiteral("-2147467259 - '%P/Backup/cut.mdb' is damaged: its length*"), pf);
+        QVERIFY(snapshot(pf) == before);
+    }
+
+    // A source kept with a write-ahead log on media nothing can be written to, without the index SQLite
+    // keeps beside the log: it is read whole, the log's rows included, and the media stay as they were.
+    void writeAheadLogSourceOnReadOnlyMedia() {
+        TempProgramFolder pf;
+        household(pf);
+        QTemporaryDir medium;
+        const QString live = medium.filePath(QStringLiteral("live.mdb")), source = medium.filePath(QStringLiteral("ro/w.mdb"));
+        makeDatabase(live, {QStringLiteral("Eve")});
+        sqlite3* writer = nullptr;
+        QCOMPARE(sqlite3_open(live.toUtf8().constData(), &writer), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(writer, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
+                                      "INSERT INTO Person (LegalName) VALUES ('In the log');", nullptr, nullptr, nullptr), SQLITE_OK);
+        QDir().mkpath(QFileInfo(source).absolutePath());
+        // Copied while the writer still has its rows in the log only.
+        QVERIFY(QFile::copy(live, source));
+        QVERIFY(QFile::copy(live + QStringLiteral("-wal"), source + QStringLiteral("-wal")));
+        sqlite3_close(writer);
+        QVERIFY(QFileInfo(source + QStringLiteral("-wal")).size() > 0);
+        const auto media = tree(medium.filePath(QStringLiteral("ro")));
+        pf.boxes.answer(vbYes);
+        pf.boxes.chooseFile(source);
+        {
+            ReadOnlyFolder ro(medium.filePath(QStringLiteral("ro")));
+            QVERIFY(ro.holds());
+            QVERIFY(OpenDB());
+        }
+        QCOMPARE(titles(pf), (QStringList{QStringLiteral("Restore Database Confirmation"), QStringLiteral("Database Restored")}));
+        QCOMPARE(members(), (QStringList{QStringLiteral("Eve"), QStringLiteral("In the log")}));
+        QCOMPARE(tree(medium.filePath(QStringLiteral("ro"))), media);
+    }
+
+    // Enter in the File New and Restore questions answers No: one key never empties the household.
+    void enterAnswersNoToTheDestroyingQuestions_data() {
+        QTest::addColumn<bool>("restore");
+        QTest::addColumn<QStringList>("seen");
+        QTest::newRow("fresh start") << false << QStringList{QStringLiteral("Fresh Start Confirmation"), QStringLiteral("No Changes Made")};
+        QTest::newRow("restore") << true << QStringList{QStringLiteral("Restore Database Confirmation")};
+    }
+    void enterAnswersNoToTheDestroyingQuestions() {
+        QFETCH(bool, restore);
+        QFETCH(QStringList, seen);
+        TempProgramFolder pf;
+        household(pf);
+        const Snapshot before = snapshot(pf);
+        // The real boxes, each answered with Enter as soon as it shows.
+        QStringList shown;
+        QTimer presser;
+        QObject::connect(&presser, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown << box->windowTitle();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        presser.start(10);
+        setServices(nullptr);
+        const bool done = restore ? OpenDB() : NewDB();
+        setServices(&pf.boxes);
+        QVERIFY(!done);
+        QCOMPARE(shown, seen);
+        QVERIFY(pf.boxes.fileRequests.isEmpty());
+        QVERIFY(snapshot(pf) == before);
     }
 
     // A restore, a fresh start or a backup killed after any of its steps: the next start-up finds the old
@@ -1003,17 +1014,22 @@ private slots:
     }
 
     // Staging files no journal names (a copy killed before its journal was written, or an older version)
-    // are gone after a start-up; a set-aside household without a journal is never removed.
+    // are gone after a start-up; a set-aside household without a journal is never removed, and neither is
+    // anything that only looks like a staging name.
     void startUpRemovesStagingLeftovers() {
         TempProgramFolder pf;
         household(pf);
-        writeFile(pf.path(QStringLiteral("Kinvault.mdb.old-7f")), "an older version's set-aside database");
+        writeFile(pf.path(QStringLiteral("Kinvault.mdb.old-0000000000007f")), "a set-aside database");
+        writeFile(pf.path(QStringLiteral("Backup/Trip.new-york/plan.txt")), "a person's own folder");
+        writeFile(pf.path(QStringLiteral("Backup/Notes.new-0123456789abcd")), "a tag one letter too long");
+        writeFile(pf.path(QStringLiteral("Kinvault.mdb.new-1a2b")), "an older version's shorter tag");
         const QStringList kept = tree(pf.path()).keys();
-        writeFile(pf.path(QStringLiteral("Kinvault.mdb.new-1a2b")), binary(64));
-        writeFile(pf.path(QStringLiteral("Kinvault.mdb.new-1a2b-journal")), "journal");
-        writeFile(pf.path(QStringLiteral("Attachments.new-zz9/a.pdf")), binary(8), true);
-        writeFile(pf.path(QStringLiteral("Backup/KinvaultBackup.mdb.new-3c")), binary(64));
-        writeFile(pf.path(QStringLiteral("Backup/KinvaultBackupAttachments.new-3c/b.pdf")), binary(8));
+        const QString tag = QStringLiteral("0123456789abc");
+        writeFile(pf.path(QStringLiteral("Kinvault.mdb.new-") + tag), binary(64));
+        writeFile(pf.path(QStringLiteral("Kinvault.mdb.new-") + tag + QStringLiteral("-journal")), "journal");
+        writeFile(pf.path(QStringLiteral("Attachments.new-") + tag + QStringLiteral("/a.pdf")), binary(8), true);
+        writeFile(pf.path(QStringLiteral("Backup/KinvaultBackup.mdb.new-") + tag), binary(64));
+        writeFile(pf.path(QStringLiteral("Backup/KinvaultBackupAttachments.new-") + tag + QStringLiteral("/b.pdf")), binary(8));
         writeFile(pf.path(QStringLiteral("Kinvault.mdb.intent.tmp")), "{");
         startUp();
         QVERIFY(pf.boxes.boxes.isEmpty());
@@ -1038,11 +1054,15 @@ private slots:
             QVERIFY(otherCopy.tryLock(0));
             pf.boxes.clearBoxes();
             startUp();
-            QVERIFY(pf.boxes.boxes.isEmpty());
+            QCOMPARE(titles(pf), QStringList{QStringLiteral("Unfinished Change Left Alone")});
+            QCOMPARE(pf.boxes.boxes[0].text,
+                     QStringLiteral("Another copy of the program is changing the household's files.  An unfinished change "
+                                    "of those files was found and left as it is; it is settled at a later start."));
             QStringList withLock = working + QStringList{QStringLiteral("Kinvault.mdb.lock")};
             withLock.sort();
             QCOMPARE(workFiles(pf), withLock);
         }
+        pf.boxes.clearBoxes();
         startUp();
         QCOMPARE(titles(pf), QStringList{QStringLiteral("Database Not Restored")});
         QCOMPARE(workFiles(pf), QStringList());
@@ -1078,7 +1098,7 @@ private slots:
         QCOMPARE(pf.boxes.boxes[2].text, QStringLiteral("Your database, ") + backup + QStringLiteral(", has been restored as ")
                                              + pf.path(QStringLiteral("Kinvault.mdb")) + QStringLiteral(", and is ready for use."));
         QCOMPARE(pf.boxes.fileRequests[0].title, QStringLiteral("Database to Restore"));
-        QCOMPARE(pf.boxes.fileRequests[0].initialDir, pf.path());
+        QCOMPARE(pf.boxes.fileRequests[0].initialDir, pf.path(QStringLiteral("Backup")));
         QCOMPARE(pf.boxes.fileRequests[0].fileName, QString());
         QCOMPARE(shown, 1);
         QCOMPARE(members(), QStringList{QStringLiteral("Fay")});

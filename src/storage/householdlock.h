@@ -1,0 +1,35 @@
+#pragma once
+#include <QString>
+
+namespace kv::files {
+
+// The household's lock, "Kinvault.mdb.lock": held by the running program for its whole run, and by every
+// change of the household's or a backup set's files, so that no second program changes them at the same
+// time or takes a change under way for one a killed program left. It is a lock of the system on the open
+// file, which ends with the process that holds it: a lock file that no live program holds (empty after a
+// power cut, or garbage) is simply taken over. Its content, the holder's process and machine, is written
+// and synced for the person who looks. Within one process the lock is shared: taking it again while it is
+// held only counts.
+class HouseholdLock {
+public:
+    enum class State { Held, HeldElsewhere, Failed };
+
+    // Tries to take the lock of the household folder now set, without waiting.
+    HouseholdLock();
+    ~HouseholdLock();
+    HouseholdLock(const HouseholdLock&) = delete;
+    HouseholdLock& operator=(const HouseholdLock&) = delete;
+
+    State state() const { return m_state; }
+    bool held() const { return m_state == State::Held; }
+    // Throws the error a change of files reports when the lock is not held.
+    void require() const;
+    QString path() const { return m_path; }
+
+private:
+    QString m_path;
+    State m_state = State::Failed;
+    QString m_error;
+};
+
+}  // namespace kv::files

@@ -1,0 +1,134 @@
+#include "support/householdfiles.h"
+
+#include "core/globals.h"
+#include "core/startup.h"
+#include "platform/form.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QTest>
+#include <sqlite3.h>
+#include <unistd.h>
+#ifdef Q_OS_LINUX
+#include <linux/capability.h>
+#include <sys/syscall.h>
+#endif
+
+namespace kvtest {
+
+QMap<QString, QByteArray> tree(const QString& root) {
+    QMap<QString, QByteArray> out;
+    QDirIterator it(root, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString p = it.next();
+        const QFileInfo fi = it.fileInfo();
+        QString key = QDir(root).relativeFilePath(p);
+        if (fi.isSymLink()) {
+            out[key + QStringLiteral(" -> ") + fi.symLinkTarget()];
+        } else if (fi.isDir()) {
+            out[key + QLatin1Char('/')];
+        } else if (!fi.isFile()) {
+            out[key + QStringLiteral(" (special)")];
+        } else {
+            if (!(fi.permissions() & QFile::WriteOwner)) key += QStringLiteral(" (read-only)");
+            QFile f(p);
+            f.open(QIODevice::ReadOnly);
+            out[key] = f.readAll();
+        }
+    }
+    return out;
+}
+
+void writeFile(const QString& path, const QByteArray& bytes, bool readOnly) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+    f.close();
+    if (readOnly) f.setPermissions(QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther);
+}
+
+QByteArray binary(int kilobytes) {
+    QByteArray b;
+    for (int i = 0; i < kilobytes * 1024; ++i) b.append(static_cast<char>((i * 7 + i / 256) & 0xff));
+    return b;
+}
+
+void rawDatabase(const QString& path, const char* sql) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.toUtf8().constData(), &db);
+    sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+void makeDatabase(const QString& path, const QStringList& names) {
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::copy(BuiltInstallFolder() + QStringLiteral("/Kinvault_Empty.mdb"), path);
+    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    auto c = kv::Connection::open(path);
+    for (const QString& n : names) c->execute(QStringLiteral("INSERT INTO Person (LegalName) VALUES (?)"), {n});
+}
+
+QStringList members() {
+    QStringList out;
+    for (const QVariantList& r : kv::Db().rows(QStringLiteral("SELECT LegalName FROM Person ORDER BY ID"))) out << r[0].toString();
+    return out;
+}
+
+QStringList titles(const TempProgramFolder& pf) {
+    QStringList t;
+    for (const auto& b : pf.boxes.boxes) t << b.title;
+    return t;
+}
+
+void fillHousehold(const TempProgramFolder& pf) {
+    for (const QString& n : {QStringLiteral("Ann O'Brien"), QStringLiteral("Bob")})
+        kv::Db().execute(QStringLiteral("INSERT INTO Person (LegalName) VALUES (?)"), {n});
+    kv::Db().execute(QStringLiteral("INSERT INTO Attachments (BugNum, SeqNum, fileName) VALUES ('Per_1_1', 1, 'Per_1_1_1.pdf')"));
+    writeFile(pf.path(QStringLiteral("Attachments/Per_1_1_1.pdf")), binary(40), true);
+    writeFile(pf.path(QStringLiteral("Attachments/.index")), "hidden");
+}
+
+void startUp() {
+    kv::gConnection.reset();
+    for (kv::FormBase* f : kv::Forms()) f->Unload();
+    kv::SetSplashWait([](double) {});
+    kv::MainWindow().show = [] {};
+    QVERIFY(kv::Main());
+}
+
+#ifdef Q_OS_LINUX
+bool setDacOverride(bool on) {
+    __user_cap_header_struct header{_LINUX_CAPABILITY_VERSION_3, 0};
+    __user_cap_data_struct data[2]{};
+    if (syscall(SYS_capget, &header, data) != 0) return false;
+    const unsigned both = (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH);
+    if (on) data[0].effective |= both;
+    else data[0].effective &= ~both;
+    return syscall(SYS_capset, &header, data) == 0;
+}
+#else
+bool setDacOverride(bool) { return false; }
+#endif
+
+ReadOnlyFolder::ReadOnlyFolder(QString path) : m_path(std::move(path)) {
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser);
+    // Root writes anywhere through its override of file modes; it is dropped from this thread meanwhile.
+    m_dropped = geteuid() == 0 && setDacOverride(false);
+}
+
+ReadOnlyFolder::~ReadOnlyFolder() {
+    if (m_dropped) setDacOverride(true);
+    QFile::setPermissions(m_path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser);
+}
+
+bool ReadOnlyFolder::holds() const {
+    QFile probe(m_path + QStringLiteral("/probe"));
+    if (!probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return true;
+    probe.remove();
+    return false;
+}
+
+}  // namespace kvtest

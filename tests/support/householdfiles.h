@@ -1,0 +1,51 @@
+#pragma once
+#include "support/programfolder.h"
+
+#include <QByteArray>
+#include <QMap>
+#include <QString>
+#include <QStringList>
+
+// What the tests of the household's files share: pictures of folders, files and databases made to
+// order, a folder nothing can be written into, and a start-up as after a kill.
+namespace kvtest {
+
+// Every entry below a folder: files with their bytes (read-only ones marked), folders with "/", links
+// with their target, anything else (a pipe) by its kind, never opened.
+QMap<QString, QByteArray> tree(const QString& root);
+
+void writeFile(const QString& path, const QByteArray& bytes, bool readOnly = false);
+// Bytes of a binary document, `kilobytes` long.
+QByteArray binary(int kilobytes);
+// Runs `sql` on a database file of SQLite's own making.
+void rawDatabase(const QString& path, const char* sql);
+// A household database at `path` with the given members.
+void makeDatabase(const QString& path, const QStringList& names);
+// The legal names of the open database's members, in order of their IDs.
+QStringList members();
+QStringList titles(const TempProgramFolder& pf);
+
+// Members and attachments that must survive: two members (one with an apostrophe), a read-only binary
+// document and a hidden file.
+void fillHousehold(const TempProgramFolder& pf);
+
+// Start-up as after a kill: the splash, the recovery of the files, the database, the main window.
+void startUp();
+
+// The privileged user's override of file modes (for reading and writing), off (false) or on again for
+// this thread.
+bool setDacOverride(bool on);
+
+// A folder nothing can be written into while the object lives.
+class ReadOnlyFolder {
+public:
+    explicit ReadOnlyFolder(QString path);
+    ~ReadOnlyFolder();
+    bool holds() const;
+
+private:
+    QString m_path;
+    bool m_dropped = false;
+};
+
+}  // namespace kvtest
