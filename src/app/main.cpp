@@ -1,5 +1,6 @@
 #include "categories/allscreens.h"
 #include "core/globals.h"
+#include "core/householdclaim.h"
 #include "core/household.h"
 #include "core/startup.h"
 #include "mainwindow/mdihost.h"
@@ -24,6 +25,9 @@ int main(int argc, char** argv) {
     // window open.
     QApplication::setQuitOnLastWindowClosed(false);
     kv::SetProgramFolder(folder);
+    // One running program per household: a second start on it says so and ends.
+    kv::HouseholdClaim claim;
+    if (!claim.take()) return 0;
 
     kv::RegisterAllScreens();
     kv::MainWindow().show = [] {

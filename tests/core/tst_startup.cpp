@@ -1,6 +1,7 @@
 #include "core/frmsplash.h"
 #include "core/globals.h"
 #include "core/household.h"
+#include "core/householdclaim.h"
 #include "core/password.h"
 #include "core/scrambler.h"
 #include "core/splashdef.h"
@@ -13,6 +14,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QProcess>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -355,6 +358,61 @@ private slots:
         QCOMPARE(readFile(home + QStringLiteral("/SplashDef.txt")), ownDef);
         QCOMPARE(snapshot(install.path()), installed);
         QVERIFY(pf.boxes.boxes.isEmpty());
+    }
+
+    // One running program per household. With the program running on a household, a second start on it
+    // is refused with a box after the running one came forward; another household folder starts, in
+    // this process and as a program of its own. Once the first has been killed, the lock it left is
+    // taken over.
+    void secondStartOnAHouseholdInUseIsRefused() {
+        TempProgramFolder pf(false);
+        QTemporaryDir dir;
+        const QString held = dir.filePath(QStringLiteral("Held")), other = dir.filePath(QStringLiteral("Other"));
+        const QString program = kvtest::BuiltInstallFolder() + QStringLiteral("/Kinvault");
+        // Running once it holds the household's lock, which names its process.
+        const auto runningOn = [&](QProcess& p, const QString& folder) {
+            p.start(program, {QStringLiteral("--folder"), folder});
+            if (!p.waitForStarted()) return false;
+            const QByteArray pid = QByteArray::number(p.processId()) + '\n';
+            return QTest::qWaitFor([&] { return readFile(folder + QStringLiteral("/Kinvault.mdb.lock")).startsWith(pid); }, 30000);
+        };
+        QProcess first, third;
+        auto killBoth = qScopeGuard([&] {
+            for (QProcess* p : {&first, &third}) {
+                p->kill();
+                p->waitForFinished();
+            }
+        });
+        QVERIFY(runningOn(first, held));
+
+        SetProgramFolder(held);
+        {
+            HouseholdClaim second;
+            QVERIFY(!second.take());
+        }
+        QCOMPARE(boxTitles(pf), QStringList{QStringLiteral("Household In Use")});
+        QCOMPARE(pf.boxes.boxes[0].text,
+                 QStringLiteral("The household in ") + held
+                     + QStringLiteral(" is already open in the program, whose window was brought forward.  One household is kept "
+                                      "by one running program at a time.  To open another household, start the program with "
+                                      "--folder and that household's folder."));
+        QCOMPARE(first.state(), QProcess::Running);
+
+        SetProgramFolder(other);
+        {
+            HouseholdClaim mine;
+            QVERIFY(mine.take());
+        }
+        QVERIFY(runningOn(third, other));
+        QCOMPARE(pf.boxes.boxes.size(), 1);
+
+        first.kill();
+        first.waitForFinished();
+        QVERIFY(QFileInfo::exists(held + QStringLiteral("/Kinvault.mdb.lock")));
+        SetProgramFolder(held);
+        HouseholdClaim again;
+        QVERIFY(again.take());
+        QCOMPARE(pf.boxes.boxes.size(), 1);
     }
 
     void aHouseholdFolderThatCannotBeMadeEndsTheStart() {
