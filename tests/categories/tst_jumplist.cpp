@@ -13,17 +13,11 @@ using kvtest::Household;
 
 namespace {
 
-QStringList entriesOf(const QComboBox* box) {
-    QStringList out;
-    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
-    return out;
-}
-
 // The jump list a fresh opening of the screen shows.
 QStringList freshList(const QString& form) {
     if (FormBase* open = FindForm(form)) open->Unload();
     RecordScreen* again = kvtest::open(form);
-    const QStringList list = entriesOf(again->cbSelect);
+    const QStringList list = kvtest::comboEntries(again->cbSelect);
     again->Unload();
     return list;
 }
@@ -65,7 +59,7 @@ private slots:
             f->cmdUpdate_Click();
             QVERIFY(!f->mbAdding && !f->mbEditing);
         }
-        const QStringList list = entriesOf(f->cbSelect);
+        const QStringList list = kvtest::comboEntries(f->cbSelect);
         QCOMPARE(list.size(), Db().scalar(QStringLiteral("SELECT count(*) FROM Contacts")).toInt());
         if (verb != QLatin1String("delete")) QVERIFY(list.contains(name));
         // A pick of every entry finds a row of exactly that name.

@@ -113,6 +113,12 @@ void retype(QWidget* box, const QString& text) {
     typeKeys(box, text);
 }
 
+QStringList comboEntries(const QComboBox* box) {
+    QStringList out;
+    for (int i = 0; i < box->count(); ++i) out << box->itemText(i);
+    return out;
+}
+
 QStringList names(const char* kind, std::initializer_list<int> indexes) {
     QStringList out;
     for (int i : indexes) out << QStringLiteral("%1_%2").arg(QLatin1String(kind)).arg(i);

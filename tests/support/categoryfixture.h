@@ -1,6 +1,7 @@
 #pragma once
 #include "support/screenfixture.h"
 
+#include <QComboBox>
 #include <QRect>
 #include <QStringList>
 #include <QTest>
@@ -82,6 +83,8 @@ void fillRow(const ScreenTable& s, qint64 id, Marks marks);
 // The screen as the main window opens it: loaded, read through ShowMe where it has one, shown, and
 // activated as a click on it does (unless `activate` is false).
 kv::RecordScreen* open(const QString& form, bool activate = true);
+// The texts of a drop-down's entries, in order.
+QStringList comboEntries(const QComboBox* box);
 // The main window, shown; with a member's name, that member chosen in its selector.
 kv::MDIHost* showHost(const QString& member = QString());
 int nodeOf(const QString& form);        // the first node that opens the form
