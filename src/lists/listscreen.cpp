@@ -77,7 +77,7 @@ void ListScreen::build() {
     grdDataGrid->setObjectName(QStringLiteral("grdDataGrid"));
     QStringList captions;
     for (const ListColumn& c : m_desc.columns) captions << c.name;
-    gridModel = new ListGridModel(m_rs, captions, [this](int row, int column) { return CellText(row, column); }, this);
+    gridModel = new ListGridModel(m_rs, captions, [this](int row, int column) { return paintedCell(row, column); }, this);
     grdDataGrid->setModel(gridModel);
     // The grid only shows: every change goes through the edit dialog.
     grdDataGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -136,6 +136,7 @@ QString ListScreen::ListStatement(QVariantList&) const { return m_desc.listState
 void ListScreen::Form_Load() {
     try {
         m_rs.setConnection(&Db());
+        m_openedOn = &Db();
         m_rs.addMoveListener([this] { MoveComplete(); });
         QVariantList params;
         const QString sql = ListStatement(params);
@@ -162,6 +163,18 @@ QString ListScreen::CellText(int row, int column) const {
     case QMetaType::Double: return CStr(v.toDouble());
     case QMetaType::Bool: return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
     default: return v.toString();
+    }
+}
+
+QString ListScreen::paintedCell(int row, int column) const {
+    // A cell is read when it is painted, which can happen at any moment: while a fresh start or a restore
+    // has replaced the file under the screen (it closes then), or while the file cannot be read. The cell
+    // then shows nothing; nothing reaches the window system's event loop.
+    if (!gConnection || m_openedOn != gConnection.get()) return QString();
+    try {
+        return CellText(row, column);
+    } catch (const std::exception&) {
+        return QString();
     }
 }
 

@@ -161,6 +161,7 @@ protected:
 private:
     void build();
     void bindGrid();
+    QString paintedCell(int row, int column) const;
     void refresh();
     void runDialog();
     void syncGrid();
@@ -177,6 +178,7 @@ private:
     double m_gridTw = 0;                  // the grid's width in twips
     std::vector<double> m_columnTw;       // the columns' widths in twips
     std::vector<int> m_fieldOf;           // each grid column's place in the set's columns
+    const Connection* m_openedOn = nullptr;  // the connection the rows were read from
 };
 
 }  // namespace kv

@@ -1,4 +1,5 @@
 #include "core/globals.h"
+#include "db/connection.h"
 #include "lists/frmassetliquidation.h"
 #include "lists/frmmedicallog.h"
 #include "lists/listfixture.h"
@@ -105,6 +106,11 @@ private slots:
         QVERIFY(f->rs().RowsHeld() <= 2);
         Db().execute(QStringLiteral("UPDATE MedicalLog SET Description = 'Changed in the file' WHERE Description = 'Entry 2'"));
         QCOMPARE(f->gridModel->item(1, 5)->text(), QStringLiteral("Changed in the file"));
+        // Replaced under the screen, as a fresh start or a restore does before the screen closes: a cell
+        // not held shows nothing, and painting it raises nothing.
+        gConnection = Connection::open(gConnection->path());
+        QCOMPARE(f->gridModel->index(4, 5).data().toString(), QString());
+        f->grdDataGrid->viewport()->repaint();
         QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
     }
 
