@@ -11,6 +11,7 @@
 #include "mainwindow/nodes.h"
 #include "platform/apperror.h"
 #include "platform/controls.h"
+#include "platform/frame.h"
 #include "platform/services.h"
 #include "platform/twips.h"
 
@@ -133,7 +134,7 @@ void MDIHost::buildPane() {
     placeTw(cmdAddNew, 60, 120, 3135, 315);
     connect(cmdAddNew, &QPushButton::clicked, this, [this] { cmdAddNew_Click(); });
 
-    Frame1 = new QGroupBox(QStringLiteral("Select Whole Family or Individual"), Picture1);
+    Frame1 = new Frame(QStringLiteral("Select Whole Family or Individual"), Picture1);
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFont(paneFont());
     placeTw(Frame1, 60, 540, 3135, 795);

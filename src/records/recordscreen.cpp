@@ -8,6 +8,7 @@
 #include "platform/apperror.h"
 #include "platform/controls.h"
 #include "platform/convert.h"
+#include "platform/frame.h"
 #include "platform/twips.h"
 #include "records/frmattach.h"
 
@@ -87,7 +88,7 @@ void RecordScreen::build() {
     Toolbar1->setGeometry(0, 0, tw(m_desc.minimumWidth), tw(420));
 
     for (const FrameDesc& f : m_desc.frames) {
-        auto* g = new QGroupBox(f.caption, this);
+        auto* g = new Frame(f.caption, this);
         g->setObjectName(f.name);
         g->setFont(ScreenFont(true));
         placeTw(g, f.geometry);

@@ -8,15 +8,20 @@
 #include "db/connection.h"
 #include "mainwindow/nodes.h"
 #include "platform/controls.h"
+#include "platform/twips.h"
 #include "records/recordscreen.h"
 #include "support/categoryfixture.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDebug>
+#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTest>
 #include <QWheelEvent>
 
@@ -169,6 +174,17 @@ QStringList entriesOf(const ComboDesc& c) {
     if (!c.itemsQuery.isEmpty())
         for (const QVariantList& row : Db().rows(c.itemsQuery)) entries << row.value(0).toString();
     return entries + c.items;
+}
+
+// The longest value a person sensibly keeps in a number or date box, as the box shows it; "" for other boxes.
+QString longestSensibleValue(const FieldDesc& d) {
+    if (d.kind == FieldKind::Date) return QStringLiteral("12/28/2000");
+    if (d.kind != FieldKind::Number) return QString();
+    if (d.displayFormat == QLatin1String("0.000")) return QStringLiteral("100.000");        // a rate in percent
+    if (d.displayFormat == QLatin1String("0.00")) return QStringLiteral("9999.99");         // a small sum
+    if (d.displayFormat == QLatin1String("#,##0.00")) return QStringLiteral("99,999.99");   // a sum
+    if (d.displayFormat == QLatin1String("#,##0.000")) return QStringLiteral("9,999.999");  // acres, shares
+    return QStringLiteral("2000");                                                          // a year, a count
 }
 
 void expectNothingUnexpected(Household& h) {
@@ -419,6 +435,44 @@ private slots:
             for (size_t i = 0; i < lists.size(); ++i)
                 QCOMPARE(stored(c.d.table, lists[i].column, ids[r]).toString(), values[r][int(i)]);
         expectNothingUnexpected(c.h);
+    }
+
+    // What a frame holds stands inside it, clear of its caption and of its border on every side; a number
+    // or date box shows its longest sensible value whole, with a character's room to spare for the caret,
+    // and overlaps nothing beside it.
+    void theLayoutHoldsItsValues_data() { addScreenRows(); }
+    void theLayoutHoldsItsValues() {
+        QFETCH(QString, form);
+        ScreenCase c(form);
+        c.add(1);
+        RecordScreen* f = c.open();
+        for (QGroupBox* frame : f->frames) {
+            const QRect inside = frame->contentsRect();
+            for (QWidget* w : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (w->isVisibleTo(f))
+                    QVERIFY2(inside.contains(w->geometry()), qPrintable(QStringLiteral("%1 in %2: %3 outside %4")
+                                                                            .arg(w->objectName(), frame->title(),
+                                                                                 QDebug::toString(w->geometry()), QDebug::toString(inside))));
+        }
+        for (const FieldDesc& d : f->desc().fields) {
+            const QString longest = longestSensibleValue(d);
+            auto* box = qobject_cast<QLineEdit*>(f->txtFields[d.index]);
+            if (longest.isEmpty() || !box || !box->isVisibleTo(f)) continue;
+            QStyleOptionFrame option;
+            option.initFrom(box);
+            const QRect text = box->style()->subElementRect(QStyle::SE_LineEditContents, &option, box);
+            const QFontMetrics fm = box->fontMetrics();
+            const int inner = text.width() - 2 * 2;   // the box's own margin on either side
+            const int needed = fm.horizontalAdvance(longest) + fm.averageCharWidth();
+            QVERIFY2(needed <= inner, qPrintable(QStringLiteral("%1 (%2 twips) cuts %3; it needs %4 twips")
+                                                     .arg(d.label)
+                                                     .arg(d.geometry.width)
+                                                     .arg(longest)
+                                                     .arg(toTwips(box->width() - inner + needed))));
+            for (QWidget* other : box->parentWidget()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+                if (other != box && other->isVisibleTo(f))
+                    QVERIFY2(!other->geometry().intersects(box->geometry()), qPrintable(d.label + QLatin1Char('/') + other->objectName()));
+        }
     }
 
     // A screen that opens on no row starts adding with the focus in its first box.

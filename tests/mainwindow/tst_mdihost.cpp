@@ -306,6 +306,13 @@ private slots:
         QVERIFY(!host->IsFirstRunLayout());
     }
 
+    // The selector stands inside its frame, clear of the frame's caption and border.
+    void theSelectorStandsInsideItsFrame() {
+        Household h;
+        MDIHost* host = h.open();
+        QVERIFY(host->Frame1->contentsRect().contains(host->cbPerson->geometry()));
+    }
+
     void choice_data() {
         QTest::addColumn<QString>("how");         // "pick" from the list, type and "enter", type and "tab" away
         QTest::addColumn<QString>("text");

@@ -38,9 +38,9 @@ ScreenDesc frmSavingsAcctDesc() {
          QStringLiteral("Individual, Joint, etc.")},
         {10, QStringLiteral("AccountNumber"), QStringLiteral("Acct Number:"), 50, T, Info, LabelBefore(Left, r4, LeftLabel), Box(Left, r4, 1335)},
         // The rate in percent, three decimals; the "%" beside it is never printed.
-        {11, QStringLiteral("InterestRate"), QStringLiteral("Interest Rate:"), 0, N, Info, LabelBefore(4260, r4, 1320), Box(4260, r4, 720),
+        {11, QStringLiteral("InterestRate"), QStringLiteral("Interest Rate:"), 0, N, Info, LabelBefore(4260, r4, 1320), Box(4260, r4, 780),
          QStringLiteral("0.000")},
-        {12, QStringLiteral("MinimumBalance"), QStringLiteral("Min Balance:"), 0, N, Info, LabelBefore(6480, r4, 1230), Box(6480, r4, 1155),
+        {12, QStringLiteral("MinimumBalance"), QStringLiteral("Min Balance:"), 0, N, Info, LabelBefore(6480, r4, 1170), Box(6480, r4, 1155),
          QStringLiteral("#,##0.00")},
         {13, QStringLiteral("AdditionalNames"), QStringLiteral("Additional Names:"), 0, M, Names, {}, Box(120, 240, 7515, 855), QString(), QString(), true},
         {14, QStringLiteral("Comment"), QStringLiteral("Comment/Passbook Location/Fee Information:"), 0, M, CommentFrame, {}, Box(120, 240, 7515, 885),
@@ -49,7 +49,7 @@ ScreenDesc frmSavingsAcctDesc() {
     s.fields.insert(s.fields.end(), fields.begin(), fields.end());
     s.combos.push_back({1, QStringLiteral("State"), 5, {}, StatesQuery, 5, Info, ListBox(3915, r2, 2040)});
     s.checks = {{0, QStringLiteral("OverdraftGuarantee"), QStringLiteral("Overdraft Guarantee"), Info, CheckBox(5340, r3, 2295)}};
-    s.captions = {{QStringLiteral("%"), Info, {5010, r4 + 15, 180, 255}}};
+    s.captions = {{QStringLiteral("%"), Info, {5070, r4 + 15, 150, 255}}};
     CategoryLayout(s);
     s.loadErrorBox = false;
     s.walkBackOnlyAtEnd = true;

@@ -33,7 +33,7 @@ ScreenDesc frmAutoInsuranceDesc() {
     const int a = RowsFrame(s, QStringLiteral("Auto Insurance Information"), 6);
     Row(s, a, 0, {{Txt(1), 1470, 2500}, {Txt(2), 1440, 0}});
     Row(s, a, 1, {{Txt(3), 1470, 3300}, {Txt(4), 930, 0}});
-    Row(s, a, 2, {{Txt(5), 1470, 900}, {Txt(6), 1545, 1020}, {Txt(7), 1905, 0}});
+    Row(s, a, 2, {{Txt(5), 1470, 900}, {Txt(6), 1545, 1020}, {Txt(7), 1680, 0}});
     Row(s, a, 3, {{Chk(0), 1470, 2000}});
     CompanyRows(s, a, 4, 8, 1470);
     MemoFrame(s, QStringLiteral("Covered Drivers"), 12);

@@ -27,7 +27,7 @@ ScreenDesc frmBondsDesc() {
         {8, QStringLiteral("CUSIP"), QStringLiteral("CUSIP #:"), 9, T, Info, LabelBefore(1320, 1260, 1140), Box(1320, 1260, 1335)},
         {9, QStringLiteral("BondType"), QStringLiteral("Bond Type:"), 50, T, Info, LabelBefore(3960, 1265, 1200), Box(3960, 1265, 2115),
          QString(), QStringLiteral("Corporate, Government, Municipal")},
-        {10, QStringLiteral("Value"), QStringLiteral("Cost Basis:"), 0, FieldKind::Number, Info, LabelBefore(1320, 1620, 1260),
+        {10, QStringLiteral("Value"), QStringLiteral("Cost Basis:"), 0, FieldKind::Number, Info, LabelBefore(1320, 1620, 1200),
          Box(1320, 1620, 1335), QStringLiteral("#,##0.00")},
         {11, QStringLiteral("ValuationDate"), QStringLiteral("Purchase Date:"), 0, FieldKind::Date, Info, LabelBefore(4200, 1620, 1440),
          Box(4200, 1620, 1215)},

@@ -34,7 +34,7 @@ ScreenDesc frmCreditCardsDesc() {
         // Month and year as typed: nothing checks it.
         {4, QStringLiteral("ExpirationDate"), QStringLiteral("Exp. Date:"), 5, T, 1, LabelBefore(4260, r1, 1065), Box(4260, r1, 675),
          none, QStringLiteral("month/year")},
-        {5, QStringLiteral("InterestRate"), QStringLiteral("Interest Rate:"), 0, N, 1, LabelBefore(6300, r1, 1305), Box(6300, r1, 720),
+        {5, QStringLiteral("InterestRate"), QStringLiteral("Interest Rate:"), 0, N, 1, LabelBefore(6300, r1, 1305), Box(6300, r1, 780),
          QStringLiteral("0.000")},
         {6, QStringLiteral("LostStolenPhone"), QStringLiteral("Lost/Stolen Phone:"), 50, T, 1, LabelBefore(L, r2, LW), Box(L, r2, 1995)},
         {7, QStringLiteral("Institution"), QStringLiteral("Institution:"), 50, T, 1, LabelBefore(L, r3, LW), Box(L, r3, 3075)},
@@ -48,7 +48,7 @@ ScreenDesc frmCreditCardsDesc() {
     };
     s.combos = {{1, QStringLiteral("State"), 11, {}, StatesQuery, 11, 1, ListBox(4275, r5 - 15, 1845)}};
     s.checks = {{0, QStringLiteral("Insurance"), QStringLiteral("Insurance"), 1, CheckBox(5160, r2 + 15, 1305)}};
-    s.captions = {{QStringLiteral("%"), 1, {7050, r1 + 15, 270, 255}}};
+    s.captions = {{QStringLiteral("%"), 1, {7110, r1 + 15, 270, 255}}};
     OwnerRow(s, QStringLiteral("Owner:"));
     CategoryLayout(s);
     s.buttonRow.addWidth = 2835;

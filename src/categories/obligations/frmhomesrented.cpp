@@ -39,7 +39,7 @@ ScreenDesc frmHomesRentedDesc() {
         {6, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, LabelBefore(6540, r2, 360), Box(6540, r2, 1095)},
         {7, QStringLiteral("RentalAmount"), QStringLiteral("Rent:"), 0, FieldKind::Number, 1, LabelBefore(L, r3, LW), Box(L, r3, 1155),
          QStringLiteral("#,##0.00")},
-        {8, QStringLiteral("HowWhenPaid"), QStringLiteral("When Paid:"), 50, T, 1, LabelBefore(4080, r3, 1140), Box(4080, r3, 975),
+        {8, QStringLiteral("HowWhenPaid"), QStringLiteral("When Paid:"), 50, T, 1, LabelBefore(4080, r3, 1125), Box(4080, r3, 975),
          none, QStringLiteral("Weekly, Monthly, Yearly")},
         {9, QStringLiteral("LengthOfLease"), QStringLiteral("Length of Lease:"), 50, T, 1, LabelBefore(6540, r3, 1440), Box(6540, r3, 1095)},
         {10, QStringLiteral("LandLord"), QStringLiteral("Landlord:"), 50, T, 1, LabelBefore(L, r4, LW), Box(L, r4, 3315)},

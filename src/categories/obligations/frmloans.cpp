@@ -40,7 +40,7 @@ ScreenDesc frmLoansDesc() {
         {8, QStringLiteral("TotalAmount"), QStringLiteral("Total Amount:"), 0, N, 1, LabelBefore(L, r4, LW), Box(L, r4, 1155), money},
         {9, QStringLiteral("InterestRateType"), QStringLiteral("Interest Type:"), 0, T, 1, LabelBefore(4260, r4, 1300), Box(4260, r4, 975),
          none, QStringLiteral("Simple, Compound, No Interest Rate")},
-        {10, QStringLiteral("Rate"), QStringLiteral("Interest Rate:"), 0, N, 1, LabelBefore(6540, r4, 1245), Box(6540, r4, 720),
+        {10, QStringLiteral("Rate"), QStringLiteral("Interest Rate:"), 0, N, 1, LabelBefore(6540, r4, 1245), Box(6540, r4, 780),
          QStringLiteral("0.000")},
         {11, QStringLiteral("Payment"), QStringLiteral("Payment:"), 0, N, 1, LabelBefore(L, r5, LW), Box(L, r5, 1155), money},
         {12, QStringLiteral("PaymentPer"), QStringLiteral("Paid Per:"), 50, T, 1, LabelBefore(4260, r5, 1300), Box(4260, r5, 975),
@@ -53,7 +53,7 @@ ScreenDesc frmLoansDesc() {
          Box(120, 240, 7515, 1560), none, none, true},
     };
     s.combos = {{1, QStringLiteral("State"), 5, {}, StatesQuery, 5, 1, ListBox(4275, r2 - 15, 1845)}};
-    s.captions = {{QStringLiteral("%"), 1, {7290, r4 + 15, 270, 255}}};
+    s.captions = {{QStringLiteral("%"), 1, {7350, r4 + 15, 270, 255}}};
     OwnerRow(s, QStringLiteral("Person:"));
     CategoryLayout(s);
     s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Cb(1), Txt(6), Txt(7), Txt(8), Txt(9), Txt(10),

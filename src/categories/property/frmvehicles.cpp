@@ -22,7 +22,7 @@ ScreenDesc frmVehiclesDesc() {
         At(1, QStringLiteral("Type"), QStringLiteral("Vehicle Type:"), 50, T, 1, 0, Left, 1200, LeftLabel),
         At(2, QStringLiteral("Make"), QStringLiteral("Make:"), 50, T, 1, 0, 3600, 1200, 540),
         At(3, QStringLiteral("Model"), QStringLiteral("Model:"), 50, T, 1, 0, 5520, 1095, 600),
-        At(4, QStringLiteral("Year"), QStringLiteral("Year:"), 0, FieldKind::Number, 1, 0, 7140, 495, 420, QStringLiteral("0")),
+        At(4, QStringLiteral("Year"), QStringLiteral("Year:"), 0, FieldKind::Number, 1, 0, 7140, 540, 420, QStringLiteral("0")),
         At(5, QStringLiteral("Color"), QStringLiteral("Color:"), 50, T, 1, 1, Left, CityWidth, LeftLabel),
         At(6, QStringLiteral("VIN"), QStringLiteral("VIN:"), 50, T, 1, 1, 4260, 2115, 420),
         At(7, QStringLiteral("RegCounty"), QStringLiteral("County:"), 50, T, 1, 2, Left, 1215, LeftLabel),
