@@ -192,7 +192,8 @@ std::vector<double> timedSaves(kv::RecordScreen* f, int runs, const QString& own
         bare.start();
         {
             kv::Transaction tx(kv::Db());
-            kv::Db().execute(QStringLiteral("UPDATE %1 SET %2 = %2 WHERE ID = (SELECT max(ID) FROM %1)").arg(table, column));
+            // A changed value: a write of the same bytes leaves the file untouched.
+            kv::Db().execute(QStringLiteral("UPDATE %1 SET %2 = ifnull(%2, '') || '.' WHERE ID = (SELECT max(ID) FROM %1)").arg(table, column));
             tx.commit();
         }
         if (i >= warmup) {
