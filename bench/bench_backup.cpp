@@ -8,6 +8,7 @@
 
 #include "storage/dbfiles.h"
 #include "core/globals.h"
+#include "core/householdclaim.h"
 #include "platform/scripted_services.h"
 
 #include <QCoreApplication>
@@ -45,6 +46,9 @@ int main(int argc, char** argv) {
     BenchFolder folder(o);
     const QString db = folder.path() + QStringLiteral("/Kinvault.mdb");
     kv::SetProgramFolder(folder.path());
+    // As the program does: it holds its household for the whole run.
+    kv::HouseholdClaim claim;
+    if (!claim.take()) Fail(QStringLiteral("the household is held by a running program"));
     kv::gConnection = kv::Connection::open(db);
     kv::gsDbPath = db;
     kv::gsDbName = QStringLiteral("Kinvault.mdb");

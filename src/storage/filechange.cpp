@@ -67,9 +67,13 @@ FileChange::Entry FileChange::add(const QString& target, bool database, bool kee
 }
 
 void FileChange::begin() {
-    // Synced with everything staged, before the first entry is replaced (swap).
+    // Synced with everything staged, before the first entry is replaced (swap); so is the committed
+    // journal, which the commit only renames into place.
     writeJournal(m_journal, journalPath(), false);
     m_begun = true;
+    Journal committed = m_journal;
+    committed.committed = true;
+    writeJournal(committed, commitPath(), false);
     // Where nothing stands, an empty placeholder under the set-aside name marks the entry as the change's.
     for (const Swap& s : m_journal.swaps) {
         if (s.had) continue;
@@ -88,7 +92,7 @@ void FileChange::begin() {
 void FileChange::swap() {
     // Nothing replaces an entry before the journal, the placeholders and every staged version are on the
     // disk: one sync for each file system they are on.
-    QStringList written{journalPath()};
+    QStringList written{journalPath(), commitPath()};
     for (const Swap& s : m_journal.swaps) written << m_journal.staged(s);
     syncAll(written);
     syncFolder(ProgramFolder());
@@ -111,7 +115,8 @@ void FileChange::swap() {
 void FileChange::commit() {
     m_journal.committed = true;
     try {
-        writeJournal(m_journal, journalPath());
+        renameOrThrow(commitPath(), journalPath());
+        syncFolder(ProgramFolder());
     } catch (...) {
         // The journal on the disk still says the change is to be undone, and so it is.
         m_journal.committed = false;
@@ -128,7 +133,8 @@ void FileChange::finish() {
         settle(one, false);
         stepDone();
     }
-    removeJournal(journalPath());
+    // Lost in a crash, the journal would only finish again what is finished.
+    removeJournal(journalPath(), false);
     m_begun = false;
 }
 
@@ -137,6 +143,7 @@ void FileChange::undo() noexcept {
     m_begun = false;
     try {
         settle(m_journal);
+        removeTree(commitPath());
         removeJournal(journalPath());
     } catch (...) {
     }

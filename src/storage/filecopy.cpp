@@ -13,6 +13,7 @@
 #include <filesystem>
 
 #ifdef Q_OS_UNIX
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -319,6 +320,37 @@ void renameOrThrow(const QString& from, const QString& to) {
                        QString::fromLocal8Bit(ec.message().c_str()));
 }
 
+#ifdef Q_OS_UNIX
+namespace {
+
+// The bytes of the files below the folder `name` of `parent`: each entry's size from one call on the
+// open folder, without building a path for it.
+qint64 bytesBelow(int parent, const char* name) {
+    const int fd = ::openat(parent, name, O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    if (fd < 0) return 0;
+    DIR* dir = ::fdopendir(fd);
+    if (!dir) {
+        ::close(fd);
+        return 0;
+    }
+    qint64 total = 0;
+    while (const dirent* e = ::readdir(dir)) {
+        if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
+        struct stat st {};
+        if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
+        if (S_ISDIR(st.st_mode)) total += bytesBelow(::dirfd(dir), e->d_name);
+        // A link counts as the file it points to; a link to a folder is not followed.
+        else if (S_ISLNK(st.st_mode) && ::fstatat(::dirfd(dir), e->d_name, &st, 0) == 0 && S_ISREG(st.st_mode)) total += st.st_size;
+        else if (S_ISREG(st.st_mode)) total += st.st_size;
+    }
+    ::closedir(dir);
+    return total;
+}
+
+}  // namespace
+
+qint64 folderBytes(const QString& dir) { return bytesBelow(AT_FDCWD, QFile::encodeName(dir).constData()); }
+#else
 qint64 folderBytes(const QString& dir) {
     qint64 total = 0;
     for (const QFileInfo& fi : QDir(dir).entryInfoList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
@@ -327,6 +359,7 @@ qint64 folderBytes(const QString& dir) {
     }
     return total;
 }
+#endif
 
 qint64 centiKilobytes(qint64 bytes) {
     // bytes / 1024 * 100 == bytes * 25 / 256, exactly; the remainder decides the rounding.

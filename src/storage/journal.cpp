@@ -15,6 +15,7 @@
 #include <QJsonObject>
 #include <cerrno>
 #include <cstring>
+#include <filesystem>
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
@@ -175,6 +176,8 @@ QString Journal::aside(const Swap& s) const { return asideName(target(s), tag); 
 
 QString journalPath() { return ProgramPath(kDbName + kIntent); }
 
+QString commitPath() { return journalPath() + QStringLiteral(".commit"); }
+
 QString pendingPath(const QString& tag) { return journalPath() + QLatin1Char('-') + tag; }
 
 QStringList pendingPaths() {
@@ -205,24 +208,30 @@ void writeJournal(const Journal& j, const QString& path, bool durable) {
             .toJson();
     const QString what = QStringLiteral("'%1' could not be written").arg(shown(path));
     if (bytes.size() > kJournalLimit) throw AppError(kPathFileAccess, what + QStringLiteral(": the names in it are too long."));
-    const QString temporary = path + QStringLiteral(".tmp");
+    // Unsynced, it is written in place: until its caller syncs it, it is not relied on.
+    const QString temporary = durable ? path + QStringLiteral(".tmp") : path;
+    // A new file: whatever stood under the name (a link above all) is not written through.
+    std::error_code ec;
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(fsPath(temporary), ec)))
+        std::filesystem::remove(fsPath(temporary), ec);
     QFile f(temporary);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throwFileError(f, errno, what);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) throwFileError(f, errno, what);
     if (f.write(bytes) != bytes.size()) {
         const int code = errno;
         f.close();
         removeTree(temporary);
         throwFileError(f, code, what);
     }
+    if (!durable) return;
     try {
-        if (durable) syncFile(f, what);
+        syncFile(f, what);
         f.close();
         renameOrThrow(temporary, path);
     } catch (...) {
         removeTree(temporary);
         throw;
     }
-    if (durable) syncFolder(QFileInfo(path).absolutePath());
+    syncFolder(QFileInfo(path).absolutePath());
 }
 
 std::optional<Journal> readJournal(const QString& path, QString& why) {
@@ -267,9 +276,9 @@ std::optional<Journal> readJournal(const QString& path, QString& why) {
     return j;
 }
 
-void removeJournal(const QString& path) {
+void removeJournal(const QString& path, bool durable) {
     removeTree(path);
-    syncFolder(QFileInfo(path).absolutePath());
+    if (durable) syncFolder(QFileInfo(path).absolutePath());
 }
 
 void removeSet(const QString& path, bool database) {

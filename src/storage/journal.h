@@ -50,6 +50,8 @@ constexpr qint64 kJournalLimit = 16 * 1024;
 
 // The journal of the change under way.
 QString journalPath();
+// The same journal as committed, prepared beside it: the commit renames it into place.
+QString commitPath();
 // A backup's journal kept while its folder cannot be found (a removed disk), until the folder is back.
 QString pendingPath(const QString& tag);
 QStringList pendingPaths();
@@ -57,14 +59,15 @@ QStringList pendingPaths();
 QString folderForJournal(const QString& folder);
 
 // Written whole (a new file synced, then renamed over the old one) and synced, so that after a crash it
-// is either the old journal or the new one.
-// Unless `durable`, the syncs are left to the caller, who makes the journal durable before it acts on it.
+// is either the old journal or the new one. Unless `durable`, it is written in place and unsynced: the
+// caller syncs it before anything relies on it.
 void writeJournal(const Journal& j, const QString& path, bool durable = true);
 // The journal at `path` when it passes every check: a regular file of at most kJournalLimit bytes, of
 // this program's form, naming only the program's own entries and tags in its folder. Otherwise none,
 // with the reason in `why`.
 std::optional<Journal> readJournal(const QString& path, QString& why);
-void removeJournal(const QString& path);
+// Unless `durable`, the removal may be lost in a crash: for a journal whose change is complete anyway.
+void removeJournal(const QString& path, bool durable = true);
 
 // Removes a file (with its database siblings) or a folder.
 void removeSet(const QString& path, bool database);

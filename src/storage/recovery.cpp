@@ -140,8 +140,11 @@ void removeLeftovers() noexcept {
             if (dir == backup || m.captured(1) == kDbName || m.captured(1) == kAttachments) removeTree(fi.filePath());
         }
     }
-    const QFileInfo temporary(journalPath() + QStringLiteral(".tmp"));
-    if (temporary.isFile() && !temporary.isSymLink()) removeTree(temporary.filePath());
+    // A journal half written, or the committed one of a change that never reached its commit.
+    for (const QString& path : {journalPath() + QStringLiteral(".tmp"), commitPath()}) {
+        const QFileInfo file(path);
+        if (file.isFile() && !file.isSymLink()) removeTree(path);
+    }
 }
 
 }  // namespace
