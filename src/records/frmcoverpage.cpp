@@ -26,11 +26,16 @@ ScreenDesc frmCoverPage::Desc() {
     s.addCaption = QStringLiteral("&Add New Cover Page");
     s.deleteText = QStringLiteral("Are you sure you want to delete this cover page information?");
     s.fields = {
-        {MainHeading, QStringLiteral("Heading1"), QStringLiteral("Main Heading:"), 0, FieldKind::Text, -1, labelAt(420, 720), boxAt(720, 5415)},
-        {SubHeading1, QStringLiteral("SubHeading1"), QStringLiteral("Sub Heading 1:"), 0, FieldKind::Text, -1, labelAt(420, 1140), boxAt(1140, 5415)},
-        {Heading2, QStringLiteral("Heading2"), QStringLiteral("Heading 2:"), 0, FieldKind::Text, -1, labelAt(420, 1560), boxAt(1560, 5415)},
-        {SubHeading2, QStringLiteral("SubHeading2"), QStringLiteral("Sub Heading 2:"), 0, FieldKind::Text, -1, labelAt(420, 1980), boxAt(1980, 5415)},
-        {CoverDate, QStringLiteral("Date"), QStringLiteral("Date:"), 0, FieldKind::Text, -1, labelAt(1200, 2400), boxAt(2400, 2235)},
+        Field(MainHeading, QStringLiteral("Heading1"), QStringLiteral("Main Heading:"),
+              {.frame = -1, .labelGeometry = labelAt(420, 720), .geometry = boxAt(720, 5415)}),
+        Field(SubHeading1, QStringLiteral("SubHeading1"), QStringLiteral("Sub Heading 1:"),
+              {.frame = -1, .labelGeometry = labelAt(420, 1140), .geometry = boxAt(1140, 5415)}),
+        Field(Heading2, QStringLiteral("Heading2"), QStringLiteral("Heading 2:"),
+              {.frame = -1, .labelGeometry = labelAt(420, 1560), .geometry = boxAt(1560, 5415)}),
+        Field(SubHeading2, QStringLiteral("SubHeading2"), QStringLiteral("Sub Heading 2:"),
+              {.frame = -1, .labelGeometry = labelAt(420, 1980), .geometry = boxAt(1980, 5415)}),
+        Field(CoverDate, QStringLiteral("Date"), QStringLiteral("Date:"),
+              {.frame = -1, .labelGeometry = labelAt(1200, 2400), .geometry = boxAt(2400, 2235)}),
     };
     s.ownerMode = OwnerMode::None;
     s.loadPath = LoadPath::CoverShowMe;

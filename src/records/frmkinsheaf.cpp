@@ -37,28 +37,43 @@ ScreenDesc frmKinsheaf::Desc() {
     };
     const double r1 = 300, r2 = 700, r3 = 1100, r4 = 1500;
     s.fields = {
-        {0, QStringLiteral("LegalName"), QStringLiteral("Legal Name:"), 0, FieldKind::Text, -1, {360, 555, 1320, 255}, {1920, 525, 4080, 315}},
-        {1, QStringLiteral("BirthDate"), QStringLiteral("Date:"), 0, FieldKind::Date, 0, labelAt(LabelA, r1), boxAt(BoxA, r1)},
-        {2, QStringLiteral("Sex"), QStringLiteral("Sex:"), 1, FieldKind::Text, 0, labelAt(LabelB, r1), boxAt(BoxB, r1, 480)},
-        {3, QStringLiteral("BirthCity"), QStringLiteral("City:"), 50, FieldKind::Text, 0, labelAt(LabelA, r2), boxAt(BoxA, r2)},
-        {4, QStringLiteral("BirthCounty"), QStringLiteral("County:"), 50, FieldKind::Text, 0, labelAt(LabelB, r2), boxAt(BoxB, r2)},
-        {5, QString(), QStringLiteral("State:"), 0, FieldKind::Mirror, 0, labelAt(LabelA, r3), {}},
-        {6, QStringLiteral("BirthCountry"), QStringLiteral("Country:"), 50, FieldKind::Text, 0, labelAt(LabelB, r3), boxAt(BoxB, r3)},
-        {7, QStringLiteral("SocSecNum"), QStringLiteral("SocSecNum:"), 0, FieldKind::Text, 0, labelAt(LabelA, r4), boxAt(BoxA, r4)},
-        {8, QStringLiteral("BirthCertLoc"), QStringLiteral("Birth Certificate/Organ Donor Card Location:"), 0, FieldKind::Memo, 2, {}, {120, 260, 9360, 840}, {}, {}, true},
-        {9, QStringLiteral("Comment"), QStringLiteral("Comments:"), 0, FieldKind::Memo, 3, {}, {120, 260, 9360, 1020}, {}, {}, true},
+        Field(0, QStringLiteral("LegalName"), QStringLiteral("Legal Name:"),
+              {.frame = -1, .labelGeometry = {360, 555, 1320, 255}, .geometry = {1920, 525, 4080, 315}}),
+        Field(1, QStringLiteral("BirthDate"), QStringLiteral("Date:"),
+              {.kind = FieldKind::Date, .labelGeometry = labelAt(LabelA, r1), .geometry = boxAt(BoxA, r1)}),
+        Field(2, QStringLiteral("Sex"), QStringLiteral("Sex:"),
+              {.maxLength = 1, .labelGeometry = labelAt(LabelB, r1), .geometry = boxAt(BoxB, r1, 480)}),
+        Field(3, QStringLiteral("BirthCity"), QStringLiteral("City:"),
+              {.maxLength = 50, .labelGeometry = labelAt(LabelA, r2), .geometry = boxAt(BoxA, r2)}),
+        Field(4, QStringLiteral("BirthCounty"), QStringLiteral("County:"),
+              {.maxLength = 50, .labelGeometry = labelAt(LabelB, r2), .geometry = boxAt(BoxB, r2)}),
+        Field(5, QString(), QStringLiteral("State:"), {.kind = FieldKind::Mirror, .labelGeometry = labelAt(LabelA, r3)}),
+        Field(6, QStringLiteral("BirthCountry"), QStringLiteral("Country:"),
+              {.maxLength = 50, .labelGeometry = labelAt(LabelB, r3), .geometry = boxAt(BoxB, r3)}),
+        Field(7, QStringLiteral("SocSecNum"), QStringLiteral("SocSecNum:"),
+              {.labelGeometry = labelAt(LabelA, r4), .geometry = boxAt(BoxA, r4)}),
+        Field(8, QStringLiteral("BirthCertLoc"), QStringLiteral("Birth Certificate/Organ Donor Card Location:"),
+              {.kind = FieldKind::Memo, .frame = 2, .geometry = {120, 260, 9360, 840}, .printOnly = true}),
+        Field(9, QStringLiteral("Comment"), QStringLiteral("Comments:"),
+              {.kind = FieldKind::Memo, .frame = 3, .geometry = {120, 260, 9360, 1020}, .printOnly = true}),
     };
     s.combos = {
-        {0, QStringLiteral("BirthState"), 5, {}, QStringLiteral("Select Name from LUStates Order By Name"), 5, 0, boxAt(BoxA, r3)},
+        Combo(0, QStringLiteral("BirthState"), 5,
+              {.itemsQuery = QStringLiteral("Select Name from LUStates Order By Name"), .mirror = 5, .geometry = boxAt(BoxA, r3)}),
     };
     const double misc = 270, miscW = 1740;
     s.checks = {
-        {0, QStringLiteral("SocSecNumChange"), QStringLiteral("SocSecNumChange:"), 0, {LabelB, r4 + 15, 2880, 285}},
-        {1, QStringLiteral("WasAdopted"), QStringLiteral("Was Adopted"), 1, {240, misc, miscW, 285}},
-        {2, QStringLiteral("IsMinor"), QStringLiteral("Is Minor"), 1, {240 + miscW + 120, misc, miscW, 285}},
-        {3, QStringLiteral("InSchool"), QStringLiteral("In School"), 1, {240 + 2 * (miscW + 120), misc, miscW, 285}},
-        {4, QStringLiteral("LegalNameChange"), QStringLiteral("Name Change"), 1, {240 + 3 * (miscW + 120), misc, miscW, 285}},
-        {5, QStringLiteral("OrganDonorCard"), QStringLiteral("Organ Donor"), 1, {240 + 4 * (miscW + 120), misc, miscW, 285}},
+        Check(0, QStringLiteral("SocSecNumChange"), QStringLiteral("SocSecNumChange:"),
+              {.geometry = {LabelB, r4 + 15, 2880, 285}}),
+        Check(1, QStringLiteral("WasAdopted"), QStringLiteral("Was Adopted"), {.frame = 1, .geometry = {240, misc, miscW, 285}}),
+        Check(2, QStringLiteral("IsMinor"), QStringLiteral("Is Minor"),
+              {.frame = 1, .geometry = {240 + miscW + 120, misc, miscW, 285}}),
+        Check(3, QStringLiteral("InSchool"), QStringLiteral("In School"),
+              {.frame = 1, .geometry = {240 + 2 * (miscW + 120), misc, miscW, 285}}),
+        Check(4, QStringLiteral("LegalNameChange"), QStringLiteral("Name Change"),
+              {.frame = 1, .geometry = {240 + 3 * (miscW + 120), misc, miscW, 285}}),
+        Check(5, QStringLiteral("OrganDonorCard"), QStringLiteral("Organ Donor"),
+              {.frame = 1, .geometry = {240 + 4 * (miscW + 120), misc, miscW, 285}}),
     };
     s.buttonsTop = 6480;
     s.buttonWidth = 1560;

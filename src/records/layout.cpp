@@ -19,9 +19,9 @@ void CategoryLayout(ScreenDesc& s) {
 }
 
 void OwnerRow(ScreenDesc& s, const QString& ownerLabel, const QString& frameCaption) {
-    s.frames.insert(s.frames.begin(), {QStringLiteral("frFrame_0"), frameCaption, {180, 540, 7755, 795}});
-    s.fields.insert(s.fields.begin(), {0, QString(), ownerLabel, 0, FieldKind::Hidden, 0, {180, 330, 795, 255}, {}});
-    s.combos.insert(s.combos.begin(), {0, QString(), 0, {}, QString(), -1, 0, ListBox(1080, 300, 4515)});
+    s.frames.insert(s.frames.begin(), {QStringLiteral("frFrame_0"), frameCaption, FrameAt(540, 795)});
+    s.fields.insert(s.fields.begin(), Field(0, QString(), ownerLabel, {.kind = FieldKind::Hidden, .labelGeometry = {180, 330, 795, 255}}));
+    s.combos.insert(s.combos.begin(), Combo(0, QString(), 0, {.geometry = ListBox(1080, 300, 4515)}));
     s.attachmentsGeometry = {5820, 330, 1635, 255};
     s.attachmentsFrame = 0;
 }

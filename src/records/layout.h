@@ -22,6 +22,13 @@ inline const QString StatesQuery = QStringLiteral("Select Name from LUStates Ord
 // Rows inside a frame: the first at 275, then every 345.
 inline double RowTop(int row) { return 275 + 345 * row; }
 
+// The frames of a category screen stand one under another across its client area.
+constexpr double FrameLeft = 180, FrameWidth = 7755;
+constexpr Twips FrameAt(double top, double height) { return {FrameLeft, top, FrameWidth, height}; }
+// A memo filling the width of its frame under the frame's caption.
+constexpr double MemoLeft = 120, MemoTop = 240, MemoWidth = 7515;
+constexpr Twips MemoBox(double height, double top = MemoTop) { return {MemoLeft, top, MemoWidth, height}; }
+
 inline Twips Box(double left, double top, double width, double height = 285) { return {left, top, width, height}; }
 inline Twips ListBox(double left, double top, double width) { return {left, top, width, 315}; }
 inline Twips CheckBox(double left, double top, double width) { return {left, top, width, 255}; }

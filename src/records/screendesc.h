@@ -31,11 +31,9 @@ enum class FieldKind {
     Hidden,     // hidden: the owner's name (element 0) or another box that is only printed
 };
 
-// One element of txtFields with its label of the same index.
-struct FieldDesc {
-    int index;
-    QString column;        // "" for an unbound box (the owner name, mirrors)
-    QString label;         // caption of lblLabels(index); also the name in printouts and messages
+// A box's facts past its index, column and label, named where a description gives them:
+// Field(3, "City", "City:", {.maxLength = 50, .frame = 1, .geometry = Box(...)}).
+struct FieldFacts {
     int maxLength = 0;     // what can be typed; 0: no limit. A longer stored text is still shown whole.
     FieldKind kind = FieldKind::Text;
     int frame = 0;         // index into frames; -1: the screen itself
@@ -50,11 +48,18 @@ struct FieldDesc {
                               // are right-aligned against their boxes
 };
 
-// One drop-down of cbFields. Element 0 is the owner drop-down on screens whose rows have an owner.
-struct ComboDesc {
-    int index;
-    QString column;        // "" for the owner drop-down
-    int labelIndex;        // the lblLabels element that captions it
+// One element of txtFields with its label of the same index.
+struct FieldDesc : FieldFacts {
+    int index = 0;
+    QString column;        // "" for an unbound box (the owner name, mirrors)
+    QString label;         // caption of lblLabels(index); also the name in printouts and messages
+};
+inline FieldDesc Field(int index, QString column, QString label, FieldFacts facts = {}) {
+    return {std::move(facts), index, std::move(column), std::move(label)};
+}
+
+// A drop-down's facts past its index, column and label.
+struct ComboFacts {
     QStringList items;     // a fixed list
     QString itemsQuery;    // or a list read from the database, first column
     int mirror = -1;       // the Mirror txtFields element that copies its text
@@ -63,17 +68,34 @@ struct ComboDesc {
     bool choiceSetsChange = false;  // a choice that differs from the mirror marks the screen changed
 };
 
-// One element of chkFields, bound to a Yes/No column.
-struct CheckDesc {
-    int index;
-    QString column;
-    QString caption;
+// One drop-down of cbFields. Element 0 is the owner drop-down on screens whose rows have an owner.
+struct ComboDesc : ComboFacts {
+    int index = 0;
+    QString column;        // "" for the owner drop-down
+    int labelIndex = -1;   // the lblLabels element that captions it
+};
+inline ComboDesc Combo(int index, QString column, int labelIndex, ComboFacts facts = {}) {
+    return {std::move(facts), index, std::move(column), labelIndex};
+}
+
+// A check box's facts past its index, column and caption.
+struct CheckFacts {
     int frame = 0;
     Twips geometry;
     QString toolTip;
     bool captionLeft = false;   // the caption stands left of the box
     bool marksChange = true;    // false: a mouse click does not mark the screen changed (a key still does)
 };
+
+// One element of chkFields, bound to a Yes/No column.
+struct CheckDesc : CheckFacts {
+    int index = 0;
+    QString column;
+    QString caption;
+};
+inline CheckDesc Check(int index, QString column, QString caption, CheckFacts facts = {}) {
+    return {std::move(facts), index, std::move(column), std::move(caption)};
+}
 
 // Whose rows a screen shows and how a row's owner is given.
 enum class OwnerMode {

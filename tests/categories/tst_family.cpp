@@ -15,7 +15,7 @@ using kvtest::Household;
 
 namespace {
 
-using kvtest::Field;
+using kvtest::ShownBox;
 using kvtest::Marks;
 using kvtest::ScreenTable;
 

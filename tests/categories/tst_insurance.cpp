@@ -33,7 +33,7 @@ using kvtest::Household;
 
 namespace {
 
-using kvtest::Field;
+using kvtest::ShownBox;
 using kvtest::Marks;
 
 const QString Ann = QStringLiteral("Ann Smith");

@@ -18,7 +18,7 @@ using kvtest::Household;
 
 namespace {
 
-using kvtest::Field;
+using kvtest::ShownBox;
 using kvtest::Marks;
 
 const QString Ann = QStringLiteral("Ann Smith");
@@ -177,7 +177,7 @@ private slots:
         KV_CHECK(kvtest::checkEveryBoxShowsItsColumn(s, id, Marks::All, &f));
         QCOMPARE(h.boxes.unexpectedBoxes(), QStringList());
         QStringList refusals;
-        for (const Field& fd : s.fields) {
+        for (const ShownBox& fd : s.fields) {
             if (fd.kind == 's') continue;
             SetText(f->txtFields[fd.index], QStringLiteral("abc"));
             bool cancel = false;
@@ -231,7 +231,7 @@ private slots:
 
         // Add: texts cut at their limits, numbers with separators, a date spelled out.
         const QString words = QStringLiteral("Zoë's O'Brien & Co");
-        for (const Field& fd : s.fields) {
+        for (const ShownBox& fd : s.fields) {
             QWidget* box = f->txtFields[fd.index];
             if (fd.kind == 't' || fd.kind == 'm') retype(box, words);
             if (fd.kind == 'n') retype(box, QStringLiteral("1,250.125"));
@@ -244,7 +244,7 @@ private slots:
         QCOMPARE(rowCount(form), 1);
         const qint64 id = Db().scalar(QStringLiteral("SELECT ID FROM %1").arg(QuoteName(table(form)))).toLongLong();
         QCOMPARE(stored(form, QStringLiteral("PersonID"), id).toLongLong(), h.id(Owner));
-        for (const Field& fd : s.fields) {
+        for (const ShownBox& fd : s.fields) {
             const QVariant v = stored(form, str(fd.column), id);
             const QString cut = fd.maxLength ? words.left(fd.maxLength) : words;
             switch (fd.kind) {

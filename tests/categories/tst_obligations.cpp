@@ -23,7 +23,7 @@ namespace {
 const QString Ann = QStringLiteral("Ann Smith");
 const QString Zoe = QStringLiteral("Zoë O'Neil");
 
-using kvtest::Field;
+using kvtest::ShownBox;
 using kvtest::Marks;
 
 // The shared table of a screen with what these screens add to it.
@@ -33,8 +33,8 @@ struct ScreenTable : kvtest::ScreenTable {
     int text;                          // a text box the whole cycle types into
 };
 
-std::vector<Field> debtFields(bool loanNumber, int freeLimit) {
-    std::vector<Field> f = {{1, "Name", 50}, {2, "Phone", 50}, {3, "Addr", 50}, {4, "City", 50}, {5, "State", 0, "Texas", "Texas"},
+std::vector<ShownBox> debtFields(bool loanNumber, int freeLimit) {
+    std::vector<ShownBox> f = {{1, "Name", 50}, {2, "Phone", 50}, {3, "Addr", 50}, {4, "City", 50}, {5, "State", 0, "Texas", "Texas"},
                             {6, "Zip", 10}, {7, "Reason", 50}, {8, "TotalAmount", 0, "12500", "12,500.00"},
                             {9, "InterestRateType", freeLimit}, {10, "Rate", 0, "7.25", "7.250"},
                             {11, "Payment", 0, "1234.5", "1,234.50"}, {12, "PaymentPer", 50}, {13, "Length", freeLimit}};
@@ -52,7 +52,7 @@ QStringList debtLabels(const char* name, bool loanNumber) {
     return l << "Date of Origination:" << "Comment/Collateral/Other Terms:";
 }
 
-const std::vector<Field> supportFields = {{1, "Name", 50}, {2, "Phone", 50}, {3, "Addr", 50}, {4, "City", 50},
+const std::vector<ShownBox> supportFields = {{1, "Name", 50}, {2, "Phone", 50}, {3, "Addr", 50}, {4, "City", 50},
                                           {5, "State", 0, "Ohio", "Ohio"}, {6, "Zip", 10}, {7, "CourtIssuing", 50},
                                           {8, "CaseNumber", 50}, {9, "Payment", 0, "1234.5", "1,234.50"}, {10, "PaymentPer", 50},
                                           {11, "Comment"}};

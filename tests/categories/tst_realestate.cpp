@@ -17,14 +17,14 @@ using kvtest::Household;
 
 namespace {
 
-using kvtest::Field;
+using kvtest::ShownBox;
 using kvtest::Marks;
 
 const QString Ann = QStringLiteral("Ann Smith");
 
 // A box with a tool tip.
-Field tipped(int index, const char* column, int maxLength, const char* tip) {
-    Field f{index, column, maxLength};
+ShownBox tipped(int index, const char* column, int maxLength, const char* tip) {
+    ShownBox f{index, column, maxLength};
     f.tip = tip;
     return f;
 }
@@ -56,7 +56,7 @@ std::vector<Request> threeRequests(const char* inventory, const char* improvemen
             {"mOutbuildings", outbuildings, "Show Outbuildings"}};
 }
 
-std::vector<Field> landBoxes(int limit, const char* acreage) {
+std::vector<ShownBox> landBoxes(int limit, const char* acreage) {
     return {{1, "CurrentUsage", limit}, {2, "Description", limit}, {3, "Addr", limit}, {4, "City", limit}, {5, "County", limit},
             {7, "Zip", 10}, {8, acreage, 0, "2.5", "2.500", 'n'}, tipped(9, "OwnershipType", limit, "Sole, Shared, etc."),
             {10, "PurchasePrice", 0, "1234.5", "1,234.50", 'n'}, {11, "DatePurchased", 0, "2003-01-02", "1/2/2003", 'd'},
@@ -229,7 +229,7 @@ private slots:
         QCOMPARE(f->cmdAdd->text(), QString::fromLatin1(s.add));
         QCOMPARE(gvAttachmentKey.toString(), QStringLiteral("%1%2_%3").arg(QLatin1String(s.key)).arg(ann).arg(id));
         QCOMPARE(Text(f->cbFields[0]), Ann);
-        for (const Field& b : s.fields) QCOMPARE(f->txtFields[b.index]->toolTip(), QString::fromLatin1(b.tip ? b.tip : ""));
+        for (const ShownBox& b : s.fields) QCOMPARE(f->txtFields[b.index]->toolTip(), QString::fromLatin1(b.tip ? b.tip : ""));
 
         // The child screens it asks for: a menu-bar item and a toolbar button each, in order.
         QStringList items, tips, wanted, wantedTips;
@@ -250,7 +250,7 @@ private slots:
         QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
         QVERIFY(f->mbEditing);
         for (QAction* a : f->commandItems) QVERIFY(!a->isEnabled());
-        for (const Field& b : s.fields) {
+        for (const ShownBox& b : s.fields) {
             if (b.kind == 't') continue;
             QWidget* box = f->txtFields[b.index];
             box->setFocus();
@@ -287,14 +287,14 @@ private slots:
         QCOMPARE(Text(f->cbFields[0]), QStringLiteral("Ann Smith"));
         QVERIFY(!host->tvTree->isEnabled() && !host->cmdAddNew->isEnabled());
 
-        auto typed = [](const Field& b) {
+        auto typed = [](const ShownBox& b) {
             switch (b.kind) {
             case 'n': return QStringLiteral("12,345.5");
             case 'd': return QStringLiteral("1/2/2003");
             default: return b.maxLength == 10 ? QStringLiteral("K1A 0B1") : QString::fromLatin1(b.column) + QStringLiteral(" Ça d'Été");
             }
         };
-        for (const Field& b : s.fields) SetText(f->txtFields[b.index], typed(b));
+        for (const ShownBox& b : s.fields) SetText(f->txtFields[b.index], typed(b));
         for (QCheckBox* c : f->chkFields) QTest::mouseClick(c, Qt::LeftButton);
         for (size_t k = 1; k < f->cbFields.size(); ++k) f->cbFields[k]->setCurrentIndex(f->cbFields[k]->findText(QStringLiteral("Ohio")));
         QTest::mouseClick(f->cmdUpdate, Qt::LeftButton);
@@ -303,7 +303,7 @@ private slots:
         QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 1 of 1"));
         const qint64 id = lastID(table);
         QCOMPARE(stored(table, QStringLiteral("PersonID"), id).toLongLong(), ann);
-        for (const Field& b : s.fields) {
+        for (const ShownBox& b : s.fields) {
             const QVariant v = stored(table, QString::fromLatin1(b.column), id);
             if (b.kind == 'n') QVERIFY2(v.toDouble() == 12345.5, b.column);
             else if (b.kind == 'd') QVERIFY2(v.toString() == QLatin1String("2003-01-02"), b.column);
@@ -314,7 +314,7 @@ private slots:
             if (!c.column.isEmpty()) QCOMPARE(stored(table, c.column, id).toString(), QStringLiteral("Ohio"));
 
         // Edit, then Cancel: the row as it was.
-        const Field& first = s.fields.front();
+        const ShownBox& first = s.fields.front();
         QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
         SetText(f->txtFields[first.index], QStringLiteral("changed"));
         QTest::mouseClick(f->cmdCancel, Qt::LeftButton);

@@ -40,13 +40,17 @@ ScreenDesc kindDesc() {
     s.loadPath = LoadPath::ShowMe;
     s.loadErrorBox = false;
     s.fields = {
-        {0, QString(), QStringLiteral("Owner:"), 0, FieldKind::Hidden, -1, {}, {}},
-        {1, QStringLiteral("Item"), QStringLiteral("Item:"), 50, FieldKind::Text, -1, {120, 900, 1200, 255}, Box(1440, 900, 3000)},
-        {2, QString(), QStringLiteral("State:"), 0, FieldKind::Mirror, -1, {120, 1300, 1200, 255}, {}},
+        Field(0, QString(), QStringLiteral("Owner:"), {.kind = FieldKind::Hidden, .frame = -1}),
+        Field(1, QStringLiteral("Item"), QStringLiteral("Item:"),
+              {.maxLength = 50, .frame = -1, .labelGeometry = {120, 900, 1200, 255}, .geometry = Box(1440, 900, 3000)}),
+        Field(2, QString(), QStringLiteral("State:"),
+              {.kind = FieldKind::Mirror, .frame = -1, .labelGeometry = {120, 1300, 1200, 255}}),
     };
     s.combos = {
-        {0, QString(), 0, {}, QString(), -1, -1, ListBox(1440, 500, 3000)},
-        {1, QStringLiteral("State"), 2, {QStringLiteral("Iowa"), QStringLiteral("Ohio")}, QString(), 2, -1, ListBox(1440, 1300, 3000)},
+        Combo(0, QString(), 0, {.frame = -1, .geometry = ListBox(1440, 500, 3000)}),
+        Combo(1, QStringLiteral("State"), 2,
+              {.items = {QStringLiteral("Iowa"), QStringLiteral("Ohio")}, .mirror = 2, .frame = -1,
+               .geometry = ListBox(1440, 1300, 3000)}),
     };
     CategoryLayout(s);
     return s;
@@ -69,9 +73,12 @@ ScreenDesc childDesc() {
     s.touchesTree = false;
     s.attachmentsHeading = AttachmentsHeading::Caption;
     s.fields = {
-        {0, QString(), QStringLiteral("Owner:"), 0, FieldKind::Text, -1, {120, 500, 1200, 255}, Box(1440, 500, 3000)},
-        {1, QString(), QStringLiteral("Location:"), 50, FieldKind::Text, -1, {120, 900, 1200, 255}, Box(1440, 900, 3000)},
-        {2, QStringLiteral("Item"), QStringLiteral("Item:"), 50, FieldKind::Text, -1, {120, 1300, 1200, 255}, Box(1440, 1300, 3000)},
+        Field(0, QString(), QStringLiteral("Owner:"),
+              {.frame = -1, .labelGeometry = {120, 500, 1200, 255}, .geometry = Box(1440, 500, 3000)}),
+        Field(1, QString(), QStringLiteral("Location:"),
+              {.maxLength = 50, .frame = -1, .labelGeometry = {120, 900, 1200, 255}, .geometry = Box(1440, 900, 3000)}),
+        Field(2, QStringLiteral("Item"), QStringLiteral("Item:"),
+              {.maxLength = 50, .frame = -1, .labelGeometry = {120, 1300, 1200, 255}, .geometry = Box(1440, 1300, 3000)}),
     };
     s.attachmentsGeometry = {5000, 500, 1635, 255};
     s.tabOrder = QStringList{Txt(2)} + TabTail();
@@ -100,8 +107,10 @@ ScreenDesc familyDesc() {
     s.treeLastOnSave = true;
     s.jumpList = JumpListDesc{QStringLiteral("Select a Contact:"), {120, 480, 2000, 255}, ListBox(2200, 480, 3000)};
     s.fields = {
-        {0, QStringLiteral("Name"), QStringLiteral("Name:"), 50, FieldKind::Text, -1, {120, 900, 1200, 255}, Box(1440, 900, 3000)},
-        {1, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, FieldKind::Text, -1, {120, 1300, 1200, 255}, Box(1440, 1300, 3000)},
+        Field(0, QStringLiteral("Name"), QStringLiteral("Name:"),
+              {.maxLength = 50, .frame = -1, .labelGeometry = {120, 900, 1200, 255}, .geometry = Box(1440, 900, 3000)}),
+        Field(1, QStringLiteral("Phone"), QStringLiteral("Phone:"),
+              {.maxLength = 50, .frame = -1, .labelGeometry = {120, 1300, 1200, 255}, .geometry = Box(1440, 1300, 3000)}),
     };
     CategoryLayout(s);
     return s;
@@ -120,11 +129,13 @@ ScreenDesc parentDesc() {
     s.childRequests = {{ChildScreen::Inventory, QStringLiteral("Inventory of "), QStringLiteral("Show House Inventory")}};
     s.parentTypeID = 1;
     s.fields = {
-        {0, QString(), QStringLiteral("Owner:"), 0, FieldKind::Hidden, -1, {}, {}},
-        {1, QStringLiteral("Item"), QStringLiteral("Item:"), 50, FieldKind::Text, -1, {120, 900, 1200, 255}, Box(1440, 900, 3000)},
-        {2, QStringLiteral("Description"), QStringLiteral("Description:"), 0, FieldKind::Text, -1, {120, 1300, 1200, 255}, Box(1440, 1300, 3000)},
+        Field(0, QString(), QStringLiteral("Owner:"), {.kind = FieldKind::Hidden, .frame = -1}),
+        Field(1, QStringLiteral("Item"), QStringLiteral("Item:"),
+              {.maxLength = 50, .frame = -1, .labelGeometry = {120, 900, 1200, 255}, .geometry = Box(1440, 900, 3000)}),
+        Field(2, QStringLiteral("Description"), QStringLiteral("Description:"),
+              {.frame = -1, .labelGeometry = {120, 1300, 1200, 255}, .geometry = Box(1440, 1300, 3000)}),
     };
-    s.combos = {{0, QString(), 0, {}, QString(), -1, -1, ListBox(1440, 500, 3000)}};
+    s.combos = {Combo(0, QString(), 0, {.frame = -1, .geometry = ListBox(1440, 500, 3000)})};
     CategoryLayout(s);
     return s;
 }

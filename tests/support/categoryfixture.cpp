@@ -52,7 +52,7 @@ bool marked(Marks marks, size_t j) {
 void fillRow(const ScreenTable& s, qint64 id, Marks marks) {
     const QString table = QString::fromLatin1(s.table);
     const QStringList columns = Db().columns(table);
-    for (const Field& fd : s.fields) {
+    for (const ShownBox& fd : s.fields) {
         const QString column = QString::fromLatin1(fd.column);
         QVERIFY2(columns.contains(column), fd.column);
         Db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = ?").arg(QuoteName(table), QuoteName(column)),
@@ -126,7 +126,7 @@ QStringList names(const char* kind, std::initializer_list<int> indexes) {
 }
 
 void checkRowShown(const RecordScreen* f, const ScreenTable& s, Marks marks) {
-    for (const Field& fd : s.fields) {
+    for (const ShownBox& fd : s.fields) {
         const QString shown = QString::fromLatin1(fd.shown ? fd.shown : fd.column);
         QVERIFY2(Text(f->txtFields[fd.index]) == shown, fd.column);
         // A state list's copy takes no typing; a longer stored text widens the limit to show it whole.
@@ -293,7 +293,7 @@ void stubTable(Connection& c, const QString& table, const QString& columns) {
 
 QStringList missingColumns(const QStringList& have, const ScreenTable& s) {
     QStringList named, missing;
-    for (const Field& fd : s.fields) named << QString::fromLatin1(fd.column);
+    for (const ShownBox& fd : s.fields) named << QString::fromLatin1(fd.column);
     for (const char* c : s.checks) named << QString::fromLatin1(c);
     for (const QString& n : named)
         if (!have.contains(n)) missing << QString::fromLatin1(s.table) + QLatin1Char('.') + n;

@@ -29,7 +29,7 @@ namespace kvtest {
 
 // A box of a category screen: the column it shows, what can be typed into it, and a value a row holds
 // with the text it shows (nullptr: the column's own name, shown as it is stored).
-struct Field {
+struct ShownBox {
     int index;
     const char* column;
     int maxLength = 0;               // 0: no limit
@@ -45,7 +45,7 @@ struct Field {
 struct ScreenTable {
     const char* form;
     const char* table;
-    std::vector<Field> fields;
+    std::vector<ShownBox> fields;
     std::vector<const char*> checks;
     QStringList printed;
 };

@@ -18,34 +18,54 @@ ScreenDesc frmMoneyMarketsDesc() {
     s.deleteText = QStringLiteral("Are you sure you want to delete this money market information?");
     OwnerRow(s, QStringLiteral("Owner:"));
     constexpr int Info = 1, Names = 2, CommentFrame = 3;
-    s.frames.push_back({QStringLiteral("frFrame_1"), QStringLiteral("Money Market Information"), {180, 1500, 7755, 2090}});
-    s.frames.push_back({QStringLiteral("frFrame_2"), QStringLiteral("Additional Names on Money Market"), {180, 3755, 7755, 1215}});
-    s.frames.push_back({QStringLiteral("frFrame_3"), QStringLiteral("Comment/Statement Locations"), {180, 5130, 7755, 1245}});
+    s.frames.push_back({QStringLiteral("frFrame_1"), QStringLiteral("Money Market Information"), FrameAt(1500, 2090)});
+    s.frames.push_back({QStringLiteral("frFrame_2"), QStringLiteral("Additional Names on Money Market"), FrameAt(3755, 1215)});
+    s.frames.push_back({QStringLiteral("frFrame_3"), QStringLiteral("Comment/Statement Locations"), FrameAt(5130, 1245)});
     const QString text;
-    const auto T = FieldKind::Text, M = FieldKind::Memo;
+    const auto M = FieldKind::Memo;
     constexpr double Left = 1260, LeftLabel = 1080, Right = 5340, RightLabel = 1620;
     const double r0 = RowTop(0), r1 = RowTop(1), r2 = RowTop(2), r3 = RowTop(3), r4 = RowTop(4);
     const std::vector<FieldDesc> fields = {
-        {1, QStringLiteral("BankName"), QStringLiteral("Institution:"), 50, T, Info, LabelBefore(Left, r0, LeftLabel), Box(Left, r0, 2340)},
-        {2, QStringLiteral("Branch"), QStringLiteral("Local Branch:"), 50, T, Info, LabelBefore(Right, r0, RightLabel), Box(Right, r0, 2295)},
-        {3, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, Info, LabelBefore(Left, r1, LeftLabel), Box(Left, r1, 2340)},
-        {4, QStringLiteral("City"), QStringLiteral("City:"), 50, T, Info, LabelBefore(Left, r2, LeftLabel), Box(Left, r2, 1995)},
-        {5, text, QStringLiteral("State:"), 0, FieldKind::Mirror, Info, LabelBefore(3915, r2, 600), {}},
-        {6, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, Info, LabelBefore(6480, r2, 420), Box(6480, r2, 1155)},
-        {7, QStringLiteral("Contact"), QStringLiteral("Contact:"), 50, T, Info, LabelBefore(Left, r3, LeftLabel), Box(Left, r3, 2340)},
-        {8, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T, Info, LabelBefore(Right, r1, RightLabel), Box(Right, r1, 2295)},
-        {9, QStringLiteral("AccountNumber"), QStringLiteral("Acct Number:"), 50, T, Info, LabelBefore(Right, r3, RightLabel), Box(Right, r3, 2295)},
-        {10, QStringLiteral("Type"), QStringLiteral("Acct Type:"), 50, T, Info, LabelBefore(Left, r4, LeftLabel), Box(Left, r4, 2340)},
+        Field(1, QStringLiteral("BankName"), QStringLiteral("Institution:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(Left, r0, LeftLabel),
+               .geometry = Box(Left, r0, 2340)}),
+        Field(2, QStringLiteral("Branch"), QStringLiteral("Local Branch:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(Right, r0, RightLabel),
+               .geometry = Box(Right, r0, 2295)}),
+        Field(3, QStringLiteral("Addr"), QStringLiteral("Address:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(Left, r1, LeftLabel),
+               .geometry = Box(Left, r1, 2340)}),
+        Field(4, QStringLiteral("City"), QStringLiteral("City:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(Left, r2, LeftLabel),
+               .geometry = Box(Left, r2, 1995)}),
+        Field(5, text, QStringLiteral("State:"),
+              {.kind = FieldKind::Mirror, .frame = Info, .labelGeometry = LabelBefore(3915, r2, 600)}),
+        Field(6, QStringLiteral("Zip"), QStringLiteral("Zip:"),
+              {.maxLength = 10, .frame = Info, .labelGeometry = LabelBefore(6480, r2, 420), .geometry = Box(6480, r2, 1155)}),
+        Field(7, QStringLiteral("Contact"), QStringLiteral("Contact:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(Left, r3, LeftLabel),
+               .geometry = Box(Left, r3, 2340)}),
+        Field(8, QStringLiteral("Phone"), QStringLiteral("Phone:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(Right, r1, RightLabel),
+               .geometry = Box(Right, r1, 2295)}),
+        Field(9, QStringLiteral("AccountNumber"), QStringLiteral("Acct Number:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(Right, r3, RightLabel),
+               .geometry = Box(Right, r3, 2295)}),
+        Field(10, QStringLiteral("Type"), QStringLiteral("Acct Type:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(Left, r4, LeftLabel),
+               .geometry = Box(Left, r4, 2340)}),
         // The one number box with a limit on what can be typed.
-        {11, QStringLiteral("CurrentBalance"), QStringLiteral("Current Balance:"), 50, FieldKind::Number, Info, LabelBefore(Right, r4, RightLabel),
-         Box(Right, r4, 2295), QStringLiteral("#,##0.00")},
-        {12, QStringLiteral("AdditionalNames"), QStringLiteral("Additional Names on Money Market:"), 0, M, Names, {}, Box(120, 240, 7515, 855), QString(),
-         QString(), true},
-        {13, QStringLiteral("Comment"), QStringLiteral("Comment/Statement Locations:"), 0, M, CommentFrame, {}, Box(120, 240, 7515, 885), QString(),
-         QString(), true},
+        Field(11, QStringLiteral("CurrentBalance"), QStringLiteral("Current Balance:"),
+              {.maxLength = 50, .kind = FieldKind::Number, .frame = Info, .labelGeometry = LabelBefore(Right, r4, RightLabel),
+               .geometry = Box(Right, r4, 2295), .displayFormat = QStringLiteral("#,##0.00")}),
+        Field(12, QStringLiteral("AdditionalNames"), QStringLiteral("Additional Names on Money Market:"),
+              {.kind = M, .frame = Names, .geometry = MemoBox(855), .printOnly = true}),
+        Field(13, QStringLiteral("Comment"), QStringLiteral("Comment/Statement Locations:"),
+              {.kind = M, .frame = CommentFrame, .geometry = MemoBox(885), .printOnly = true}),
     };
     s.fields.insert(s.fields.end(), fields.begin(), fields.end());
-    s.combos.push_back({1, QStringLiteral("State"), 5, {}, StatesQuery, 5, Info, ListBox(3915, r2, 2040)});
+    s.combos.push_back(Combo(1, QStringLiteral("State"), 5,
+                             {.itemsQuery = StatesQuery, .mirror = 5, .frame = Info, .geometry = ListBox(3915, r2, 2040)}));
     CategoryLayout(s);
     s.loadErrorBox = false;
     s.walkBackOnlyAtEnd = true;

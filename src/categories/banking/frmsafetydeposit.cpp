@@ -18,33 +18,51 @@ ScreenDesc frmSafetyDepositDesc() {
     s.deleteText = QStringLiteral("Are you sure you want to delete this safe deposit box information?");
     OwnerRow(s, QStringLiteral("Owner:"));
     constexpr int Info = 1, CommentFrame = 2;
-    s.frames.push_back({QStringLiteral("frFrame_1"), QStringLiteral("Safe Deposit Box Information"), {180, 1500, 7755, 2435}});
-    s.frames.push_back({QStringLiteral("frFrame_2"), QStringLiteral("Comment/Contents of Box"), {180, 4095, 7755, 2280}});
+    s.frames.push_back({QStringLiteral("frFrame_1"), QStringLiteral("Safe Deposit Box Information"), FrameAt(1500, 2435)});
+    s.frames.push_back({QStringLiteral("frFrame_2"), QStringLiteral("Comment/Contents of Box"), FrameAt(4095, 2280)});
     const QString text;
-    const auto T = FieldKind::Text;
     constexpr double Left = 1860, LeftLabel = 1680;
     const double r0 = RowTop(0), r1 = RowTop(1), r2 = RowTop(2), r3 = RowTop(3), r4 = RowTop(4), r5 = RowTop(5);
     const std::vector<FieldDesc> fields = {
-        {1, QStringLiteral("Institution"), QStringLiteral("Institution:"), 50, T, Info, LabelBefore(Left, r0, LeftLabel), Box(Left, r0, 2700)},
-        {2, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T, Info, LabelBefore(5340, r0, 720), Box(5340, r0, 2295)},
-        {3, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, Info, LabelBefore(Left, r1, LeftLabel), Box(Left, r1, 5775)},
-        {4, QStringLiteral("City"), QStringLiteral("City:"), 50, T, Info, LabelBefore(Left, r2, LeftLabel), Box(Left, r2, 1395)},
-        {5, text, QStringLiteral("State:"), 0, FieldKind::Mirror, Info, LabelBefore(3915, r2, 600), {}},
-        {6, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, Info, LabelBefore(6480, r2, 420), Box(6480, r2, 1155)},
-        {7, QStringLiteral("BoxNumber"), QStringLiteral("Box Number:"), 50, T, Info, LabelBefore(Left, r3, LeftLabel), Box(Left, r3, 1155)},
+        Field(1, QStringLiteral("Institution"), QStringLiteral("Institution:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(Left, r0, LeftLabel),
+               .geometry = Box(Left, r0, 2700)}),
+        Field(2, QStringLiteral("Phone"), QStringLiteral("Phone:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(5340, r0, 720), .geometry = Box(5340, r0, 2295)}),
+        Field(3, QStringLiteral("Addr"), QStringLiteral("Address:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(Left, r1, LeftLabel),
+               .geometry = Box(Left, r1, 5775)}),
+        Field(4, QStringLiteral("City"), QStringLiteral("City:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(Left, r2, LeftLabel),
+               .geometry = Box(Left, r2, 1395)}),
+        Field(5, text, QStringLiteral("State:"),
+              {.kind = FieldKind::Mirror, .frame = Info, .labelGeometry = LabelBefore(3915, r2, 600)}),
+        Field(6, QStringLiteral("Zip"), QStringLiteral("Zip:"),
+              {.maxLength = 10, .frame = Info, .labelGeometry = LabelBefore(6480, r2, 420), .geometry = Box(6480, r2, 1155)}),
+        Field(7, QStringLiteral("BoxNumber"), QStringLiteral("Box Number:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(Left, r3, LeftLabel),
+               .geometry = Box(Left, r3, 1155)}),
         // Two decimals and no thousands separator.
-        {8, QStringLiteral("CostOfBox"), QStringLiteral("Cost of Box:"), 0, FieldKind::Number, Info, LabelBefore(4320, r3, 1185), Box(4320, r3, 1020),
-         QStringLiteral("0.00")},
-        {9, QStringLiteral("WhenPaid"), QStringLiteral("When Paid:"), 50, T, Info, LabelBefore(6480, r3, 1080), Box(6480, r3, 1155), QString(),
-         QStringLiteral("Monthly, Quarterly, Semi-Annual, Annual, Other")},
-        {10, QStringLiteral("KeyLoc"), QStringLiteral("Key Location:"), 50, T, Info, LabelBefore(Left, r4, LeftLabel), Box(Left, r4, 5775)},
-        {11, QStringLiteral("AccessorName"), QStringLiteral("Other User Name:"), 50, T, Info, LabelBefore(Left, r5, LeftLabel), Box(Left, r5, 2160)},
-        {12, QStringLiteral("AccessorPhone"), QStringLiteral("Other User Phone:"), 50, T, Info, LabelBefore(5880, r5, 1740), Box(5880, r5, 1755)},
-        {13, QStringLiteral("Comment"), QStringLiteral("Comment/Contents of Box:"), 0, FieldKind::Memo, CommentFrame, {}, Box(120, 240, 7515, 1920),
-         QString(), QString(), true},
+        Field(8, QStringLiteral("CostOfBox"), QStringLiteral("Cost of Box:"),
+              {.kind = FieldKind::Number, .frame = Info, .labelGeometry = LabelBefore(4320, r3, 1185),
+               .geometry = Box(4320, r3, 1020), .displayFormat = QStringLiteral("0.00")}),
+        Field(9, QStringLiteral("WhenPaid"), QStringLiteral("When Paid:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(6480, r3, 1080), .geometry = Box(6480, r3, 1155),
+               .toolTip = QStringLiteral("Monthly, Quarterly, Semi-Annual, Annual, Other")}),
+        Field(10, QStringLiteral("KeyLoc"), QStringLiteral("Key Location:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(Left, r4, LeftLabel),
+               .geometry = Box(Left, r4, 5775)}),
+        Field(11, QStringLiteral("AccessorName"), QStringLiteral("Other User Name:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(Left, r5, LeftLabel),
+               .geometry = Box(Left, r5, 2160)}),
+        Field(12, QStringLiteral("AccessorPhone"), QStringLiteral("Other User Phone:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(5880, r5, 1740), .geometry = Box(5880, r5, 1755)}),
+        Field(13, QStringLiteral("Comment"), QStringLiteral("Comment/Contents of Box:"),
+              {.kind = FieldKind::Memo, .frame = CommentFrame, .geometry = MemoBox(1920), .printOnly = true}),
     };
     s.fields.insert(s.fields.end(), fields.begin(), fields.end());
-    s.combos.push_back({1, QStringLiteral("State"), 5, {}, StatesQuery, 5, Info, ListBox(3915, r2, 2040)});
+    s.combos.push_back(Combo(1, QStringLiteral("State"), 5,
+                             {.itemsQuery = StatesQuery, .mirror = 5, .frame = Info, .geometry = ListBox(3915, r2, 2040)}));
     CategoryLayout(s);
     s.loadErrorBox = false;
     s.walkBackOnlyAtEnd = true;

@@ -20,27 +20,39 @@ ScreenDesc frmResidencesDesc() {
     s.deleteText = QStringLiteral("Are you sure you want to delete this residence?");
     OwnerRow(s, QStringLiteral("Owner:"), QStringLiteral("Owner Information"));
     constexpr int Address = 1, Phones = 2, CommentFrame = 3;
-    s.frames.push_back({QStringLiteral("frFrame_1"), QStringLiteral("Address Information"), {180, 1500, 7755, 1400}});
-    s.frames.push_back({QStringLiteral("frFrame_2"), QStringLiteral("Owner Telephone Information"), {180, 3060, 7755, 710}});
-    s.frames.push_back({QStringLiteral("frFrame_3"), QStringLiteral("Comment"), {180, 3930, 7755, 2445}});
+    s.frames.push_back({QStringLiteral("frFrame_1"), QStringLiteral("Address Information"), FrameAt(1500, 1400)});
+    s.frames.push_back({QStringLiteral("frFrame_2"), QStringLiteral("Owner Telephone Information"), FrameAt(3060, 710)});
+    s.frames.push_back({QStringLiteral("frFrame_3"), QStringLiteral("Comment"), FrameAt(3930, 2445)});
     const QString text;
-    const auto T = FieldKind::Text;
     constexpr double Left = 1080, LeftLabel = 900;
     const double r0 = RowTop(0), r1 = RowTop(1), r2 = RowTop(2);
     const std::vector<FieldDesc> fields = {
-        {1, QStringLiteral("AddrLine"), QStringLiteral("Address:"), 50, T, Address, LabelBefore(Left, r1, LeftLabel), Box(Left, r1, 6555)},
-        {2, QStringLiteral("AddrCity"), QStringLiteral("City:"), 50, T, Address, LabelBefore(Left, r2, LeftLabel), Box(Left, r2, 2175)},
-        {3, text, QStringLiteral("State:"), 0, FieldKind::Mirror, Address, LabelBefore(3915, r2, 600), {}},
-        {4, QStringLiteral("AddrZip"), QStringLiteral("Zip:"), 10, T, Address, LabelBefore(6480, r2, 420), Box(6480, r2, 1155)},
-        {5, QStringLiteral("HomePhone"), QStringLiteral("Residence Phone:"), 50, T, Address, LabelBefore(5220, r0, 1710), Box(5220, r0, 2415)},
-        {6, QStringLiteral("CellPhone"), QStringLiteral("Cell:"), 50, T, Phones, LabelBefore(720, r0, 540), Box(720, r0, 1800)},
-        {7, QStringLiteral("WorkPhone"), QStringLiteral("Work:"), 50, T, Phones, LabelBefore(3240, r0, 600), Box(3240, r0, 1800)},
-        {8, QStringLiteral("Email"), QStringLiteral("Email:"), 50, T, Phones, LabelBefore(5820, r0, 660), Box(5820, r0, 1815)},
-        {9, QStringLiteral("Comment"), QStringLiteral("Comment:"), 0, FieldKind::Memo, CommentFrame, {}, Box(120, 240, 7515, 2085), QString(), QString(), true},
+        Field(1, QStringLiteral("AddrLine"), QStringLiteral("Address:"),
+              {.maxLength = 50, .frame = Address, .labelGeometry = LabelBefore(Left, r1, LeftLabel),
+               .geometry = Box(Left, r1, 6555)}),
+        Field(2, QStringLiteral("AddrCity"), QStringLiteral("City:"),
+              {.maxLength = 50, .frame = Address, .labelGeometry = LabelBefore(Left, r2, LeftLabel),
+               .geometry = Box(Left, r2, 2175)}),
+        Field(3, text, QStringLiteral("State:"),
+              {.kind = FieldKind::Mirror, .frame = Address, .labelGeometry = LabelBefore(3915, r2, 600)}),
+        Field(4, QStringLiteral("AddrZip"), QStringLiteral("Zip:"),
+              {.maxLength = 10, .frame = Address, .labelGeometry = LabelBefore(6480, r2, 420), .geometry = Box(6480, r2, 1155)}),
+        Field(5, QStringLiteral("HomePhone"), QStringLiteral("Residence Phone:"),
+              {.maxLength = 50, .frame = Address, .labelGeometry = LabelBefore(5220, r0, 1710), .geometry = Box(5220, r0, 2415)}),
+        Field(6, QStringLiteral("CellPhone"), QStringLiteral("Cell:"),
+              {.maxLength = 50, .frame = Phones, .labelGeometry = LabelBefore(720, r0, 540), .geometry = Box(720, r0, 1800)}),
+        Field(7, QStringLiteral("WorkPhone"), QStringLiteral("Work:"),
+              {.maxLength = 50, .frame = Phones, .labelGeometry = LabelBefore(3240, r0, 600), .geometry = Box(3240, r0, 1800)}),
+        Field(8, QStringLiteral("Email"), QStringLiteral("Email:"),
+              {.maxLength = 50, .frame = Phones, .labelGeometry = LabelBefore(5820, r0, 660), .geometry = Box(5820, r0, 1815)}),
+        Field(9, QStringLiteral("Comment"), QStringLiteral("Comment:"),
+              {.kind = FieldKind::Memo, .frame = CommentFrame, .geometry = MemoBox(2085), .printOnly = true}),
     };
     s.fields.insert(s.fields.end(), fields.begin(), fields.end());
-    s.combos.push_back({1, QStringLiteral("AddrState"), 3, {}, StatesQuery, 3, Address, ListBox(3915, r2, 2040)});
-    s.checks = {{0, QStringLiteral("PrimaryResidence"), QStringLiteral("Primary Residence:"), Address, CheckBox(120, r0, 2160)}};
+    s.combos.push_back(Combo(1, QStringLiteral("AddrState"), 3,
+                             {.itemsQuery = StatesQuery, .mirror = 3, .frame = Address, .geometry = ListBox(3915, r2, 2040)}));
+    s.checks = {Check(0, QStringLiteral("PrimaryResidence"), QStringLiteral("Primary Residence:"),
+                      {.frame = Address, .geometry = CheckBox(120, r0, 2160)})};
     s.checks[0].captionLeft = true;
     CategoryLayout(s);
     s.toolTips = {{QStringLiteral("tbOpen"), QStringLiteral("Open database")}};

@@ -7,28 +7,30 @@ using namespace insurance;
 
 // Auto policies: lien holder, premium, vehicles, discounts and the drivers covered.
 ScreenDesc frmAutoInsuranceDesc() {
-    ScreenDesc s = Start(QStringLiteral("frmAutoInsurance"), QStringLiteral("Auto Insurance"), QStringLiteral("AutoInsurance"),
-                         QStringLiteral("Auto Insurance Information Of -- "), QStringLiteral("Ain_"),
-                         QStringLiteral("&Add New Auto Insurance"), QStringLiteral("auto insurance information"));
+    ScreenDesc s = Start({.form = QStringLiteral("frmAutoInsurance"), .designCaption = QStringLiteral("Auto Insurance"), .table = QStringLiteral("AutoInsurance"), .captionPrefix = QStringLiteral("Auto Insurance Information Of -- "), .keyPrefix = QStringLiteral("Ain_"), .addCaption = QStringLiteral("&Add New Auto Insurance"), .noun = QStringLiteral("auto insurance information")});
     const QString none;
-    const auto T = FieldKind::Text, N = FieldKind::Number;
+    const auto N = FieldKind::Number;
     s.fields.insert(s.fields.end(), {
-        {1, QStringLiteral("Coverage"), QStringLiteral("Coverage:"), 50, T},
-        {2, QStringLiteral("PolicyNumber"), QStringLiteral("Policy Number:"), 50, T},
+        Field(1, QStringLiteral("Coverage"), QStringLiteral("Coverage:"), {.maxLength = 50}),
+        Field(2, QStringLiteral("PolicyNumber"), QStringLiteral("Policy Number:"), {.maxLength = 50}),
         // The lien holder: any text, shown with four decimals when it reads as a number, never checked.
-        {3, QStringLiteral("Owner"), QStringLiteral("Lien Holder:"), 50, T, 0, {}, {}, QStringLiteral("0.0000")},
-        {4, QStringLiteral("AnnualPremium"), QStringLiteral("Premium:"), 0, N, 0, {}, {}, Amount},
-        {5, QStringLiteral("HowWhenPaid"), QStringLiteral("Payment Mode:"), 0, T, 0, {}, {}, none, PaymentModes},
-        {6, QStringLiteral("ExpirationDate"), QStringLiteral("Expiration Date:"), 0, FieldKind::Date},
-        {7, QStringLiteral("NumberVehicles"), QStringLiteral("Number of Vehicles:"), 0, N, 0, {}, {}, QStringLiteral("0")},
-        {8, QStringLiteral("InsuranceCompany"), QStringLiteral("Insurance Co:"), 50, T},
-        {9, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T},
-        {10, QStringLiteral("Agent"), QStringLiteral("Agent:"), 50, T},
-        {11, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), 50, T},
-        {12, QStringLiteral("DriversCovered"), QStringLiteral("Covered Drivers:"), 0, FieldKind::Memo, 0, {}, {}, none, none, true},
-        {13, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"), 0, FieldKind::Memo, 0, {}, {}, none, none, true},
+        Field(3, QStringLiteral("Owner"), QStringLiteral("Lien Holder:"),
+              {.maxLength = 50, .displayFormat = QStringLiteral("0.0000")}),
+        Field(4, QStringLiteral("AnnualPremium"), QStringLiteral("Premium:"), {.kind = N, .displayFormat = Amount}),
+        Field(5, QStringLiteral("HowWhenPaid"), QStringLiteral("Payment Mode:"), {.displayFormat = none, .toolTip = PaymentModes}),
+        Field(6, QStringLiteral("ExpirationDate"), QStringLiteral("Expiration Date:"), {.kind = FieldKind::Date}),
+        Field(7, QStringLiteral("NumberVehicles"), QStringLiteral("Number of Vehicles:"),
+              {.kind = N, .displayFormat = QStringLiteral("0")}),
+        Field(8, QStringLiteral("InsuranceCompany"), QStringLiteral("Insurance Co:"), {.maxLength = 50}),
+        Field(9, QStringLiteral("Phone"), QStringLiteral("Phone:"), {.maxLength = 50}),
+        Field(10, QStringLiteral("Agent"), QStringLiteral("Agent:"), {.maxLength = 50}),
+        Field(11, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), {.maxLength = 50}),
+        Field(12, QStringLiteral("DriversCovered"), QStringLiteral("Covered Drivers:"),
+              {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
+        Field(13, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"),
+              {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
     });
-    s.checks = {{0, QStringLiteral("PremiumDiscounts"), QStringLiteral("Premium Discounts")}};
+    s.checks = {Check(0, QStringLiteral("PremiumDiscounts"), QStringLiteral("Premium Discounts"))};
 
     const int a = RowsFrame(s, QStringLiteral("Auto Insurance Information"), 6);
     Row(s, a, 0, {{Txt(1), 1470, 2500}, {Txt(2), 1440, 0}});

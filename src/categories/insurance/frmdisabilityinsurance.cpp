@@ -7,32 +7,30 @@ using namespace insurance;
 
 // Disability policies: cost-of-living adjustment, limits, monthly benefit and its periods.
 ScreenDesc frmDisabilityInsuranceDesc() {
-    ScreenDesc s = Start(QStringLiteral("frmDisabilityInsurance"), QStringLiteral("Disability Insurance"),
-                         QStringLiteral("DisabilityInsurance"), QStringLiteral("Disability Insurance Information Of -- "),
-                         QStringLiteral("Din_"), QStringLiteral("&Add New Disability Insurance"),
-                         QStringLiteral("disability insurance information"));
+    ScreenDesc s = Start({.form = QStringLiteral("frmDisabilityInsurance"), .designCaption = QStringLiteral("Disability Insurance"), .table = QStringLiteral("DisabilityInsurance"), .captionPrefix = QStringLiteral("Disability Insurance Information Of -- "), .keyPrefix = QStringLiteral("Din_"), .addCaption = QStringLiteral("&Add New Disability Insurance"), .noun = QStringLiteral("disability insurance information")});
     // The Add caption is longer than the preset's button: it reaches further left, clear of Edit.
     s.buttonRow.addLeft = 495;
     s.buttonRow.addWidth = 3420;
     const QString none;
-    const auto T = FieldKind::Text, N = FieldKind::Number;
+    const auto N = FieldKind::Number;
     s.fields.insert(s.fields.end(), {
-        {1, QStringLiteral("Coverage"), QStringLiteral("Coverage:"), 50, T},
-        {2, QStringLiteral("PolicyNumber"), QStringLiteral("Policy Number:"), 50, T},
-        {3, QStringLiteral("COLA"), QStringLiteral("COLA:"), 0, N, 0, {}, {}, QStringLiteral("0.000")},
-        {4, QStringLiteral("Limits"), QStringLiteral("Limits:"), 50, T},
-        {5, QStringLiteral("PremiumAmount"), QStringLiteral("Premium:"), 0, N, 0, {}, {}, Amount},
+        Field(1, QStringLiteral("Coverage"), QStringLiteral("Coverage:"), {.maxLength = 50}),
+        Field(2, QStringLiteral("PolicyNumber"), QStringLiteral("Policy Number:"), {.maxLength = 50}),
+        Field(3, QStringLiteral("COLA"), QStringLiteral("COLA:"), {.kind = N, .displayFormat = QStringLiteral("0.000")}),
+        Field(4, QStringLiteral("Limits"), QStringLiteral("Limits:"), {.maxLength = 50}),
+        Field(5, QStringLiteral("PremiumAmount"), QStringLiteral("Premium:"), {.kind = N, .displayFormat = Amount}),
         // Any text: shown as an amount when it reads as a number, never checked.
-        {6, QStringLiteral("HowWhenPaid"), QStringLiteral("Payment Mode:"), 0, T, 0, {}, {}, Amount, PaymentModes, false,
-         QStringLiteral("Semi-Annual")},
-        {7, QStringLiteral("MonthlyBenefit"), QStringLiteral("Monthly Benefit:"), 0, N, 0, {}, {}, Amount},
-        {8, QStringLiteral("EliminationPeriod"), QStringLiteral("Elimination Period:"), 50, T},
-        {9, QStringLiteral("BenefitPeriod"), QStringLiteral("Benefit Period:"), 50, T},
-        {10, QStringLiteral("InsuranceCompany"), QStringLiteral("Insurance Co:"), 50, T},
-        {11, QStringLiteral("InsCoPhone"), QStringLiteral("Phone:"), 50, T},
-        {12, QStringLiteral("Agent"), QStringLiteral("Agent:"), 50, T},
-        {13, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), 0, T},
-        {14, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"), 0, FieldKind::Memo, 0, {}, {}, none, none, true},
+        Field(6, QStringLiteral("HowWhenPaid"), QStringLiteral("Payment Mode:"),
+              {.displayFormat = Amount, .toolTip = PaymentModes, .designText = QStringLiteral("Semi-Annual")}),
+        Field(7, QStringLiteral("MonthlyBenefit"), QStringLiteral("Monthly Benefit:"), {.kind = N, .displayFormat = Amount}),
+        Field(8, QStringLiteral("EliminationPeriod"), QStringLiteral("Elimination Period:"), {.maxLength = 50}),
+        Field(9, QStringLiteral("BenefitPeriod"), QStringLiteral("Benefit Period:"), {.maxLength = 50}),
+        Field(10, QStringLiteral("InsuranceCompany"), QStringLiteral("Insurance Co:"), {.maxLength = 50}),
+        Field(11, QStringLiteral("InsCoPhone"), QStringLiteral("Phone:"), {.maxLength = 50}),
+        Field(12, QStringLiteral("Agent"), QStringLiteral("Agent:"), {.maxLength = 50}),
+        Field(13, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:")),
+        Field(14, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"),
+              {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
     });
 
     const int d = RowsFrame(s, QStringLiteral("Disability Insurance Information"), 6);

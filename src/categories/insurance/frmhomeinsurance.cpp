@@ -8,31 +8,31 @@ using namespace insurance;
 // Home owner's policies with the insured home's address. The rows are read anew at every click of the
 // screen's node, not when the screen loads.
 ScreenDesc frmHomeInsuranceDesc() {
-    ScreenDesc s = Start(QStringLiteral("frmHomeInsurance"), QStringLiteral("Home Owner's Insurance"), QStringLiteral("HomeInsurance"),
-                         QStringLiteral("Home Owner's Insurance Of -- "), QStringLiteral("Hin_"),
-                         QStringLiteral("&Add New Home Insurance"), QStringLiteral("home owner's insurance information"));
+    ScreenDesc s = Start({.form = QStringLiteral("frmHomeInsurance"), .designCaption = QStringLiteral("Home Owner's Insurance"), .table = QStringLiteral("HomeInsurance"), .captionPrefix = QStringLiteral("Home Owner's Insurance Of -- "), .keyPrefix = QStringLiteral("Hin_"), .addCaption = QStringLiteral("&Add New Home Insurance"), .noun = QStringLiteral("home owner's insurance information")});
     s.loadPath = LoadPath::ShowMe;
     const QString none;
-    const auto T = FieldKind::Text, N = FieldKind::Number;
+    const auto N = FieldKind::Number;
     s.fields.insert(s.fields.end(), {
-        {1, QStringLiteral("Coverage"), QStringLiteral("Coverage:"), 50, T},
-        {2, QStringLiteral("PolicyNumber"), QStringLiteral("Policy Number:"), 50, T},
-        {3, QStringLiteral("Addr"), QStringLiteral("Home Addr:"), 50, T},
-        {4, QStringLiteral("City"), QStringLiteral("City:"), 50, T},
-        {5, none, QStringLiteral("State:"), 0, FieldKind::Mirror},
-        {6, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T},
-        {7, QStringLiteral("Deductible"), QStringLiteral("Deductible:"), 0, N, 0, {}, {}, Amount},
-        {8, QStringLiteral("AnnualPremium"), QStringLiteral("Premium:"), 0, N, 0, {}, {}, Amount},
-        {9, QStringLiteral("HowWhenPaid"), QStringLiteral("Payment Mode:"), 50, T, 0, {}, {}, none, PaymentModes},
-        {10, QStringLiteral("ExpirationDate"), QStringLiteral("Expiration Date:"), 0, FieldKind::Date},
-        {11, QStringLiteral("InsuranceCompany"), QStringLiteral("Insurance Co:"), 50, T},
-        {12, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T},
-        {13, QStringLiteral("Agent"), QStringLiteral("Agent:"), 50, T},
-        {14, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), 50, T},
-        {15, QStringLiteral("Comment"), QStringLiteral("Comment/Document Location:"), 0, FieldKind::Memo, 0, {}, {}, none, none, true},
+        Field(1, QStringLiteral("Coverage"), QStringLiteral("Coverage:"), {.maxLength = 50}),
+        Field(2, QStringLiteral("PolicyNumber"), QStringLiteral("Policy Number:"), {.maxLength = 50}),
+        Field(3, QStringLiteral("Addr"), QStringLiteral("Home Addr:"), {.maxLength = 50}),
+        Field(4, QStringLiteral("City"), QStringLiteral("City:"), {.maxLength = 50}),
+        Field(5, none, QStringLiteral("State:"), {.kind = FieldKind::Mirror}),
+        Field(6, QStringLiteral("Zip"), QStringLiteral("Zip:"), {.maxLength = 10}),
+        Field(7, QStringLiteral("Deductible"), QStringLiteral("Deductible:"), {.kind = N, .displayFormat = Amount}),
+        Field(8, QStringLiteral("AnnualPremium"), QStringLiteral("Premium:"), {.kind = N, .displayFormat = Amount}),
+        Field(9, QStringLiteral("HowWhenPaid"), QStringLiteral("Payment Mode:"),
+              {.maxLength = 50, .displayFormat = none, .toolTip = PaymentModes}),
+        Field(10, QStringLiteral("ExpirationDate"), QStringLiteral("Expiration Date:"), {.kind = FieldKind::Date}),
+        Field(11, QStringLiteral("InsuranceCompany"), QStringLiteral("Insurance Co:"), {.maxLength = 50}),
+        Field(12, QStringLiteral("Phone"), QStringLiteral("Phone:"), {.maxLength = 50}),
+        Field(13, QStringLiteral("Agent"), QStringLiteral("Agent:"), {.maxLength = 50}),
+        Field(14, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), {.maxLength = 50}),
+        Field(15, QStringLiteral("Comment"), QStringLiteral("Comment/Document Location:"),
+              {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
     });
     // The State list: a pick alone marks nothing changed; Save writes it.
-    s.combos.push_back({1, QStringLiteral("State"), 5, {}, StatesQuery, 5});
+    s.combos.push_back(Combo(1, QStringLiteral("State"), 5, {.itemsQuery = StatesQuery, .mirror = 5}));
 
     const int h = RowsFrame(s, QStringLiteral("Home Owner's Insurance Information"), 7);
     Row(s, h, 0, {{Txt(1), 1320, 3300}, {Txt(2), 1440, 0}});

@@ -7,29 +7,29 @@ using namespace insurance;
 
 // Life policies: the policy's owner and beneficiary, face amount, death benefit and any loan against it.
 ScreenDesc frmLifeInsuranceDesc() {
-    ScreenDesc s = Start(QStringLiteral("frmLifeInsurance"), QStringLiteral("Life Insurance"), QStringLiteral("LifeInsurance"),
-                         QStringLiteral("Life Insurance Information Of -- "), QStringLiteral("Lin_"),
-                         QStringLiteral("&Add New Life Insurance"), QStringLiteral("life insurance information"));
+    ScreenDesc s = Start({.form = QStringLiteral("frmLifeInsurance"), .designCaption = QStringLiteral("Life Insurance"), .table = QStringLiteral("LifeInsurance"), .captionPrefix = QStringLiteral("Life Insurance Information Of -- "), .keyPrefix = QStringLiteral("Lin_"), .addCaption = QStringLiteral("&Add New Life Insurance"), .noun = QStringLiteral("life insurance information")});
     const QString none;
-    const auto T = FieldKind::Text, N = FieldKind::Number;
+    const auto N = FieldKind::Number;
     s.fields.insert(s.fields.end(), {
-        {1, QStringLiteral("PolicyType"), QStringLiteral("Policy Type:"), 50, T},
-        {2, QStringLiteral("PolicyNumber"), QStringLiteral("Policy Number:"), 50, T},
+        Field(1, QStringLiteral("PolicyType"), QStringLiteral("Policy Type:"), {.maxLength = 50}),
+        Field(2, QStringLiteral("PolicyNumber"), QStringLiteral("Policy Number:"), {.maxLength = 50}),
         // The policy's owner as typed; the member who owns the record is the owner drop-down.
-        {3, QStringLiteral("Owner"), QStringLiteral("Owner:"), 50, T},
-        {4, QStringLiteral("Beneficiary"), QStringLiteral("Beneficiary:"), 50, T},
-        {5, QStringLiteral("FaceAmount"), QStringLiteral("Face Amount:"), 0, N, 0, {}, {}, Amount},
-        {6, QStringLiteral("CashValue"), QStringLiteral("Death Benefit:"), 0, N, 0, {}, {}, Amount},
-        {7, QStringLiteral("AnnualPremium"), QStringLiteral("Premium:"), 0, N, 0, {}, {}, Amount},
-        {8, QStringLiteral("ExpirationDate"), QStringLiteral("Expiration Date:"), 0, FieldKind::Date},
-        {9, QStringLiteral("HowWhenPaid"), QStringLiteral("Payment Mode:"), 50, T, 0, {}, {}, none, PaymentModes},
-        {10, QStringLiteral("OutstandingLoanAmt"), QStringLiteral("Outstanding Loan Amount:"), 0, N, 0, {}, {}, Amount},
-        {11, QStringLiteral("InsuranceCompany"), QStringLiteral("Insurance Co:"), 50, T},
-        {12, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T},
-        {13, QStringLiteral("Agent"), QStringLiteral("Agent:"), 50, T},
-        {14, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), 50, T},
-        {15, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location/Contingent Beneficiary:"), 0, FieldKind::Memo,
-         0, {}, {}, none, none, true},
+        Field(3, QStringLiteral("Owner"), QStringLiteral("Owner:"), {.maxLength = 50}),
+        Field(4, QStringLiteral("Beneficiary"), QStringLiteral("Beneficiary:"), {.maxLength = 50}),
+        Field(5, QStringLiteral("FaceAmount"), QStringLiteral("Face Amount:"), {.kind = N, .displayFormat = Amount}),
+        Field(6, QStringLiteral("CashValue"), QStringLiteral("Death Benefit:"), {.kind = N, .displayFormat = Amount}),
+        Field(7, QStringLiteral("AnnualPremium"), QStringLiteral("Premium:"), {.kind = N, .displayFormat = Amount}),
+        Field(8, QStringLiteral("ExpirationDate"), QStringLiteral("Expiration Date:"), {.kind = FieldKind::Date}),
+        Field(9, QStringLiteral("HowWhenPaid"), QStringLiteral("Payment Mode:"),
+              {.maxLength = 50, .displayFormat = none, .toolTip = PaymentModes}),
+        Field(10, QStringLiteral("OutstandingLoanAmt"), QStringLiteral("Outstanding Loan Amount:"),
+              {.kind = N, .displayFormat = Amount}),
+        Field(11, QStringLiteral("InsuranceCompany"), QStringLiteral("Insurance Co:"), {.maxLength = 50}),
+        Field(12, QStringLiteral("Phone"), QStringLiteral("Phone:"), {.maxLength = 50}),
+        Field(13, QStringLiteral("Agent"), QStringLiteral("Agent:"), {.maxLength = 50}),
+        Field(14, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), {.maxLength = 50}),
+        Field(15, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location/Contingent Beneficiary:"),
+              {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
     });
 
     const int l = RowsFrame(s, QStringLiteral("Life Insurance Information"), 7);

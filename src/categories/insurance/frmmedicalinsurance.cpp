@@ -7,27 +7,28 @@ using namespace insurance;
 
 // Medical policies: deductible, coverage limit, premium and lifetime benefits.
 ScreenDesc frmMedicalInsuranceDesc() {
-    ScreenDesc s = Start(QStringLiteral("frmMedicalInsurance"), QStringLiteral("Medical Insurance"), QStringLiteral("MedicalInsurance"),
-                         QStringLiteral("Medical Insurance Information Of -- "), QStringLiteral("Min_"),
-                         QStringLiteral("&Add New Medical Insurance"), QStringLiteral("medical insurance information"));
+    ScreenDesc s = Start({.form = QStringLiteral("frmMedicalInsurance"), .designCaption = QStringLiteral("Medical Insurance"), .table = QStringLiteral("MedicalInsurance"), .captionPrefix = QStringLiteral("Medical Insurance Information Of -- "), .keyPrefix = QStringLiteral("Min_"), .addCaption = QStringLiteral("&Add New Medical Insurance"), .noun = QStringLiteral("medical insurance information")});
     const QString none;
-    const auto T = FieldKind::Text, N = FieldKind::Number;
+    const auto N = FieldKind::Number;
     s.fields.insert(s.fields.end(), {
-        {1, QStringLiteral("PolicyType"), QStringLiteral("Policy Type:"), 50, T},
-        {2, QStringLiteral("Number"), QStringLiteral("Policy Number:"), 50, T},
-        {3, QStringLiteral("Deductible"), QStringLiteral("Deductible:"), 0, N, 0, {}, {}, QStringLiteral("0.00")},
-        {4, QStringLiteral("DeductiblePer"), QStringLiteral("Deductible Per:"), 0, T},
-        {5, QStringLiteral("CoverageLimit"), QStringLiteral("Coverage Limit:"), 0, N, 0, {}, {}, Amount},
-        {6, QStringLiteral("PremiumAmount"), QStringLiteral("Premium:"), 0, N, 0, {}, {}, Amount},
-        {7, QStringLiteral("PaymentMethod"), QStringLiteral("Payment Mode:"), 50, T, 0, {}, {}, none, PaymentModes},
-        {8, QStringLiteral("LifetimeBenefits"), QStringLiteral("Lifetime Benefits:"), 0, N, 0, {}, {}, Amount},
-        {9, QStringLiteral("InsuranceCompany"), QStringLiteral("Insurance Co:"), 50, T},
-        {10, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T},
-        {11, QStringLiteral("Agent"), QStringLiteral("Agent:"), 50, T},
-        {12, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), 50, T},
-        {13, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"), 0, FieldKind::Memo, 0, {}, {}, none, none, true},
+        Field(1, QStringLiteral("PolicyType"), QStringLiteral("Policy Type:"), {.maxLength = 50}),
+        Field(2, QStringLiteral("Number"), QStringLiteral("Policy Number:"), {.maxLength = 50}),
+        Field(3, QStringLiteral("Deductible"), QStringLiteral("Deductible:"),
+              {.kind = N, .displayFormat = QStringLiteral("0.00")}),
+        Field(4, QStringLiteral("DeductiblePer"), QStringLiteral("Deductible Per:")),
+        Field(5, QStringLiteral("CoverageLimit"), QStringLiteral("Coverage Limit:"), {.kind = N, .displayFormat = Amount}),
+        Field(6, QStringLiteral("PremiumAmount"), QStringLiteral("Premium:"), {.kind = N, .displayFormat = Amount}),
+        Field(7, QStringLiteral("PaymentMethod"), QStringLiteral("Payment Mode:"),
+              {.maxLength = 50, .displayFormat = none, .toolTip = PaymentModes}),
+        Field(8, QStringLiteral("LifetimeBenefits"), QStringLiteral("Lifetime Benefits:"), {.kind = N, .displayFormat = Amount}),
+        Field(9, QStringLiteral("InsuranceCompany"), QStringLiteral("Insurance Co:"), {.maxLength = 50}),
+        Field(10, QStringLiteral("Phone"), QStringLiteral("Phone:"), {.maxLength = 50}),
+        Field(11, QStringLiteral("Agent"), QStringLiteral("Agent:"), {.maxLength = 50}),
+        Field(12, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), {.maxLength = 50}),
+        Field(13, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"),
+              {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
     });
-    s.checks = {{0, QStringLiteral("LifeInsurance"), QStringLiteral("Life Insurance")}};
+    s.checks = {Check(0, QStringLiteral("LifeInsurance"), QStringLiteral("Life Insurance"))};
 
     const int m = RowsFrame(s, QStringLiteral("Medical Insurance Information"), 5);
     // Three long labels share a row: the amounts get the room, the words what is left.

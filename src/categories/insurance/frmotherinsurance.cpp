@@ -7,31 +7,30 @@ using namespace insurance;
 
 // The policies no other insurance category takes.
 ScreenDesc frmOtherInsuranceDesc() {
-    ScreenDesc s = Start(QStringLiteral("frmOtherInsurance"), QStringLiteral("Other Insurance"), QStringLiteral("OtherInsurance"),
-                         QStringLiteral("Other Insurance Information Of -- "), QStringLiteral("Oin_"),
-                         QStringLiteral("&Add New Other Insurance"), QStringLiteral("other insurance information"));
+    ScreenDesc s = Start({.form = QStringLiteral("frmOtherInsurance"), .designCaption = QStringLiteral("Other Insurance"), .table = QStringLiteral("OtherInsurance"), .captionPrefix = QStringLiteral("Other Insurance Information Of -- "), .keyPrefix = QStringLiteral("Oin_"), .addCaption = QStringLiteral("&Add New Other Insurance"), .noun = QStringLiteral("other insurance information")});
     const QString none;
-    const auto T = FieldKind::Text, N = FieldKind::Number;
+    const auto N = FieldKind::Number;
     s.fields.insert(s.fields.end(), {
-        {1, QStringLiteral("PolicyType"), QStringLiteral("Policy Type:"), 50, T},
-        {2, QStringLiteral("PolicyNumber"), QStringLiteral("Policy Number:"), 50, T},
+        Field(1, QStringLiteral("PolicyType"), QStringLiteral("Policy Type:"), {.maxLength = 50}),
+        Field(2, QStringLiteral("PolicyNumber"), QStringLiteral("Policy Number:"), {.maxLength = 50}),
         // Any text: shown as an amount when it reads as a number, never checked.
-        {3, QStringLiteral("Deductible"), QStringLiteral("Deductible:"), 0, T, 0, {}, {}, Amount},
-        {4, QStringLiteral("DeductiblePer"), QStringLiteral("Deductible Per:"), 50, T},
-        {5, QStringLiteral("CoverageLimit"), QStringLiteral("Coverage Limit:"), 0, N, 0, {}, {}, Amount},
-        {6, QStringLiteral("PremiumAmount"), QStringLiteral("Premium:"), 0, N, 0, {}, {}, Amount},
-        {7, QStringLiteral("PaymentMethod"), QStringLiteral("Payment Mode:"), 50, T, 0, {}, {}, none, PaymentModes, false,
-         QStringLiteral("Semi-Annual")},
-        {8, QStringLiteral("LifetimeBenefit"), QStringLiteral("Lifetime Benefits:"), 0, N, 0, {}, {}, Amount, none, false,
-         QStringLiteral("9,999,999.00")},
-        {9, QStringLiteral("ExpirationDate"), QStringLiteral("Expiration Date:"), 0, FieldKind::Date},
-        {10, QStringLiteral("InsuranceCompany"), QStringLiteral("Insurance Co:"), 50, T},
-        {11, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T},
-        {12, QStringLiteral("Agent"), QStringLiteral("Agent:"), 50, T},
-        {13, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), 50, T},
-        {14, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"), 0, FieldKind::Memo, 0, {}, {}, none, none, true},
+        Field(3, QStringLiteral("Deductible"), QStringLiteral("Deductible:"), {.displayFormat = Amount}),
+        Field(4, QStringLiteral("DeductiblePer"), QStringLiteral("Deductible Per:"), {.maxLength = 50}),
+        Field(5, QStringLiteral("CoverageLimit"), QStringLiteral("Coverage Limit:"), {.kind = N, .displayFormat = Amount}),
+        Field(6, QStringLiteral("PremiumAmount"), QStringLiteral("Premium:"), {.kind = N, .displayFormat = Amount}),
+        Field(7, QStringLiteral("PaymentMethod"), QStringLiteral("Payment Mode:"),
+              {.maxLength = 50, .displayFormat = none, .toolTip = PaymentModes, .designText = QStringLiteral("Semi-Annual")}),
+        Field(8, QStringLiteral("LifetimeBenefit"), QStringLiteral("Lifetime Benefits:"),
+              {.kind = N, .displayFormat = Amount, .toolTip = none, .designText = QStringLiteral("9,999,999.00")}),
+        Field(9, QStringLiteral("ExpirationDate"), QStringLiteral("Expiration Date:"), {.kind = FieldKind::Date}),
+        Field(10, QStringLiteral("InsuranceCompany"), QStringLiteral("Insurance Co:"), {.maxLength = 50}),
+        Field(11, QStringLiteral("Phone"), QStringLiteral("Phone:"), {.maxLength = 50}),
+        Field(12, QStringLiteral("Agent"), QStringLiteral("Agent:"), {.maxLength = 50}),
+        Field(13, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), {.maxLength = 50}),
+        Field(14, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"),
+              {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
     });
-    s.checks = {{0, QStringLiteral("LifeInsurance"), QStringLiteral("Life Insurance")}};
+    s.checks = {Check(0, QStringLiteral("LifeInsurance"), QStringLiteral("Life Insurance"))};
 
     const int o = RowsFrame(s, QStringLiteral("Other Insurance Information"), 6);
     // Three long labels share a row: the amounts get the room, the words what is left.

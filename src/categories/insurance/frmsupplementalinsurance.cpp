@@ -7,26 +7,25 @@ using namespace insurance;
 
 // Supplemental policies: when each takes effect, its premium and how it is paid.
 ScreenDesc frmSupplementalInsuranceDesc() {
-    ScreenDesc s = Start(QStringLiteral("frmSupplementalInsurance"), QStringLiteral("Supplemental Insurance"),
-                         QStringLiteral("SupplementalInsurance"), QStringLiteral("Supplemental Insurance Information Of -- "),
-                         QStringLiteral("Sup_"), QStringLiteral("&Add New Supplemental Insurance"),
-                         QStringLiteral("supplemental insurance information"));
+    ScreenDesc s = Start({.form = QStringLiteral("frmSupplementalInsurance"), .designCaption = QStringLiteral("Supplemental Insurance"), .table = QStringLiteral("SupplementalInsurance"), .captionPrefix = QStringLiteral("Supplemental Insurance Information Of -- "), .keyPrefix = QStringLiteral("Sup_"), .addCaption = QStringLiteral("&Add New Supplemental Insurance"), .noun = QStringLiteral("supplemental insurance information")});
     // The Add caption is longer than the preset's button: it reaches further left, clear of Edit.
     s.buttonRow.addLeft = 495;
     s.buttonRow.addWidth = 3420;
     const QString none;
-    const auto T = FieldKind::Text;
     s.fields.insert(s.fields.end(), {
-        {1, QStringLiteral("PolicyType"), QStringLiteral("Policy Type:"), 50, T},
-        {2, QStringLiteral("PolicyNumber"), QStringLiteral("Policy Number:"), 50, T},
-        {3, QStringLiteral("EffectiveDate"), QStringLiteral("Effective Date:"), 0, FieldKind::Date},
-        {4, QStringLiteral("PremiumAmount"), QStringLiteral("Premium:"), 0, FieldKind::Number, 0, {}, {}, Amount},
-        {5, QStringLiteral("PaymentMethod"), QStringLiteral("Payment Mode:"), 50, T, 0, {}, {}, none, PaymentModes},
-        {6, QStringLiteral("InsuranceCompany"), QStringLiteral("Insurance Co:"), 50, T},
-        {7, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T},
-        {8, QStringLiteral("Agent"), QStringLiteral("Agent:"), 50, T},
-        {9, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), 50, T},
-        {10, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"), 0, FieldKind::Memo, 0, {}, {}, none, none, true},
+        Field(1, QStringLiteral("PolicyType"), QStringLiteral("Policy Type:"), {.maxLength = 50}),
+        Field(2, QStringLiteral("PolicyNumber"), QStringLiteral("Policy Number:"), {.maxLength = 50}),
+        Field(3, QStringLiteral("EffectiveDate"), QStringLiteral("Effective Date:"), {.kind = FieldKind::Date}),
+        Field(4, QStringLiteral("PremiumAmount"), QStringLiteral("Premium:"),
+              {.kind = FieldKind::Number, .displayFormat = Amount}),
+        Field(5, QStringLiteral("PaymentMethod"), QStringLiteral("Payment Mode:"),
+              {.maxLength = 50, .displayFormat = none, .toolTip = PaymentModes}),
+        Field(6, QStringLiteral("InsuranceCompany"), QStringLiteral("Insurance Co:"), {.maxLength = 50}),
+        Field(7, QStringLiteral("Phone"), QStringLiteral("Phone:"), {.maxLength = 50}),
+        Field(8, QStringLiteral("Agent"), QStringLiteral("Agent:"), {.maxLength = 50}),
+        Field(9, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), {.maxLength = 50}),
+        Field(10, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"),
+              {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
     });
 
     const int p = RowsFrame(s, QStringLiteral("Supplemental Insurance Information"), 4);

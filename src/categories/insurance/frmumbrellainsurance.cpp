@@ -7,24 +7,23 @@ using namespace insurance;
 
 // Umbrella policies: the amount of cover and its limits.
 ScreenDesc frmUmbrellaInsuranceDesc() {
-    ScreenDesc s = Start(QStringLiteral("frmUmbrellaInsurance"), QStringLiteral("Umbrella Insurance"),
-                         QStringLiteral("UmbrellaInsurance"), QStringLiteral("Umbrella Insurance Information Of -- "),
-                         QStringLiteral("Uin_"), QStringLiteral("&Add New Umbrella Insurance"),
-                         QStringLiteral("umbrella insurance information"));
+    ScreenDesc s = Start({.form = QStringLiteral("frmUmbrellaInsurance"), .designCaption = QStringLiteral("Umbrella Insurance"), .table = QStringLiteral("UmbrellaInsurance"), .captionPrefix = QStringLiteral("Umbrella Insurance Information Of -- "), .keyPrefix = QStringLiteral("Uin_"), .addCaption = QStringLiteral("&Add New Umbrella Insurance"), .noun = QStringLiteral("umbrella insurance information")});
     const QString none;
-    const auto T = FieldKind::Text, N = FieldKind::Number;
+    const auto N = FieldKind::Number;
     s.fields.insert(s.fields.end(), {
-        {1, QStringLiteral("Coverage"), QStringLiteral("Coverage:"), 50, T},
-        {2, QStringLiteral("PolicyNumber"), QStringLiteral("Policy Number:"), 50, T},
-        {3, QStringLiteral("CoverageAmount"), QStringLiteral("Amount:"), 0, N, 0, {}, {}, Amount},
-        {4, QStringLiteral("Limits"), QStringLiteral("Limits:"), 50, T},
-        {5, QStringLiteral("PremiumAmount"), QStringLiteral("Premium:"), 0, N, 0, {}, {}, Amount},
-        {6, QStringLiteral("HowWhenPaid"), QStringLiteral("Payment Mode:"), 50, T, 0, {}, {}, none, PaymentModes},
-        {7, QStringLiteral("InsuranceCompany"), QStringLiteral("Insurance Co:"), 50, T},
-        {8, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T},
-        {9, QStringLiteral("Agent"), QStringLiteral("Agent:"), 50, T},
-        {10, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), 50, T},
-        {11, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"), 0, FieldKind::Memo, 0, {}, {}, none, none, true},
+        Field(1, QStringLiteral("Coverage"), QStringLiteral("Coverage:"), {.maxLength = 50}),
+        Field(2, QStringLiteral("PolicyNumber"), QStringLiteral("Policy Number:"), {.maxLength = 50}),
+        Field(3, QStringLiteral("CoverageAmount"), QStringLiteral("Amount:"), {.kind = N, .displayFormat = Amount}),
+        Field(4, QStringLiteral("Limits"), QStringLiteral("Limits:"), {.maxLength = 50}),
+        Field(5, QStringLiteral("PremiumAmount"), QStringLiteral("Premium:"), {.kind = N, .displayFormat = Amount}),
+        Field(6, QStringLiteral("HowWhenPaid"), QStringLiteral("Payment Mode:"),
+              {.maxLength = 50, .displayFormat = none, .toolTip = PaymentModes}),
+        Field(7, QStringLiteral("InsuranceCompany"), QStringLiteral("Insurance Co:"), {.maxLength = 50}),
+        Field(8, QStringLiteral("Phone"), QStringLiteral("Phone:"), {.maxLength = 50}),
+        Field(9, QStringLiteral("Agent"), QStringLiteral("Agent:"), {.maxLength = 50}),
+        Field(10, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), {.maxLength = 50}),
+        Field(11, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"),
+              {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
     });
 
     const int u = RowsFrame(s, QStringLiteral("Umbrella Insurance Information"), 5);

@@ -8,7 +8,6 @@ using namespace layout;
 
 namespace {
 
-constexpr double FrameLeft = 180, FrameWidth = 7755;
 constexpr double Inside = 120, RightEdge = FrameWidth - Inside;
 constexpr double Gap = 90;           // between two frames
 constexpr double Bottom = 6380;      // the frames end above the button strip
@@ -17,25 +16,24 @@ double pixels(double twips) { return std::floor(twips / 15) * 15; }
 
 int addFrame(ScreenDesc& s, const QString& caption, double height) {
     const int index = static_cast<int>(s.frames.size());
-    s.frames.push_back({QStringLiteral("frFrame_%1").arg(index), caption, {FrameLeft, 0, FrameWidth, height}});
+    s.frames.push_back({QStringLiteral("frFrame_%1").arg(index), caption, FrameAt(0, height)});
     return index;
 }
 
 }  // namespace
 
-ScreenDesc Start(const QString& form, const QString& designCaption, const QString& table, const QString& captionPrefix,
-                 const QString& keyPrefix, const QString& addCaption, const QString& noun, const QString& ownerFrame) {
+ScreenDesc Start(const PolicyTexts& t) {
     ScreenDesc s;
-    s.formName = form;
-    s.designCaption = designCaption;
-    s.table = table;
-    s.captionPrefix = captionPrefix;
-    s.keyPrefix = keyPrefix;
-    s.addCaption = addCaption;
-    s.noOwnerEnd = noun + QStringLiteral(" can be created.");
-    s.deleteText = QStringLiteral("Are you sure you want to delete this ") + noun + QLatin1Char('?');
+    s.formName = t.form;
+    s.designCaption = t.designCaption;
+    s.table = t.table;
+    s.captionPrefix = t.captionPrefix;
+    s.keyPrefix = t.keyPrefix;
+    s.addCaption = t.addCaption;
+    s.noOwnerEnd = t.noun + QStringLiteral(" can be created.");
+    s.deleteText = QStringLiteral("Are you sure you want to delete this ") + t.noun + QLatin1Char('?');
     CategoryLayout(s);
-    OwnerRow(s, QStringLiteral("Owner:"), ownerFrame);
+    OwnerRow(s, QStringLiteral("Owner:"), t.ownerFrame);
     s.loadErrorBox = false;
     return s;
 }

@@ -7,11 +7,15 @@
 // client area, and rows of labelled boxes placed left to right.
 namespace kv::insurance {
 
-// A screen of the group with its texts, the category layout and the owner row "Owner:". noun names one
-// row in the no-owner and delete texts ("life insurance information"). A failed load goes to the opener.
-ScreenDesc Start(const QString& form, const QString& designCaption, const QString& table, const QString& captionPrefix,
-                 const QString& keyPrefix, const QString& addCaption, const QString& noun,
-                 const QString& ownerFrame = QStringLiteral("Family Member"));
+// The texts of a screen of the group. noun names one row in the no-owner and delete texts ("life
+// insurance information").
+struct PolicyTexts {
+    QString form, designCaption, table, captionPrefix, keyPrefix, addCaption, noun;
+    QString ownerFrame = QStringLiteral("Family Member");
+};
+// A screen of the group with its texts, the category layout and the owner row "Owner:". A failed load goes
+// to the opener.
+ScreenDesc Start(const PolicyTexts& texts);
 
 // A frame holding rows of boxes, below the frames before it; returns its index.
 int RowsFrame(ScreenDesc& s, const QString& caption, int rows);

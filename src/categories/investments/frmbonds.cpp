@@ -18,28 +18,36 @@ ScreenDesc frmBondsDesc() {
     s.noOwnerEnd = QStringLiteral("bond information can be created.");
     s.deleteText = QStringLiteral("Are you sure you want to delete this bond information?");
     Frames(s, SixRows, QStringLiteral("Bond Information"), QStringLiteral("Comment/Documents Location"));
-    const auto T = FieldKind::Text;
     s.fields = {
-        {1, QStringLiteral("Payer"), QStringLiteral("Issuer:"), 50, T, Info, LabelBefore(1320, 275, 1140), Box(1320, 275, 3135)},
+        Field(1, QStringLiteral("Payer"), QStringLiteral("Issuer:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(1320, 275, 1140), .geometry = Box(1320, 275, 3135)}),
     };
     BrokerAddressRows(s, PhoneLast, 1320, 1140);
     s.fields.insert(s.fields.end(), {
-        {8, QStringLiteral("CUSIP"), QStringLiteral("CUSIP #:"), 9, T, Info, LabelBefore(1320, 1260, 1140), Box(1320, 1260, 1335)},
-        {9, QStringLiteral("BondType"), QStringLiteral("Bond Type:"), 50, T, Info, LabelBefore(3960, 1265, 1200), Box(3960, 1265, 2115),
-         QString(), QStringLiteral("Corporate, Government, Municipal")},
-        {10, QStringLiteral("Value"), QStringLiteral("Cost Basis:"), 0, FieldKind::Number, Info, LabelBefore(1320, 1620, 1200),
-         Box(1320, 1620, 1335), QStringLiteral("#,##0.00")},
-        {11, QStringLiteral("ValuationDate"), QStringLiteral("Purchase Date:"), 0, FieldKind::Date, Info, LabelBefore(4200, 1620, 1440),
-         Box(4200, 1620, 1215)},
-        {12, QStringLiteral("MaturityDate"), QStringLiteral("Maturity:"), 0, FieldKind::Date, Info, LabelBefore(6420, 1620, 900),
-         Box(6420, 1620, 1215), QString(), QStringLiteral("Maturity Date")},
-        {13, QStringLiteral("InterestDate"), QStringLiteral("Call Date:"), 0, FieldKind::Date, Info, LabelBefore(1320, 1995, 1140),
-         Box(1320, 1995, 1335)},
-        {14, QStringLiteral("InterestRate"), QStringLiteral("Coupon Rate:"), 0, FieldKind::Number, Info, LabelBefore(4200, 1995, 1440),
-         Box(4200, 1995, 1215), QStringLiteral("0.000")},
+        Field(8, QStringLiteral("CUSIP"), QStringLiteral("CUSIP #:"),
+              {.maxLength = 9, .frame = Info, .labelGeometry = LabelBefore(1320, 1260, 1140), .geometry = Box(1320, 1260, 1335)}),
+        Field(9, QStringLiteral("BondType"), QStringLiteral("Bond Type:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(3960, 1265, 1200), .geometry = Box(3960, 1265, 2115),
+               .toolTip = QStringLiteral("Corporate, Government, Municipal")}),
+        Field(10, QStringLiteral("Value"), QStringLiteral("Cost Basis:"),
+              {.kind = FieldKind::Number, .frame = Info, .labelGeometry = LabelBefore(1320, 1620, 1200),
+               .geometry = Box(1320, 1620, 1335), .displayFormat = QStringLiteral("#,##0.00")}),
+        Field(11, QStringLiteral("ValuationDate"), QStringLiteral("Purchase Date:"),
+              {.kind = FieldKind::Date, .frame = Info, .labelGeometry = LabelBefore(4200, 1620, 1440),
+               .geometry = Box(4200, 1620, 1215)}),
+        Field(12, QStringLiteral("MaturityDate"), QStringLiteral("Maturity:"),
+              {.kind = FieldKind::Date, .frame = Info, .labelGeometry = LabelBefore(6420, 1620, 900),
+               .geometry = Box(6420, 1620, 1215), .toolTip = QStringLiteral("Maturity Date")}),
+        Field(13, QStringLiteral("InterestDate"), QStringLiteral("Call Date:"),
+              {.kind = FieldKind::Date, .frame = Info, .labelGeometry = LabelBefore(1320, 1995, 1140),
+               .geometry = Box(1320, 1995, 1335)}),
+        Field(14, QStringLiteral("InterestRate"), QStringLiteral("Coupon Rate:"),
+              {.kind = FieldKind::Number, .frame = Info, .labelGeometry = LabelBefore(4200, 1995, 1440),
+               .geometry = Box(4200, 1995, 1215), .displayFormat = QStringLiteral("0.000")}),
         CommentMemo(15, QStringLiteral("Comment/Documents Location:"), SixRows),
     });
-    s.checks = {{0, QStringLiteral("TaxExempt"), QStringLiteral("Tax Exempt"), Info, CheckBox(6280, 1260, 1335)}};
+    s.checks = {Check(0, QStringLiteral("TaxExempt"), QStringLiteral("Tax Exempt"),
+                      {.frame = Info, .geometry = CheckBox(6280, 1260, 1335)})};
     s.captions = {PercentSign(5460, 2010)};
     OwnerRowAndOptions(s);
     s.tabOrder = QStringList{Txt(1)} + BrokerAddressTabs(PhoneLast) +

@@ -18,10 +18,10 @@ ScreenDesc frmInvestmentStrategyDesc() {
     s.noOwnerEnd = QStringLiteral("investment strategy information can be created.");
     s.deleteText = QStringLiteral("Are you sure you want to delete this investment strategy information?");
     constexpr int StrategyFrame = 1;
-    s.frames = {{QStringLiteral("frFrame_3"), QStringLiteral("Investment Strategy"), {180, 1380, 7755, 4935}}};
+    s.frames = {{QStringLiteral("frFrame_3"), QStringLiteral("Investment Strategy"), FrameAt(1380, 4935)}};
     s.fields = {
-        {1, QStringLiteral("InvestmentStrategy"), QStringLiteral("Investment Strategy:"), 0, FieldKind::Memo, StrategyFrame, {},
-         Box(120, 220, 7515, 4575), QString(), QString(), true},
+        Field(1, QStringLiteral("InvestmentStrategy"), QStringLiteral("Investment Strategy:"),
+              {.kind = FieldKind::Memo, .frame = StrategyFrame, .geometry = MemoBox(4575, 220), .printOnly = true}),
     };
     OwnerRow(s, QStringLiteral("Family Member:"));
     // Its owner row stands higher, with a wider label and the drop-down further right.

@@ -18,20 +18,27 @@ ScreenDesc frmOtherSecuritiesDesc() {
     s.noOwnerEnd = QStringLiteral("other securities information can be created.");
     s.deleteText = QStringLiteral("Are you sure you want to delete this other securities information?");
     Frames(s, ThreeRows, QStringLiteral("Investment Information"), QStringLiteral("Comment/Documents Location"));
-    const auto T = FieldKind::Text;
     const auto D = FieldKind::Date;
     const auto N = FieldKind::Number;
     s.fields = {
-        {1, QStringLiteral("SecurityType"), QStringLiteral("Type:"), 50, T, Info, LabelBefore(900, 330, 780), Box(900, 330, 4155)},
-        {2, QStringLiteral("MaturityDate"), QStringLiteral("Maturity Date:"), 0, D, Info, LabelBefore(6420, 330, 1300), Box(6420, 330, 1215)},
-        {3, QStringLiteral("Payer"), QStringLiteral("Payer:"), 50, T, Info, LabelBefore(900, 720, 780), Box(900, 720, 1755)},
-        {4, QStringLiteral("InterestRate"), QStringLiteral("Interest Rate:"), 0, N, Info, LabelBefore(4020, 720, 1300), Box(4020, 720, 855),
-         QStringLiteral("0.000")},
-        {5, QStringLiteral("InterestDate"), QStringLiteral("Interest Date:"), 0, D, Info, LabelBefore(6420, 720, 1200), Box(6420, 720, 1215)},
-        {6, QStringLiteral("AccountNumber"), QStringLiteral("Acct #:"), 50, T, Info, LabelBefore(900, 1110, 780), Box(900, 1110, 1515)},
-        {7, QStringLiteral("Value"), QStringLiteral("Cost Basis:"), 0, N, Info, LabelBefore(3540, 1110, 1000), Box(3540, 1110, 1395),
-         QStringLiteral("#,##0.00")},
-        {8, QStringLiteral("ValuationDate"), QStringLiteral("Purchase Date:"), 0, D, Info, LabelBefore(6420, 1110, 1400), Box(6420, 1110, 1215)},
+        Field(1, QStringLiteral("SecurityType"), QStringLiteral("Type:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(900, 330, 780), .geometry = Box(900, 330, 4155)}),
+        Field(2, QStringLiteral("MaturityDate"), QStringLiteral("Maturity Date:"),
+              {.kind = D, .frame = Info, .labelGeometry = LabelBefore(6420, 330, 1300), .geometry = Box(6420, 330, 1215)}),
+        Field(3, QStringLiteral("Payer"), QStringLiteral("Payer:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(900, 720, 780), .geometry = Box(900, 720, 1755)}),
+        Field(4, QStringLiteral("InterestRate"), QStringLiteral("Interest Rate:"),
+              {.kind = N, .frame = Info, .labelGeometry = LabelBefore(4020, 720, 1300), .geometry = Box(4020, 720, 855),
+               .displayFormat = QStringLiteral("0.000")}),
+        Field(5, QStringLiteral("InterestDate"), QStringLiteral("Interest Date:"),
+              {.kind = D, .frame = Info, .labelGeometry = LabelBefore(6420, 720, 1200), .geometry = Box(6420, 720, 1215)}),
+        Field(6, QStringLiteral("AccountNumber"), QStringLiteral("Acct #:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(900, 1110, 780), .geometry = Box(900, 1110, 1515)}),
+        Field(7, QStringLiteral("Value"), QStringLiteral("Cost Basis:"),
+              {.kind = N, .frame = Info, .labelGeometry = LabelBefore(3540, 1110, 1000), .geometry = Box(3540, 1110, 1395),
+               .displayFormat = QStringLiteral("#,##0.00")}),
+        Field(8, QStringLiteral("ValuationDate"), QStringLiteral("Purchase Date:"),
+              {.kind = D, .frame = Info, .labelGeometry = LabelBefore(6420, 1110, 1400), .geometry = Box(6420, 1110, 1215)}),
         CommentMemo(9, QStringLiteral("Comment/Documents Location:"), ThreeRows),
     };
     s.captions = {PercentSign(4920, 735)};

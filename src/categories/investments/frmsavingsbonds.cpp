@@ -18,20 +18,29 @@ ScreenDesc frmSavingsBondsDesc() {
     s.noOwnerEnd = QStringLiteral("savings bond information can be created.");
     s.deleteText = QStringLiteral("Are you sure you want to delete this savings bond information?");
     Frames(s, ThreeRows, QStringLiteral("Savings Bond Information"), QStringLiteral("Comment/Documents Location/Where Held"));
-    const auto T = FieldKind::Text;
     const auto D = FieldKind::Date;
     const auto N = FieldKind::Number;
     const QString money = QStringLiteral("#,##0.00");
     s.fields = {
-        {1, QStringLiteral("Payer"), QStringLiteral("Issuer:"), 50, T, Info, LabelBefore(1080, 330, 960), Box(1080, 330, 3975)},
-        {2, QStringLiteral("MaturityDate"), QStringLiteral("Maturity Date:"), 0, D, Info, LabelBefore(6420, 330, 1300), Box(6420, 330, 1215)},
-        {3, QStringLiteral("CUSIP"), QStringLiteral("CUSIP #:"), 0, T, Info, LabelBefore(1080, 720, 960), Box(1080, 720, 1215)},
-        {4, QStringLiteral("ValuationDate"), QStringLiteral("Purchase Date:"), 0, D, Info, LabelBefore(3840, 720, 1400), Box(3840, 720, 1215)},
-        {5, QStringLiteral("FaceValue"), QStringLiteral("Market Value:"), 0, N, Info, LabelBefore(6420, 720, 1300), Box(6420, 720, 1215), money},
-        {6, QStringLiteral("Value"), QStringLiteral("Cost Basis:"), 0, N, Info, LabelBefore(1080, 1080, 960), Box(1080, 1080, 1215), money},
-        {7, QStringLiteral("CouponRate"), QStringLiteral("Coupon Rate:"), 0, N, Info, LabelBefore(3660, 1080, 1250), Box(3660, 1080, 1035),
-         QStringLiteral("0.000")},
-        {8, QStringLiteral("CoOwner"), QStringLiteral("CoOwner:"), 50, T, Info, LabelBefore(5940, 1080, 900), Box(5940, 1080, 1695)},
+        Field(1, QStringLiteral("Payer"), QStringLiteral("Issuer:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(1080, 330, 960), .geometry = Box(1080, 330, 3975)}),
+        Field(2, QStringLiteral("MaturityDate"), QStringLiteral("Maturity Date:"),
+              {.kind = D, .frame = Info, .labelGeometry = LabelBefore(6420, 330, 1300), .geometry = Box(6420, 330, 1215)}),
+        Field(3, QStringLiteral("CUSIP"), QStringLiteral("CUSIP #:"),
+              {.frame = Info, .labelGeometry = LabelBefore(1080, 720, 960), .geometry = Box(1080, 720, 1215)}),
+        Field(4, QStringLiteral("ValuationDate"), QStringLiteral("Purchase Date:"),
+              {.kind = D, .frame = Info, .labelGeometry = LabelBefore(3840, 720, 1400), .geometry = Box(3840, 720, 1215)}),
+        Field(5, QStringLiteral("FaceValue"), QStringLiteral("Market Value:"),
+              {.kind = N, .frame = Info, .labelGeometry = LabelBefore(6420, 720, 1300), .geometry = Box(6420, 720, 1215),
+               .displayFormat = money}),
+        Field(6, QStringLiteral("Value"), QStringLiteral("Cost Basis:"),
+              {.kind = N, .frame = Info, .labelGeometry = LabelBefore(1080, 1080, 960), .geometry = Box(1080, 1080, 1215),
+               .displayFormat = money}),
+        Field(7, QStringLiteral("CouponRate"), QStringLiteral("Coupon Rate:"),
+              {.kind = N, .frame = Info, .labelGeometry = LabelBefore(3660, 1080, 1250), .geometry = Box(3660, 1080, 1035),
+               .displayFormat = QStringLiteral("0.000")}),
+        Field(8, QStringLiteral("CoOwner"), QStringLiteral("CoOwner:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(5940, 1080, 900), .geometry = Box(5940, 1080, 1695)}),
         CommentMemo(9, QStringLiteral("Comment/Documents Location/Where Held:"), ThreeRows),
     };
     s.captions = {PercentSign(4740, 1095)};

@@ -19,9 +19,9 @@ struct FrameSet {
     double memoHeight;
 };
 // Six rows of boxes: bonds, annuities, stocks.
-inline constexpr FrameSet SixRows{{180, 1560, 7755, 2415}, {180, 4140, 7755, 2175}, 1785};
+inline constexpr FrameSet SixRows{FrameAt(1560, 2415), FrameAt(4140, 2175), 1785};
 // Three rows: other securities, savings bonds, treasury notes.
-inline constexpr FrameSet ThreeRows{{180, 1620, 7755, 1515}, {180, 3420, 7755, 2835}, 2445};
+inline constexpr FrameSet ThreeRows{FrameAt(1620, 1515), FrameAt(3420, 2835), 2445};
 
 inline void Frames(ScreenDesc& s, const FrameSet& set, const QString& infoCaption, const QString& commentCaption) {
     s.frames = {
@@ -32,8 +32,8 @@ inline void Frames(ScreenDesc& s, const FrameSet& set, const QString& infoCaptio
 
 // The comment memo filling the comment frame; the frame captions it on screen, so its label is printed only.
 inline FieldDesc CommentMemo(int index, const QString& label, const FrameSet& set) {
-    return {index, QStringLiteral("Comment"), label, 0, FieldKind::Memo, CommentFrame, {}, Box(120, 240, 7515, set.memoHeight),
-            QString(), QString(), true};
+    return Field(index, QStringLiteral("Comment"), label,
+                 {.kind = FieldKind::Memo, .frame = CommentFrame, .geometry = MemoBox(set.memoHeight), .printOnly = true});
 }
 
 // A "%" after a rate's box.
@@ -53,20 +53,26 @@ inline constexpr AddressIndexes PhoneAfterAddress{2, 3, 4, 5, 6, 7};
 // the screen's left column and end where Phone and the State list leave room. Appended in index order.
 inline void BrokerAddressRows(ScreenDesc& s, const AddressIndexes& at, double left, double leftLabel,
                               const QString& brokerColumn = QStringLiteral("Broker")) {
-    const auto T = FieldKind::Text;
     std::vector<FieldDesc> rows = {
-        {at.broker, brokerColumn, QStringLiteral("Broker:"), 50, T, Info, LabelBefore(5340, 275, 800), Box(5340, 275, 2295)},
-        {at.address, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, Info, LabelBefore(left, 600, leftLabel),
-         Box(left, 600, 5475 - left)},
-        {at.phone, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T, Info, LabelBefore(6300, 600, 760), Box(6300, 600, 1335)},
-        {at.city, QStringLiteral("City"), QStringLiteral("City:"), 50, T, Info, LabelBefore(left, 930, leftLabel),
-         Box(left, 930, 3570 - left)},
-        {at.state, QString(), QStringLiteral("State:"), 0, FieldKind::Mirror, Info, LabelBefore(4170, 930, 480), {}},
-        {at.zip, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, Info, LabelBefore(6300, 930, 420), Box(6300, 930, 1335)},
+        Field(at.broker, brokerColumn, QStringLiteral("Broker:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(5340, 275, 800), .geometry = Box(5340, 275, 2295)}),
+        Field(at.address, QStringLiteral("Addr"), QStringLiteral("Address:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(left, 600, leftLabel),
+               .geometry = Box(left, 600, 5475 - left)}),
+        Field(at.phone, QStringLiteral("Phone"), QStringLiteral("Phone:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(6300, 600, 760), .geometry = Box(6300, 600, 1335)}),
+        Field(at.city, QStringLiteral("City"), QStringLiteral("City:"),
+              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(left, 930, leftLabel),
+               .geometry = Box(left, 930, 3570 - left)}),
+        Field(at.state, QString(), QStringLiteral("State:"),
+              {.kind = FieldKind::Mirror, .frame = Info, .labelGeometry = LabelBefore(4170, 930, 480)}),
+        Field(at.zip, QStringLiteral("Zip"), QStringLiteral("Zip:"),
+              {.maxLength = 10, .frame = Info, .labelGeometry = LabelBefore(6300, 930, 420), .geometry = Box(6300, 930, 1335)}),
     };
     std::sort(rows.begin(), rows.end(), [](const FieldDesc& a, const FieldDesc& b) { return a.index < b.index; });
     s.fields.insert(s.fields.end(), rows.begin(), rows.end());
-    s.combos.push_back({1, QStringLiteral("State"), at.state, {}, StatesQuery, at.state, Info, ListBox(4170, 930, 1590)});
+    s.combos.push_back(Combo(1, QStringLiteral("State"), at.state,
+                             {.itemsQuery = StatesQuery, .mirror = at.state, .frame = Info, .geometry = ListBox(4170, 930, 1590)}));
 }
 
 // Tab goes through those rows as they stand: broker, address, phone, city, state, zip.

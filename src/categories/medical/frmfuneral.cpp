@@ -19,41 +19,58 @@ ScreenDesc frmFuneralDesc() {
     const double top = FirstFrameTop;
     // Mortuary above cemetery, as the frames stand on the screen.
     s.frames = {
-        {QStringLiteral("frFrame_1"), QStringLiteral("Mortuary Information"), {180, top, 7755, 2010}},
-        {QStringLiteral("frFrame_0"), QStringLiteral("Cemetery Information"), {180, top + 2085, 7755, 1920}},
-        {QStringLiteral("frFrame_3"), QStringLiteral("Comment, Obituary Information, Headstone Inscription"), {180, top + 4080, 7755, 1305}},
+        {QStringLiteral("frFrame_1"), QStringLiteral("Mortuary Information"), FrameAt(top, 2010)},
+        {QStringLiteral("frFrame_0"), QStringLiteral("Cemetery Information"), FrameAt(top + 2085, 1920)},
+        {QStringLiteral("frFrame_3"), QStringLiteral("Comment, Obituary Information, Headstone Inscription"), FrameAt(top + 4080, 1305)},
     };
     const QString text;
-    const auto T = FieldKind::Text;
     constexpr double L = 1500, LW = 1260, R = 4980, RW = 900;
     const double r0 = RowTop(0), r1 = RowTop(1), r2 = RowTop(2), r3 = RowTop(3), r4 = RowTop(4);
     s.fields = {
-        {1, QStringLiteral("Mortuary"), QStringLiteral("Mortuary:"), 50, T, 0, LabelBefore(L, r0, LW), Box(L, r0, 2400)},
-        {2, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T, 0, LabelBefore(R, r0, RW), Box(R, r0, 2595)},
-        {3, QStringLiteral("MortAddrLine1"), QStringLiteral("Address:"), 50, T, 0, LabelBefore(L, r1, LW), Box(L, r1, 6075)},
-        {4, QStringLiteral("MortCity"), QStringLiteral("City:"), 50, T, 0, LabelBefore(L, r2, LW), Box(L, r2, 1800)},
-        {5, text, QStringLiteral("State:"), 0, FieldKind::Mirror, 0, LabelBefore(3960, r2, 600), {}},
-        {6, QStringLiteral("MortZip"), QStringLiteral("Zip:"), 10, T, 0, LabelBefore(6600, r2, 420), Box(6600, r2, 975)},
-        {7, QStringLiteral("BodyDisposition"), QStringLiteral("Burial Type:"), 50, T, 0, LabelBefore(L, r3, LW), Box(L, r3, 2400)},
-        {8, QStringLiteral("Cemetery"), QStringLiteral("Cemetery:"), 50, T, 1, LabelBefore(L, r0, LW), Box(L, r0, 2400)},
-        {9, QStringLiteral("PlotLoc"), QStringLiteral("Plot Loc:"), 50, T, 1, LabelBefore(R, r0, RW), Box(R, r0, 2595)},
-        {10, QStringLiteral("AddrLine1"), QStringLiteral("Address:"), 50, T, 1, LabelBefore(L, r1, LW), Box(L, r1, 6075)},
-        {11, QStringLiteral("City"), QStringLiteral("City:"), 50, T, 1, LabelBefore(L, r2, LW), Box(L, r2, 1800)},
-        {12, text, QStringLiteral("State:"), 0, FieldKind::Mirror, 1, LabelBefore(3960, r2, 600), {}},
-        {13, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, LabelBefore(6600, r2, 420), Box(6600, r2, 975)},
-        {14, QStringLiteral("PlotDeedsLoc"), QStringLiteral("Plot Deeds Location:"), 0, FieldKind::Memo, 1, LabelBefore(2040, r3, 1860),
-         Box(2040, r3, 5535, 480)},
-        {15, QStringLiteral("Comment"), QStringLiteral("Comment, Obituary, Headstone:"), 0, FieldKind::Memo, 2, {}, Box(120, 240, 7515, 945),
-         QString(), QString(), true},
+        Field(1, QStringLiteral("Mortuary"), QStringLiteral("Mortuary:"),
+              {.maxLength = 50, .labelGeometry = LabelBefore(L, r0, LW), .geometry = Box(L, r0, 2400)}),
+        Field(2, QStringLiteral("Phone"), QStringLiteral("Phone:"),
+              {.maxLength = 50, .labelGeometry = LabelBefore(R, r0, RW), .geometry = Box(R, r0, 2595)}),
+        Field(3, QStringLiteral("MortAddrLine1"), QStringLiteral("Address:"),
+              {.maxLength = 50, .labelGeometry = LabelBefore(L, r1, LW), .geometry = Box(L, r1, 6075)}),
+        Field(4, QStringLiteral("MortCity"), QStringLiteral("City:"),
+              {.maxLength = 50, .labelGeometry = LabelBefore(L, r2, LW), .geometry = Box(L, r2, 1800)}),
+        Field(5, text, QStringLiteral("State:"), {.kind = FieldKind::Mirror, .labelGeometry = LabelBefore(3960, r2, 600)}),
+        Field(6, QStringLiteral("MortZip"), QStringLiteral("Zip:"),
+              {.maxLength = 10, .labelGeometry = LabelBefore(6600, r2, 420), .geometry = Box(6600, r2, 975)}),
+        Field(7, QStringLiteral("BodyDisposition"), QStringLiteral("Burial Type:"),
+              {.maxLength = 50, .labelGeometry = LabelBefore(L, r3, LW), .geometry = Box(L, r3, 2400)}),
+        Field(8, QStringLiteral("Cemetery"), QStringLiteral("Cemetery:"),
+              {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(L, r0, LW), .geometry = Box(L, r0, 2400)}),
+        Field(9, QStringLiteral("PlotLoc"), QStringLiteral("Plot Loc:"),
+              {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(R, r0, RW), .geometry = Box(R, r0, 2595)}),
+        Field(10, QStringLiteral("AddrLine1"), QStringLiteral("Address:"),
+              {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(L, r1, LW), .geometry = Box(L, r1, 6075)}),
+        Field(11, QStringLiteral("City"), QStringLiteral("City:"),
+              {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(L, r2, LW), .geometry = Box(L, r2, 1800)}),
+        Field(12, text, QStringLiteral("State:"),
+              {.kind = FieldKind::Mirror, .frame = 1, .labelGeometry = LabelBefore(3960, r2, 600)}),
+        Field(13, QStringLiteral("Zip"), QStringLiteral("Zip:"),
+              {.maxLength = 10, .frame = 1, .labelGeometry = LabelBefore(6600, r2, 420), .geometry = Box(6600, r2, 975)}),
+        Field(14, QStringLiteral("PlotDeedsLoc"), QStringLiteral("Plot Deeds Location:"),
+              {.kind = FieldKind::Memo, .frame = 1, .labelGeometry = LabelBefore(2040, r3, 1860),
+               .geometry = Box(2040, r3, 5535, 480)}),
+        Field(15, QStringLiteral("Comment"), QStringLiteral("Comment, Obituary, Headstone:"),
+              {.kind = FieldKind::Memo, .frame = 2, .geometry = MemoBox(945), .printOnly = true}),
     };
     s.combos = {
-        {1, QStringLiteral("MortState"), 5, {}, StatesQuery, 5, 0, ListBox(3960, r2 - 15, 2100)},
-        {2, QStringLiteral("State"), 12, {}, StatesQuery, 12, 1, ListBox(3960, r2 - 15, 2100)},
+        Combo(1, QStringLiteral("MortState"), 5,
+              {.itemsQuery = StatesQuery, .mirror = 5, .geometry = ListBox(3960, r2 - 15, 2100)}),
+        Combo(2, QStringLiteral("State"), 12,
+              {.itemsQuery = StatesQuery, .mirror = 12, .frame = 1, .geometry = ListBox(3960, r2 - 15, 2100)}),
     };
     s.checks = {
-        {0, QStringLiteral("BurialInsurance"), QStringLiteral("Insurance:"), 0, CheckBox(300, r4, 1380), QString(), true},
-        {1, QStringLiteral("PrePaidPlan"), QStringLiteral("Prepaid Plan:"), 0, CheckBox(2460, r4, 1740), QString(), true},
-        {2, QStringLiteral("LongTermCare"), QStringLiteral("Perpetual Care:"), 0, CheckBox(4980, r4, 1980), QString(), true},
+        Check(0, QStringLiteral("BurialInsurance"), QStringLiteral("Insurance:"),
+              {.geometry = CheckBox(300, r4, 1380), .captionLeft = true}),
+        Check(1, QStringLiteral("PrePaidPlan"), QStringLiteral("Prepaid Plan:"),
+              {.geometry = CheckBox(2460, r4, 1740), .captionLeft = true}),
+        Check(2, QStringLiteral("LongTermCare"), QStringLiteral("Perpetual Care:"),
+              {.geometry = CheckBox(4980, r4, 1980), .captionLeft = true}),
     };
     OwnerRowOnScreen(s, QStringLiteral("Family Member:"));
     CategoryLayout(s);

@@ -21,9 +21,9 @@ ScreenDesc frmShotRecordsDesc() {
     s.emptyAddsOnlyWhenLoggedIn = true;
     const double top = FirstFrameTop;
     s.frames = {
-        {QStringLiteral("frFrame_1"), QStringLiteral("Shot Record Dates"), {180, top, 7755, 2400}},
-        {QStringLiteral("frFrame_0"), QStringLiteral("Diseases"), {180, top + 2475, 7755, 1680}},
-        {QStringLiteral("frFrame_3"), QStringLiteral("Comment/Shot Record Location/Other Illnesses"), {180, top + 4230, 7755, 1155}},
+        {QStringLiteral("frFrame_1"), QStringLiteral("Shot Record Dates"), FrameAt(top, 2400)},
+        {QStringLiteral("frFrame_0"), QStringLiteral("Diseases"), FrameAt(top + 2475, 1680)},
+        {QStringLiteral("frFrame_3"), QStringLiteral("Comment/Shot Record Location/Other Illnesses"), FrameAt(top + 4230, 1155)},
     };
     struct Shot {
         const char* column;
@@ -36,11 +36,12 @@ ScreenDesc frmShotRecordsDesc() {
     // Six rows in two columns: the first six shots on the left.
     for (int i = 0; i < 12; ++i) {
         const double left = i < 6 ? 1560 : 5340, row = RowTop(i % 6);
-        s.fields.push_back({i + 1, QString::fromLatin1(shots[i].column), QString::fromLatin1(shots[i].label), 50, FieldKind::Text, 0,
-                            LabelBefore(left, row, 1380), Box(left, row, i < 6 ? 2160 : 2235)});
+        s.fields.push_back(Field(i + 1, QString::fromLatin1(shots[i].column), QString::fromLatin1(shots[i].label),
+                                 {.maxLength = 50, .labelGeometry = LabelBefore(left, row, 1380),
+                                  .geometry = Box(left, row, i < 6 ? 2160 : 2235)}));
     }
-    s.fields.push_back({13, QStringLiteral("Comment"), QStringLiteral("Comment/Shot Record Location/Other Illnesses:"), 0, FieldKind::Memo, 2,
-                        {}, Box(120, 240, 7515, 795), QString(), QString(), true});
+    s.fields.push_back(Field(13, QStringLiteral("Comment"), QStringLiteral("Comment/Shot Record Location/Other Illnesses:"),
+                             {.kind = FieldKind::Memo, .frame = 2, .geometry = MemoBox(795), .printOnly = true}));
     const Shot illnesses[] = {{"ChickenPox", "Chicken Pox"}, {"Diphtheria", "Diphtheria"},     {"Hepatitis", "Hepatitis"},
                               {"Malaria", "Malaria"},        {"Measles", "Measles"},           {"Mumps", "Mumps"},
                               {"Pneumonia", "Pneumonia"},    {"Polio", "Polio"},               {"Rubella", "Rubella "},
@@ -48,8 +49,8 @@ ScreenDesc frmShotRecordsDesc() {
                               {"Typhoid", "Typhoid"},        {"WhoopingCough", "Whooping Cough"}};
     // Four to a row, in their order.
     for (int i = 0; i < 14; ++i)
-        s.checks.push_back({i, QString::fromLatin1(illnesses[i].column), QString::fromLatin1(illnesses[i].label), 1,
-                            CheckBox(240 + 1875 * (i % 4), RowTop(i / 4), 1800)});
+        s.checks.push_back(Check(i, QString::fromLatin1(illnesses[i].column), QString::fromLatin1(illnesses[i].label),
+                                 {.frame = 1, .geometry = CheckBox(240 + 1875 * (i % 4), RowTop(i / 4), 1800)}));
     OwnerRowOnScreen(s, QStringLiteral("Family Member:"));
     CategoryLayout(s);
     for (int i = 1; i <= 12; ++i) s.tabOrder << Txt(i);

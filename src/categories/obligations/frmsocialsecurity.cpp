@@ -17,22 +17,29 @@ ScreenDesc frmSocialSecurityDesc() {
     s.deleteText = QStringLiteral("Are you sure you want to delete this social security information?");
     s.loadErrorBox = false;
     s.frames = {
-        {QStringLiteral("frFrame_1"), QStringLiteral("Social Security Information"), {180, 1500, 7755, 1035}},
-        {QStringLiteral("frFrame_3"), QStringLiteral("Comment"), {180, 2700, 7755, 3675}},
+        {QStringLiteral("frFrame_1"), QStringLiteral("Social Security Information"), FrameAt(1500, 1035)},
+        {QStringLiteral("frFrame_3"), QStringLiteral("Comment"), FrameAt(2700, 3675)},
     };
     const QString none;
     const double r0 = RowTop(0), r1 = RowTop(1);
     s.fields = {
-        {1, QStringLiteral("MonthlyBenefit"), QStringLiteral("Monthly Benefit:"), 0, FieldKind::Number, 1, LabelBefore(5400, r0, 1500),
-         Box(5400, r0, 1455), QStringLiteral("#,##0.00")},
-        {2, QStringLiteral("Comment"), QStringLiteral("Comment:"), 0, FieldKind::Memo, 2, {}, Box(120, 240, 7515, 3315), none, none, true},
+        Field(1, QStringLiteral("MonthlyBenefit"), QStringLiteral("Monthly Benefit:"),
+              {.kind = FieldKind::Number, .frame = 1, .labelGeometry = LabelBefore(5400, r0, 1500),
+               .geometry = Box(5400, r0, 1455), .displayFormat = QStringLiteral("#,##0.00")}),
+        Field(2, QStringLiteral("Comment"), QStringLiteral("Comment:"),
+              {.kind = FieldKind::Memo, .frame = 2, .geometry = MemoBox(3315), .displayFormat = none, .toolTip = none,
+               .printOnly = true}),
     };
     s.checks = {
-        {0, QStringLiteral("Collecting"), QStringLiteral("Collecting Social Security"), 1, CheckBox(240, r0 + 15, 2895)},
-        {1, QStringLiteral("Retirement"), QStringLiteral("Retirement"), 1, CheckBox(240, r1 + 15, 1455)},
-        {2, QStringLiteral("Disability"), QStringLiteral("Disability"), 1, CheckBox(2040, r1 + 15, 1455)},
-        {3, QStringLiteral("Dependent"), QStringLiteral("Dependent"), 1, CheckBox(3840, r1 + 15, 1455)},
-        {4, QStringLiteral("Survivor"), QStringLiteral("Survivor"), 1, CheckBox(5640, r1 + 15, 1455)},
+        Check(0, QStringLiteral("Collecting"), QStringLiteral("Collecting Social Security"),
+              {.frame = 1, .geometry = CheckBox(240, r0 + 15, 2895)}),
+        Check(1, QStringLiteral("Retirement"), QStringLiteral("Retirement"),
+              {.frame = 1, .geometry = CheckBox(240, r1 + 15, 1455)}),
+        Check(2, QStringLiteral("Disability"), QStringLiteral("Disability"),
+              {.frame = 1, .geometry = CheckBox(2040, r1 + 15, 1455)}),
+        Check(3, QStringLiteral("Dependent"), QStringLiteral("Dependent"),
+              {.frame = 1, .geometry = CheckBox(3840, r1 + 15, 1455)}),
+        Check(4, QStringLiteral("Survivor"), QStringLiteral("Survivor"), {.frame = 1, .geometry = CheckBox(5640, r1 + 15, 1455)}),
     };
     OwnerRow(s, QStringLiteral("Person:"));
     CategoryLayout(s);

@@ -7,35 +7,34 @@ using namespace insurance;
 
 // A member's antiques: what each is, its purchase, its value then and now, its appraisal and insurance.
 ScreenDesc frmAntiquesDesc() {
-    ScreenDesc s = Start(QStringLiteral("frmAntiques"), QStringLiteral("Antiques"), QStringLiteral("Antiques"),
-                         QStringLiteral("Antiques Of -- "), QStringLiteral("Atq_"), QStringLiteral("&Add New Antique"),
-                         QStringLiteral("antique"), QStringLiteral("Owner Information"));
+    ScreenDesc s = Start({.form = QStringLiteral("frmAntiques"), .designCaption = QStringLiteral("Antiques"), .table = QStringLiteral("Antiques"), .captionPrefix = QStringLiteral("Antiques Of -- "), .keyPrefix = QStringLiteral("Atq_"), .addCaption = QStringLiteral("&Add New Antique"), .noun = QStringLiteral("antique"), .ownerFrame = QStringLiteral("Owner Information")});
     s.noOwnerTitle = QStringLiteral("No Legal Owner");
     s.noOwnerText = QStringLiteral("No legal owner has been entered.  No antique can be created.");
     // The screen reports a failed load itself and still opens.
     s.loadErrorBox = true;
     const QString none;
-    const auto T = FieldKind::Text, N = FieldKind::Number, D = FieldKind::Date;
+    const auto N = FieldKind::Number, D = FieldKind::Date;
     s.fields.insert(s.fields.end(), {
-        {1, QStringLiteral("Antique"), QStringLiteral("Antique:"), 50, T},
-        {2, QStringLiteral("PurchasePrice"), QStringLiteral("Purchase Price:"), 0, N, 0, {}, {}, Amount},
-        {3, QStringLiteral("Description"), QStringLiteral("Description:"), 50, T},
-        {4, QStringLiteral("AcquiredFrom"), QStringLiteral("Acquired From:"), 50, T},
-        {5, QStringLiteral("AcquiredWhere"), QStringLiteral("Where:"), 50, T},
-        {6, QStringLiteral("DateAcquired"), QStringLiteral("Date Acquired:"), 0, D},
+        Field(1, QStringLiteral("Antique"), QStringLiteral("Antique:"), {.maxLength = 50}),
+        Field(2, QStringLiteral("PurchasePrice"), QStringLiteral("Purchase Price:"), {.kind = N, .displayFormat = Amount}),
+        Field(3, QStringLiteral("Description"), QStringLiteral("Description:"), {.maxLength = 50}),
+        Field(4, QStringLiteral("AcquiredFrom"), QStringLiteral("Acquired From:"), {.maxLength = 50}),
+        Field(5, QStringLiteral("AcquiredWhere"), QStringLiteral("Where:"), {.maxLength = 50}),
+        Field(6, QStringLiteral("DateAcquired"), QStringLiteral("Date Acquired:"), {.kind = D}),
         // Both values are "Value:", in messages and printouts alike.
-        {7, QStringLiteral("ValueWhenAcquired"), QStringLiteral("Value:"), 0, N, 0, {}, {}, Amount},
-        {8, QStringLiteral("ValuationDate"), QStringLiteral("Valuation Date:"), 0, D},
-        {9, QStringLiteral("ValuationMethod"), QStringLiteral("Method:"), 50, T},
-        {10, QStringLiteral("Value"), QStringLiteral("Value:"), 0, N, 0, {}, {}, Amount},
-        {11, QStringLiteral("AppraisalDate"), QStringLiteral("Appraisal Date:"), 0, D},
-        {12, QStringLiteral("AppraisedBy"), QStringLiteral("Appraised By:"), 50, T},
-        {13, QStringLiteral("Location"), QStringLiteral("Location:"), 50, T},
-        {14, QStringLiteral("Policy"), QStringLiteral("Policy:"), 50, T},
-        {15, QStringLiteral("DocsLoc"), QStringLiteral("Documents Location:"), 50, T},
-        {16, QStringLiteral("Comment"), QStringLiteral("Comment:"), 0, FieldKind::Memo, 0, {}, {}, none, none, true},
+        Field(7, QStringLiteral("ValueWhenAcquired"), QStringLiteral("Value:"), {.kind = N, .displayFormat = Amount}),
+        Field(8, QStringLiteral("ValuationDate"), QStringLiteral("Valuation Date:"), {.kind = D}),
+        Field(9, QStringLiteral("ValuationMethod"), QStringLiteral("Method:"), {.maxLength = 50}),
+        Field(10, QStringLiteral("Value"), QStringLiteral("Value:"), {.kind = N, .displayFormat = Amount}),
+        Field(11, QStringLiteral("AppraisalDate"), QStringLiteral("Appraisal Date:"), {.kind = D}),
+        Field(12, QStringLiteral("AppraisedBy"), QStringLiteral("Appraised By:"), {.maxLength = 50}),
+        Field(13, QStringLiteral("Location"), QStringLiteral("Location:"), {.maxLength = 50}),
+        Field(14, QStringLiteral("Policy"), QStringLiteral("Policy:"), {.maxLength = 50}),
+        Field(15, QStringLiteral("DocsLoc"), QStringLiteral("Documents Location:"), {.maxLength = 50}),
+        Field(16, QStringLiteral("Comment"), QStringLiteral("Comment:"),
+              {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
     });
-    s.checks = {{0, QStringLiteral("Insured"), QStringLiteral("Insured:"), 0, {}, none, true}};
+    s.checks = {Check(0, QStringLiteral("Insured"), QStringLiteral("Insured:"), {.toolTip = none, .captionLeft = true})};
 
     const int p = RowsFrame(s, QStringLiteral("Antique Purchase Information"), 4);
     Row(s, p, 0, {{Txt(1), 1470, 3200}, {Txt(2), 1470, 0}});

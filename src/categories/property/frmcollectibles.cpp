@@ -8,36 +8,35 @@ using namespace insurance;
 // A member's collectibles: catalogue number and type, purchase, value then and now, appraisal and insurance.
 ScreenDesc frmCollectiblesDesc() {
     // Until the load names the member the window keeps the caption it shares with the antiques.
-    ScreenDesc s = Start(QStringLiteral("frmCollectibles"), QStringLiteral("Antiques/Collectibles"),
-                         QStringLiteral("Collectibles"), QStringLiteral("Collectibles Of -- "), QStringLiteral("Col_"),
-                         QStringLiteral("&Add New Collectible"), QStringLiteral("collectible"), QStringLiteral("Owner Information"));
+    ScreenDesc s = Start({.form = QStringLiteral("frmCollectibles"), .designCaption = QStringLiteral("Antiques/Collectibles"), .table = QStringLiteral("Collectibles"), .captionPrefix = QStringLiteral("Collectibles Of -- "), .keyPrefix = QStringLiteral("Col_"), .addCaption = QStringLiteral("&Add New Collectible"), .noun = QStringLiteral("collectible"), .ownerFrame = QStringLiteral("Owner Information")});
     s.noOwnerTitle = QStringLiteral("No Legal Owner");
     s.noOwnerText = QStringLiteral("No legal owner has been entered.  No collectible can be created.");
     // The screen reports a failed load itself and still opens.
     s.loadErrorBox = true;
     const QString none;
-    const auto T = FieldKind::Text, N = FieldKind::Number, D = FieldKind::Date;
+    const auto N = FieldKind::Number, D = FieldKind::Date;
     s.fields.insert(s.fields.end(), {
-        {1, QStringLiteral("CatalogNum"), QStringLiteral("ID:"), 50, T},
-        {2, QStringLiteral("Type"), QStringLiteral("Type:"), 50, T},
-        {3, QStringLiteral("PurchasePrice"), QStringLiteral("Purchase Price:"), 0, N, 0, {}, {}, Amount},
-        {4, QStringLiteral("Description"), QStringLiteral("Description:"), 50, T},
-        {5, QStringLiteral("AcquiredFrom"), QStringLiteral("Acquired From:"), 50, T},
-        {6, QStringLiteral("AcquiredWhere"), QStringLiteral("Where:"), 50, T},
-        {7, QStringLiteral("DateAcquired"), QStringLiteral("Date Acquired:"), 0, D},
+        Field(1, QStringLiteral("CatalogNum"), QStringLiteral("ID:"), {.maxLength = 50}),
+        Field(2, QStringLiteral("Type"), QStringLiteral("Type:"), {.maxLength = 50}),
+        Field(3, QStringLiteral("PurchasePrice"), QStringLiteral("Purchase Price:"), {.kind = N, .displayFormat = Amount}),
+        Field(4, QStringLiteral("Description"), QStringLiteral("Description:"), {.maxLength = 50}),
+        Field(5, QStringLiteral("AcquiredFrom"), QStringLiteral("Acquired From:"), {.maxLength = 50}),
+        Field(6, QStringLiteral("AcquiredWhere"), QStringLiteral("Where:"), {.maxLength = 50}),
+        Field(7, QStringLiteral("DateAcquired"), QStringLiteral("Date Acquired:"), {.kind = D}),
         // Both values are "Value:", in messages and printouts alike.
-        {8, QStringLiteral("ValueWhenAcquired"), QStringLiteral("Value:"), 0, N, 0, {}, {}, Amount},
-        {9, QStringLiteral("ValuationDate"), QStringLiteral("Valuation Date:"), 0, D},
-        {10, QStringLiteral("ValuationMethod"), QStringLiteral("Method:"), 50, T},
-        {11, QStringLiteral("Value"), QStringLiteral("Value:"), 0, N, 0, {}, {}, Amount},
-        {12, QStringLiteral("AppraisalDate"), QStringLiteral("Appraisal Date:"), 0, D},
-        {13, QStringLiteral("AppraisedBy"), QStringLiteral("Appraised By:"), 50, T},
-        {14, QStringLiteral("Location"), QStringLiteral("Location:"), 50, T},
-        {15, QStringLiteral("Policy"), QStringLiteral("Policy:"), 50, T},
-        {16, QStringLiteral("DocsLoc"), QStringLiteral("Documents Location:"), 50, T},
-        {17, QStringLiteral("Comment"), QStringLiteral("Comment:"), 0, FieldKind::Memo, 0, {}, {}, none, none, true},
+        Field(8, QStringLiteral("ValueWhenAcquired"), QStringLiteral("Value:"), {.kind = N, .displayFormat = Amount}),
+        Field(9, QStringLiteral("ValuationDate"), QStringLiteral("Valuation Date:"), {.kind = D}),
+        Field(10, QStringLiteral("ValuationMethod"), QStringLiteral("Method:"), {.maxLength = 50}),
+        Field(11, QStringLiteral("Value"), QStringLiteral("Value:"), {.kind = N, .displayFormat = Amount}),
+        Field(12, QStringLiteral("AppraisalDate"), QStringLiteral("Appraisal Date:"), {.kind = D}),
+        Field(13, QStringLiteral("AppraisedBy"), QStringLiteral("Appraised By:"), {.maxLength = 50}),
+        Field(14, QStringLiteral("Location"), QStringLiteral("Location:"), {.maxLength = 50}),
+        Field(15, QStringLiteral("Policy"), QStringLiteral("Policy:"), {.maxLength = 50}),
+        Field(16, QStringLiteral("DocsLoc"), QStringLiteral("Documents Location:"), {.maxLength = 50}),
+        Field(17, QStringLiteral("Comment"), QStringLiteral("Comment:"),
+              {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
     });
-    s.checks = {{0, QStringLiteral("Insured"), QStringLiteral("Insured:"), 0, {}, none, true}};
+    s.checks = {Check(0, QStringLiteral("Insured"), QStringLiteral("Insured:"), {.toolTip = none, .captionLeft = true})};
 
     const int p = RowsFrame(s, QStringLiteral("Collectible Purchase Information"), 4);
     Row(s, p, 0, {{Txt(1), 1470, 1100}, {Txt(2), 540, 1300}, {Txt(3), 1470, 0}});

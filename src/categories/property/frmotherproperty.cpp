@@ -20,18 +20,17 @@ ScreenDesc frmOtherPropertyDesc() {
     s.deleteText = QStringLiteral("Are you sure you want to delete this other property?");
     s.frames = {InfoFrame(QStringLiteral("Personal Property Information")),
                 CommentFrame(QStringLiteral("Comment/Documents Locations/Description"))};
-    const auto T = FieldKind::Text, N = FieldKind::Number, D = FieldKind::Date;
+    const auto N = FieldKind::Number, D = FieldKind::Date;
     const QString money = QStringLiteral("#,##0.00");
     s.fields = {
-        At(1, QStringLiteral("Type"), QStringLiteral("Type:"), 50, T, 1, 0, Left, LeftWidth, LeftLabel, QString(),
-           QStringLiteral("Type:  Boat, Trailer, Snowmobile, etc.")),
-        At(2, QStringLiteral("PurchasePrice"), QStringLiteral("Price:"), 0, N, 1, 0, Right, 1215, RightLabel, money),
-        At(3, QStringLiteral("DateAcquired"), QStringLiteral("Date Acquired:"), 0, D, 1, 1, Left, 1095, LeftLabel),
-        At(4, QStringLiteral("WhereAcquired"), QStringLiteral("Where Acquired:"), 50, T, 1, 1, Right, RightWidth, RightLabel),
-        At(5, QStringLiteral("HowAcquired"), QStringLiteral("How Acquired:"), 50, T, 1, 2, Left, Across, LeftLabel),
-        At(6, QStringLiteral("Value"), QStringLiteral("Value:"), 0, N, 1, 3, Left, 1215, LeftLabel, money),
-        At(7, QStringLiteral("ValuationDate"), QStringLiteral("Valuation Date:"), 0, D, 1, 3, Right, 1095, RightLabel),
-        At(8, QStringLiteral("Location"), QStringLiteral("Location:"), 50, T, 1, 4, Left, Across, LeftLabel),
+        At({.row = 0}, Field(1, QStringLiteral("Type"), QStringLiteral("Type:"), {.maxLength = 50, .toolTip = QStringLiteral("Type:  Boat, Trailer, Snowmobile, etc.")})),
+        At({.row = 0, .left = Right, .width = 1215, .labelWidth = RightLabel}, Field(2, QStringLiteral("PurchasePrice"), QStringLiteral("Price:"), {.kind = N, .displayFormat = money})),
+        At({.row = 1, .width = 1095}, Field(3, QStringLiteral("DateAcquired"), QStringLiteral("Date Acquired:"), {.kind = D})),
+        At(InRight(1), Field(4, QStringLiteral("WhereAcquired"), QStringLiteral("Where Acquired:"), {.maxLength = 50})),
+        At({.row = 2, .width = Across}, Field(5, QStringLiteral("HowAcquired"), QStringLiteral("How Acquired:"), {.maxLength = 50})),
+        At({.row = 3, .width = 1215}, Field(6, QStringLiteral("Value"), QStringLiteral("Value:"), {.kind = N, .displayFormat = money})),
+        At({.row = 3, .left = Right, .width = 1095, .labelWidth = RightLabel}, Field(7, QStringLiteral("ValuationDate"), QStringLiteral("Valuation Date:"), {.kind = D})),
+        At({.row = 4, .width = Across}, Field(8, QStringLiteral("Location"), QStringLiteral("Location:"), {.maxLength = 50})),
         CommentMemo(9, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Locations/Description:")),
     };
     OwnerRow(s, QStringLiteral("Owner:"), QStringLiteral("Owner Information"));

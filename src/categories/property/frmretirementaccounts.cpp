@@ -17,21 +17,21 @@ ScreenDesc frmRetirementAccountsDesc() {
     s.noOwnerEnd = QStringLiteral("retirement accounts information can be created.");
     s.deleteText = QStringLiteral("Are you sure you want to delete this retirement accounts information?");
     s.frames = {InfoFrame(QStringLiteral("Retirement Accounts Information")), CommentFrame(QStringLiteral("Comment/Documents Location"))};
-    const auto T = FieldKind::Text, N = FieldKind::Number, D = FieldKind::Date;
+    const auto N = FieldKind::Number, D = FieldKind::Date;
     s.fields = {
-        At(1, QStringLiteral("Payor"), QStringLiteral("Payor:"), 50, T, 1, 0, Left, LeftWidth, LeftLabel),
-        At(2, QStringLiteral("Type"), QStringLiteral("Type:"), 50, T, 1, 0, Right, RightWidth, RightLabel),
-        At(3, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, 1, 1, Left, Across, LeftLabel),
-        At(4, QStringLiteral("City"), QStringLiteral("City:"), 50, T, 1, 2, Left, CityWidth, LeftLabel),
-        At(6, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, 2, ZipLeft, ZipWidth, ZipLabel),
-        At(7, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T, 1, 3, Left, LeftWidth, LeftLabel),
-        At(8, QStringLiteral("Contact"), QStringLiteral("Contact:"), 50, T, 1, 3, Right, RightWidth, RightLabel),
-        At(9, QStringLiteral("AccountNumber"), QStringLiteral("Acct Number:"), 50, T, 1, 4, Left, 1635, LeftLabel),
-        At(10, QStringLiteral("YearsContributed"), QStringLiteral("Years Contributed:"), 0, N, 1, 4, 5340, 735, 1740, QStringLiteral("0")),
-        At(11, QStringLiteral("Balance"), QStringLiteral("Balance:"), 0, N, 1, 5, Left, 1215, LeftLabel, QStringLiteral("#,##0.00")),
-        At(12, QStringLiteral("BalanceDate"), QStringLiteral("Balance Date:"), 0, D, 1, 5, 4320, 1095, 1260),
+        At({.row = 0}, Field(1, QStringLiteral("Payor"), QStringLiteral("Payor:"), {.maxLength = 50})),
+        At(InRight(0), Field(2, QStringLiteral("Type"), QStringLiteral("Type:"), {.maxLength = 50})),
+        At({.row = 1, .width = Across}, Field(3, QStringLiteral("Addr"), QStringLiteral("Address:"), {.maxLength = 50})),
+        At({.row = 2, .width = CityWidth}, Field(4, QStringLiteral("City"), QStringLiteral("City:"), {.maxLength = 50})),
+        At({.row = 2, .left = ZipLeft, .width = ZipWidth, .labelWidth = ZipLabel}, Field(6, QStringLiteral("Zip"), QStringLiteral("Zip:"), {.maxLength = 10})),
+        At({.row = 3}, Field(7, QStringLiteral("Phone"), QStringLiteral("Phone:"), {.maxLength = 50})),
+        At(InRight(3), Field(8, QStringLiteral("Contact"), QStringLiteral("Contact:"), {.maxLength = 50})),
+        At({.row = 4, .width = 1635}, Field(9, QStringLiteral("AccountNumber"), QStringLiteral("Acct Number:"), {.maxLength = 50})),
+        At({.row = 4, .left = 5340, .width = 735, .labelWidth = 1740}, Field(10, QStringLiteral("YearsContributed"), QStringLiteral("Years Contributed:"), {.kind = N, .displayFormat = QStringLiteral("0")})),
+        At({.row = 5, .width = 1215}, Field(11, QStringLiteral("Balance"), QStringLiteral("Balance:"), {.kind = N, .displayFormat = QStringLiteral("#,##0.00")})),
+        At({.row = 5, .left = 4320, .width = 1095, .labelWidth = 1260}, Field(12, QStringLiteral("BalanceDate"), QStringLiteral("Balance Date:"), {.kind = D})),
         // The longest label stands alone in its row.
-        At(13, QStringLiteral("WithdrawalStartDate"), QStringLiteral("Withdrawal Start Date:"), 0, D, 1, 6, 2400, 1095, 2160),
+        At({.row = 6, .left = 2400, .width = 1095, .labelWidth = 2160}, Field(13, QStringLiteral("WithdrawalStartDate"), QStringLiteral("Withdrawal Start Date:"), {.kind = D})),
         CommentMemo(14, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:")),
     };
     StateList(s, 1, QStringLiteral("State"), 5, 2);

@@ -17,24 +17,23 @@ ScreenDesc frmVehiclesDesc() {
     s.noOwnerEnd = QStringLiteral("vehicle information can be created.");
     s.deleteText = QStringLiteral("Are you sure you want to delete this vehicle information?");
     s.frames = {InfoFrame(QStringLiteral("Vehicle Information")), CommentFrame(QStringLiteral("Comment/Documents Locations"))};
-    const auto T = FieldKind::Text;
     s.fields = {
-        At(1, QStringLiteral("Type"), QStringLiteral("Vehicle Type:"), 50, T, 1, 0, Left, 1200, LeftLabel),
-        At(2, QStringLiteral("Make"), QStringLiteral("Make:"), 50, T, 1, 0, 3600, 1200, 540),
-        At(3, QStringLiteral("Model"), QStringLiteral("Model:"), 50, T, 1, 0, 5520, 1095, 600),
-        At(4, QStringLiteral("Year"), QStringLiteral("Year:"), 0, FieldKind::Number, 1, 0, 7140, 540, 420, QStringLiteral("0")),
-        At(5, QStringLiteral("Color"), QStringLiteral("Color:"), 50, T, 1, 1, Left, CityWidth, LeftLabel),
-        At(6, QStringLiteral("VIN"), QStringLiteral("VIN:"), 50, T, 1, 1, 4260, 2115, 420),
-        At(7, QStringLiteral("RegCounty"), QStringLiteral("County:"), 50, T, 1, 2, Left, 1215, LeftLabel),
-        At(9, QStringLiteral("LicensePlate"), QStringLiteral("License Plate:"), 50, T, 1, 2, 6480, 1155, 1260),
+        At({.row = 0, .width = 1200}, Field(1, QStringLiteral("Type"), QStringLiteral("Vehicle Type:"), {.maxLength = 50})),
+        At({.row = 0, .left = 3600, .width = 1200, .labelWidth = 540}, Field(2, QStringLiteral("Make"), QStringLiteral("Make:"), {.maxLength = 50})),
+        At({.row = 0, .left = 5520, .width = 1095, .labelWidth = 600}, Field(3, QStringLiteral("Model"), QStringLiteral("Model:"), {.maxLength = 50})),
+        At({.row = 0, .left = 7140, .width = 540, .labelWidth = 420}, Field(4, QStringLiteral("Year"), QStringLiteral("Year:"), {.kind = FieldKind::Number, .displayFormat = QStringLiteral("0")})),
+        At({.row = 1, .width = CityWidth}, Field(5, QStringLiteral("Color"), QStringLiteral("Color:"), {.maxLength = 50})),
+        At({.row = 1, .left = 4260, .width = 2115, .labelWidth = 420}, Field(6, QStringLiteral("VIN"), QStringLiteral("VIN:"), {.maxLength = 50})),
+        At({.row = 2, .width = 1215}, Field(7, QStringLiteral("RegCounty"), QStringLiteral("County:"), {.maxLength = 50})),
+        At({.row = 2, .left = 6480, .width = 1155, .labelWidth = 1260}, Field(9, QStringLiteral("LicensePlate"), QStringLiteral("License Plate:"), {.maxLength = 50})),
         // Free text: a month and year, a date, or a note.
-        At(10, QStringLiteral("ExpDate"), QStringLiteral("Exp. Date:"), 0, T, 1, 3, Left, 1095, LeftLabel),
-        At(11, QStringLiteral("StateTitleNumber"), QStringLiteral("State Title Number:"), 50, T, 1, 3, 6480, 1155, 1740),
-        At(12, QStringLiteral("TitleHolder"), QStringLiteral("Title Holder:"), 50, T, 1, 4, Left, LeftWidth, LeftLabel),
-        At(13, QStringLiteral("Phone"), QStringLiteral("Phone:"), 50, T, 1, 4, Right, RightWidth, RightLabel),
-        At(14, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, 1, 5, Left, Across, LeftLabel),
-        At(15, QStringLiteral("City"), QStringLiteral("City:"), 50, T, 1, 6, Left, CityWidth, LeftLabel),
-        At(17, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, 6, ZipLeft, ZipWidth, ZipLabel),
+        At({.row = 3, .width = 1095}, Field(10, QStringLiteral("ExpDate"), QStringLiteral("Exp. Date:"))),
+        At({.row = 3, .left = 6480, .width = 1155, .labelWidth = 1740}, Field(11, QStringLiteral("StateTitleNumber"), QStringLiteral("State Title Number:"), {.maxLength = 50})),
+        At({.row = 4}, Field(12, QStringLiteral("TitleHolder"), QStringLiteral("Title Holder:"), {.maxLength = 50})),
+        At(InRight(4), Field(13, QStringLiteral("Phone"), QStringLiteral("Phone:"), {.maxLength = 50})),
+        At({.row = 5, .width = Across}, Field(14, QStringLiteral("Addr"), QStringLiteral("Address:"), {.maxLength = 50})),
+        At({.row = 6, .width = CityWidth}, Field(15, QStringLiteral("City"), QStringLiteral("City:"), {.maxLength = 50})),
+        At({.row = 6, .left = ZipLeft, .width = ZipWidth, .labelWidth = ZipLabel}, Field(17, QStringLiteral("Zip"), QStringLiteral("Zip:"), {.maxLength = 10})),
         CommentMemo(18, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Locations:")),
     };
     // Where it is registered and where its holder lives: two lists, each with its mirror.

@@ -21,20 +21,17 @@ ScreenDesc frmBusinessSiteDesc() {
     // The comment frame carries the home's caption while the printout names land and water rights.
     s.frames = {InfoFrame(QStringLiteral("Business Site Information")),
                 CommentFrame(QStringLiteral("Comment/Home,Survey,Appraisal Documents Locations/CoOwner Information"))};
-    const auto T = FieldKind::Text, N = FieldKind::Number, D = FieldKind::Date;
+    const auto N = FieldKind::Number, D = FieldKind::Date;
     s.fields = {
-        At(1, QStringLiteral("Type"), QStringLiteral("Type:"), 50, T, 1, 0, Left, LeftWidth, LeftLabel, QString(),
-           QStringLiteral("Type of Business: Restaurant, Motel, etc.")),
-        At(2, QStringLiteral("Description"), QStringLiteral("Description:"), 50, T, 1, 0, Right, RightWidth, RightLabel),
-        At(3, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, 1, 1, Left, Across, LeftLabel),
-        At(4, QStringLiteral("City"), QStringLiteral("City:"), 50, T, 1, 2, Left, CityWidth, LeftLabel),
-        At(6, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, 2, ZipLeft, ZipWidth, ZipLabel),
-        At(7, QStringLiteral("LotSize"), QStringLiteral("Lot Acreage:"), 0, N, 1, 3, Left, 1215, LeftLabel, QStringLiteral("#,##0.000")),
-        At(8, QStringLiteral("OwnershipType"), QStringLiteral("Ownership Type:"), 50, T, 1, 3, Right, RightWidth, RightLabel, QString(),
-           QStringLiteral("Sole, Shared, etc.")),
-        At(9, QStringLiteral("PurchasePrice"), QStringLiteral("Purchase Price:"), 0, N, 1, 4, Left, 1215, LeftLabel,
-           QStringLiteral("#,##0.00")),
-        At(10, QStringLiteral("DatePurchased"), QStringLiteral("Purchase Date:"), 0, D, 1, 4, 4560, 1095, 1440),
+        At({.row = 0}, Field(1, QStringLiteral("Type"), QStringLiteral("Type:"), {.maxLength = 50, .toolTip = QStringLiteral("Type of Business: Restaurant, Motel, etc.")})),
+        At(InRight(0), Field(2, QStringLiteral("Description"), QStringLiteral("Description:"), {.maxLength = 50})),
+        At({.row = 1, .width = Across}, Field(3, QStringLiteral("Addr"), QStringLiteral("Address:"), {.maxLength = 50})),
+        At({.row = 2, .width = CityWidth}, Field(4, QStringLiteral("City"), QStringLiteral("City:"), {.maxLength = 50})),
+        At({.row = 2, .left = ZipLeft, .width = ZipWidth, .labelWidth = ZipLabel}, Field(6, QStringLiteral("Zip"), QStringLiteral("Zip:"), {.maxLength = 10})),
+        At({.row = 3, .width = 1215}, Field(7, QStringLiteral("LotSize"), QStringLiteral("Lot Acreage:"), {.kind = N, .displayFormat = QStringLiteral("#,##0.000")})),
+        At(InRight(3), Field(8, QStringLiteral("OwnershipType"), QStringLiteral("Ownership Type:"), {.maxLength = 50, .toolTip = QStringLiteral("Sole, Shared, etc.")})),
+        At({.row = 4, .width = 1215}, Field(9, QStringLiteral("PurchasePrice"), QStringLiteral("Purchase Price:"), {.kind = N, .displayFormat = QStringLiteral("#,##0.00")})),
+        At({.row = 4, .left = 4560, .width = 1095, .labelWidth = 1440}, Field(10, QStringLiteral("DatePurchased"), QStringLiteral("Purchase Date:"), {.kind = D})),
     };
     PurchaseRows(s, 11, 5, 50);
     s.fields.push_back(

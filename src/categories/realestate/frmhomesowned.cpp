@@ -20,27 +20,25 @@ ScreenDesc frmHomesOwnedDesc() {
     s.deleteText = QStringLiteral("Are you sure you want to delete this home?");
     s.frames = {InfoFrame(QStringLiteral("Home Information")),
                 CommentFrame(QStringLiteral("Comment/Home,Survey,Appraisal Documents Locations/CoOwner Information"))};
-    const auto T = FieldKind::Text, N = FieldKind::Number, D = FieldKind::Date;
+    const auto N = FieldKind::Number, D = FieldKind::Date;
     const QString money = QStringLiteral("#,##0.00");
     s.fields = {
-        At(1, QStringLiteral("Type"), QStringLiteral("Type:"), 50, T, 1, 0, Left, LeftWidth, LeftLabel, QString(),
-           QStringLiteral("Type:  House, Condo, Apt., etc.")),
-        At(2, QStringLiteral("Description"), QStringLiteral("Description:"), 50, T, 1, 0, Right, RightWidth, RightLabel),
-        At(3, QStringLiteral("Addr"), QStringLiteral("Address:"), 50, T, 1, 1, Left, LeftWidth, LeftLabel),
-        At(4, QStringLiteral("Purpose"), QStringLiteral("Purpose:"), 50, T, 1, 1, Right, RightWidth, RightLabel),
-        At(5, QStringLiteral("City"), QStringLiteral("City:"), 50, T, 1, 2, Left, CityWidth, LeftLabel),
-        At(7, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, 2, ZipLeft, ZipWidth, ZipLabel),
-        At(8, QStringLiteral("PurchasePrice"), QStringLiteral("Purchase Price:"), 50, N, 1, 3, Left, 1215, LeftLabel, money),
-        At(9, QStringLiteral("DatePurchased"), QStringLiteral("Date Purchased:"), 0, D, 1, 3, 4560, 1095, 1440),
-        At(10, QStringLiteral("DateBuilt"), QStringLiteral("Date Built:"), 0, D, 1, 4, Left, 1095, LeftLabel),
-        At(11, QStringLiteral("Construction"), QStringLiteral("Construction:"), 50, T, 1, 4, Right, RightWidth, RightLabel),
-        At(12, QStringLiteral("Appraiser"), QStringLiteral("Appraiser:"), 50, T, 1, 5, Left, LeftWidth, LeftLabel),
-        At(13, QStringLiteral("AppraisalDate"), QStringLiteral("Appraisal Date:"), 0, D, 1, 5, Right, 1095, RightLabel),
-        At(14, QStringLiteral("Appraisal"), QStringLiteral("Appraisal:"), 0, N, 1, 6, Left, 1215, LeftLabel, money),
-        At(15, QStringLiteral("OwnershipType"), QStringLiteral("Ownership Type:"), 0, T, 1, 6, Right, RightWidth, RightLabel, QString(),
-           QStringLiteral("Trust, Joint, Individual")),
-        At(16, QStringLiteral("InsuranceCompany"), QStringLiteral("Insurance Co.:"), 50, T, 1, 7, Left, LeftWidth, LeftLabel),
-        At(17, QStringLiteral("CoverageType"), QStringLiteral("Coverage Type:"), 50, T, 1, 7, Right, RightWidth, RightLabel),
+        At({.row = 0}, Field(1, QStringLiteral("Type"), QStringLiteral("Type:"), {.maxLength = 50, .toolTip = QStringLiteral("Type:  House, Condo, Apt., etc.")})),
+        At(InRight(0), Field(2, QStringLiteral("Description"), QStringLiteral("Description:"), {.maxLength = 50})),
+        At({.row = 1}, Field(3, QStringLiteral("Addr"), QStringLiteral("Address:"), {.maxLength = 50})),
+        At(InRight(1), Field(4, QStringLiteral("Purpose"), QStringLiteral("Purpose:"), {.maxLength = 50})),
+        At({.row = 2, .width = CityWidth}, Field(5, QStringLiteral("City"), QStringLiteral("City:"), {.maxLength = 50})),
+        At({.row = 2, .left = ZipLeft, .width = ZipWidth, .labelWidth = ZipLabel}, Field(7, QStringLiteral("Zip"), QStringLiteral("Zip:"), {.maxLength = 10})),
+        At({.row = 3, .width = 1215}, Field(8, QStringLiteral("PurchasePrice"), QStringLiteral("Purchase Price:"), {.maxLength = 50, .kind = N, .displayFormat = money})),
+        At({.row = 3, .left = 4560, .width = 1095, .labelWidth = 1440}, Field(9, QStringLiteral("DatePurchased"), QStringLiteral("Date Purchased:"), {.kind = D})),
+        At({.row = 4, .width = 1095}, Field(10, QStringLiteral("DateBuilt"), QStringLiteral("Date Built:"), {.kind = D})),
+        At(InRight(4), Field(11, QStringLiteral("Construction"), QStringLiteral("Construction:"), {.maxLength = 50})),
+        At({.row = 5}, Field(12, QStringLiteral("Appraiser"), QStringLiteral("Appraiser:"), {.maxLength = 50})),
+        At({.row = 5, .left = Right, .width = 1095, .labelWidth = RightLabel}, Field(13, QStringLiteral("AppraisalDate"), QStringLiteral("Appraisal Date:"), {.kind = D})),
+        At({.row = 6, .width = 1215}, Field(14, QStringLiteral("Appraisal"), QStringLiteral("Appraisal:"), {.kind = N, .displayFormat = money})),
+        At(InRight(6), Field(15, QStringLiteral("OwnershipType"), QStringLiteral("Ownership Type:"), {.toolTip = QStringLiteral("Trust, Joint, Individual")})),
+        At({.row = 7}, Field(16, QStringLiteral("InsuranceCompany"), QStringLiteral("Insurance Co.:"), {.maxLength = 50})),
+        At(InRight(7), Field(17, QStringLiteral("CoverageType"), QStringLiteral("Coverage Type:"), {.maxLength = 50})),
         CommentMemo(18, QStringLiteral("Comment"), QStringLiteral("Comment/Home,Survey, Appraisal Documents Locs/CoOwners:")),
     };
     StateList(s, 1, QStringLiteral("State"), 6, 2);

@@ -22,23 +22,20 @@ ScreenDesc LandSiteDesc(bool agricultural) {
     s.frames = {InfoFrame(agricultural ? QStringLiteral("Agricultural Site Information")
                                        : QStringLiteral("Undeveloped Real Estate Site Information")),
                 CommentFrame(QStringLiteral("Comment/Land,Survey,Water Rights Documents Locations/CoOwner Information"))};
-    const auto T = FieldKind::Text, N = FieldKind::Number, D = FieldKind::Date;
+    const auto N = FieldKind::Number, D = FieldKind::Date;
     // The agricultural screen limits only the Zip.
     const int limit = agricultural ? 0 : 50;
     s.fields = {
-        At(1, QStringLiteral("CurrentUsage"), QStringLiteral("Current Use:"), limit, T, 1, 0, Left, LeftWidth, LeftLabel),
-        At(2, QStringLiteral("Description"), QStringLiteral("Description:"), limit, T, 1, 0, Right, RightWidth, RightLabel),
-        At(3, QStringLiteral("Addr"), QStringLiteral("Address:"), limit, T, 1, 1, Left, LeftWidth, LeftLabel),
-        At(4, QStringLiteral("City"), QStringLiteral("City:"), limit, T, 1, 1, Right, RightWidth, RightLabel),
-        At(5, QStringLiteral("County"), QStringLiteral("County:"), limit, T, 1, 2, Left, CityWidth, LeftLabel),
-        At(7, QStringLiteral("Zip"), QStringLiteral("Zip:"), 10, T, 1, 2, ZipLeft, ZipWidth, ZipLabel),
-        At(8, agricultural ? QStringLiteral("Acreage") : QStringLiteral("LotSize"), QStringLiteral("Acreage:"), 0, N, 1, 3, Left, 1215,
-           LeftLabel, QStringLiteral("#,##0.000")),
-        At(9, QStringLiteral("OwnershipType"), QStringLiteral("Ownership Type:"), limit, T, 1, 3, Right, RightWidth, RightLabel, QString(),
-           QStringLiteral("Sole, Shared, etc.")),
-        At(10, QStringLiteral("PurchasePrice"), QStringLiteral("Purchase Price:"), 0, N, 1, 4, Left, 1215, LeftLabel,
-           QStringLiteral("#,##0.00")),
-        At(11, QStringLiteral("DatePurchased"), QStringLiteral("Purchase Date:"), 0, D, 1, 4, 4560, 1095, 1440),
+        At({.row = 0}, Field(1, QStringLiteral("CurrentUsage"), QStringLiteral("Current Use:"), {.maxLength = limit})),
+        At(InRight(0), Field(2, QStringLiteral("Description"), QStringLiteral("Description:"), {.maxLength = limit})),
+        At({.row = 1}, Field(3, QStringLiteral("Addr"), QStringLiteral("Address:"), {.maxLength = limit})),
+        At(InRight(1), Field(4, QStringLiteral("City"), QStringLiteral("City:"), {.maxLength = limit})),
+        At({.row = 2, .width = CityWidth}, Field(5, QStringLiteral("County"), QStringLiteral("County:"), {.maxLength = limit})),
+        At({.row = 2, .left = ZipLeft, .width = ZipWidth, .labelWidth = ZipLabel}, Field(7, QStringLiteral("Zip"), QStringLiteral("Zip:"), {.maxLength = 10})),
+        At({.row = 3, .width = 1215}, Field(8, agricultural ? QStringLiteral("Acreage") : QStringLiteral("LotSize"), QStringLiteral("Acreage:"), {.kind = N, .displayFormat = QStringLiteral("#,##0.000")})),
+        At(InRight(3), Field(9, QStringLiteral("OwnershipType"), QStringLiteral("Ownership Type:"), {.maxLength = limit, .toolTip = QStringLiteral("Sole, Shared, etc.")})),
+        At({.row = 4, .width = 1215}, Field(10, QStringLiteral("PurchasePrice"), QStringLiteral("Purchase Price:"), {.kind = N, .displayFormat = QStringLiteral("#,##0.00")})),
+        At({.row = 4, .left = 4560, .width = 1095, .labelWidth = 1440}, Field(11, QStringLiteral("DatePurchased"), QStringLiteral("Purchase Date:"), {.kind = D})),
     };
     PurchaseRows(s, 12, 6, limit);
     s.fields.push_back(

@@ -42,18 +42,17 @@ ScreenDesc PropertyChildDesc(ChildScreen which) {
     // The inventory comes in the database's order, the other two by ID.
     s.parentOrder = which == ChildScreen::Inventory ? QString() : QStringLiteral(" ORDER BY ID");
 
-    s.frames.insert(s.frames.begin(), {QStringLiteral("frFrame_0"), QStringLiteral("Family Member"), {180, 540, 7755, 795}});
-    s.frames[1].geometry = {180, 1500, 7755, 1395};
-    s.frames.push_back({QStringLiteral("frFrame_2"), QStringLiteral("Comment"), {180, 3060, 7755, 3315}});
-    const auto T = FieldKind::Text;
+    s.frames.insert(s.frames.begin(), {QStringLiteral("frFrame_0"), QStringLiteral("Family Member"), FrameAt(540, 795)});
+    s.frames[1].geometry = FrameAt(1500, 1395);
+    s.frames.push_back({QStringLiteral("frFrame_2"), QStringLiteral("Comment"), FrameAt(3060, 3315)});
     s.fields = {
-        At(0, QString(), improvements ? QStringLiteral("Owner:") : QStringLiteral("Person:"), 0, T, 0, 0, 1080, 4515, 900),
-        At(1, QString(), QStringLiteral("Location:"), 50, T, 1, 0, Left, Across, LeftLabel),
-        At(2, QStringLiteral("Type"), QStringLiteral("Type:"), 50, T, 1, 1, Left, 3915, LeftLabel),
-        At(3, QStringLiteral("Cost"), QStringLiteral("Cost:"), 0, FieldKind::Number, 1, 2, Left, 1455, LeftLabel, QStringLiteral("#,##0.00")),
-        At(4, QStringLiteral("YearPurchased"), improvements ? QStringLiteral("Year Completed:") : QStringLiteral("Year Purchased:"), 0,
-           FieldKind::Number, 1, 2, Right, 855, RightLabel),
-        {5, QStringLiteral("Description"), QStringLiteral("Comment:"), 0, FieldKind::Memo, 2, {}, Box(120, 240, 7515, 2955)},
+        At({.row = 0, .left = 1080, .width = 4515, .labelWidth = 900, .frame = 0}, Field(0, QString(), improvements ? QStringLiteral("Owner:") : QStringLiteral("Person:"))),
+        At({.row = 0, .width = Across}, Field(1, QString(), QStringLiteral("Location:"), {.maxLength = 50})),
+        At({.row = 1, .width = 3915}, Field(2, QStringLiteral("Type"), QStringLiteral("Type:"), {.maxLength = 50})),
+        At({.row = 2, .width = 1455}, Field(3, QStringLiteral("Cost"), QStringLiteral("Cost:"), {.kind = FieldKind::Number, .displayFormat = QStringLiteral("#,##0.00")})),
+        At({.row = 2, .left = Right, .width = 855, .labelWidth = RightLabel}, Field(4, QStringLiteral("YearPurchased"), improvements ? QStringLiteral("Year Completed:") : QStringLiteral("Year Purchased:"), {.kind = FieldKind::Number})),
+        Field(5, QStringLiteral("Description"), QStringLiteral("Comment:"),
+              {.kind = FieldKind::Memo, .frame = 2, .geometry = MemoBox(2955)}),
     };
     s.fields.back().printOnly = true;
     s.attachmentsGeometry = {5820, 330, 1635, 255};
