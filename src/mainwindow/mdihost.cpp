@@ -797,13 +797,13 @@ void MDIHost::showChildScreen(const QString& table, const QString& form, const Q
 }
 
 void MDIHost::ShowInventoryScreen(const QString& sCap, const QString& sDesc, qint32 TypeID, qint32 ParentID, qint32 PersonID) {
-    showChildScreen(QStringLiteral("Inventory"), QStringLiteral("frmInventory"), sCap, sDesc, TypeID, ParentID, PersonID);
+    showChildScreen(QStringLiteral("Inventory"), ChildScreenForm(ChildScreen::Inventory), sCap, sDesc, TypeID, ParentID, PersonID);
 }
 void MDIHost::ShowImprovementsScreen(const QString& sCap, const QString& sDesc, qint32 TypeID, qint32 ParentID, qint32 PersonID) {
-    showChildScreen(QStringLiteral("Improvements"), QStringLiteral("frmImprovements"), sCap, sDesc, TypeID, ParentID, PersonID);
+    showChildScreen(QStringLiteral("Improvements"), ChildScreenForm(ChildScreen::Improvements), sCap, sDesc, TypeID, ParentID, PersonID);
 }
 void MDIHost::ShowOutbuildingsScreen(const QString& sCap, const QString& sDesc, qint32 TypeID, qint32 ParentID, qint32 PersonID) {
-    showChildScreen(QStringLiteral("Outbuildings"), QStringLiteral("frmOutbuildings"), sCap, sDesc, TypeID, ParentID, PersonID);
+    showChildScreen(QStringLiteral("Outbuildings"), ChildScreenForm(ChildScreen::Outbuildings), sCap, sDesc, TypeID, ParentID, PersonID);
 }
 
 }  // namespace kv

@@ -97,4 +97,13 @@ const CategoryNode* FindNode(const QString& key) {
     return nullptr;
 }
 
+QString ChildScreenForm(ChildScreen which) {
+    switch (which) {
+    case ChildScreen::Inventory: return QStringLiteral("frmInventory");
+    case ChildScreen::Improvements: return QStringLiteral("frmImprovements");
+    case ChildScreen::Outbuildings: return QStringLiteral("frmOutbuildings");
+    }
+    return QString();
+}
+
 }  // namespace kv

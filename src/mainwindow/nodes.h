@@ -1,4 +1,6 @@
 #pragma once
+#include "core/globals.h"
+
 #include <QString>
 #include <vector>
 
@@ -34,5 +36,8 @@ struct CategoryNode {
 // The 83 nodes of the tree, index 1 first.
 const std::vector<CategoryNode>& CategoryNodes();
 const CategoryNode* FindNode(const QString& key);
+
+// The screen a property screen's request for a child screen opens: the other way into a screen than a node.
+QString ChildScreenForm(ChildScreen which);
 
 }  // namespace kv

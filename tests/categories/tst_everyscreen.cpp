@@ -11,12 +11,11 @@
 #include "platform/twips.h"
 #include "records/recordscreen.h"
 #include "support/categoryfixture.h"
+#include "support/screenchecks.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
-#include <QDebug>
-#include <QGroupBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -437,23 +436,17 @@ private slots:
         expectNothingUnexpected(c.h);
     }
 
-    // What a frame holds stands inside it, clear of its caption and of its border on every side; a number
-    // or date box shows its longest sensible value whole, with a character's room to spare for the caret,
-    // and overlaps nothing beside it.
+    // The screen as it opens passes the layout checks (every control inside its frame, clear of caption and
+    // border, and inside the client area; nothing overlapping; every caption whole; every frame above the
+    // buttons); a number or date box shows its longest sensible value whole, with a character's room to
+    // spare for the caret, and overlaps nothing beside it.
     void theLayoutHoldsItsValues_data() { addScreenRows(); }
     void theLayoutHoldsItsValues() {
         QFETCH(QString, form);
         ScreenCase c(form);
         c.add(1);
         RecordScreen* f = c.open();
-        for (QGroupBox* frame : f->frames) {
-            const QRect inside = frame->contentsRect();
-            for (QWidget* w : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
-                if (w->isVisibleTo(f))
-                    QVERIFY2(inside.contains(w->geometry()), qPrintable(QStringLiteral("%1 in %2: %3 outside %4")
-                                                                            .arg(w->objectName(), frame->title(),
-                                                                                 QDebug::toString(w->geometry()), QDebug::toString(inside))));
-        }
+        KV_CHECK(expectNone(layoutProblems(f)));
         for (const FieldDesc& d : f->desc().fields) {
             const QString longest = longestSensibleValue(d);
             auto* box = qobject_cast<QLineEdit*>(f->txtFields[d.index]);

@@ -9,6 +9,7 @@
 #include "records/frmattach.h"
 #include "records/recordscreen.h"
 #include "support/categoryfixture.h"
+#include "support/screenchecks.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -547,7 +548,7 @@ private slots:
         auto* f = open(form);
         for (QPushButton* b : {f->cmdAdd, f->cmdEdit, f->cmdDelete, f->cmdClose})
             QVERIFY2(b->width() >= b->fontMetrics().horizontalAdvance(b->text().remove(QLatin1Char('&'))) + 12, qPrintable(b->text()));
-        KV_CHECK(kvtest::checkFramesStandApart(f));
+        KV_CHECK(kvtest::expectNone(kvtest::layoutProblems(f)));
         for (QGroupBox* frame : f->frames) {
             QList<QWidget*> shown;
             for (QWidget* w : frame->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))

@@ -9,6 +9,7 @@
 #include "platform/controls.h"
 #include "records/recordscreen.h"
 #include "support/categoryfixture.h"
+#include "support/screenchecks.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -386,7 +387,7 @@ private slots:
                                              : parent->rect().adjusted(1, parent->fontMetrics().height(), -1, -1);
             KV_CHECK(kvtest::checkWidgetsFit(fieldsOn(parent), inside, parent->objectName(), false));
         }
-        KV_CHECK(kvtest::checkFramesStandApart(f));
+        KV_CHECK(kvtest::expectNone(kvtest::layoutProblems(f)));
         for (const FieldDesc& fd : f->desc().fields) {
             if (!fd.labelAbove) continue;
             const QLabel* l = f->lblLabels[fd.index];

@@ -10,7 +10,6 @@
 #include "records/recordscreen.h"
 
 #include <QApplication>
-#include <QGroupBox>
 #include <QTimer>
 
 using namespace kv;
@@ -260,15 +259,6 @@ void checkTabOrder(Household& h, const QString& form, const QStringList& order) 
     QCOMPARE(walked, order + QStringList{order.first()});
     QVERIFY(!f->bChange);
     QVERIFY2(h.boxes.unexpectedBoxes().isEmpty(), qPrintable(h.boxes.unexpectedBoxes().join(QLatin1Char('\n'))));
-}
-
-void checkFramesStandApart(const RecordScreen* f) {
-    for (QGroupBox* g : f->frames) {
-        QVERIFY2(g->geometry().bottom() < f->cmdAdd->geometry().top(), qPrintable(g->title()));
-        QVERIFY2(g->geometry().right() < tw(8100), qPrintable(g->title()));
-        for (QGroupBox* other : f->frames)
-            if (other != g) QVERIFY2(!g->geometry().intersects(other->geometry()), qPrintable(g->title() + QStringLiteral(" / ") + other->title()));
-    }
 }
 
 void checkWidgetsFit(const QList<QWidget*>& shown, const QRect& inside, const QString& where, bool unnamedToo) {

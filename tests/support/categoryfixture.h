@@ -161,8 +161,6 @@ void checkTabOrder(Household& h, const QString& form, const QStringList& order);
 
 // ------------------------------------------------------------ layout
 
-// The frames stand clear of each other, within the designed width and above the command buttons.
-void checkFramesStandApart(const kv::RecordScreen* f);
 // Each widget stands inside the area, shows its whole caption (labels and marks) and overlaps none of the
 // others; with `unnamedToo` false, widgets without a name (captions drawn over others) are no neighbours.
 void checkWidgetsFit(const QList<QWidget*>& shown, const QRect& inside, const QString& where, bool unnamedToo);

@@ -30,7 +30,7 @@ ScreenDesc frmCreditCardsDesc() {
               {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(L, r0, LW), .geometry = Box(L, r0, 1995),
                .displayFormat = none, .toolTip = QStringLiteral("Visa, Master Card, etc.")}),
         Field(2, QStringLiteral("AcctNumber"), QStringLiteral("Account #:"),
-              {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(5160, r0, 1140), .geometry = Box(5160, r0, 2475)}),
+              {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(5160, r0, 1080), .geometry = Box(5160, r0, 2475)}),
         Field(3, QStringLiteral("Limit"), QStringLiteral("Limit:"),
               {.kind = N, .frame = 1, .labelGeometry = LabelBefore(L, r1, LW), .geometry = Box(L, r1, 1155),
                .displayFormat = QStringLiteral("#,##0.00")}),

@@ -41,7 +41,7 @@ ScreenDesc frmTaxesDesc() {
         Field(7, QStringLiteral("TaxPreparer"), QStringLiteral("Tax Preparer:"),
               {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(L, r3, LW), .geometry = Box(L, r3, 2235)}),
         Field(8, QStringLiteral("TPPhone"), QStringLiteral("Tax Preparer Phone:"),
-              {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(5880, r3, 1860), .geometry = Box(5880, r3, 1755)}),
+              {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(5880, r3, 1800), .geometry = Box(5880, r3, 1755)}),
         Field(9, QStringLiteral("Amount"), QStringLiteral("Amount Owed:"),
               {.kind = FieldKind::Number, .frame = 1, .labelGeometry = LabelBefore(L, r4, LW), .geometry = Box(L, r4, 1155),
                .displayFormat = QStringLiteral("#,##0.00")}),

@@ -36,7 +36,7 @@ ScreenDesc frmRetirementAccountsDesc() {
     };
     StateList(s, 1, QStringLiteral("State"), 5, 2);
     s.checks = {Mark(0, QStringLiteral("Mortgaged"), QStringLiteral("Mortgaged"), 4, 6240, 1395),
-                Mark(1, QStringLiteral("CurrentlyWithdrawing"), QStringLiteral("Currently Withdrawing"), 5, 5580, 2055)};
+                Mark(1, QStringLiteral("CurrentlyWithdrawing"), QStringLiteral("Currently Withdrawing"), 5, 5535, 2100)};
     OwnerRow(s, QStringLiteral("Owner:"));
     CategoryLayout(s);
     s.editTakesBookmark = true;
