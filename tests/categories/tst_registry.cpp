@@ -50,12 +50,11 @@ World soundWorld() {
     OwnerRow(s, QStringLiteral("Owner:"));
     s.frames.push_back({QStringLiteral("frFrame_1"), QStringLiteral("Small Information"), {180, 1500, 7755, 1400}});
     const double r0 = RowTop(0), r1 = RowTop(1);
-    s.fields.push_back({.index = 1, .column = QStringLiteral("Institution"), .label = QStringLiteral("Institution:"), .maxLength = 50,
-                        .frame = 1, .labelGeometry = LabelBefore(1500, r0, 1320), .geometry = Box(1500, r0, 2100)});
-    s.fields.push_back({.index = 2, .column = QStringLiteral("Phone"), .label = QStringLiteral("Phone:"), .maxLength = 50, .frame = 1,
-                        .labelGeometry = LabelBefore(4800, r0, 720), .geometry = Box(4800, r0, 1500)});
-    s.checks.push_back({.index = 0, .column = QStringLiteral("Insured"), .caption = QStringLiteral("Insured"), .frame = 1,
-                        .geometry = CheckBox(1500, r1 + 15, 1200)});
+    s.fields.push_back(Field(1, QStringLiteral("Institution"), QStringLiteral("Institution:"),
+                             {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(1500, r0, 1320), .geometry = Box(1500, r0, 2100)}));
+    s.fields.push_back(Field(2, QStringLiteral("Phone"), QStringLiteral("Phone:"),
+                             {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(4800, r0, 720), .geometry = Box(4800, r0, 1500)}));
+    s.checks.push_back(Check(0, QStringLiteral("Insured"), QStringLiteral("Insured"), {.frame = 1, .geometry = CheckBox(1500, r1 + 15, 1200)}));
     CategoryLayout(s);
     s.childRequests = {{ChildScreen::Inventory, QStringLiteral("Small Inventory of "), QStringLiteral("Show Inventory")}};
 
@@ -112,8 +111,9 @@ const std::vector<Mistake>& mistakes() {
          "frmSmall/frFrame_1: outside the client area"},
         {"a box on the screen leaves the client area",
          [](World& w) {
-             w.property.fields.push_back({.index = 3, .column = QStringLiteral("Notes"), .label = QStringLiteral("Notes:"), .frame = -1,
-                                          .labelGeometry = layout::LabelBefore(6600, 5000, 600), .geometry = layout::Box(6600, 5000, 1800)});
+             w.property.fields.push_back(Field(3, QStringLiteral("Notes"), QStringLiteral("Notes:"),
+                                               {.frame = -1, .labelGeometry = layout::LabelBefore(6600, 5000, 600),
+                                                .geometry = layout::Box(6600, 5000, 1800)}));
          },
          "frmSmall/txtFields_3: outside the client area"},
         {"two boxes overlap", [](World& w) { field(w, 2).geometry.left = 3540; }, "frmSmall/txtFields_1 overlaps txtFields_2"},
@@ -227,7 +227,7 @@ private slots:
         QVERIFY2(screen->unknownTabNames().isEmpty(), qPrintable(screen->unknownTabNames().join(QStringLiteral(", "))));
         // Every box has its label, in the same place of the arrays that printing walks.
         QCOMPARE(screen->txtFields.size(), screen->lblLabels.size());
-        for (size_t i = 0; i < screen->txtFields.size(); ++i) QVERIFY2(screen->txtFields[i] && screen->lblLabels[i], qPrintable(QString::number(i)));
+        for (size_t i = 0; i < screen->txtFields.size(); ++i) QVERIFY2(screen->txtFields[i] && screen->lblLabels[i], qPrintable(QStringLiteral("no box or label %1").arg(i)));
         // A state list shows the state's whole name, the longest, "District of Columbia", aside (the opened
         // list shows that one whole).
         for (const ComboDesc& c : d.combos) {
