@@ -6,6 +6,7 @@
 #include "core/help.h"
 #include "core/registry.h"
 #include "core/shared.h"
+#include "platform/log.h"
 #include "platform/apperror.h"
 #include "platform/convert.h"
 #include "platform/twips.h"

@@ -46,13 +46,6 @@ struct StatusStripLayout {
 StatusStrip MakeStatusStrip(QWidget* owner, const StatusStripLayout& layout, std::function<void()> first,
                             std::function<void()> previous, std::function<void()> next, std::function<void()> last);
 
-// Runs a step whose failure is skipped, as the layout and Cancel do.
-template <class F> void Attempt(F&& step) {
-    try {
-        step();
-    } catch (...) {
-    }
-}
 
 // Copy, Cut and Paste on the control that has the focus inside the screen. Cut and Paste leave a
 // control the person cannot change alone.

@@ -3,6 +3,7 @@
 #include "platform/apperror.h"
 #include "platform/controls.h"
 #include "platform/convert.h"
+#include "platform/log.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -106,6 +107,7 @@ void Binding::changed(QWidget* control) {
             else m_rs.SetField(b.column, Text(control));
         } catch (const AppError&) {
             // A column that cannot be written (an expression) simply stays as it is.
+            LogCaught("a bound box's value was not written to its column");
         }
     }
 }

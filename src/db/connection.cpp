@@ -1,6 +1,7 @@
 #define SQLITE_ENABLE_COLUMN_METADATA 1
 #include "db/connection.h"
 
+#include "platform/log.h"
 #include "platform/apperror.h"
 
 #include <QDate>
@@ -414,6 +415,7 @@ Transaction::~Transaction() {
     try {
         m_c.executeScript(QStringLiteral("ROLLBACK TO kv%1; RELEASE kv%1").arg(m_n));
     } catch (...) {
+        LogCaught("rolling back a change that was not committed");
     }
     --g_savepoint;
 }

@@ -1,4 +1,6 @@
 #pragma once
+#include "platform/log.h"
+
 #include <QString>
 #include <QStringList>
 #include <QVariant>
@@ -134,6 +136,7 @@ public:
             m_t.commit();
         } catch (...) {
             // Not released: the transaction rolls back to where the reads began, which is where it stood.
+            LogCaught("ending a read of the file");
         }
     }
     ReadTogether(const ReadTogether&) = delete;

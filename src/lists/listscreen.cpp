@@ -8,6 +8,7 @@
 #include "core/registry.h"
 #include "core/screenparts.h"
 #include "core/shared.h"
+#include "platform/log.h"
 #include "platform/apperror.h"
 #include "platform/controls.h"
 #include "platform/convert.h"
@@ -174,6 +175,7 @@ QString ListScreen::paintedCell(int row, int column) const {
     try {
         return CellText(row, column);
     } catch (const std::exception&) {
+        LogCaught("reading a list cell to paint it");
         return QString();
     }
 }

@@ -3,6 +3,7 @@
 #include "core/globals.h"
 #include "core/printout.h"
 #include "core/shared.h"
+#include "platform/log.h"
 #include "platform/apperror.h"
 #include "platform/twips.h"
 
@@ -233,6 +234,7 @@ void frmAttach::Form_Load() {
         lvAttach->setFocus();
     } catch (...) {
         // Loading ends quietly; the dialog shows what it has.
+        LogCaught("loading the attachments dialog");
     }
 }
 

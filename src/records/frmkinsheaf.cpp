@@ -3,6 +3,7 @@
 #include "core/cascade.h"
 #include "core/globals.h"
 #include "core/shared.h"
+#include "platform/log.h"
 #include "platform/apperror.h"
 #include "platform/controls.h"
 
@@ -189,6 +190,7 @@ QString frmKinsheaf::storedName() const {
             if (!l.IsEOF() && !l.Field(0).isNull()) return l.Field(0).toString();
         }
     } catch (const std::exception&) {
+        LogCaught("reading the member's stored name; the name box's text stands in");
     }
     return Text(txtFields[LegalName]);
 }
@@ -213,6 +215,7 @@ void frmKinsheaf::DeleteCurrentRow() {
             try {
                 rs().Requery();
             } catch (...) {
+                LogCaught("reading the members again after a failed delete");
             }
         }
         throw;

@@ -5,6 +5,7 @@
 #include "core/registry.h"
 #include "core/screenparts.h"
 #include "core/shared.h"
+#include "platform/log.h"
 #include "platform/apperror.h"
 #include "platform/controls.h"
 #include "platform/convert.h"

@@ -1,6 +1,7 @@
 #include "storage/dbimage.h"
 
 #include "core/globals.h"
+#include "platform/log.h"
 #include "platform/apperror.h"
 #include "storage/filecopy.h"
 #include "storage/gathervfs.h"
@@ -248,6 +249,7 @@ StagedDatabase stageLiveDatabase(const QString& staged, const QString& backup) {
         try {
             live.executeScript(QStringLiteral("PRAGMA mmap_size=%1").arg(mapped));
         } catch (...) {
+            LogCaught("switching the database's memory map off after a backup");
         }
     });
     const PageCopy copy = copyPages(live.handle(), staged, what);

@@ -1,6 +1,7 @@
 #include "storage/filechange.h"
 
 #include "core/globals.h"
+#include "platform/log.h"
 #include "platform/apperror.h"
 #include "storage/dbfiles.h"
 #include "storage/filecopy.h"
@@ -146,6 +147,8 @@ void FileChange::undo() noexcept {
         removeTree(commitPath());
         removeJournal(journalPath());
     } catch (...) {
+        // The journal stays; the next start settles what this undo could not.
+        LogCaught("undoing a change of the household's files");
     }
 }
 

@@ -4,6 +4,7 @@
 #include "storage/filechange.h"
 
 #include "core/globals.h"
+#include "platform/log.h"
 #include "platform/apperror.h"
 #include "platform/form.h"
 #include "storage/dbimage.h"
@@ -108,6 +109,7 @@ void replaceHousehold(FileChange& change, const std::function<void()>& stage) {
             try {
                 gConnection = Connection::open(target);
             } catch (...) {
+                LogCaught("opening the household's database again after a failed change");
             }
         }
         throw;
