@@ -7,8 +7,8 @@
 #include "benchkit.h"
 
 #include "storage/dbfiles.h"
-#include "core/globals.h"
-#include "core/householdclaim.h"
+#include "session/globals.h"
+#include "startup/householdclaim.h"
 #include "platform/scripted_services.h"
 
 #include <QCoreApplication>

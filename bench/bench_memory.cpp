@@ -11,8 +11,8 @@
 #include "benchkit.h"
 #include "household.h"
 
-#include "core/globals.h"
-#include "core/registry.h"
+#include "session/globals.h"
+#include "chrome/registry.h"
 #include "db/connection.h"
 #include "mainwindow/mdihost.h"
 #include "mainwindow/nodes.h"

@@ -6,7 +6,7 @@
 // as installed, where the splash screen stays up for the seconds its definition file names.
 #include "benchkit.h"
 
-#include "core/globals.h"
+#include "session/globals.h"
 #include "platform/scripted_services.h"
 
 #include <QApplication>

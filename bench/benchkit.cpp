@@ -3,8 +3,8 @@
 #include "household.h"
 
 #include "categories/allscreens.h"
-#include "core/globals.h"
-#include "core/startup.h"
+#include "session/globals.h"
+#include "startup/startup.h"
 #include "mainwindow/mdihost.h"
 #include "platform/scripted_services.h"
 

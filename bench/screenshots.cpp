@@ -3,8 +3,8 @@
 #include "benchkit.h"
 #include "household.h"
 
-#include "core/globals.h"
-#include "core/registry.h"
+#include "session/globals.h"
+#include "chrome/registry.h"
 #include "mainwindow/mdihost.h"
 #include "mainwindow/nodes.h"
 #include "platform/form.h"

@@ -1,8 +1,8 @@
 #include "categories/allscreens.h"
-#include "core/globals.h"
-#include "core/householdclaim.h"
-#include "core/household.h"
-#include "core/startup.h"
+#include "session/globals.h"
+#include "startup/householdclaim.h"
+#include "session/household.h"
+#include "startup/startup.h"
 #include "mainwindow/mdihost.h"
 
 #include <QApplication>

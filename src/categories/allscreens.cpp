@@ -1,9 +1,9 @@
 #include "categories/allscreens.h"
 
-#include "core/aboutdialogs.h"
-#include "core/logindialogs.h"
-#include "core/pinvault.h"
-#include "core/registry.h"
+#include "dialogs/aboutdialogs.h"
+#include "dialogs/logindialogs.h"
+#include "security/pinvault.h"
+#include "chrome/registry.h"
 #include "lists/frmassetliquidation.h"
 #include "lists/frmfamilysequence.h"
 #include "lists/frmmedicallog.h"

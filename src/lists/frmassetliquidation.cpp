@@ -1,6 +1,6 @@
 #include "lists/frmassetliquidation.h"
 
-#include "core/globals.h"
+#include "session/globals.h"
 #include "platform/controls.h"
 #include "platform/services.h"
 

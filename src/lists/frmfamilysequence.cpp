@@ -1,6 +1,6 @@
 #include "lists/frmfamilysequence.h"
 
-#include "core/globals.h"
+#include "session/globals.h"
 #include "lists/listing.h"
 #include "platform/controls.h"
 

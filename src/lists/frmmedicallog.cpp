@@ -1,7 +1,7 @@
 #include "lists/frmmedicallog.h"
 
-#include "core/globals.h"
-#include "core/shared.h"
+#include "session/globals.h"
+#include "session/shared.h"
 #include "platform/controls.h"
 #include "platform/convert.h"
 #include "platform/services.h"

@@ -1,7 +1,7 @@
 #include "lists/frmpinsandpasswords.h"
 
-#include "core/globals.h"
-#include "core/pinpassword.h"
+#include "session/globals.h"
+#include "security/pinpassword.h"
 #include "platform/apperror.h"
 #include "platform/controls.h"
 #include "platform/services.h"

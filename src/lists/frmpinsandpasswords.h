@@ -1,5 +1,5 @@
 #pragma once
-#include "core/pinvault.h"
+#include "security/pinvault.h"
 #include "lists/listscreen.h"
 
 #include <QLineEdit>

@@ -1,6 +1,6 @@
 #include "lists/listing.h"
 
-#include "core/printout.h"
+#include "chrome/printout.h"
 #include "platform/apperror.h"
 #include "platform/printer.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/datawindow.h"
+#include "chrome/datawindow.h"
 #include "db/recordset.h"
 #include "lists/listdialog.h"
 #include "lists/listing.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/globals.h"
+#include "session/globals.h"
 
 #include <QString>
 #include <vector>

@@ -1,8 +1,8 @@
 #include "records/frmattach.h"
 
-#include "core/globals.h"
-#include "core/printout.h"
-#include "core/shared.h"
+#include "session/globals.h"
+#include "chrome/printout.h"
+#include "session/shared.h"
 #include "platform/log.h"
 #include "platform/apperror.h"
 #include "platform/twips.h"

@@ -1,6 +1,6 @@
 #include "records/frmcoverpage.h"
 
-#include "core/globals.h"
+#include "session/globals.h"
 #include "platform/apperror.h"
 #include "platform/controls.h"
 #include "platform/printer.h"

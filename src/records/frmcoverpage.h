@@ -1,5 +1,5 @@
 #pragma once
-#include "core/registry.h"   // ShowCoverPage, the only way the cover page is opened
+#include "chrome/registry.h"   // ShowCoverPage, the only way the cover page is opened
 #include "records/recordscreen.h"
 
 namespace kv {

@@ -1,8 +1,8 @@
 #include "records/frmkinsheaf.h"
 
-#include "core/cascade.h"
-#include "core/globals.h"
-#include "core/shared.h"
+#include "session/cascade.h"
+#include "session/globals.h"
+#include "session/shared.h"
 #include "platform/log.h"
 #include "platform/apperror.h"
 #include "platform/controls.h"

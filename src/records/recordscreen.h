@@ -1,5 +1,5 @@
 #pragma once
-#include "core/datawindow.h"
+#include "chrome/datawindow.h"
 #include "db/binding.h"
 #include "db/recordset.h"
 #include "platform/combobox.h"

@@ -1,7 +1,7 @@
 #include "storage/dbfiles.h"
 
-#include "core/globals.h"
-#include "core/shared.h"
+#include "session/globals.h"
+#include "session/shared.h"
 #include "platform/apperror.h"
 #include "platform/services.h"
 #include "storage/dbimage.h"

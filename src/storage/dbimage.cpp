@@ -1,6 +1,6 @@
 #include "storage/dbimage.h"
 
-#include "core/globals.h"
+#include "session/globals.h"
 #include "platform/log.h"
 #include "platform/apperror.h"
 #include "storage/filecopy.h"

@@ -3,7 +3,7 @@
 #include "storage/dbfiles.h"
 #include "storage/filechange.h"
 
-#include "core/globals.h"
+#include "session/globals.h"
 #include "platform/log.h"
 #include "platform/apperror.h"
 #include "platform/form.h"

@@ -1,6 +1,6 @@
 #include "storage/householdlock.h"
 
-#include "core/globals.h"
+#include "session/globals.h"
 #include "platform/apperror.h"
 #include "storage/filecopy.h"
 #include "storage/paths.h"

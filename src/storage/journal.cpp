@@ -1,6 +1,6 @@
 #include "storage/journal.h"
 
-#include "core/globals.h"
+#include "session/globals.h"
 #include "platform/apperror.h"
 #include "storage/dbfiles.h"
 #include "storage/filecopy.h"

@@ -1,6 +1,6 @@
 #include "storage/paths.h"
 
-#include "core/globals.h"
+#include "session/globals.h"
 
 #include <QDir>
 #include <QFileInfo>

@@ -1,6 +1,6 @@
 #include "storage/recovery.h"
 
-#include "core/globals.h"
+#include "session/globals.h"
 #include "platform/apperror.h"
 #include "platform/services.h"
 #include "storage/dbfiles.h"

@@ -1,5 +1,5 @@
 #include "categories/allscreens.h"
-#include "core/globals.h"
+#include "session/globals.h"
 #include "mainwindow/mdihost.h"
 #include "records/frmcoverpage.h"
 #include "support/programfolder.h"

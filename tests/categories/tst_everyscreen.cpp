@@ -2,9 +2,9 @@
 // registers: owners kept as members, Save All whole or not at all, locked screens that stay movable, an
 // empty screen's status line, and the focus after Add and Edit.
 #include "categories/allscreens.h"
-#include "core/globals.h"
-#include "core/registry.h"
-#include "core/shared.h"
+#include "session/globals.h"
+#include "chrome/registry.h"
+#include "session/shared.h"
 #include "db/connection.h"
 #include "mainwindow/nodes.h"
 #include "platform/controls.h"

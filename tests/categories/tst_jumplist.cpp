@@ -1,6 +1,6 @@
 #include "categories/allscreens.h"
-#include "core/globals.h"
-#include "core/registry.h"
+#include "session/globals.h"
+#include "chrome/registry.h"
 #include "platform/controls.h"
 #include "records/recordscreen.h"
 #include "support/categoryfixture.h"

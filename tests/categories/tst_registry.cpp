@@ -1,6 +1,6 @@
 #include "categories/allscreens.h"
-#include "core/globals.h"
-#include "core/registry.h"
+#include "session/globals.h"
+#include "chrome/registry.h"
 #include "lists/listscreen.h"
 #include "mainwindow/nodes.h"
 #include "records/layout.h"

@@ -1,4 +1,4 @@
-#include "core/globals.h"
+#include "session/globals.h"
 #include "lists/frmassetliquidation.h"
 #include "lists/listfixture.h"
 #include "platform/controls.h"

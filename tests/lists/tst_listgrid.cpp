@@ -1,4 +1,4 @@
-#include "core/globals.h"
+#include "session/globals.h"
 #include "db/connection.h"
 #include "lists/frmassetliquidation.h"
 #include "lists/frmmedicallog.h"

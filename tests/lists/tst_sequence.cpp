@@ -1,4 +1,4 @@
-#include "core/globals.h"
+#include "session/globals.h"
 #include "lists/sequence.h"
 #include "support/programfolder.h"
 

@@ -1,4 +1,4 @@
-#include "core/globals.h"
+#include "session/globals.h"
 #include "platform/controls.h"
 #include "platform/twips.h"
 #include "records/frmattach.h"

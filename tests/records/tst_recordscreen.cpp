@@ -1,5 +1,5 @@
-#include "core/globals.h"
-#include "core/registry.h"
+#include "session/globals.h"
+#include "chrome/registry.h"
 #include "platform/controls.h"
 #include "records/frmkinsheaf.h"
 #include "records/frmmarriage.h"

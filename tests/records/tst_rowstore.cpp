@@ -1,4 +1,4 @@
-#include "core/globals.h"
+#include "session/globals.h"
 #include "platform/controls.h"
 #include "records/frmmarriage.h"
 #include "support/screenfixture.h"

@@ -1,7 +1,7 @@
 #include "support/householdfiles.h"
 
-#include "core/globals.h"
-#include "core/startup.h"
+#include "session/globals.h"
+#include "startup/startup.h"
 #include "platform/form.h"
 
 #include <QDir>

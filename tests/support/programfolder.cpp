@@ -1,6 +1,6 @@
 #include "support/programfolder.h"
 
-#include "core/globals.h"
+#include "session/globals.h"
 #include "platform/form.h"
 
 #include <QCoreApplication>

@@ -1,6 +1,6 @@
 #include "support/screenfixture.h"
 
-#include "core/globals.h"
+#include "session/globals.h"
 
 namespace kvtest {
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "core/screen.h"
+#include "session/screen.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -1,0 +1,79 @@
+#include "startup/startup.h"
+
+#include "storage/dbfiles.h"
+#include "dialogs/frmsplash.h"
+#include "session/globals.h"
+#include "session/household.h"
+#include "security/splashdef.h"
+#include "platform/apperror.h"
+#include "platform/services.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QPointer>
+#include <QTimer>
+
+namespace kv {
+
+namespace {
+
+// Waits on a monotonic clock, so a wait across midnight ends like any other; the event loop runs
+// meanwhile so the splash paints and takes keys.
+void realWait(double seconds) {
+    if (seconds <= 0) return;
+    QEventLoop loop;
+    QTimer::singleShot(static_cast<int>(seconds * 1000), &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+SplashWait g_wait = realWait;
+
+}  // namespace
+
+void SetSplashWait(SplashWait wait) { g_wait = wait ? std::move(wait) : SplashWait(realWait); }
+
+bool Main() {
+    giSplashSeconds = 0;
+    if (!LayOutHousehold()) return false;
+    if (!GetSplashValues()) {
+        MsgBox(QStringLiteral("Values are missing for the Splash screen.  They should be contained in the SplashDef file."),
+               vbOKOnly | vbInformation, QStringLiteral("Missing Splash Screen Values"));
+        return false;
+    }
+    bool mainShown = false;
+    QPointer<frmSplash> splash;
+    try {
+        splash = FormInstance<frmSplash>();
+        splash->Dress();
+        splash->Show();
+        QCoreApplication::processEvents();
+
+        g_wait(giSplashSeconds == 0 ? 2 : giSplashSeconds);
+
+        // A restore, fresh start or backup the program was killed in is completed or undone first.
+        RecoverHouseholdFiles();
+        const QString path = ProgramPath(QStringLiteral("Kinvault.mdb"));
+        try {
+            gConnection = Connection::open(path);
+        } catch (const AppError& e) {
+            if (e.number() != err::DatabaseFailure) throw;
+            // The restore closes the splash after its first message.
+            if (!StartupRestore()) return false;
+        }
+        gsDbName = QStringLiteral("Kinvault.mdb");
+        gsDbPath = path;
+
+        if (MainWindow().show) MainWindow().show();
+        mainShown = true;
+        if (splash) splash->Unload();
+        return true;
+    } catch (const AppError& e) {
+        ShowErrorBox(e, QStringLiteral("Main Error"));
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("Main Error"));
+    }
+    if (splash && splash->IsLoaded()) splash->Unload();
+    return mainShown;
+}
+
+}  // namespace kv

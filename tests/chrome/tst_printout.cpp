@@ -1,0 +1,397 @@
+#include "session/globals.h"
+#include "chrome/printout.h"
+#include "platform/apperror.h"
+#include "platform/controls.h"
+#include "platform/printer.h"
+#include "support/programfolder.h"
+#include "support/testscreen.h"
+
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <QTest>
+
+using namespace kv;
+using kvtest::TempProgramFolder;
+using kvtest::TestScreen;
+
+namespace {
+
+const QDate Today(2003, 1, 2);
+const QString Header = QStringLiteral("     The Marriage\r\n     For 02-Jan-03\r\n\r\n");
+
+QString lines(const QStringList& l) {
+    QString out;
+    for (const QString& s : l) out += s + QStringLiteral("\r\n");
+    return out;
+}
+QString rep(char c, int n) { return QString(n, QLatin1Char(c)); }
+
+// A printer whose every text fails with the given error.
+class FailingPrinter : public Printer {
+public:
+    explicit FailingPrinter(long number) : m_number(number) {}
+protected:
+    void drawText(double, double, const QString&, const QFont&) override { throw AppError(m_number, QStringLiteral("Out of paper")); }
+    void newPageImpl() override {}
+    void endDocImpl() override {}
+private:
+    long m_number;
+};
+
+}  // namespace
+
+class TestPrintout : public QObject {
+    Q_OBJECT
+
+private slots:
+    // One item of the record text: "Notes:" gives a prefix of 19 characters for items 1 to 9 (first
+    // line up to 66 characters of the value, a value of 61 or more is wrapped) and 20 from item 10 on.
+    void wrapping_data() {
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<QStringList>("expected");
+        const QString p = QStringLiteral("      1.  Notes: - ");
+        const QString in = rep(' ', 10);
+        QTest::newRow("short") << 1 << "Notes:" << "Hello" << QStringList{p + "Hello", "     "};
+        QTest::newRow("empty") << 1 << "Notes:" << "" << QStringList{p, "     "};
+        QTest::newRow("three lines") << 1 << "Notes:" << "one\r\ntwo\r\nthree"
+                                     << QStringList{p + "one", in + "two", in + "three", ""};
+        QTest::newRow("empty line kept, break at the end adds none")
+            << 1 << "Notes:" << "a\r\n\r\nb\r\n" << QStringList{p + "a", in, in + "b", ""};
+        QTest::newRow("item 10 indents by eleven") << 10 << "Notes:" << "one\r\ntwo"
+                                                   << QStringList{"      10.  Notes: - one", rep(' ', 11) + "two", ""};
+        QTest::newRow("60 characters still fit") << 1 << "Notes:" << rep('s', 60) << QStringList{p + rep('s', 60), "     "};
+        QTest::newRow("wrap at the last blank") << 1 << "Notes:" << rep('x', 60) + " " + rep('y', 30)
+                                                << QStringList{p + rep('x', 60) + " ", in + rep('y', 30), ""};
+        QTest::newRow("fits but still broken at a blank") << 1 << "Notes:" << rep('x', 50) + " " + rep('y', 12)
+                                                          << QStringList{p + rep('x', 50) + " ", in + rep('y', 12), ""};
+        QTest::newRow("blanks after the break dropped") << 1 << "Notes:" << rep('a', 65) + "    " + rep('b', 20)
+                                                        << QStringList{p + rep('a', 65) + " ", in + rep('b', 20), ""};
+        QTest::newRow("hard breaks, last character kept")
+            << 1 << "Notes:" << rep('z', 150) << QStringList{p + rep('z', 66), in + rep('z', 80), in + rep('z', 4), ""};
+        QTest::newRow("single character after a wrap") << 1 << "Notes:" << rep('r', 66) + "s"
+                                                       << QStringList{p + rep('r', 66), in + "s", ""};
+        QTest::newRow("line break in the window") << 1 << "Notes:" << "first line\r\n" + rep('q', 70)
+                                                  << QStringList{p + "first line", in + rep('q', 70), ""};
+        // A break at the window's last position is not inside it: the look-back decides.
+        QTest::newRow("line break at the window's end") << 1 << "Notes:" << rep('a', 60) + " aaaa\r\nb"
+                                                        << QStringList{p + rep('a', 60) + " ", in + "aaaa", in + "b", ""};
+        // The next window ends 80 positions after the break's first character.
+        QTest::newRow("window restarts at the break") << 1 << "Notes:" << "ab\r\n" + rep('q', 100)
+                                                      << QStringList{p + "ab", in + rep('q', 79), in + rep('q', 21), ""};
+        QTest::newRow("single character after a line break")
+            << 1 << "Notes:" << rep('r', 70) + "\r\ns" << QStringList{p + rep('r', 66), in + rep('r', 4), in + "s", ""};
+        // The prefix leaves the value fewer than 20 positions and it has no blank there: the value
+        // starts on the next line, without the indent.
+        const QString longLabel = rep('L', 59) + ":";
+        QTest::newRow("prefix too long") << 1 << longLabel << "abcdefghijklmnopqrstuvwxyz"
+                                         << QStringList{"      1.  " + longLabel + " - ", "abcdefghijklmnopqrstuvwxyz", ""};
+        // A character outside the basic plane counts as one and is never cut in two.
+        const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
+        QTest::newRow("wide character at a hard break") << 1 << "Notes:" << rep('x', 65) + smile + rep('y', 10)
+                                                        << QStringList{p + rep('x', 65) + smile, in + rep('y', 10), ""};
+    }
+    void wrapping() {
+        QFETCH(int, number);
+        QFETCH(QString, label);
+        QFETCH(QString, value);
+        QFETCH(QStringList, expected);
+        std::vector<RecordTextItem> items(number - 1, RecordTextItem{QStringLiteral("F:"), QStringLiteral("x")});
+        items.push_back({label, value});
+        const QString text = RecordText(QStringLiteral("Marriage"), items, {}, RecordTextVariant::Print, Today);
+        QVERIFY(text.startsWith(Header));
+        const QString prefix = QStringLiteral("      %1.  ").arg(number);
+        const qsizetype at = text.indexOf(QStringLiteral("\r\n") + prefix) + 2;
+        QVERIFY(at > 1);
+        // The item's lines, then the record text's closing empty line.
+        QCOMPARE(text.mid(at), lines(expected) + QStringLiteral("\r\n"));
+    }
+
+    void variants_data() {
+        QTest::addColumn<bool>("exported");
+        QTest::addColumn<bool>("withChecks");
+        QTest::addColumn<QString>("tail");       // what follows the item's separating line
+        QTest::newRow("print") << false << true << lines({"      Divorced - Yes", "      Children - No", ""});
+        QTest::newRow("export") << true << true << lines({"", "", "     Divorced - Yes", "     Children - No", ""});
+        QTest::newRow("print, no check boxes") << false << false << lines({""});
+        QTest::newRow("export, no check boxes") << true << false << lines({"", "", ""});
+    }
+    void variants() {
+        QFETCH(bool, exported);
+        QFETCH(bool, withChecks);
+        QFETCH(QString, tail);
+        std::vector<RecordTextCheck> checks;
+        if (withChecks) checks = {{QStringLiteral("Divorced"), true}, {QStringLiteral("Children"), false}};
+        const QString text = RecordText(QStringLiteral("Marriage"), {{QStringLiteral("Spouse:"), QStringLiteral("Ann")}}, checks,
+                                        exported ? RecordTextVariant::Export : RecordTextVariant::Print, Today);
+        QCOMPARE(text, Header + lines({"      1.  Spouse: - Ann", "     "}) + tail);
+    }
+
+    // A value far past 32,767 characters, with a line break past that mark too, prints and exports whole.
+    void longValuePrintsAndExportsWhole() {
+        TempProgramFolder pf;
+        QString unbroken, words;
+        for (int i = 0; i < 6600; ++i) unbroken += QString::number(i).rightJustified(5, QLatin1Char('0'));
+        for (int i = 0; i < 1200; ++i) words += QStringLiteral("w%1 ").arg(i, 4, 10, QLatin1Char('0'));
+        const QString value = unbroken + QStringLiteral("\r\n") + words;
+        QVERIFY(value.size() > 40000);
+        auto* screen = new TestScreen(QStringLiteral("frmMarriage"), 2, 0);
+        screen->SetCaption(QStringLiteral("Marriage"));
+        SetText(screen->txtFields[0], QStringLiteral("Ann"));
+        SetText(screen->txtFields[1], value);
+
+        // The value's lines, with the label's prefix and the indents taken off, give the value back.
+        const auto valueOf = [](const QStringList& lines) {
+            const QString prefix = QStringLiteral("      2.  Field 1: - ");
+            qsizetype first = 0;
+            while (first < lines.size() && !lines[first].startsWith(prefix)) ++first;
+            if (first == lines.size()) return QString();
+            QString joined = lines[first].mid(prefix.size());
+            for (qsizetype i = first + 1; i < lines.size() && lines[i].startsWith(rep(' ', 10)); ++i) {
+                if (lines[i].size() > 90) return QStringLiteral("line too long");
+                joined += lines[i].mid(10);
+            }
+            return joined;
+        };
+
+        CreatePrintDoc(*screen, Today);
+        QVERIFY(pf.boxes.boxes.isEmpty());
+        const PrintLog& log = *pf.boxes.printLog;
+        QCOMPARE(log.documents, 1);
+        QVERIFY(log.pages > 5);
+        QStringList printed;
+        for (int page = 1; page <= log.pages; ++page) printed += log.pageLines(page);
+        QCOMPARE(valueOf(printed), unbroken + words);
+        const QRegularExpression afterBreak(QStringLiteral("^ {10}w0000 "));
+        QCOMPARE(printed.filter(afterBreak).size(), 1);   // the line break starts a line
+
+        pf.boxes.chooseFile(pf.path(QStringLiteral("long.txt")));
+        SaveFile(*screen, Today);
+        QVERIFY(pf.boxes.boxes.isEmpty());
+        const QStringList exported = QString::fromUtf8(pf.read(QStringLiteral("long.txt"))).split(QStringLiteral("\r\n"));
+        QCOMPARE(valueOf(exported), unbroken + words);
+        QCOMPARE(exported.filter(afterBreak).size(), 1);
+    }
+
+    void screenTextReadsEveryFieldAndCheckBox() {
+        TempProgramFolder pf(false);
+        auto* screen = new TestScreen(QStringLiteral("frmMarriage"), 3, 3);
+        screen->SetCaption(QStringLiteral("Marriage"));
+        SetText(screen->txtFields[0], QStringLiteral("Ann"));
+        SetText(screen->txtFields[1], QStringLiteral("one\r\ntwo"));   // multi-line box
+        SetText(screen->txtFields[2], QStringLiteral("hidden"));
+        screen->txtFields[2]->hide();
+        screen->chkFields[0]->setChecked(true);
+        screen->chkFields[2]->setTristate(true);
+        screen->chkFields[2]->setCheckState(Qt::PartiallyChecked);
+        const QString text = CreateFileDoc(*screen, Today);
+        QCOMPARE(text, Header + lines({"      1.  Field 0: - Ann", "     ", "      2.  Field 1: - one", rep(' ', 10) + "two", "",
+                                       "      3.  Field 2: - hidden", "     ", "", "", "     Check 0 - Yes",
+                                       "     Check 1 - No", "     Check 2 - Yes", ""}));
+        QCOMPARE(gsPrintDoc, text);
+        QVERIFY(pf.boxes.boxes.isEmpty());
+
+        // A field without its label cannot be rendered.
+        delete screen->lblLabels[2];
+        screen->lblLabels.pop_back();
+        QCOMPARE(CreateFileDoc(*screen, Today), QString());
+        QCOMPARE(pf.boxes.boxes.size(), 1);
+        QCOMPARE(pf.boxes.boxes[0].title, QStringLiteral("CreateFileDoc Error"));
+        QCOMPARE(pf.boxes.boxes[0].text, QStringLiteral("340 - Control array element '2' doesn't exist"));
+    }
+
+    void printDocIsOneJobInCourierNewBold() {
+        TempProgramFolder pf(false);
+        auto* screen = new TestScreen(QStringLiteral("frmMarriage"), 2, 1);
+        screen->SetCaption(QStringLiteral("Marriage"));
+        SetText(screen->txtFields[0], QStringLiteral("Ann"));
+        CreatePrintDoc(*screen, Today);
+        QVERIFY(pf.boxes.boxes.isEmpty());
+        const PrintLog& log = *pf.boxes.printLog;
+        QCOMPARE(log.documents, 1);
+        QCOMPARE(log.pages, 1);
+        QVERIFY(gsPrintDoc.startsWith(QStringLiteral("     The Marriage\r\n")));
+        QStringList printed = gsPrintDoc.split(QStringLiteral("\r\n"));
+        printed.removeAll(QString());   // empty lines leave no ink
+        QCOMPARE(log.pageLines(1), printed);
+        for (const PrintedText& t : log.items) {
+            QCOMPARE(t.fontName, QStringLiteral("Courier New"));
+            QVERIFY(t.bold);
+            QCOMPARE(t.fontSize, 10.0);
+            QCOMPARE(t.x, 0.0);
+        }
+        // Six empty lines come first.
+        RecordingPrinter measure;
+        measure.FontName = QStringLiteral("Courier New");
+        measure.FontBold = true;
+        measure.FontSize = 10;
+        QCOMPARE(log.items[0].y, 6 * measure.TextHeight());
+    }
+
+    void printDocWithoutPrinter() {
+        TempProgramFolder pf(false);
+        pf.boxes.noPrinter = true;
+        auto* screen = new TestScreen;
+        CreatePrintDoc(*screen, Today);
+        QCOMPARE(pf.boxes.boxes.size(), 1);
+        QCOMPARE(pf.boxes.boxes[0].title, QStringLiteral("No Printer"));
+        QCOMPARE(pf.boxes.boxes[0].text,
+                 QStringLiteral("No printer is configured for this computer so you will not be able to print anything."));
+        QCOMPARE(pf.boxes.boxes[0].style, vbOKOnly | vbInformation);
+        QVERIFY(pf.boxes.printLog->items.isEmpty());
+    }
+
+    void saveFile_data() {
+        QTest::addColumn<QString>("chosen");     // under the program folder; empty: the dialog is cancelled
+        QTest::addColumn<bool>("brokenScreen");  // a field without its label
+        QTest::addColumn<QString>("box");        // title of the one box shown, or empty
+        QTest::addColumn<bool>("written");
+        QTest::newRow("new file") << "Export/new.txt" << false << "" << true;
+        QTest::newRow("existing file replaced") << "Export/old.txt" << false << "" << true;
+        QTest::newRow("name differs in case only") << "Export/splashdef.txt" << false << "" << true;
+        QTest::newRow("cancelled") << "" << false << "No Filename" << false;
+        QTest::newRow("SplashDef.txt in any folder") << "Export/SplashDef.txt" << false << "Protected File" << false;
+        QTest::newRow("the definition file by a link") << "Export/link.txt" << false << "Protected File" << false;
+        QTest::newRow("the open database") << "Kinvault.mdb" << false << "Protected File" << false;
+        QTest::newRow("the template") << "Attachments/../Kinvault_Empty.mdb" << false << "Protected File" << false;
+        QTest::newRow("the installed template") << "Install/Kinvault_Empty.mdb" << false << "Protected File" << false;
+        QTest::newRow("building failed keeps the file") << "Export/old.txt" << true << "CreateFileDoc Error" << false;
+        QTest::newRow("missing folder") << "Nowhere/new.txt" << false << "SaveFile Error" << false;
+    }
+    void saveFile() {
+        QFETCH(QString, chosen);
+        QFETCH(bool, brokenScreen);
+        QFETCH(QString, box);
+        QFETCH(bool, written);
+        TempProgramFolder pf;
+        QDir(pf.path()).mkpath(QStringLiteral("Export"));
+        pf.write(QStringLiteral("Export/old.txt"), "old content");
+        pf.write(QStringLiteral("Export/SplashDef.txt"), "other program's definition");
+        QVERIFY(QFile::link(pf.path(QStringLiteral("SplashDef.txt")), pf.path(QStringLiteral("Export/link.txt"))));
+        // The installation every new household is made from.
+        QDir(pf.path()).mkpath(QStringLiteral("Install"));
+        pf.write(QStringLiteral("Install/Kinvault_Empty.mdb"), "installed template");
+        SetInstallFolder(pf.path(QStringLiteral("Install")));
+        const QString path = chosen.isEmpty() ? QString() : pf.path(chosen);
+        const bool existed = !path.isEmpty() && QFile::exists(path);
+        const QByteArray before = existed ? pf.read(chosen) : QByteArray();
+        const QByteArray definition = pf.read(QStringLiteral("SplashDef.txt"));
+
+        auto* screen = new TestScreen(QStringLiteral("frmMarriage"), 2, 1);
+        screen->SetCaption(QStringLiteral("Marriage"));
+        SetText(screen->txtFields[0], QString::fromUtf8("Zoë"));
+        SetText(screen->txtFields[1], QStringLiteral("one\r\ntwo"));
+        if (brokenScreen) screen->lblLabels.pop_back();
+        // A name the dialog kept from an earlier use never counts.
+        screen->cdDialog.fileName = pf.path(QStringLiteral("Export/earlier.txt"));
+        if (path.isEmpty()) pf.boxes.cancelFileDialog();
+        else pf.boxes.chooseFile(path);
+
+        SaveFile(*screen, Today);
+
+        QCOMPARE(pf.boxes.fileRequests.size(), 1);
+        const FileDialogRequest& r = pf.boxes.fileRequests[0];
+        QVERIFY(r.save);
+        QCOMPARE(r.title, QStringLiteral("Save As"));
+        QCOMPARE(r.filter, QStringLiteral("Text File (*.txt)|*.txt"));
+        QCOMPARE(r.filterIndex, 1);
+        QCOMPARE(r.defaultExt, QStringLiteral("txt"));
+        QCOMPARE(r.initialDir, pf.path());
+        QCOMPARE(pf.boxes.boxes.size(), box.isEmpty() ? 0 : 1);
+        if (!box.isEmpty()) QCOMPARE(pf.boxes.boxes[0].title, box);
+        if (box == QLatin1String("Protected File"))
+            QCOMPARE(pf.boxes.boxes[0].text, QStringLiteral("SplashDef.txt is a protected file.  You are not allowed to "
+                                                             "overwrite it.  Select a different filename and you will be "
+                                                             "able to save your file and proceed."));
+        if (box == QLatin1String("No Filename"))
+            QCOMPARE(pf.boxes.boxes[0].text, QStringLiteral("No filename was specified.  No file was saved."));
+        if (box == QLatin1String("SaveFile Error")) QVERIFY(pf.boxes.boxes[0].text.startsWith(QStringLiteral("76 - ")));
+
+        QVERIFY(!QFile::exists(pf.path(QStringLiteral("Export/earlier.txt"))));
+        QCOMPARE(pf.read(QStringLiteral("SplashDef.txt")), definition);
+        if (written) {
+            // UTF-8, CR LF line ends, the export text and one more line end.
+            const QByteArray expected = (Header + lines({QString::fromUtf8("      1.  Field 0: - Zoë"), "     ",
+                                                         "      2.  Field 1: - one", rep(' ', 10) + "two", "", "", "",
+                                                         "     Check 0 - No", "", ""}))
+                                            .toUtf8();
+            QCOMPARE(pf.read(chosen), expected);
+        } else if (existed) {
+            QCOMPARE(pf.read(chosen), before);
+        } else if (!path.isEmpty()) {
+            QVERIFY(!QFile::exists(path));
+        }
+    }
+
+    void gridPageFrame() {
+        ScopedScriptedServices boxes;
+        auto log = std::make_shared<PrintLog>();
+        RecordingPrinter printer(log);
+        const QString title = QStringLiteral("Medical Log");
+        PrintHeadings(printer, title, QStringLiteral("Date      Doctor"), 1);
+        const double lineHeight = printer.TextHeight();
+        const double titleX = printer.ScaleWidth() / 2 - printer.TextWidth(title) / 2;
+        printer.Print(QStringLiteral("row"));
+        PrintPageNumber(printer, 3);
+        PrintHeadings(printer, title, QString(), 2);
+        printer.Print(QStringLiteral("row 2"));
+        PrintPageNumber(printer, 12);
+        printer.EndDoc();
+        QVERIFY(boxes.boxes.isEmpty());
+        QCOMPARE(log->pages, 2);
+
+        struct Expect { int page; QString text; double x, y; bool underline; };
+        const QVector<Expect> expected = {
+            {1, title, titleX, 1440, true},
+            {1, QStringLiteral("Date      Doctor"), 0, 1440 + 4 * lineHeight, true},
+            {1, QStringLiteral("row"), 0, 1440 + 6 * lineHeight, false},
+            {1, QStringLiteral("-3-"), 5760, 14400, false},
+            {2, title, titleX, 1440, true},
+            // An empty heading line still takes its place.
+            {2, QStringLiteral("row 2"), 0, 1440 + 6 * lineHeight, false},
+            {2, QStringLiteral("-12-"), 5760, 14400, false},
+        };
+        QCOMPARE(log->items.size(), expected.size());
+        for (qsizetype i = 0; i < expected.size(); ++i) {
+            const PrintedText& t = log->items[i];
+            QCOMPARE(t.page, expected[i].page);
+            QCOMPARE(t.text, expected[i].text);
+            QCOMPARE(t.x, expected[i].x);
+            QCOMPARE(t.y, expected[i].y);
+            QCOMPARE(t.underline, expected[i].underline);
+            QCOMPARE(t.fontName, QStringLiteral("Courier New"));
+            QVERIFY(t.bold);
+            QCOMPARE(t.fontSize, 10.0);
+        }
+    }
+
+    void gridPageFrameFailures_data() {
+        QTest::addColumn<bool>("heading");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        const QString noPrinter = QStringLiteral("No printer is configured for this computer so you will not be able to print anything.");
+        QTest::newRow("heading, no printer") << true << 482 << "No Printer" << noPrinter;
+        QTest::newRow("heading, other") << true << 57 << "PrintHeadings Error" << "57 - Out of paper";
+        QTest::newRow("page number, no printer") << false << 482 << "No Printer" << noPrinter;
+        QTest::newRow("page number, other") << false << 57 << "PrintPageNumber Error" << "57 - Out of paper";
+    }
+    void gridPageFrameFailures() {
+        QFETCH(bool, heading);
+        QFETCH(int, number);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        ScopedScriptedServices boxes;
+        FailingPrinter printer(number);
+        if (heading) PrintHeadings(printer, QStringLiteral("Title"), QStringLiteral("Headings"), 1);
+        else PrintPageNumber(printer, 1);
+        QCOMPARE(boxes.boxes.size(), 1);
+        QCOMPARE(boxes.boxes[0].title, title);
+        QCOMPARE(boxes.boxes[0].text, text);
+    }
+};
+
+QTEST_MAIN(TestPrintout)
+#include "tst_printout.moc"

@@ -1,0 +1,440 @@
+#include "dialogs/frmsplash.h"
+#include "session/globals.h"
+#include "session/household.h"
+#include "startup/householdclaim.h"
+#include "security/password.h"
+#include "security/scrambler.h"
+#include "security/splashdef.h"
+#include "startup/startup.h"
+#include "platform/convert.h"
+#include "platform/twips.h"
+#include "support/programfolder.h"
+
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QTemporaryDir>
+#include <QTest>
+
+using namespace kv;
+using kvtest::TempProgramFolder;
+
+class TestStartup : public QObject {
+    Q_OBJECT
+
+    double waited = -1;
+    int mainShown = 0;
+
+    void hooks() {
+        waited = -1;
+        mainShown = 0;
+        SetSplashWait([this](double s) { waited = s; });
+        MainWindow().show = [this] { ++mainShown; };
+    }
+    // Every file below a folder with its size, time and permissions.
+    static QStringList snapshot(const QString& folder) {
+        QStringList out;
+        for (QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
+            const QFileInfo fi(it.next());
+            out << QStringLiteral("%1 %2 %3 %4").arg(fi.filePath()).arg(fi.size()).arg(fi.lastModified().toMSecsSinceEpoch()).arg(int(fi.permissions()));
+        }
+        out.sort();
+        return out;
+    }
+    static QByteArray readFile(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static QStringList boxTitles(const TempProgramFolder& pf) {
+        QStringList t;
+        for (const auto& b : pf.boxes.boxes) t << b.title;
+        return t;
+    }
+
+private slots:
+    void cleanup() {
+        SetSplashWait(nullptr);
+        MainWindow() = MainWindowHooks{};
+    }
+
+    void scramblerIsItsOwnInverse() {
+        const QString key = ScrambleKey();
+        QCOMPARE(key.size(), 10);
+        QCOMPARE(Scrambled(QString()), QString());
+        const QString text = QStringLiteral("Secret password 2026, é");
+        const QString s = Scrambled(text);
+        QCOMPARE(s.size(), text.size());
+        QCOMPARE(Scrambled(s), text);
+        QVERIFY(Scrambled(QStringLiteral("PT")) != QStringLiteral("PT"));
+        // Each code is the text code XOR the complement of the key code; the key repeats every ten.
+        for (int i : {0, 9, 10, 20})
+            QCOMPARE(AnsiCode(s[i]), AnsiCode(text[i]) ^ (AnsiCode(key[i % 10]) ^ 255));
+        // Seven-bit texts never scramble into line breaks.
+        for (QChar c : Scrambled(QStringLiteral("abcXYZ0123 !~"))) QVERIFY(AnsiCode(c) >= 128);
+        // The caller's variables hold the result and the prepared key, as callers of old expected.
+        QString t = QStringLiteral("PT"), k = key;
+        ScrambleText(t, k);
+        QCOMPARE(t, Scrambled(QStringLiteral("PT")));
+        QCOMPARE(AnsiCode(k[0]), AnsiCode(key[0]) ^ 255);
+    }
+
+    void passwordsAreHashedAndOldValuesStillRead() {
+        const QString h = HashPassword(QStringLiteral("Großmutter"));
+        QVERIFY(IsPasswordHash(h));
+        QVERIFY(!h.contains(QStringLiteral("Großmutter")));
+        QVERIFY(VerifyPassword(h, QStringLiteral("Großmutter")));
+        QVERIFY(!VerifyPassword(h, QStringLiteral("großmutter")));
+        QVERIFY(HashPassword(QStringLiteral("x")) != HashPassword(QStringLiteral("x")));   // salted
+        QVERIFY(VerifyPassword(Scrambled(QStringLiteral("old")), QStringLiteral("old")));
+        QVERIFY(!VerifyPassword(Scrambled(QStringLiteral("old")), QStringLiteral("Old")));
+        QVERIFY(VerifyPassword(QString(), QString()));
+    }
+
+    void definitionFile_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<bool>("ok");
+        QTest::addColumn<QString>("box");            // title of the box shown, if any
+        QTest::addColumn<QString>("slogan");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<bool>("loggedIn");
+        QTest::newRow("last line ended") << QByteArray("Slogan=a=b\r\nValue=\r\n") << true << QString() << "a=b" << 0 << true;
+        QTest::newRow("no break at end") << QByteArray("Slogan=x\r\nSplash=5") << true << QString() << "x" << 5 << false;
+        QTest::newRow("blank line") << QByteArray("Slogan=x\r\n\r\nValue=\r\n") << false << "Splash Screen Error" << "x" << 0 << false;
+        QTest::newRow("two breaks at end") << QByteArray("Slogan=x\r\n\r\n") << false << "Splash Screen Error" << "x" << 0 << false;
+        QTest::newRow("lower-case key") << QByteArray("companyname=x\r\n") << false << "Splash Screen Error" << QString() << 0 << false;
+        QTest::newRow("blank before key") << QByteArray(" Slogan=x\r\n") << false << "Splash Screen Error" << QString() << 0 << false;
+        QTest::newRow("empty slogan") << QByteArray("Slogan=\r\n") << true << QString() << QString() << 0 << false;
+        QTest::newRow("3.5 rounds up") << QByteArray("Splash=3.5\r\n") << true << QString() << QString() << 4 << false;
+        QTest::newRow("2.5 rounds to even") << QByteArray("Splash=2.5\r\n") << true << QString() << QString() << 2 << false;
+        QTest::newRow("number then word") << QByteArray("Splash=7 seconds\r\n") << true << QString() << QString() << 7 << false;
+        QTest::newRow("no number") << QByteArray("Splash=soon\r\n") << true << QString() << QString() << 0 << false;
+        QTest::newRow("too large") << QByteArray("Splash=40000\r\n") << false << "GetSplashValues Error" << QString() << 0 << false;
+        QTest::newRow("later line wins") << QByteArray("Slogan=a\nSlogan=b\n") << true << QString() << "b" << 0 << false;
+        QTest::newRow("password set") << QByteArray("Value=$argon2id$v=19$x\r\n") << true << QString() << QString() << 0 << false;
+        QTest::newRow("Windows-1252 bytes") << QByteArray("Slogan=caf\xe9\r\n") << true << QString() << QString::fromUtf8("café") << 0 << false;
+    }
+    void definitionFile() {
+        QFETCH(QByteArray, content);
+        QFETCH(bool, ok);
+        QFETCH(QString, box);
+        QFETCH(QString, slogan);
+        QFETCH(int, seconds);
+        QFETCH(bool, loggedIn);
+        TempProgramFolder pf(false);
+        pf.write(QStringLiteral("SplashDef.txt"), content);
+        QCOMPARE(GetSplashValues(), ok);
+        QCOMPARE(boxTitles(pf), box.isEmpty() ? QStringList() : QStringList{box});
+        QCOMPARE(gsSlogan, slogan);
+        QCOMPARE(giSplashSeconds, seconds);
+        QCOMPARE(gbLoggedIn, loggedIn);
+    }
+
+    // A household whose definition file went missing (a folder with neither file is a new household,
+    // which the first start lays out).
+    void missingDefinitionFileEndsTheProgram() {
+        TempProgramFolder pf(true);
+        hooks();
+        QFile::remove(pf.path(QStringLiteral("SplashDef.txt")));
+        QVERIFY(!Main());
+        QCOMPARE(boxTitles(pf), (QStringList{QStringLiteral("No PDF File"), QStringLiteral("Missing Splash Screen Values")}));
+        QCOMPARE(pf.boxes.boxes[0].text, pf.path(QStringLiteral("SplashDef.txt")) + QStringLiteral(" does not exist."));
+        QCOMPARE(mainShown, 0);
+        QVERIFY(Forms().isEmpty());
+    }
+
+    void writerRoundTrip() {
+        TempProgramFolder pf(false);
+        QVERIFY(GetSplashValues());
+        const QString stored = HashPassword(QStringLiteral("pw"));
+        WriteSplashDef(stored);
+        const QByteArray written = pf.read(QStringLiteral("SplashDef.txt"));
+        QVERIFY(written.startsWith("CompanyName=Brindlemoor\r\nNameFontSize=21.75\r\n"));
+        QVERIFY(written.endsWith("Value=" + stored.toUtf8() + "\r\nSplash=0\r\n"));
+        QCOMPARE(written.count("\r\n"), 15);
+        ResetGlobals();
+        SetProgramFolder(pf.path());
+        QVERIFY(GetSplashValues());
+        QCOMPARE(gsSupportPhone, QStringLiteral("555-0199"));
+        QVERIFY(!gbLoggedIn);
+        QVERIFY(VerifyPassword(gsMainPassword, QStringLiteral("pw")));
+        // Without a Splash= line none is written.
+        pf.write(QStringLiteral("SplashDef.txt"), TempProgramFolder::splashDef(QString(), false));
+        ResetGlobals();
+        SetProgramFolder(pf.path());
+        QVERIFY(GetSplashValues());
+        WriteSplashDef(QString());
+        QVERIFY(!pf.read(QStringLiteral("SplashDef.txt")).contains("Splash="));
+    }
+
+    void splashDelay_data() {
+        QTest::addColumn<QByteArray>("line");
+        QTest::addColumn<double>("delay");
+        QTest::newRow("zero") << QByteArray("Splash=0\r\n") << 2.0;
+        QTest::newRow("missing") << QByteArray() << 2.0;
+        QTest::newRow("not a number") << QByteArray("Splash=x\r\n") << 2.0;
+        QTest::newRow("five") << QByteArray("Splash=5\r\n") << 5.0;
+        QTest::newRow("negative") << QByteArray("Splash=-1\r\n") << -1.0;
+    }
+    void splashDelay() {
+        QFETCH(QByteArray, line);
+        QFETCH(double, delay);
+        TempProgramFolder pf(true);
+        hooks();
+        pf.write(QStringLiteral("SplashDef.txt"), TempProgramFolder::splashDef(QString(), false) + line);
+        QVERIFY(Main());
+        QCOMPARE(waited, delay);
+        QCOMPARE(mainShown, 1);
+        QVERIFY(gConnection);
+        QCOMPARE(gsDbPath, pf.path(QStringLiteral("Kinvault.mdb")));
+        QVERIFY(!FindForm(QStringLiteral("frmSplash")));   // the splash is gone
+        QVERIFY(pf.boxes.boxes.isEmpty());
+    }
+
+    void keyDuringTheWaitClosesOnlyTheSplash() {
+        TempProgramFolder pf(true);
+        hooks();
+        bool splashGone = false;
+        SetSplashWait([&](double s) {
+            auto* splash = FindForm<frmSplash>();
+            QVERIFY(splash && splash->isVisible());
+            QTest::keyClick(splash, Qt::Key_Space);
+            splashGone = !FindForm(QStringLiteral("frmSplash"));
+            QCOMPARE(mainShown, 0);   // the wait goes on
+            waited = s;
+        });
+        QVERIFY(Main());
+        QVERIFY(splashGone);
+        QCOMPARE(waited, 2.0);
+        QCOMPARE(mainShown, 1);
+    }
+
+    void unusableDatabaseOffersTheRestore_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("text file") << QByteArray("not a database\r\n");
+    }
+    void unusableDatabaseOffersTheRestore() {
+        QFETCH(QByteArray, content);
+        TempProgramFolder pf(false);
+        hooks();
+        if (!content.isEmpty()) pf.write(QStringLiteral("Kinvault.mdb"), content);
+        pf.boxes.answer(vbOK);
+        pf.boxes.answer(vbNo);   // declining the restore ends the program
+        QVERIFY(!Main());
+        QCOMPARE(boxTitles(pf), (QStringList{QString(), QStringLiteral("Restore Database Confirmation")}));
+        QCOMPARE(pf.boxes.boxes[0].text,
+                 QStringLiteral("No Kinvault database was found.  You must restore a database in order to proceed."));
+        QCOMPARE(mainShown, 0);
+        QVERIFY(!FindForm(QStringLiteral("frmSplash")));
+        // Nothing was written over the broken file.
+        if (!content.isEmpty()) QCOMPARE(pf.read(QStringLiteral("Kinvault.mdb")), content);
+        else QVERIFY(!QFile::exists(pf.path(QStringLiteral("Kinvault.mdb"))));
+    }
+
+    void badStartValuesStopWithMainError_data() {
+        QTest::addColumn<QByteArray>("fontSize");
+        QTest::addColumn<QByteArray>("picture");
+        QTest::newRow("empty font size") << QByteArray("NameFontSize=\r\n") << QByteArray();
+        QTest::newRow("word font size") << QByteArray("NameFontSize=big\r\n") << QByteArray();
+        QTest::newRow("unreadable picture") << QByteArray() << QByteArray("not a picture");
+    }
+    void badStartValuesStopWithMainError() {
+        QFETCH(QByteArray, fontSize);
+        QFETCH(QByteArray, picture);
+        TempProgramFolder pf(true);
+        hooks();
+        pf.write(QStringLiteral("SplashDef.txt"), TempProgramFolder::splashDef() + fontSize);
+        if (!picture.isEmpty()) pf.write(QStringLiteral("TheIcon.ico"), picture);
+        QVERIFY(!Main());
+        QCOMPARE(boxTitles(pf), QStringList{QStringLiteral("Main Error")});
+        QCOMPARE(mainShown, 0);
+        QVERIFY(!FindForm(QStringLiteral("frmSplash")));
+    }
+
+    void splashLayout_data() {
+        QTest::addColumn<bool>("icon");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<bool>("logoShown");
+        QTest::addColumn<bool>("fullShown");
+        QTest::newRow("both") << true << true << true << false;
+        QTest::newRow("full only") << false << true << false << true;
+        QTest::newRow("neither") << false << false << false << false;
+    }
+    void splashLayout() {
+        QFETCH(bool, icon);
+        QFETCH(bool, full);
+        QFETCH(bool, logoShown);
+        QFETCH(bool, fullShown);
+        TempProgramFolder pf(false);
+        QImage img(32, 32, QImage::Format_ARGB32);
+        img.fill(Qt::blue);
+        if (icon) img.save(pf.path(QStringLiteral("TheIcon.ico")), "ICO");
+        if (full) img.save(pf.path(QStringLiteral("TheFullIcon.ico")), "ICO");
+        QVERIFY(GetSplashValues());
+        auto* s = FormInstance<frmSplash>();
+        s->Dress();
+        QCOMPARE(!s->imgLogo->isHidden(), logoShown);
+        QCOMPARE(!s->imgFullLogo->isHidden(), fullShown);
+        QCOMPARE(s->lblCompanyName->text(), fullShown ? QString() : QStringLiteral("Brindlemoor"));
+        QCOMPARE(s->lblPhone->text(), fullShown ? QString() : QStringLiteral("555-0100"));
+        QCOMPARE(s->lblCompanyName->font().pointSizeF(), 21.0);
+        QCOMPARE(s->lblTM->x(), s->lblProductName->x() + s->lblProductName->width() + tw(10));
+        if (!fullShown)
+            QCOMPARE(s->lblPhone->y(), s->lblSlogan->y() + s->lblSlogan->height() + tw(200));
+    }
+
+    // --folder wins over KINVAULT_FOLDER, which wins over the per-user data folder; the folder is made
+    // absolute; other arguments are left alone.
+    void householdFolderChoice_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("environment");    // KINVAULT_FOLDER
+        QTest::addColumn<QString>("expected");       // "" when refused; BASE stands for a temporary folder
+        const QString stick = QStringLiteral("BASE/stick");
+        QTest::newRow("per-user data folder") << QStringList() << QString() << QStringLiteral("BASE/data/Kinvault");
+        QTest::newRow("environment") << QStringList() << QStringLiteral("BASE/env") << QStringLiteral("BASE/env");
+        QTest::newRow("--folder wins") << QStringList{QStringLiteral("--folder"), stick} << QStringLiteral("BASE/env") << stick;
+        QTest::newRow("--folder=") << QStringList{QStringLiteral("--folder=BASE/stick")} << QString() << stick;
+        QTest::newRow("relative") << QStringList{QStringLiteral("--folder"), QStringLiteral("rel/../copy")} << QString()
+                                  << QStringLiteral("CWD/copy");
+        QTest::newRow("other arguments") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--folder"), stick}
+                                         << QString() << stick;
+        QTest::newRow("no folder") << QStringList{QStringLiteral("--folder")} << QString() << QString();
+        QTest::newRow("empty folder") << QStringList{QStringLiteral("--folder=")} << QString() << QString();
+    }
+    void householdFolderChoice() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, environment);
+        QFETCH(QString, expected);
+        QTemporaryDir base;
+        const auto fill = [&](QString text) {
+            return text.replace(QStringLiteral("BASE"), base.path()).replace(QStringLiteral("CWD"), QDir::currentPath());
+        };
+        const QByteArray oldData = qgetenv("XDG_DATA_HOME"), oldChosen = qgetenv("KINVAULT_FOLDER");
+        qputenv("XDG_DATA_HOME", (base.path() + QStringLiteral("/data")).toUtf8());
+        qputenv("KINVAULT_FOLDER", fill(environment).toUtf8());
+        QStringList args{QStringLiteral("Kinvault")};
+        for (const QString& a : arguments) args << fill(a);
+        QString folder, error;
+        const bool ok = ChooseHouseholdFolder(args, folder, error);
+        qputenv("XDG_DATA_HOME", oldData);
+        qputenv("KINVAULT_FOLDER", oldChosen);
+        QCOMPARE(ok, !expected.isEmpty());
+        if (ok) QCOMPARE(folder, fill(expected));
+        else QVERIFY(error.contains(QStringLiteral("--folder DIR")));
+    }
+
+    // The first start lays out a new household from the installation (read-only, as a system-wide one
+    // is); a second start keeps every file the household has; nothing is written beside the executable.
+    void firstStartLaysOutTheHousehold() {
+        TempProgramFolder pf(false);
+        hooks();
+        QTemporaryDir install;
+        for (const QString& name : {QStringLiteral("Kinvault_Empty.mdb"), QStringLiteral("SplashDef.txt")}) {
+            QVERIFY(QFile::copy(kvtest::BuiltInstallFolder() + QLatin1Char('/') + name, install.filePath(name)));
+            QFile::setPermissions(install.filePath(name), QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
+        }
+        SetInstallFolder(install.path());
+        const QStringList installed = snapshot(install.path());
+        const QString home = pf.path(QStringLiteral("stick/Kinvault"));
+        SetProgramFolder(home);
+
+        QVERIFY(Main());
+        QCOMPARE(mainShown, 1);
+        QCOMPARE(gsDbPath, home + QStringLiteral("/Kinvault.mdb"));
+        for (const QString& name : {QStringLiteral("Kinvault_Empty.mdb"), QStringLiteral("Attachments"), QStringLiteral("Backup")})
+            QVERIFY2(QFileInfo::exists(home + QLatin1Char('/') + name), qPrintable(name));
+        QCOMPARE(readFile(home + QStringLiteral("/SplashDef.txt")), readFile(install.filePath(QStringLiteral("SplashDef.txt"))));
+        Db().execute(QStringLiteral("INSERT INTO Person (LegalName, Seq) VALUES ('Ann Smith', 1)"));
+        const QByteArray ownDef = TempProgramFolder::splashDef(QString(), false);
+        pf.write(QStringLiteral("stick/Kinvault/SplashDef.txt"), ownDef);
+
+        gConnection.reset();
+        QVERIFY(Main());
+        QCOMPARE(mainShown, 2);
+        QCOMPARE(Db().scalar(QStringLiteral("SELECT LegalName FROM Person")).toString(), QStringLiteral("Ann Smith"));
+        QCOMPARE(readFile(home + QStringLiteral("/SplashDef.txt")), ownDef);
+        QCOMPARE(snapshot(install.path()), installed);
+        QVERIFY(pf.boxes.boxes.isEmpty());
+    }
+
+    // One running program per household. With the program running on a household, a second start on it
+    // is refused with a box after the running one came forward; another household folder starts, in
+    // this process and as a program of its own. Once the first has been killed, the lock it left is
+    // taken over.
+    void secondStartOnAHouseholdInUseIsRefused() {
+        TempProgramFolder pf(false);
+        QTemporaryDir dir;
+        const QString held = dir.filePath(QStringLiteral("Held")), other = dir.filePath(QStringLiteral("Other"));
+        const QString program = kvtest::BuiltInstallFolder() + QStringLiteral("/Kinvault");
+        // Running once it holds the household's lock, which names its process.
+        const auto runningOn = [&](QProcess& p, const QString& folder) {
+            p.start(program, {QStringLiteral("--folder"), folder});
+            if (!p.waitForStarted()) return false;
+            const QByteArray pid = QByteArray::number(p.processId()) + '\n';
+            return QTest::qWaitFor([&] { return readFile(folder + QStringLiteral("/Kinvault.mdb.lock")).startsWith(pid); }, 30000);
+        };
+        QProcess first, third;
+        auto killBoth = qScopeGuard([&] {
+            for (QProcess* p : {&first, &third}) {
+                p->kill();
+                p->waitForFinished();
+            }
+        });
+        QVERIFY(runningOn(first, held));
+
+        SetProgramFolder(held);
+        {
+            HouseholdClaim second;
+            QVERIFY(!second.take());
+        }
+        QCOMPARE(boxTitles(pf), QStringList{QStringLiteral("Household In Use")});
+        QCOMPARE(pf.boxes.boxes[0].text,
+                 QStringLiteral("The household in ") + held
+                     + QStringLiteral(" is already open in the program, whose window was brought forward.  One household is kept "
+                                      "by one running program at a time.  To open another household, start the program with "
+                                      "--folder and that household's folder."));
+        QCOMPARE(first.state(), QProcess::Running);
+
+        SetProgramFolder(other);
+        {
+            HouseholdClaim mine;
+            QVERIFY(mine.take());
+        }
+        QVERIFY(runningOn(third, other));
+        QCOMPARE(pf.boxes.boxes.size(), 1);
+
+        first.kill();
+        first.waitForFinished();
+        QVERIFY(QFileInfo::exists(held + QStringLiteral("/Kinvault.mdb.lock")));
+        SetProgramFolder(held);
+        HouseholdClaim again;
+        QVERIFY(again.take());
+        QCOMPARE(pf.boxes.boxes.size(), 1);
+    }
+
+    void aHouseholdFolderThatCannotBeMadeEndsTheStart() {
+        TempProgramFolder pf(false);
+        hooks();
+        pf.write(QStringLiteral("taken"), "a file where the folder would be");
+        SetProgramFolder(pf.path(QStringLiteral("taken/Kinvault")));
+        pf.boxes.answer(vbOK);
+        QVERIFY(!Main());
+        QCOMPARE(boxTitles(pf), QStringList{QStringLiteral("Household Folder")});
+        QCOMPARE(mainShown, 0);
+    }
+
+    void emptySloganPutsThePhoneUnderTheName() {
+        TempProgramFolder pf(false);
+        QVERIFY(GetSplashValues());
+        gsSlogan.clear();
+        auto* s = FormInstance<frmSplash>();
+        s->Dress();
+        QCOMPARE(s->lblPhone->y(), s->lblCompanyName->y() + s->lblCompanyName->height() + tw(200));
+    }
+};
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"

@@ -1,0 +1,1152 @@
+#include "storage/dbfiles.h"
+#include "session/globals.h"
+#include "security/password.h"
+#include "startup/startup.h"
+#include "platform/apperror.h"
+#include "platform/convert.h"
+#include "platform/form.h"
+#include "storage/filecopy.h"
+#include "support/householdfiles.h"
+
+#include <QFile>
+#include <QApplication>
+#include <QLockFile>
+#include <QMessageBox>
+#include <QProcess>
+#include <QScopeGuard>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <functional>
+#include <memory>
+#include <sqlite3.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+using namespace kv;
+using namespace kvtest;
+
+namespace {
+
+// Writes beyond `bytes` into any file fail, as on a full disk, while the object lives.
+class DiskFull {
+public:
+    explicit DiskFull(qint64 bytes) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        getrlimit(RLIMIT_FSIZE, &m_old);
+        rlimit limit = m_old;
+        limit.rlim_cur = static_cast<rlim_t>(bytes);
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~DiskFull() { setrlimit(RLIMIT_FSIZE, &m_old); }
+
+private:
+    rlimit m_old{};
+};
+
+qint64 treeBytes(const QString& root) {
+    qint64 n = 0;
+    for (const QByteArray& b : tree(root)) n += b.size();
+    return n;
+}
+
+// Every row of every table of the open database.
+QMap<QString, QVector<QVariantList>> allRows() {
+    QMap<QString, QVector<QVariantList>> out;
+    for (const QString& t : Db().tables()) out[t] = Db().rows(QStringLiteral("SELECT * FROM %1 ORDER BY rowid").arg(QuoteName(t)));
+    return out;
+}
+
+// What an operation that gives up must leave exactly as it was: every file of the program folder
+// (backups included; no leftovers) and the open database with its rows.
+struct Snapshot {
+    QMap<QString, QByteArray> files;
+    QStringList members;
+    QString dbPath;
+    bool operator==(const Snapshot&) const = default;
+};
+
+Snapshot snapshot(const TempProgramFolder& pf) {
+    return {tree(pf.path()), gConnection ? members() : QStringList(), gsDbPath};
+}
+
+void addMember(const QString& name) { Db().execute(QStringLiteral("INSERT INTO Person (LegalName) VALUES (?)"), {name}); }
+
+// "" checks nothing, a trailing "*" checks the start, "%P" stands for the program folder.
+void checkText(const QString& actual, QString expected, const TempProgramFolder& pf) {
+    if (expected.isEmpty()) return;
+    expected.replace(QStringLiteral("%P"), pf.path());
+    if (expected.endsWith(QLatin1Char('*'))) QVERIFY2(actual.startsWith(expected.chopped(1)), qPrintable(actual));
+    else QCOMPARE(actual, expected);
+}
+
+// A window with unsaved work that refuses to close.
+class StubbornForm : public Form {
+public:
+    StubbornForm() : Form(QStringLiteral("frmStubborn"), false) {}
+    void Form_QueryUnload(int& cancel, int) override { cancel = 1; }
+};
+
+Form* openForm(const QString& name) {
+    auto* f = new Form(name, false);
+    f->Load();
+    return f;
+}
+
+const QString kNotDatabase = QStringLiteral("-2147467259 - *");
+
+// The sqlite3 shell as another program using a database: it runs `sql` and stays, holding whatever
+// locks the statements left, until it is killed (as a crash would end it) or the object goes.
+class OtherProgram {
+public:
+    OtherProgram(const QString& db, const QString& sql) {
+        m_p.start(QStringLiteral("sqlite3"), {db});
+        if (!m_p.waitForStarted()) return;
+        m_p.write(sql.toUtf8() + "\n.print ready\n");
+        QByteArray out;
+        for (int i = 0; i < 100 && !out.contains("ready"); ++i)
+            if (m_p.waitForReadyRead(100)) out += m_p.readAllStandardOutput();
+        m_ready = out.contains("ready");
+    }
+    ~OtherProgram() { kill(); }
+    bool ready() const { return m_ready; }
+    void kill() {
+        if (m_p.state() == QProcess::NotRunning) return;
+        m_p.kill();
+        m_p.waitForFinished();
+    }
+
+private:
+    QProcess m_p;
+    bool m_ready = false;
+};
+
+// A write of many rows that does not fit the other program's cache: part of it is already in the file,
+// the original pages in its journal.
+const QString kSpilledWrite = QStringLiteral(
+    "PRAGMA cache_size=1; BEGIN; INSERT INTO Person (LegalName) SELECT 'Uncommitted ' || hex(randomblob(600)) "
+    "FROM (WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 400) SELECT i FROM c);");
+
+// Every file of a database, the shared-memory index (rebuilt by any reader) left out.
+QMap<QString, QByteArray> databaseFiles(const QString& path) {
+    QMap<QString, QByteArray> out;
+    for (const char* s : {"", "-journal", "-wal"}) {
+        QFile f(path + QLatin1String(s));
+        if (f.open(QIODevice::ReadOnly)) out[QLatin1String(s)] = f.readAll();
+    }
+    return out;
+}
+
+QString integrity(const QString& path) {
+    sqlite3* db = nullptr;
+    QString result;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA integrity_check", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            result = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return result;
+}
+
+// Boxes as scripted, with an action run while the box of the given title is open.
+class BoxesWithAction : public ScriptedServices {
+public:
+    BoxesWithAction(QString title, std::function<void()> action)
+        : m_before(&services()), m_title(std::move(title)), m_action(std::move(action)) {
+        setServices(this);
+    }
+    ~BoxesWithAction() override { setServices(m_before); }
+    int messageBox(const QString& text, int style, const QString& title) override {
+        if (title == m_title && m_action) m_action();
+        return ScriptedServices::messageBox(text, style, title);
+    }
+
+private:
+    Services* m_before;
+    QString m_title;
+    std::function<void()> m_action;
+};
+
+// Staging and set-aside names of the program's file operations, in the program folder and "Backup".
+QStringList workFiles(const TempProgramFolder& pf) {
+    QStringList out;
+    for (const QString& dir : {pf.path(), pf.path(QStringLiteral("Backup"))})
+        for (const QString& n : QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            if (n.contains(QLatin1String(".new-")) || n.contains(QLatin1String(".old-")) || n.contains(QLatin1String(".intent"))
+                || n.endsWith(QLatin1String(".lock")))
+                out << n;
+    return out;
+}
+
+// The faults a test can put in an operation's way.
+enum Fault { NoFault, AnswerNo, CancelDialog, MissingFile, TextFile, NoPersonTable, DiskFullDb, DiskFullFiles,
+             ReadOnlyProgram, ReadOnlyAttachments, ReadOnlyBackup, OpenDatabase, StubbornWindow, NoSource,
+             FolderIsAttachments, FolderLinksToProgram, ProgramInsideFolder, NameTaken, UnreadableAttachment };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Fault)
+
+class TestDbFiles : public QObject {
+    Q_OBJECT
+
+    int familyLoads = 0;
+    int personTextSelections = 0;
+
+    void hooks() {
+        familyLoads = personTextSelections = 0;
+        MainWindow().loadFamily = [this] { ++familyLoads; };
+        MainWindow().selectPersonText = [this] { ++personTextSelections; };
+        gbLoggedIn = true;
+    }
+
+    // Members and attachments that must survive: a read-only binary document and a hidden file.
+    void household(TempProgramFolder& pf) {
+        hooks();
+        fillHousehold(pf);
+    }
+
+private slots:
+    void cleanup() {
+        MainWindow() = MainWindowHooks{};
+        SetSplashWait(nullptr);
+    }
+
+    void kilobytes_data() {
+        QTest::addColumn<qint64>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nothing") << qint64(0) << "0";
+        QTest::newRow("one byte") << qint64(1) << "0";
+        QTest::newRow("ten bytes") << qint64(10) << "0.01";
+        QTest::newRow("half down to even") << qint64(128) << "0.12";
+        QTest::newRow("half up to even") << qint64(384) << "0.38";
+        QTest::newRow("one kilobyte") << qint64(1024) << "1";
+        QTest::newRow("template size") << qint64(552960) << "540";
+        QTest::newRow("large") << qint64(209715200) + 1000 << "204800.98";
+    }
+    void kilobytes() {
+        QFETCH(qint64, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(CStr(Kilobytes(bytes)), text);
+    }
+
+    void backupSetFolder_data() {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("folder");
+        QTest::newRow("suggested") << "/p/Backup/KinvaultBackup.mdb" << "/p/Backup/KinvaultBackupAttachments";
+        QTest::newRow("two dots") << "/p/x.2024.mdb" << "/p/x.2024Attachments";
+        QTest::newRow("dot in a folder only") << "/p.q/name" << "/p.q/nameAttachments";
+        QTest::newRow("no base name") << "/p/.mdb" << "/p/Attachments";
+    }
+    void backupSetFolder() {
+        QFETCH(QString, path);
+        QFETCH(QString, folder);
+        QCOMPARE(BackupSetFolder(path), folder);
+    }
+
+    void destroyingNeedsTheLogin_data() {
+        QTest::addColumn<bool>("restore");
+        QTest::newRow("fresh start") << false;
+        QTest::newRow("restore") << true;
+    }
+    void destroyingNeedsTheLogin() {
+        QFETCH(bool, restore);
+        TempProgramFolder pf;
+        household(pf);
+        gbLoggedIn = false;
+        const Snapshot before = snapshot(pf);
+        QVERIFY(!(restore ? OpenDB() : NewDB()));
+        QCOMPARE(titles(pf), QStringList{QStringLiteral("Invalid Login")});
+        QCOMPARE(pf.boxes.boxes[0].text,
+                 QStringLiteral("You cannot add, edit, or delete information because you have not logged in with the proper "
+                                "password.\r\n\r\nYou must go to the Security category and select Login to log in properly."));
+        QCOMPARE(pf.boxes.boxes[0].style, vbOKOnly | vbInformation);
+        QVERIFY(pf.boxes.fileRequests.isEmpty());
+        QVERIFY(snapshot(pf) == before);
+    }
+
+    void freshStart_data() {
+        QTest::addColumn<bool>("withData");
+        QTest::newRow("members and attachments") << true;
+        QTest::newRow("empty Attachments folder") << false;
+    }
+    void freshStart() {
+        QFETCH(bool, withData);
+        TempProgramFolder pf;
+        hooks();
+        if (withData) {
+            household(pf);
+            writeFile(pf.path(QStringLiteral("Attachments/sub/kept.txt")), "sub-folders stay");
+        }
+        const QStringList entries = QDir(pf.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        openForm(QStringLiteral("MDIHost"));
+        openForm(QStringLiteral("frmMarriage"));
+        pf.boxes.answer(vbYes);
+        QVERIFY(NewDB());
+
+        QCOMPARE(titles(pf), (QStringList{QStringLiteral("Fresh Start Confirmation"), QString()}));
+        QCOMPARE(pf.boxes.boxes[0].style, vbYesNo | vbDefaultButton2);
+        QCOMPARE(pf.boxes.boxes[0].text,
+                 QStringLiteral("Starting with a fresh database will destroy the database you have created thus far.  If you "
+                                "want to save your current database, you should use the Backup function to save your current "
+                                "database before you continue with this process.\r\n\r\nNOTE also that you must clear your "
+                                "password if you have set one on your current database before you start this new database.  "
+                                "If you do not clear your password you will be locked out of your new database.  Do you "
+                                "still want to continue?"));
+        QCOMPARE(pf.boxes.boxes[1].text, QStringLiteral("Your database, ") + pf.path(QStringLiteral("Kinvault.mdb"))
+                                             + QStringLiteral(", has been created and is ready for use."));
+        QCOMPARE(pf.boxes.boxes[1].style, int(vbOKOnly));
+        QVERIFY(members().isEmpty());
+        QCOMPARE(Db().path(), pf.path(QStringLiteral("Kinvault.mdb")));
+        QCOMPARE(tree(pf.path(QStringLiteral("Attachments"))).keys(),
+                 withData ? (QStringList{QStringLiteral("sub/"), QStringLiteral("sub/kept.txt")}) : QStringList());
+        QCOMPARE(familyLoads, 1);
+        QVERIFY(FindForm(QStringLiteral("MDIHost")));
+        QVERIFY(!FindForm(QStringLiteral("frmMarriage")));
+        QCOMPARE(QDir(pf.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
+        QVERIFY(pf.boxes.busyCalls > 0);
+        QCOMPARE(pf.boxes.busyDepth, 0);
+    }
+
+    void freshStartThatCannotFinishChangesNothing_data() {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("answered No") << AnswerNo << "No Changes Made"
+            << "No changes were made to your existing database.  It is recommended that you backup your existing database "
+               "by using the Backup function before starting fresh unless you know that your existing database is worthless.";
+        QTest::newRow("template missing") << MissingFile << "File Not Found" << "%P/Kinvault_Empty.mdb does not exist.";
+        QTest::newRow("template is a text file") << TextFile << "NewDB Error" << kNotDatabase;
+        QTest::newRow("template without Person") << NoPersonTable << "NewDB Error" << kNotDatabase;
+        QTest::newRow("disk full") << DiskFullDb << "NewDB Error" << QString();
+        QTest::newRow("read-only program folder") << ReadOnlyProgram << "NewDB Error" << QString();
+        QTest::newRow("read-only Attachments") << ReadOnlyAttachments << "NewDB Error" << QString();
+        QTest::newRow("window will not close") << StubbornWindow << "NewDB Error" << QString();
+    }
+    void freshStartThatCannotFinishChangesNothing() {
+        QFETCH(Fault, fault);
+        QFETCH(QString, title);
+        QFETCH(QString, text);
+        TempProgramFolder pf;
+        household(pf);
+        const QString templ = pf.path(QStringLiteral("Kinvault_Empty.mdb"));
+        if (fault == MissingFile) QFile::remove(templ);
+        if (fault == TextFile) writeFile(templ, "not a database\r\n");
+        if (fault == NoPersonTable) {
+            QFile::remove(templ);
+            rawDatabase(templ, "CREATE TABLE Other (ID INTEGER PRIMARY KEY)");
+        }
+        if (fault == StubbornWindow) (new StubbornForm)->Load();
+        pf.boxes.answer(fault == AnswerNo ? vbNo : vbYes);
+        const Snapshot before = snapshot(pf);
+        {
+            std::unique_ptr<DiskFull> full(fault == DiskFullDb ? new DiskFull(100 * 1024) : nullptr);
+            std::unique_ptr<ReadOnlyFolder> ro;
+            if (fault == ReadOnlyProgram) ro.reset(new ReadOnlyFolder(pf.path()));
+            if (fault == ReadOnlyAttachments) ro.reset(new ReadOnlyFolder(pf.path(QStringLiteral("Attachments"))));
+            if (ro) QVERIFY(ro->holds());
+            QVERIFY(!NewDB());
+        }
+        QCOMPARE(titles(pf), (QStringList{QStringLiteral("Fresh Start Confirmation"), title}));
+        checkText(pf.boxes.boxes[1].text, text, pf);
+        QVERIFY(snapshot(pf) == before);
+        QCOMPARE(familyLoads, 0);
+        QCOMPARE(pf.boxes.busyCalls > 0, fault != AnswerNo);
+        QCOMPARE(pf.boxes.busyDepth, 0);
+    }
+
+    void backupThenRestoreGivesBackEveryRowAndByte() {
+        TempProgramFolder pf;
+        household(pf);
+        writeFile(pf.path(QStringLiteral("Attachments/Mar_2_1_1.txt")), "deed", true);
+        const QString backup = pf.path(QStringLiteral("Backup/KinvaultBackup.mdb"));
+        const QString folder = pf.path(QStringLiteral("Backup/KinvaultBackupAttachments"));
+
+        pf.boxes.chooseFile(backup);
+        pf.boxes.answer(vbYes);
+        QVERIFY(BackupDB());
+        QCOMPARE(titles(pf), (QStringList{QStringLiteral("Backup Database Size Requirements"),
+                                         QStringLiteral("Backup Database Information")}));
+        const FileDialogRequest& saveAs = pf.boxes.fileRequests[0];
+        QVERIFY(saveAs.save);
+        QCOMPARE(saveAs.title, QString());
+        QCOMPARE(saveAs.filter, QStringLiteral("Database Files (*.mdb)|*.mdb"));
+        QCOMPARE(saveAs.filterIndex, 1);
+        QCOMPARE(saveAs.initialDir, pf.path(QStringLiteral("Backup")));
+        QCOMPARE(saveAs.fileName, pf.path(QStringLiteral("Backup/KinvaultBackup.mdb")));
+        const double dbKb = Kilobytes(QFileInfo(backup).size());
+        const double attKb = Kilobytes(treeBytes(pf.path(QStringLiteral("Attachments"))));
+        QCOMPARE(QFileInfo(backup).size(), QFileInfo(pf.path(QStringLiteral("Kinvault.mdb"))).size());
+        QCOMPARE(pf.boxes.boxes[0].text,
+                 QStringLiteral("Your backup database and attachments will require ") + CStr(dbKb + attKb)
+                     + QStringLiteral(" kilobytes of space on your backup medium.  The backup will not be successful if "
+                                      "you do not have sufficient space.\r\n\r\nDo you want to continue?"));
+        QCOMPARE(pf.boxes.boxes[1].text, QStringLiteral("Your backup database is:  ") + backup + QStringLiteral("\r\nIt contains ")
+                                             + CStr(dbKb) + QStringLiteral(" kilobytes.\r\n\r\nYour attachments are contained in: ")
+                                             + folder + QStringLiteral("\r\nThere are ") + CStr(attKb)
+                                             + QStringLiteral(" kilobytes of attachments. "));
+        QCOMPARE(pf.boxes.boxes[1].style, vbOKOnly | vbInformation);
+        QCOMPARE(tree(folder), tree(pf.path(QStringLiteral("Attachments"))));
+
+        const auto rows = allRows();
+        const auto files = tree(pf.path(QStringLiteral("Attachments")));
+        const auto backupSet = tree(pf.path(QStringLiteral("Backup")));
+        addMember(QStringLiteral("Cy"));
+        Db().execute(QStringLiteral("DELETE FROM Person WHERE LegalName = 'Bob'"));
+        QFile::setPermissions(pf.path(QStringLiteral("Attachments/Mar_2_1_1.txt")), QFile::ReadOwner | QFile::WriteOwner);
+        QFile::remove(pf.path(QStringLiteral("Attachments/Mar_2_1_1.txt")));
+        writeFile(pf.path(QStringLiteral("Attachments/new.txt")), "added after the backup");
+        openForm(QStringLiteral("frmMarriage"));
+        // A household kept private stays private: the folder and the file that replace it take its permissions.
+        const auto privateMode = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+        QFile::setPermissions(pf.path(QStringLiteral("Attachments")), privateMode);
+        QFile::setPermissions(pf.path(QStringLiteral("Kinvault.mdb")), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+
+        pf.boxes.clearBoxes();
+        pf.boxes.answer(vbYes);
+        pf.boxes.chooseFile(backup);
+        QVERIFY(OpenDB());
+        QCOMPARE(titles(pf), (QStringList{QStringLiteral("Restore Database Confirmation"), QStringLiteral("Database Restored")}));
+        QCOMPARE(pf.boxes.boxes[0].text,
+                 QStringLiteral("When you restore a database, the current database \r\nwill be destroyed.  If, for some "
+                                "reason, you are wanting \r\nto restore a database and not lose the current database, \r\nyou "
+                                "must backup the current database before continuing \r\nthis restore function.\r\n\r\nDo you "
+                                "want to continue?"));
+        QCOMPARE(pf.boxes.boxes[0].style, vbYesNo | vbDefaultButton2);
+        QCOMPARE(pf.boxes.boxes[1].text, QStringLiteral("Your database, ") + backup + QStringLiteral(", has been restored as \r\n")
+                                             + pf.path(QStringLiteral("Kinvault.mdb")) + QStringLiteral(", and is ready for use."));
+        const FileDialogRequest& open = pf.boxes.fileRequests[1];
+        QVERIFY(!open.save);
+        QCOMPARE(open.title, QStringLiteral("Database to Restore"));
+        QCOMPARE(open.filter, QStringLiteral("Database Files (*.mdb)|*.mdb"));
+        QCOMPARE(open.initialDir, pf.path(QStringLiteral("Backup")));
+        QCOMPARE(open.fileName, backup);   // the name last chosen in the dialog
+
+        QCOMPARE(allRows(), rows);
+        QCOMPARE(tree(pf.path(QStringLiteral("Attachments"))), files);
+        QCOMPARE(tree(pf.path(QStringLiteral("Backup"))), backupSet);
+        QCOMPARE(QFile::permissions(pf.path(QStringLiteral("Attachments"))), privateMode);
+        QCOMPARE(QFile::permissions(pf.path(QStringLiteral("Kinvault.mdb"))),
+                 QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        QCOMPARE(familyLoads, 1);
+        QVERIFY(!FindForm(QStringLiteral("frmMarriage")));
+        QCOMPARE(pf.boxes.busyDepth, 0);
+    }
+
+    void restore_data() {
+        QTest::addColumn<bool>("backupFolder");
+        QTest::addColumn<bool>("currentFiles");
+        QTest::addColumn<bool>("olderSchema");
+        QTest::newRow("backup without attachments folder") << false << true << false;
+        QTest::newRow("onto an empty Attachments folder") << true << false << false;
+        QTest::newRow("backup of an older version") << true << true << true;
+    }
+    void restore() {
+        QFETCH(bool, backupFolder);
+        QFETCH(bool, currentFiles);
+        QFETCH(bool, olderSchema);
+        TempProgramFolder pf;
+        hooks();
+        if (currentFiles) household(pf);
+        const QString backup = pf.path(QStringLiteral("Backup/Old.mdb"));
+        if (olderSchema)
+            rawDatabase(backup, "CREATE TABLE Person (ID INTEGER PRIMARY KEY, LegalName TEXT);"
+                                "INSERT INTO Person (LegalName) VALUES ('Dora');");
+        else
+            makeDatabase(backup, {QStringLiteral("Dora")});
+        if (backupFolder) {
+            writeFile(pf.path(QStringLiteral("Backup/OldAttachments/a.pdf")), binary(3), true);
+            writeFile(pf.path(QStringLiteral("Backup/OldAttachments/b.txt")), "b");
+        }
+        const auto backupSet = tree(pf.path(QStringLiteral("Backup")));
+        pf.boxes.answer(vbYes);
+        pf.boxes.chooseFile(backup);
+        QVERIFY(OpenDB());
+        QCOMPARE(titles(pf), (QStringList{QStringLiteral("Restore Database Confirmation"), QStringLiteral("Database Restored")}));
+        QCOMPARE(members(), QStringList{QStringLiteral("Dora")});
+        QVERIFY(Db().tables().contains(QStringLiteral("Marriage")));   // brought up to date
+        QCOMPARE(tree(pf.path(QStringLiteral("Attachments"))),
+                 backupFolder ? tree(pf.path(QStringLiteral("Backup/OldAttachments"))) : (QMap<QString, QByteArray>{}));
+        QCOMPARE(tree(pf.path(QStringLiteral("Backup"))), backupSet);   // the backup itself is only read
+        QCOMPARE(familyLoads, 1);
+    }
+
+    void restoreThatCannotFinishChangesNothing_data() {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QStringList>("boxTitles");
+        QTest::addColumn<QString>("text");
+        const QString q = QStringLiteral("Restore Database Confirmation");
+        const QString error = QStringLiteral("OpenDB Error");
+        QTest::newRow("answered No") << AnswerNo << QStringList{q} << QString();
+        QTest::newRow("dialog cancelled") << CancelDialog << QStringList{q, QStringLiteral("No Database Name")}
+                                          << "No database name was selected to restore.";
+        QTest::newRow("file not there") << MissingFile << QStringList{q, QStringLiteral("File Does Not Exist")}
+                                        << "%P/Backup/x.mdb does not exist.  No database was opened.";
+        QTest::newRow("text file named x.mdb") << TextFile << QStringList{q, error} << kNotDatabase;
+        QTest::newRow("database without Person") << NoPersonTable << QStringList{q, error} << kNotDatabase;
+        QTest::newRow("disk full copying the database") << DiskFullDb << QStringList{q, error} << QString();
+        QTest::newRow("disk full copying attachments") << DiskFullFiles << QStringList{q, error} << QString();
+        QTest::newRow("read-only program folder") << ReadOnlyProgram << QStringList{q, error} << QString();
+        QTest::newRow("read-only Attachments") << ReadOnlyAttachments << QStringList{q, error} << QString();
+        QTest::newRow("the open database") << OpenDatabase << QStringList{q, QStringLiteral("Database In Use")}
+            << "%P/Kinvault.mdb is the database in use.  No database was opened.  Choose a backup database to restore.";
+        QTest::newRow("window will not close") << StubbornWindow << QStringList{q, error} << QString();
+        QTest::newRow("attachment named like a kept sub-folder") << NameTaken << QStringList{q, error} << QString();
+    }
+    void restoreThatCannotFinishChangesNothing() {
+        QFETCH(Fault, fault);
+        QFETCH(QStringList, boxTitles);
+        QFETCH(QString, text);
+        TempProgramFolder pf;
+        household(pf);
+        QString source = pf.path(QStringLiteral("Backup/x.mdb"));
+        makeDatabase(source, {QStringLiteral("Eve")});
+        writeFile(pf.path(QStringLiteral("Backup/xAttachments/e.pdf")), binary(fault == DiskFullFiles ? 2048 : 2));
+        if (fault == MissingFile) QFile::remove(source);
+        if (fault == TextFile) {
+            QFile::remove(source);
+            writeFile(source, "x.mdb is only text\r\n");
+        }
+        if (fault == NoPersonTable) {
+            QFile::remove(source);
+            rawDatabase(source, "CREATE TABLE Other (ID INTEGER PRIMARY KEY)");
+        }
+        if (fault == OpenDatabase) source = pf.path(QStringLiteral("Kinvault.mdb"));
+        if (fault == NameTaken) {   // fails half-way, after the database and the old files have moved
+            writeFile(pf.path(QStringLiteral("Backup/xAttachments/sub")), "a file");
+            writeFile(pf.path(QStringLiteral("Attachments/sub/kept.txt")), "a folder");
+        }
+        if (fault == StubbornWindow) (new StubbornForm)->Load();
+        pf.boxes.answer(fault == AnswerNo ? vbNo : vbYes);
+        if (fault == CancelDialog) pf.boxes.cancelFileDialog();
+        else pf.boxes.chooseFile(source);
+        const Snapshot before = snapshot(pf);
+        {
+            std::unique_ptr<DiskFull> full;
+            if (fault == DiskFullDb) full.reset(new DiskFull(100 * 1024));
+            if (fault == DiskFullFiles) full.reset(new DiskFull(1024 * 1024));
+            std::unique_ptr<ReadOnlyFolder> ro;
+            if (fault == ReadOnlyProgram) ro.reset(new ReadOnlyFolder(pf.path()));
+            if (fault == ReadOnlyAttachments) ro.reset(new ReadOnlyFolder(pf.path(QStringLiteral("Attachments"))));
+            if (ro) QVERIFY(ro->holds());
+            QVERIFY(!OpenDB());
+        }
+        QCOMPARE(titles(pf), boxTitles);
+        checkText(pf.boxes.boxes.last().text, text, pf);
+        QVERIFY(snapshot(pf) == before);
+        QCOMPARE(familyLoads, 0);
+        QCOMPARE(personTextSelections, fault == CancelDialog ? 1 : 0);
+        QCOMPARE(pf.boxes.busyCalls > 0, fault != AnswerNo && fault != CancelDialog);
+        QCOMPARE(pf.boxes.busyDepth, 0);
+    }
+
+    void backup_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("written");
+        QTest::addColumn<bool>("olderSet");
+        QTest::addColumn<bool>("attachments");
+        QTest::addColumn<bool>("writeAheadLog");
+        QTest::newRow("suggested name") << "KinvaultBackup.mdb" << "KinvaultBackup.mdb" << false << true << false;
+        QTest::newRow("name without extension") << "Backup/Mine" << "Backup/Mine.mdb" << false << true << false;
+        QTest::newRow("older set replaced completely") << "Backup/KinvaultBackup.mdb" << "Backup/KinvaultBackup.mdb" << true << true << false;
+        QTest::newRow("no Attachments folder") << "Backup/KinvaultBackup.mdb" << "Backup/KinvaultBackup.mdb" << true << false << false;
+        QTest::newRow("changes in a write-ahead log") << "Backup/w.mdb" << "Backup/w.mdb" << false << true << true;
+    }
+    void backup() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, written);
+        QFETCH(bool, olderSet);
+        QFETCH(bool, attachments);
+        QFETCH(bool, writeAheadLog);
+        TempProgramFolder pf;
+        household(pf);
+        writeFile(pf.path(QStringLiteral("Attachments/sub/inner.txt")), "copied with everything below");
+        const QString backup = pf.path(written);
+        const QString folder = BackupSetFolder(backup);
+        if (olderSet) {
+            writeFile(backup, "an older backup", true);
+            writeFile(folder + QStringLiteral("/stale.txt"), "stale", true);
+            writeFile(folder + QStringLiteral("/old/deep.txt"), "stale");
+        }
+        if (!attachments) QDir(pf.path(QStringLiteral("Attachments"))).removeRecursively();
+        if (writeAheadLog) {
+            Db().executeScript(QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0;"));
+            addMember(QStringLiteral("Only in the log"));
+        }
+        const auto rows = allRows();
+        const QStringList entries = QDir(QFileInfo(backup).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        pf.boxes.chooseFile(pf.path(chosen));
+        pf.boxes.answer(vbYes);
+        QVERIFY(BackupDB());
+        QCOMPARE(titles(pf), (QStringList{QStringLiteral("Backup Database Size Requirements"),
+                                         QStringLiteral("Backup Database Information")}));
+        QCOMPARE(tree(folder), tree(pf.path(QStringLiteral("Attachments"))));
+        QCOMPARE(QFileInfo::exists(folder), attachments);
+        // Only the set's two names are new beside it: nothing temporary is left.
+        QStringList expected = entries;
+        expected << QFileInfo(backup).fileName();
+        if (attachments) expected << QFileInfo(folder).fileName();
+        else expected.removeAll(QFileInfo(folder).fileName());
+        expected.removeDuplicates();
+        expected.sort();
+        QStringList actual = QDir(QFileInfo(backup).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        actual.sort();
+        QCOMPARE(actual, expected);
+        // The backup is a household database with every row, the log's included.
+        const QString check = pf.path(QStringLiteral("check.mdb"));
+        QVERIFY(QFile::copy(backup, check));
+        QFile::setPermissions(check, QFile::ReadOwner | QFile::WriteOwner);
+        gConnection = Connection::open(check);
+        QCOMPARE(allRows(), rows);
+        QCOMPARE(pf.boxes.busyDepth, 0);
+    }
+
+    void backupThatCannotFinishWritesNothing_data() {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QStringList>("boxTitles");
+        QTest::addColumn<QString>("text");
+        const QString q = QStringLiteral("Backup Database Size Requirements");
+        const QString set = QStringLiteral("Backup/KinvaultBackup.mdb");
+        const QString invalid = QStringLiteral("Invalid Backup Name");
+        QTest::newRow("dialog cancelled") << CancelDialog << set << QStringList{QStringLiteral("No Database Name")}
+                                          << "No database name was selected for the backup database.";
+        QTest::newRow("size question answered No") << AnswerNo << set << QStringList{q, QStringLiteral("No Backup")}
+                                                   << "No data was saved.";
+        QTest::newRow("no source database") << NoSource << set << QStringList{QStringLiteral("No Source Database")}
+                                            << "The original database does not exist.";
+        QTest::newRow("disk full writing the database") << DiskFullDb << set << QStringList{q, QStringLiteral("BackupDB Error")}
+                                                        << "61 - *";
+        QTest::newRow("disk full copying attachments") << DiskFullFiles << set
+            << QStringList{q, QStringLiteral("SaveAttachments"), QStringLiteral("Backup Failure")}
+            << "Your data was not completely copied.  There was probably not enough space on your backup disk.  Make more "
+               "space available by deleting some files on your disk and try again.";
+        QTest::newRow("read-only backup folder") << ReadOnlyBackup << set << QStringList{q, QStringLiteral("BackupDB Error")}
+                                                 << "70 - *";
+        QTest::newRow("the open database") << OpenDatabase << "Kinvault.mdb" << QStringList{invalid} << "%P/Kinvault.mdb is a file*";
+        QTest::newRow("folder would be Attachments") << FolderIsAttachments << ".mdb" << QStringList{invalid}
+            << "The attachments of this backup would be kept in %P/Attachments, which holds the program or its own "
+               "attachments.  Nothing was saved.  Choose a different name or folder for the backup database.";
+        QTest::newRow("folder links to the program") << FolderLinksToProgram << "Backup/Home.mdb" << QStringList{invalid} << QString();
+        QTest::newRow("program inside the folder") << ProgramInsideFolder << "Fam.mdb" << QStringList{invalid} << QString();
+        // Names SQLite or the program keep beside a database: a backup there would be lost or taken for one.
+        for (const char* name : {"Kinvault.mdb.intent", "Kinvault.mdb.lock", "Kinvault.mdb-journal", "Kinvault.mdb-wal",
+                                 "Backup/Old.mdb-journal", "Backup/KinvaultBackup.mdb.old-0123456789abc"})
+            QTest::addRow("named %s", name) << NoFault << name << QStringList{invalid}
+                                            << QStringLiteral("%P/%1 is a file the program needs; a backup cannot replace it.*").arg(name);
+        // An attachment that cannot be read is named; no word about space, which is not what failed.
+        QTest::newRow("an attachment that cannot be read") << UnreadableAttachment << set
+            << QStringList{q, QStringLiteral("SaveAttachments")} << "70 - '%P/Attachments/secret.pdf' could not be copied: Permission denied";
+    }
+    void backupThatCannotFinishWritesNothing() {
+        QFETCH(Fault, fault);
+        QFETCH(QString, chosen);
+        QFETCH(QStringList, boxTitles);
+        QFETCH(QString, text);
+        TempProgramFolder pf;
+        household(pf);
+        if (fault == DiskFullFiles) writeFile(pf.path(QStringLiteral("Attachments/big.bin")), binary(2048));
+        writeFile(pf.path(QStringLiteral("Backup/KinvaultBackup.mdb")), "the older backup");
+        writeFile(pf.path(QStringLiteral("Backup/KinvaultBackupAttachments/old.pdf")), "older attachment", true);
+        if (fault == NoSource) gsDbPath = pf.path(QStringLiteral("gone.mdb"));
+        if (fault == FolderLinksToProgram)
+            QVERIFY(QFile::link(pf.path(), pf.path(QStringLiteral("Backup/HomeAttachments"))));
+        if (fault == ProgramInsideFolder) {
+            QDir().mkpath(pf.path(QStringLiteral("FamAttachments/Kinvault/Attachments")));
+            SetProgramFolder(pf.path(QStringLiteral("FamAttachments/Kinvault")));
+        }
+        if (fault == UnreadableAttachment) writeFile(pf.path(QStringLiteral("Attachments/secret.pdf")), "secret");
+        if (fault == CancelDialog) pf.boxes.cancelFileDialog();
+        else pf.boxes.chooseFile(pf.path(chosen));
+        pf.boxes.answer(fault == AnswerNo ? vbNo : vbYes);
+        const Snapshot before = snapshot(pf);
+        {
+            // Root reads anything; the file's mode holds while the override is dropped.
+            if (fault == UnreadableAttachment) {
+                QFile::setPermissions(pf.path(QStringLiteral("Attachments/secret.pdf")), QFileDevice::Permissions());
+                if (geteuid() == 0) QVERIFY(setDacOverride(false));
+            }
+            auto restore = qScopeGuard([&] {
+                if (fault != UnreadableAttachment) return;
+                if (geteuid() == 0) setDacOverride(true);
+                QFile::setPermissions(pf.path(QStringLiteral("Attachments/secret.pdf")), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+            });
+            std::unique_ptr<DiskFull> full;
+            // Only the very last bytes of the copy find no room.
+            if (fault == DiskFullDb) full.reset(new DiskFull(QFileInfo(gsDbPath).size() - 1));
+            if (fault == DiskFullFiles) full.reset(new DiskFull(1024 * 1024));
+            std::unique_ptr<ReadOnlyFolder> ro(fault == ReadOnlyBackup ? new ReadOnlyFolder(pf.path(QStringLiteral("Backup"))) : nullptr);
+            if (ro) QVERIFY(ro->holds());
+            QVERIFY(!BackupDB());
+        }
+        QCOMPARE(titles(pf), boxTitles);
+        checkText(pf.boxes.boxes.last().text, text, pf);
+        QVERIFY(snapshot(pf) == before);
+        QCOMPARE(personTextSelections, fault == CancelDialog ? 1 : 0);
+        QCOMPARE(pf.boxes.busyCalls > 0,
+                 fault == DiskFullDb || fault == DiskFullFiles || fault == ReadOnlyBackup || fault == UnreadableAttachment);
+        QCOMPARE(pf.boxes.busyDepth, 0);
+    }
+
+    // A file listed for a copy that is gone when its turn comes was removed meanwhile, and is named so.
+    void copyOfAVanishedFileNamesIt() {
+        QTemporaryDir dir;
+        const QString gone = dir.filePath(QStringLiteral("listed.pdf"));
+        try {
+            files::copyFile(gone, dir.filePath(QStringLiteral("copy.pdf")), true);
+            QFAIL("copied a file that is not there");
+        } catch (const AppError& e) {
+            QCOMPARE(e.number(), long(err::FileNotFound));
+            QCOMPARE(e.description(), QStringLiteral("'%1' could not be copied: it is no longer there").arg(gone));
+        }
+        QVERIFY(!QFileInfo::exists(dir.filePath(QStringLiteral("copy.pdf"))));
+    }
+
+    void attachmentFoldersAreReplacedWhole() {
+        TempProgramFolder pf;
+        household(pf);
+        const QString set = pf.path(QStringLiteral("Backup/s.mdb"));
+        writeFile(pf.path(QStringLiteral("Backup/sAttachments/stale.txt")), "stale", true);
+        SaveAttachments(set);
+        QCOMPARE(tree(BackupSetFolder(set)), tree(pf.path(QStringLiteral("Attachments"))));
+
+        writeFile(pf.path(QStringLiteral("Attachments/later.txt")), "later");
+        writeFile(pf.path(QStringLiteral("Attachments/sub/kept.txt")), "sub-folders stay");
+        CopyAttachments(set);
+        auto expected = tree(BackupSetFolder(set));
+        expected[QStringLiteral("sub/")];
+        expected[QStringLiteral("sub/kept.txt")] = "sub-folders stay";
+        QCOMPARE(tree(pf.path(QStringLiteral("Attachments"))), expected);
+
+        const Snapshot before = snapshot(pf);
+        SaveAttachments(pf.path(QStringLiteral(".mdb")));
+        QCOMPARE(titles(pf), QStringList{QStringLiteral("Invalid Backup Name")});
+        QVERIFY(snapshot(pf) == before);
+    }
+
+    // A restore reads the chosen file through SQLite and checks it whole before anything is renamed: what
+    // another program committed is in the copy, what it has not committed never is, and a damaged file
+    // changes nothing. The chosen file is only read.
+    void restoreReadsTheSourceThroughSqlite_data() {
+        QTest::addColumn<QString>("source");
+        QTest::addColumn<QStringList>("restored");   // the members restored; none: refused
+        QTest::newRow("bit flips") << "flipped" << QStringList();
+        QTest::newRow("cut short") << "cut" << QStringList();
+        QTest::newRow("empty") << "empty" << QStringList();
+        QTest::newRow("write in progress in another program") << "writing" << QStringList();
+        QTest::newRow("change not yet written by another program") << "reserved" << QStringList{"Eve"};
+        QTest::newRow("hot journal of a program that ended") << "hot journal" << QStringList{"Eve"};
+        QTest::newRow("committed rows in the write-ahead log") << "wal" << QStringList{"Eve", "In the log"};
+    }
+    void restoreReadsTheSourceThroughSqlite() {
+        QFETCH(QString, source);
+        QFETCH(QStringList, restored);
+        if (QStandardPaths::findExecutable(QStringLiteral("sqlite3")).isEmpty()) QSKIP("the sqlite3 shell is not installed");
+        TempProgramFolder pf;
+        household(pf);
+        QTemporaryDir elsewhere;
+        const QString file = elsewhere.filePath(QStringLiteral("x.mdb"));
+        makeDatabase(file, {QStringLiteral("Eve")});
+        if (source == "cut")
+            rawDatabase(file, "INSERT INTO Person (LegalName) SELECT 'Member ' || hex(randomblob(300)) FROM "
+                              "(WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 300) SELECT i FROM c)");
+        writeFile(elsewhere.filePath(QStringLiteral("xAttachments/e.pdf")), binary(2));
+        std::unique_ptr<OtherProgram> other;
+        if (source == "flipped") {
+            // The Person table's page claims far more entries than it holds.
+            sqlite3* db = nullptr;
+            sqlite3_open(file.toUtf8().constData(), &db);
+            sqlite3_stmt* st = nullptr;
+            sqlite3_prepare_v2(db, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master WHERE name = 'Person'",
+                               -1, &st, nullptr);
+            QVERIFY(sqlite3_step(st) == SQLITE_ROW);
+            const qint64 offset = (sqlite3_column_int64(st, 0) - 1) * sqlite3_column_int64(st, 1) + 3;
+            sqlite3_finalize(st);
+            sqlite3_close(db);
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.seek(offset);
+            f.write("\xff\xff");
+        }
+        if (source == "cut") {
+            QFile f(file);
+            QVERIFY(f.resize(f.size() / 2));
+        }
+        if (source == "empty") writeFile(file, QByteArray());
+        if (source == "writing" || source == "hot journal") other.reset(new OtherProgram(file, kSpilledWrite));
+        if (source == "reserved")
+            other.reset(new OtherProgram(file, QStringLiteral("BEGIN; INSERT INTO Person (LegalName) VALUES ('Uncommitted');")));
+        if (source == "wal")
+            other.reset(new OtherProgram(file, QStringLiteral("PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
+                                                              "INSERT INTO Person (LegalName) VALUES ('In the log');")));
+        if (other) QVERIFY(other->ready());
+        if (source == "hot journal" || source == "wal") other->kill();
+        if (source == "hot journal") QVERIFY(QFileInfo(file + QStringLiteral("-journal")).size() > 0);
+        if (source == "wal") QVERIFY(QFileInfo(file + QStringLiteral("-wal")).size() > 0);
+
+        const auto sourceFiles = databaseFiles(file);
+        const Snapshot before = snapshot(pf);
+        pf.boxes.answer(vbYes);
+        pf.boxes.chooseFile(file);
+        const bool opened = OpenDB();
+        QCOMPARE(databaseFiles(file), sourceFiles);
+        QCOMPARE(workFiles(pf), QStringList());
+        if (restored.isEmpty()) {
+            QVERIFY(!opened);
+            QCOMPARE(titles(pf), (QStringList{QStringLiteral("Restore Database Confirmation"), QStringLiteral("OpenDB Error")}));
+            const QString text = pf.boxes.boxes.last().text;
+            QVERIFY2(text.startsWith(QStringLiteral("-2147467259 - '") + file + QLatin1Char('\'')), qPrintable(text));
+            QVERIFY(snapshot(pf) == before);
+            return;
+        }
+        QVERIFY(opened);
+        QCOMPARE(titles(pf), (QStringList{QStringLiteral("Restore Database Confirmation"), QStringLiteral("Database Restored")}));
+        QCOMPARE(members(), restored);
+        QCOMPARE(integrity(pf.path(QStringLiteral("Kinvault.mdb"))), QStringLiteral("ok"));
+        QCOMPARE(tree(pf.path(QStringLiteral("Attachments"))), tree(elsewhere.filePath(QStringLiteral("xAttachments"))));
+    }
+
+    // A database file cut short inside its last page reads as if the missing bytes were zeros, and may
+    // pass every other check: a source whose length is not what its pages take is never restored.
+    void cutShortSourceIsNeverRestored_data() {
+        QTest::addColumn<int>("change");   // bytes taken from the end, or added when positive
+        for (int cut : {1, 2, 16, 100}) QTest::addRow("%d bytes cut", cut) << -cut;
+        QTest::newRow("one byte more") << 1;
+    }
+    void cutShortSourceIsNeverRestored() {
+        QFETCH(int, change);
+        TempProgramFolder pf;
+        household(pf);
+        const QString source = pf.path(QStringLiteral("Backup/cut.mdb"));
+        makeDatabase(source, {QStringLiteral("Eve"), QStringLiteral("Fay")});
+        QFile f(source);
+        QVERIFY(f.open(QIODevice::ReadWrite));
+        if (change < 0) QVERIFY(f.resize(f.size() + change));
+        else QVERIFY(f.seek(f.size()) && f.write(QByteArray(change, 'x')) == change);
+        f.close();
+        const Snapshot before = snapshot(pf);
+        pf.boxes.answer(vbYes);
+        pf.boxes.chooseFile(source);
+        QVERIFY(!OpenDB());
+        QCOMPARE(titles(pf), (QStringList{QStringLiteral("Restore Database Confirmation"), QStringLiteral("OpenDB Error")}));
+        checkText(pf.boxes.boxes.last().text, QStringLiteral("-2147467259 - '%P/Backup/cut.mdb' is damaged: its length*"), pf);
+        QVERIFY(snapshot(pf) == before);
+    }
+
+    // A source kept with a write-ahead log on media nothing can be written to, without the index SQLite
+    // keeps beside the log: it is read whole, the log's rows included, and the media stay as they were.
+    void writeAheadLogSourceOnReadOnlyMedia() {
+        TempProgramFolder pf;
+        household(pf);
+        QTemporaryDir medium;
+        const QString live = medium.filePath(QStringLiteral("live.mdb")), source = medium.filePath(QStringLiteral("ro/w.mdb"));
+        makeDatabase(live, {QStringLiteral("Eve")});
+        sqlite3* writer = nullptr;
+        QCOMPARE(sqlite3_open(live.toUtf8().constData(), &writer), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(writer, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
+                                      "INSERT INTO Person (LegalName) VALUES ('In the log');", nullptr, nullptr, nullptr), SQLITE_OK);
+        QDir().mkpath(QFileInfo(source).absolutePath());
+        // Copied while the writer still has its rows in the log only.
+        QVERIFY(QFile::copy(live, source));
+        QVERIFY(QFile::copy(live + QStringLiteral("-wal"), source + QStringLiteral("-wal")));
+        sqlite3_close(writer);
+        QVERIFY(QFileInfo(source + QStringLiteral("-wal")).size() > 0);
+        const auto media = tree(medium.filePath(QStringLiteral("ro")));
+        pf.boxes.answer(vbYes);
+        pf.boxes.chooseFile(source);
+        {
+            ReadOnlyFolder ro(medium.filePath(QStringLiteral("ro")));
+            QVERIFY(ro.holds());
+            QVERIFY(OpenDB());
+        }
+        QCOMPARE(titles(pf), (QStringList{QStringLiteral("Restore Database Confirmation"), QStringLiteral("Database Restored")}));
+        QCOMPARE(members(), (QStringList{QStringLiteral("Eve"), QStringLiteral("In the log")}));
+        QCOMPARE(tree(medium.filePath(QStringLiteral("ro"))), media);
+    }
+
+    // Enter in the File New and Restore questions answers No: one key never empties the household.
+    void enterAnswersNoToTheDestroyingQuestions_data() {
+        QTest::addColumn<bool>("restore");
+        QTest::addColumn<QStringList>("seen");
+        QTest::newRow("fresh start") << false << QStringList{QStringLiteral("Fresh Start Confirmation"), QStringLiteral("No Changes Made")};
+        QTest::newRow("restore") << true << QStringList{QStringLiteral("Restore Database Confirmation")};
+    }
+    void enterAnswersNoToTheDestroyingQuestions() {
+        QFETCH(bool, restore);
+        QFETCH(QStringList, seen);
+        TempProgramFolder pf;
+        household(pf);
+        const Snapshot before = snapshot(pf);
+        // The real boxes, each answered with Enter as soon as it shows.
+        QStringList shown;
+        QTimer presser;
+        QObject::connect(&presser, &QTimer::timeout, [&] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                shown << box->windowTitle();
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        presser.start(10);
+        setServices(nullptr);
+        const bool done = restore ? OpenDB() : NewDB();
+        setServices(&pf.boxes);
+        QVERIFY(!done);
+        QCOMPARE(shown, seen);
+        QVERIFY(pf.boxes.fileRequests.isEmpty());
+        QVERIFY(snapshot(pf) == before);
+    }
+
+    // A restore, a fresh start or a backup killed after any of its steps: the next start-up finds the old
+    // household (or backup set) or the new one, whole, with its own attachments, says which, and leaves
+    // no staging file. Once the new one has been found, it is found after every later step.
+    void killedOperationLeavesOneWholeSet_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("oldTitle");
+        QTest::addColumn<QString>("newTitle");
+        QTest::newRow("restore") << "restore" << "Database Not Restored" << "Database Restored";
+        QTest::newRow("fresh start") << "fresh start" << "No Changes Made" << "";
+        QTest::newRow("backup") << "backup" << "No Backup" << "Backup Database Information";
+    }
+    void killedOperationLeavesOneWholeSet() {
+        QFETCH(QString, operation);
+        QFETCH(QString, oldTitle);
+        QFETCH(QString, newTitle);
+        const bool backup = operation == "backup";
+        struct Set {
+            QStringList members;
+            QMap<QString, QByteArray> files;
+            bool operator==(const Set&) const = default;
+        };
+        // The household with a kept sub-folder, a backup set to restore and an older backup set.
+        auto prepare = [&](TempProgramFolder& pf) {
+            household(pf);
+            writeFile(pf.path(QStringLiteral("Attachments/sub/kept.txt")), "sub-folders stay");
+            makeDatabase(pf.path(QStringLiteral("Backup/x.mdb")), {QStringLiteral("Eve")});
+            writeFile(pf.path(QStringLiteral("Backup/xAttachments/e.pdf")), binary(3), true);
+            makeDatabase(pf.path(QStringLiteral("Backup/KinvaultBackup.mdb")), {QStringLiteral("Old")});
+            writeFile(pf.path(QStringLiteral("Backup/KinvaultBackupAttachments/old.pdf")), "older attachment");
+        };
+        auto run = [&](TempProgramFolder& pf) {
+            pf.boxes.answer(vbYes);
+            if (operation == "restore") pf.boxes.chooseFile(pf.path(QStringLiteral("Backup/x.mdb")));
+            if (backup) pf.boxes.chooseFile(pf.path(QStringLiteral("Backup/KinvaultBackup.mdb")));
+            return operation == "restore" ? OpenDB() : operation == "fresh start" ? NewDB() : BackupDB();
+        };
+        auto now = [&](TempProgramFolder& pf) {
+            if (!backup) return Set{members(), tree(pf.path(QStringLiteral("Attachments")))};
+            const QString set = pf.path(QStringLiteral("Backup/KinvaultBackup.mdb"));
+            QStringList names;
+            for (const QVariantList& r : Connection::open(set)->rows(QStringLiteral("SELECT LegalName FROM Person ORDER BY ID")))
+                names << r[0].toString();
+            return Set{names, tree(BackupSetFolder(set))};
+        };
+
+        Set oldSet, newSet;
+        QStringList household;
+        int steps = 0;
+        {
+            TempProgramFolder pf;
+            prepare(pf);
+            household = members();
+            oldSet = now(pf);
+            StopAfterFileStep(0);
+            QVERIFY(run(pf));
+            steps = FileStepsTaken();
+            newSet = now(pf);
+            QVERIFY(!(newSet == oldSet));
+        }
+        bool seenNew = false, seenOld = false;
+        for (int step = 1; step <= steps; ++step) {
+            TempProgramFolder pf;
+            prepare(pf);
+            StopAfterFileStep(step);
+            bool stopped = false;
+            try {
+                run(pf);
+            } catch (const FileStepsStopped&) {
+                stopped = true;
+            }
+            QVERIFY2(stopped, qPrintable(QString::number(step)));
+            pf.boxes.clearBoxes();
+            startUp();
+            const Set found = now(pf);
+            const bool isNew = found == newSet;
+            QVERIFY2(isNew || found == oldSet, qPrintable(QStringLiteral("step %1").arg(step)));
+            QVERIFY2(isNew || !seenNew, qPrintable(QStringLiteral("step %1 went back").arg(step)));
+            seenNew = seenNew || isNew;
+            seenOld = seenOld || !isNew;
+            QCOMPARE(titles(pf), QStringList{isNew ? newTitle : oldTitle});
+            QCOMPARE(workFiles(pf), QStringList());
+            if (backup) QCOMPARE(members(), household);
+        }
+        QVERIFY(seenOld && seenNew);
+    }
+
+    // The household grows between the size question and the copy (another connection writing, as
+    // another program would): the backup is complete and sound, and reported as such.
+    void backupWhileAnotherProgramWrites() {
+        TempProgramFolder pf;
+        household(pf);
+        const QString backup = pf.path(QStringLiteral("Backup/KinvaultBackup.mdb"));
+        BoxesWithAction boxes(QStringLiteral("Backup Database Size Requirements"), [&] {
+            sqlite3* other = nullptr;
+            sqlite3_open_v2(pf.path(QStringLiteral("Kinvault.mdb")).toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
+            sqlite3_exec(other, "INSERT INTO Person (LegalName) SELECT 'Later ' || hex(randomblob(300)) FROM "
+                                "(WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 500) SELECT i FROM c)",
+                         nullptr, nullptr, nullptr);
+            sqlite3_close(other);
+            writeFile(pf.path(QStringLiteral("Attachments/later.pdf")), binary(30));
+        });
+        boxes.chooseFile(backup);
+        boxes.answer(vbYes);
+        QVERIFY(BackupDB());
+        QCOMPARE(boxes.boxes.size(), 2);
+        QCOMPARE(boxes.boxes[1].title, QStringLiteral("Backup Database Information"));
+        QVERIFY(boxes.boxes[1].text.contains(QStringLiteral("It contains ") + CStr(Kilobytes(QFileInfo(backup).size()))
+                                             + QStringLiteral(" kilobytes.")));
+        QCOMPARE(integrity(backup), QStringLiteral("ok"));
+        QCOMPARE(Connection::open(backup)->scalar(QStringLiteral("SELECT count(*) FROM Person")).toInt(), 502);
+        QCOMPARE(tree(BackupSetFolder(backup)), tree(pf.path(QStringLiteral("Attachments"))));
+    }
+
+    // Staging files no journal names (a copy killed before its journal was written, or an older version)
+    // are gone after a start-up; a set-aside household without a journal is never removed, and neither is
+    // anything that only looks like a staging name.
+    void startUpRemovesStagingLeftovers() {
+        TempProgramFolder pf;
+        household(pf);
+        writeFile(pf.path(QStringLiteral("Kinvault.mdb.old-0000000000007f")), "a set-aside database");
+        writeFile(pf.path(QStringLiteral("Backup/Trip.new-york/plan.txt")), "a person's own folder");
+        writeFile(pf.path(QStringLiteral("Backup/Notes.new-0123456789abcd")), "a tag one letter too long");
+        writeFile(pf.path(QStringLiteral("Kinvault.mdb.new-1a2b")), "an older version's shorter tag");
+        const QStringList kept = tree(pf.path()).keys();
+        const QString tag = QStringLiteral("0123456789abc");
+        writeFile(pf.path(QStringLiteral("Kinvault.mdb.new-") + tag), binary(64));
+        writeFile(pf.path(QStringLiteral("Kinvault.mdb.new-") + tag + QStringLiteral("-journal")), "journal");
+        writeFile(pf.path(QStringLiteral("Attachments.new-") + tag + QStringLiteral("/a.pdf")), binary(8), true);
+        writeFile(pf.path(QStringLiteral("Backup/KinvaultBackup.mdb.new-") + tag), binary(64));
+        writeFile(pf.path(QStringLiteral("Backup/KinvaultBackupAttachments.new-") + tag + QStringLiteral("/b.pdf")), binary(8));
+        writeFile(pf.path(QStringLiteral("Kinvault.mdb.intent.tmp")), "{");
+        startUp();
+        QVERIFY(pf.boxes.boxes.isEmpty());
+        QCOMPARE(tree(pf.path()).keys(), kept);
+    }
+
+    // While another running copy of the program changes the files, a start-up leaves its journal and
+    // staged files alone; once it has gone, the next start-up settles them.
+    void startUpLeavesAnotherCopysChangeAlone() {
+        TempProgramFolder pf;
+        household(pf);
+        const Snapshot before = snapshot(pf);
+        makeDatabase(pf.path(QStringLiteral("Backup/x.mdb")), {QStringLiteral("Eve")});
+        pf.boxes.answer(vbYes);
+        pf.boxes.chooseFile(pf.path(QStringLiteral("Backup/x.mdb")));
+        StopAfterFileStep(3);
+        QVERIFY_THROWS_EXCEPTION(FileStepsStopped, OpenDB());
+        const QStringList working = workFiles(pf);
+        QVERIFY(working.contains(QStringLiteral("Kinvault.mdb.intent")));
+        {
+            QLockFile otherCopy(pf.path(QStringLiteral("Kinvault.mdb.lock")));
+            QVERIFY(otherCopy.tryLock(0));
+            pf.boxes.clearBoxes();
+            startUp();
+            QCOMPARE(titles(pf), QStringList{QStringLiteral("Unfinished Change Left Alone")});
+            QCOMPARE(pf.boxes.boxes[0].text,
+                     QStringLiteral("Another copy of the program is changing the household's files.  An unfinished change "
+                                    "of those files was found and left as it is; it is settled at a later start."));
+            QStringList withLock = working + QStringList{QStringLiteral("Kinvault.mdb.lock")};
+            withLock.sort();
+            QCOMPARE(workFiles(pf), withLock);
+        }
+        pf.boxes.clearBoxes();
+        startUp();
+        QCOMPARE(titles(pf), QStringList{QStringLiteral("Database Not Restored")});
+        QCOMPARE(workFiles(pf), QStringList());
+        QCOMPARE(members(), before.members);
+    }
+
+    void startupRestore_data() {
+        QTest::addColumn<QByteArray>("current");   // the unusable database; empty for none
+        QTest::newRow("no database") << QByteArray();
+        QTest::newRow("unusable database kept aside") << QByteArray("damaged\r\n");
+    }
+    void startupRestore() {
+        QFETCH(QByteArray, current);
+        TempProgramFolder pf(false);
+        pf.write(QStringLiteral("SplashDef.txt"), TempProgramFolder::splashDef(HashPassword(QStringLiteral("pw"))));
+        int shown = 0;
+        SetSplashWait([](double) {});
+        MainWindow().show = [&] { ++shown; };
+        if (!current.isEmpty()) pf.write(QStringLiteral("Kinvault.mdb"), current);
+        const QString backup = pf.path(QStringLiteral("Backup/KinvaultBackup.mdb"));
+        makeDatabase(backup, {QStringLiteral("Fay")});
+        const QByteArray backupBytes = pf.read(QStringLiteral("Backup/KinvaultBackup.mdb"));
+        pf.boxes.answer(vbOK);
+        pf.boxes.answer(vbYes);
+        pf.boxes.chooseFile(backup);
+        QVERIFY(Main());
+        QVERIFY(!gbLoggedIn);   // the start-up restore needs no login
+        QCOMPARE(titles(pf), (QStringList{QString(), QStringLiteral("Restore Database Confirmation"), QString()}));
+        QCOMPARE(pf.boxes.boxes[1].text,
+                 QStringLiteral("When you restore a database, the current database will be destroyed.  If, for some reason, "
+                                "you are wanting to restore a database and not lose the current database, you must backup "
+                                "the current database before continuing this restore function.\r\n\r\nDo you want to continue?"));
+        QCOMPARE(pf.boxes.boxes[2].text, QStringLiteral("Your database, ") + backup + QStringLiteral(", has been restored as ")
+                                             + pf.path(QStringLiteral("Kinvault.mdb")) + QStringLiteral(", and is ready for use."));
+        QCOMPARE(pf.boxes.fileRequests[0].title, QStringLiteral("Database to Restore"));
+        QCOMPARE(pf.boxes.fileRequests[0].initialDir, pf.path(QStringLiteral("Backup")));
+        QCOMPARE(pf.boxes.fileRequests[0].fileName, QString());
+        QCOMPARE(shown, 1);
+        QCOMPARE(members(), QStringList{QStringLiteral("Fay")});
+        QCOMPARE(gsDbPath, pf.path(QStringLiteral("Kinvault.mdb")));
+        QCOMPARE(pf.read(QStringLiteral("Backup/KinvaultBackup.mdb")), backupBytes);
+        const QStringList kept = QDir(pf.path()).entryList({QStringLiteral("Kinvault-unusable-*.mdb")});
+        QCOMPARE(kept.size(), current.isEmpty() ? 0 : 1);
+        if (!current.isEmpty()) QCOMPARE(pf.read(kept[0]), current);
+        QCOMPARE(QDir(pf.path()).entryList({QStringLiteral("Kinvault.mdb*")}), QStringList{QStringLiteral("Kinvault.mdb")});
+    }
+
+    void startupRestoreThatCannotFinishEndsTheProgram_data() {
+        QTest::addColumn<Fault>("fault");
+        QTest::addColumn<QString>("title");
+        QTest::newRow("declined") << AnswerNo << "Restore Database Confirmation";
+        QTest::newRow("dialog cancelled") << CancelDialog << "No Database Name";
+        QTest::newRow("file not there") << MissingFile << "File Does Not Exist";
+        QTest::newRow("text file chosen") << TextFile << "OpenDB Error";
+        QTest::newRow("read-only program folder") << ReadOnlyProgram << "OpenDB Error";
+    }
+    void startupRestoreThatCannotFinishEndsTheProgram() {
+        QFETCH(Fault, fault);
+        QFETCH(QString, title);
+        TempProgramFolder pf(false);
+        int shown = 0;
+        SetSplashWait([](double) {});
+        MainWindow().show = [&] { ++shown; };
+        pf.write(QStringLiteral("Kinvault.mdb"), "damaged");
+        const QString source = pf.path(QStringLiteral("Backup/b.mdb"));
+        if (fault == TextFile) writeFile(source, "text");
+        else if (fault != MissingFile) makeDatabase(source, {QStringLiteral("Gus")});
+        pf.boxes.answer(vbOK);
+        pf.boxes.answer(fault == AnswerNo ? vbNo : vbYes);
+        if (fault == CancelDialog) pf.boxes.cancelFileDialog();
+        else pf.boxes.chooseFile(source);
+        const Snapshot before = snapshot(pf);
+        {
+            std::unique_ptr<ReadOnlyFolder> ro(fault == ReadOnlyProgram ? new ReadOnlyFolder(pf.path()) : nullptr);
+            if (ro) QVERIFY(ro->holds());
+            QVERIFY(!Main());
+        }
+        QCOMPARE(pf.boxes.boxes.last().title, title);
+        QCOMPARE(shown, 0);
+        QVERIFY(!gConnection);
+        QVERIFY(snapshot(pf) == before);
+        QVERIFY(Forms().isEmpty());
+    }
+};
+
+QTEST_MAIN(TestDbFiles)
+#include "tst_dbfiles.moc"

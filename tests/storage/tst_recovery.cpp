@@ -1,0 +1,389 @@
+#include "session/globals.h"
+#include "startup/startup.h"
+#include "platform/form.h"
+#include "storage/dbfiles.h"
+#include "storage/householdlock.h"
+#include "support/householdfiles.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QSysInfo>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/stat.h>
+
+using namespace kv;
+using namespace kvtest;
+
+namespace {
+
+const QString kTag = QStringLiteral("0123456789abc");
+const QString kJournal = QStringLiteral("Kinvault.mdb.intent");
+
+QJsonObject entry(const QString& name, bool database, bool had) {
+    return {{QStringLiteral("name"), name}, {QStringLiteral("database"), database}, {QStringLiteral("had"), had},
+            {QStringLiteral("keep"), false}};
+}
+
+// A journal of this program's form.
+QByteArray journal(const QString& kind, const QJsonArray& swaps, bool committed, const QString& folder = QString(),
+                   const QString& tag = kTag) {
+    return QJsonDocument(QJsonObject{{QStringLiteral("format"), 2}, {QStringLiteral("kind"), kind},
+                                     {QStringLiteral("source"), QStringLiteral("/elsewhere/x.mdb")},
+                                     {QStringLiteral("folder"), folder}, {QStringLiteral("tag"), tag},
+                                     {QStringLiteral("committed"), committed}, {QStringLiteral("swaps"), swaps}})
+        .toJson();
+}
+
+// The journals in the household, and everything else in it.
+QStringList journals(const TempProgramFolder& pf) {
+    return QDir(pf.path()).entryList({kJournal + QLatin1Char('*')}, QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name);
+}
+QMap<QString, QByteArray> householdFiles(const TempProgramFolder& pf) {
+    QMap<QString, QByteArray> files = tree(pf.path());
+    for (auto it = files.begin(); it != files.end();) it = it.key().startsWith(kJournal) ? files.erase(it) : std::next(it);
+    return files;
+}
+
+// Names a change of files gives what it stages and sets aside.
+bool hasTaggedNames(const QString& root) {
+    for (const QString& k : tree(root).keys())
+        if (k.contains(QLatin1String(".new-")) || k.contains(QLatin1String(".old-"))) return true;
+    return false;
+}
+
+// A database's members, read from the file; none when there is no file.
+QStringList membersOf(const QString& path) {
+    QStringList names;
+    if (!QFileInfo::exists(path)) return names;
+    for (const QVariantList& r : Connection::open(path)->rows(QStringLiteral("SELECT LegalName FROM Person ORDER BY ID")))
+        names << r[0].toString();
+    return names;
+}
+
+// A backup set as a person finds it: the database's members and the files of its attachments folder.
+struct Set {
+    QStringList members;
+    QMap<QString, QByteArray> files;
+    bool operator==(const Set&) const = default;
+};
+Set setAt(const QString& database) { return {membersOf(database), tree(BackupSetFolder(database))}; }
+
+enum EntryKind { Bytes, Pipe, Folder, Link };
+
+}  // namespace
+
+Q_DECLARE_METATYPE(EntryKind)
+
+class TestRecovery : public QObject {
+    Q_OBJECT
+
+    void run(TempProgramFolder& pf, const QString& backup) {
+        pf.boxes.chooseFile(backup);
+        pf.boxes.answer(vbYes);
+        BackupDB();
+    }
+
+private slots:
+    void cleanup() {
+        MainWindow() = MainWindowHooks{};
+        SetSplashWait(nullptr);
+        StopAfterFileStep(0);
+    }
+
+    // A journal the start-up cannot trust is set aside, renamed and named in a box; one that is of the
+    // program's form but names nothing the program made is followed without touching anything. Either
+    // way every file outside the household, and the household itself, stays byte for byte as it was.
+    void hostileJournalTouchesNothing_data() {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<EntryKind>("kind");
+        QTest::addColumn<QByteArray>("content");   // %OUT: the folder outside, %REL: the same from the household
+        QTest::addColumn<QString>("title");          // the box shown; "Change Record Set Aside": set aside
+        const QString aside = QStringLiteral("Change Record Set Aside");
+        const auto household = [](bool had) {
+            return QJsonArray{entry(QStringLiteral("Kinvault.mdb"), true, had), entry(QStringLiteral("Attachments"), false, had)};
+        };
+        const QJsonArray victim{entry(QStringLiteral("victim.mdb"), true, false), entry(QStringLiteral("victimAttachments"), false, false)};
+        const auto bytes = [](const char* text) { return QByteArray(text); };
+
+        QTest::newRow("garbage") << kJournal << Bytes << QByteArray("\x00\xff{not json", 11) << aside;
+        QTest::newRow("empty, as after a power cut") << kJournal << Bytes << QByteArray() << aside;
+        QTest::newRow("an older version's whole paths") << kJournal << Bytes
+            << bytes("{\"kind\": \"restore\", \"source\": \"/x.mdb\", \"committed\": false, \"swaps\": [{\"target\": "
+                     "\"%OUT/victim.mdb\", \"staged\": \"%OUT/victim.mdb.new-1\", \"aside\": \"%OUT/victim.mdb.old-1\", "
+                     "\"database\": true, \"had\": false, \"keep\": false}]}")
+            << aside;
+        QTest::newRow("a whole path as a name") << kJournal << Bytes
+            << journal(QStringLiteral("restore"), {entry(QStringLiteral("%OUT/victim.mdb"), true, false)}, false) << aside;
+        QTest::newRow("a name that climbs out") << kJournal << Bytes
+            << journal(QStringLiteral("restore"), {entry(QStringLiteral("../victim.mdb"), true, false)}, false) << aside;
+        QTest::newRow("the household's names under another kind") << kJournal << Bytes
+            << journal(QStringLiteral("clean up"), household(false), false) << aside;
+        QTest::newRow("a tag that is not the program's") << kJournal << Bytes
+            << journal(QStringLiteral("restore"), household(true), false, QString(), QStringLiteral("/../../x")) << aside;
+        QTest::newRow("a backup folder that climbs out") << kJournal << Bytes
+            << journal(QStringLiteral("backup"), victim, false, QStringLiteral("Backup/../%REL")) << aside;
+        QTest::newRow("a backup into the attachments") << kJournal << Bytes
+            << journal(QStringLiteral("backup"), {entry(QStringLiteral("x.mdb"), true, true), entry(QStringLiteral("xAttachments"), false, true)},
+                       false, QStringLiteral("Attachments"))
+            << aside;
+        QTest::newRow("a backup named like a database's journal") << kJournal << Bytes
+            << journal(QStringLiteral("backup"),
+                       {entry(QStringLiteral("Kinvault.mdb-journal"), true, false), entry(QStringLiteral("KinvaultAttachments"), false, false)},
+                       false, QStringLiteral("%OUT"))
+            << aside;
+        QTest::newRow("far too large") << kJournal << Bytes << QByteArray(1 << 20, ' ') + journal(QStringLiteral("restore"), household(false), false)
+                                       << aside;
+        QTest::newRow("a pipe") << kJournal << Pipe << QByteArray() << aside;
+        QTest::newRow("a folder") << kJournal << Folder << QByteArray("inside") << aside;
+        QTest::newRow("a link to a journal elsewhere") << kJournal << Link << journal(QStringLiteral("restore"), household(false), false)
+                                                       << aside;
+        QTest::newRow("garbage waiting for a backup folder") << kJournal + QLatin1Char('-') + kTag << Bytes << QByteArray("{[") << aside;
+        // Of the program's form, naming nothing it made: followed, and nothing is touched.
+        QTest::newRow("a backup elsewhere that never reached it") << kJournal << Bytes
+            << journal(QStringLiteral("backup"), victim, false, QStringLiteral("%OUT")) << "No Backup";
+        QTest::newRow("a finished backup elsewhere") << kJournal << Bytes
+            << journal(QStringLiteral("backup"), victim, true, QStringLiteral("%OUT")) << "Backup Database Information";
+        QTest::newRow("a restore that never reached the household") << kJournal << Bytes
+            << journal(QStringLiteral("restore"), household(false), false) << "Database Not Restored";
+        QTest::newRow("a finished fresh start of another household") << kJournal << Bytes
+            << journal(QStringLiteral("fresh start"), household(true), true) << "";
+    }
+    void hostileJournalTouchesNothing() {
+        QFETCH(QString, file);
+        QFETCH(EntryKind, kind);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, title);
+        TempProgramFolder pf;
+        fillHousehold(pf);
+        // Outside the household: files and folders by the names a journal could reach for.
+        QTemporaryDir outside;
+        makeDatabase(outside.filePath(QStringLiteral("victim.mdb")), {QStringLiteral("Zed")});
+        writeFile(outside.filePath(QStringLiteral("victimAttachments/deed.pdf")), binary(3));
+        makeDatabase(outside.filePath(QStringLiteral("Kinvault.mdb")), {QStringLiteral("Yan")});
+        writeFile(outside.filePath(QStringLiteral("Attachments/will.pdf")), "will");
+        content.replace("%OUT", outside.path().toUtf8());
+        content.replace("%REL", QDir(pf.path()).relativeFilePath(outside.path()).toUtf8());
+        const QString path = pf.path(file);
+        if (kind == Bytes) writeFile(path, content);
+        if (kind == Pipe) QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+        if (kind == Folder) writeFile(path + QStringLiteral("/inside"), content);
+        if (kind == Link) {
+            writeFile(outside.filePath(QStringLiteral("journal")), content);
+            QVERIFY(QFile::link(outside.filePath(QStringLiteral("journal")), path));
+        }
+        const auto outsideBefore = tree(outside.path());
+        const auto householdBefore = householdFiles(pf);
+        const QStringList membersBefore = members();
+
+        startUp();
+        QCOMPARE(titles(pf), QStringList{title});
+        QCOMPARE(tree(outside.path()), outsideBefore);
+        QCOMPARE(householdFiles(pf), householdBefore);
+        QCOMPARE(members(), membersBefore);
+        const QStringList left = journals(pf);
+        if (title != QLatin1String("Change Record Set Aside")) {
+            QCOMPARE(left, QStringList());
+            return;
+        }
+        // Renamed, not removed, and named in the box.
+        QCOMPARE(left.size(), 1);
+        QVERIFY2(left[0].startsWith(file + QStringLiteral(".unread-")), qPrintable(left[0]));
+        QVERIFY(pf.boxes.boxes[0].text.contains(path));
+        QVERIFY(pf.boxes.boxes[0].text.contains(pf.path(left[0])));
+        if (kind == Bytes) QCOMPARE(tree(pf.path()).value(left[0]), content);
+        // Nothing is asked of the person again at the next start.
+        pf.boxes.clearBoxes();
+        startUp();
+        QVERIFY(pf.boxes.boxes.isEmpty());
+    }
+
+    // A restore killed after any of its steps, and the household folder moved before the next start:
+    // the journal goes with it and is settled where the household now is, whole; a household standing
+    // where it was before is not reached.
+    void movedHouseholdIsSettledWhereItNowIs() {
+        auto prepare = [](TempProgramFolder& pf) {
+            gbLoggedIn = true;
+            fillHousehold(pf);
+            makeDatabase(pf.path(QStringLiteral("Backup/x.mdb")), {QStringLiteral("Eve")});
+            writeFile(pf.path(QStringLiteral("Backup/xAttachments/e.pdf")), binary(3));
+            pf.boxes.answer(vbYes);
+            pf.boxes.chooseFile(pf.path(QStringLiteral("Backup/x.mdb")));
+        };
+        Set oldSet, newSet;
+        int steps = 0;
+        {
+            TempProgramFolder pf;
+            prepare(pf);
+            oldSet = {members(), tree(pf.path(QStringLiteral("Attachments")))};
+            StopAfterFileStep(0);
+            QVERIFY(OpenDB());
+            steps = FileStepsTaken();
+            newSet = {members(), tree(pf.path(QStringLiteral("Attachments")))};
+        }
+        for (int step = 1; step <= steps; ++step) {
+            TempProgramFolder pf;
+            prepare(pf);
+            StopAfterFileStep(step);
+            QVERIFY_THROWS_EXCEPTION(FileStepsStopped, OpenDB());
+            gConnection.reset();
+            const QString moved = pf.path() + QStringLiteral("-moved");
+            QVERIFY(QDir().rename(pf.path(), moved));
+            SetProgramFolder(moved);
+            // Where it was, another household now stands.
+            makeDatabase(pf.path(QStringLiteral("Kinvault.mdb")), {QStringLiteral("Decoy")});
+            writeFile(pf.path(QStringLiteral("Attachments/decoy.pdf")), "decoy");
+            const auto decoy = tree(pf.path());
+            pf.boxes.clearBoxes();
+            startUp();
+            const Set found{members(), tree(moved + QStringLiteral("/Attachments"))};
+            QVERIFY2(found == oldSet || found == newSet, qPrintable(QStringLiteral("step %1").arg(step)));
+            QCOMPARE(titles(pf).size(), 1);
+            QCOMPARE(tree(pf.path()), decoy);
+            QVERIFY(!hasTaggedNames(moved));
+            gConnection.reset();
+            QDir(moved).removeRecursively();
+        }
+    }
+
+    // A lock file that no live program holds (empty after a power cut, garbage, or a program that ended)
+    // is taken over: the start-up recovery runs, and a backup and a restore work.
+    void lockNoProgramHoldsIsTakenOver_data() {
+        QTest::addColumn<QByteArray>("content");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("garbage") << QByteArray("\xff\xfe\x00 not a lock\n\n", 17);
+        QTest::newRow("a program that ended") << QByteArray("2147480000\nKinvault\nelsewhere\n");
+    }
+    void lockNoProgramHoldsIsTakenOver() {
+        QFETCH(QByteArray, content);
+        TempProgramFolder pf;
+        gbLoggedIn = true;
+        fillHousehold(pf);
+        const QStringList before = members();
+        makeDatabase(pf.path(QStringLiteral("Backup/x.mdb")), {QStringLiteral("Eve")});
+        pf.boxes.answer(vbYes);
+        pf.boxes.chooseFile(pf.path(QStringLiteral("Backup/x.mdb")));
+        StopAfterFileStep(5);
+        QVERIFY_THROWS_EXCEPTION(FileStepsStopped, OpenDB());
+        const QString lock = pf.path(QStringLiteral("Kinvault.mdb.lock"));
+        writeFile(lock, content);
+
+        pf.boxes.clearBoxes();
+        startUp();
+        QCOMPARE(titles(pf), QStringList{QStringLiteral("Database Not Restored")});
+        QCOMPARE(members(), before);
+        QCOMPARE(journals(pf), QStringList());
+
+        const QString backup = pf.path(QStringLiteral("Backup/KinvaultBackup.mdb"));
+        pf.boxes.clearBoxes();
+        run(pf, backup);
+        QCOMPARE(titles(pf), (QStringList{QStringLiteral("Backup Database Size Requirements"), QStringLiteral("Backup Database Information")}));
+        Db().execute(QStringLiteral("DELETE FROM Person"));
+        pf.boxes.clearBoxes();
+        pf.boxes.answer(vbYes);
+        pf.boxes.chooseFile(backup);
+        QVERIFY(OpenDB());
+        QCOMPARE(titles(pf), (QStringList{QStringLiteral("Restore Database Confirmation"), QStringLiteral("Database Restored")}));
+        QCOMPARE(members(), before);
+        QVERIFY(!QFileInfo::exists(lock));
+    }
+
+    // The lock is the system's lock on the open file, held as long as its holder lives: another process
+    // cannot take it meanwhile, and the file says who holds it.
+    void lockIsHeldByTheSystemAndSaysWho() {
+        const QString flock = QStandardPaths::findExecutable(QStringLiteral("flock"));
+        if (flock.isEmpty()) QSKIP("the flock tool is not installed");
+        TempProgramFolder pf;
+        const QString path = pf.path(QStringLiteral("Kinvault.mdb.lock"));
+        const auto tryFromAnotherProcess = [&] { return QProcess::execute(flock, {QStringLiteral("-n"), path, QStringLiteral("true")}); };
+        {
+            files::HouseholdLock lock;
+            QVERIFY(lock.held());
+            files::HouseholdLock again;   // within one process it is shared
+            QVERIFY(again.held());
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::ReadOnly));
+            QCOMPARE(f.readAll(), QByteArray::number(QCoreApplication::applicationPid()) + "\nKinvault\n"
+                                      + QSysInfo::machineHostName().toUtf8() + '\n');
+            QCOMPARE(tryFromAnotherProcess(), 1);
+        }
+        QVERIFY(!QFileInfo::exists(path));
+        QCOMPARE(tryFromAnotherProcess(), 0);
+    }
+
+    // A backup killed after any of its steps on a disk that is then removed: the next start says what
+    // stands where and keeps the backup's journal until the disk is back; the start after that says
+    // nothing; when the disk is back the backup set is found whole, old or new, under its own name.
+    void backupOnARemovedDiskKeepsItsName_data() {
+        QTest::addColumn<bool>("olderSet");
+        QTest::newRow("over an older backup") << true;
+        QTest::newRow("a first backup") << false;
+    }
+    void backupOnARemovedDiskKeepsItsName() {
+        QFETCH(bool, olderSet);
+        QTemporaryDir medium;
+        const QString disk = medium.filePath(QStringLiteral("Stick")), away = medium.filePath(QStringLiteral("Stick-away"));
+        const QString set = disk + QStringLiteral("/Backups/Family.mdb");
+        auto prepare = [&](TempProgramFolder& pf) {
+            QDir(disk).removeRecursively();
+            QDir(away).removeRecursively();
+            fillHousehold(pf);
+            QDir().mkpath(disk + QStringLiteral("/Backups"));
+            if (!olderSet) return;
+            makeDatabase(set, {QStringLiteral("Old")});
+            writeFile(BackupSetFolder(set) + QStringLiteral("/old.pdf"), "older attachment");
+        };
+        Set oldSet, newSet;
+        int steps = 0;
+        {
+            TempProgramFolder pf;
+            prepare(pf);
+            oldSet = setAt(set);
+            StopAfterFileStep(0);
+            run(pf, set);
+            steps = FileStepsTaken();
+            newSet = setAt(set);
+            QVERIFY(!(newSet == oldSet));
+        }
+        for (int step = 1; step <= steps; ++step) {
+            const QString at = QStringLiteral("step %1").arg(step);
+            TempProgramFolder pf;
+            prepare(pf);
+            StopAfterFileStep(step);
+            QVERIFY_THROWS_EXCEPTION(FileStepsStopped, run(pf, set));
+            QVERIFY(QDir().rename(disk, away));   // the disk is pulled out
+            const auto onTheDisk = tree(away);
+
+            pf.boxes.clearBoxes();
+            startUp();
+            QCOMPARE(titles(pf), QStringList{QStringLiteral("Backup Folder Not Found")});
+            QVERIFY2(pf.boxes.boxes[0].text.contains(set), qPrintable(at));
+            const QStringList waiting = journals(pf);
+            QCOMPARE(waiting.size(), 1);
+            QVERIFY2(waiting[0].startsWith(kJournal + QLatin1Char('-')), qPrintable(waiting[0]));
+            pf.boxes.clearBoxes();
+            startUp();
+            QVERIFY2(pf.boxes.boxes.isEmpty(), qPrintable(at));
+            QCOMPARE(tree(away), onTheDisk);
+
+            QVERIFY(QDir().rename(away, disk));   // and back
+            pf.boxes.clearBoxes();
+            startUp();
+            const Set found = setAt(set);
+            QVERIFY2(found == oldSet || found == newSet, qPrintable(at));
+            QCOMPARE(titles(pf), QStringList{found == newSet ? QStringLiteral("Backup Database Information") : QStringLiteral("No Backup")});
+            QVERIFY2(!hasTaggedNames(disk), qPrintable(at));
+            QCOMPARE(journals(pf), QStringList());
+        }
+    }
+};
+
+QTEST_MAIN(TestRecovery)
+#include "tst_recovery.moc"
