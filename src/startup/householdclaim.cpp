@@ -1,7 +1,8 @@
 #include "startup/householdclaim.h"
 
-#include "session/globals.h"
+#include "platform/log.h"
 #include "platform/services.h"
+#include "session/globals.h"
 #include "storage/householdlock.h"
 
 #include <QApplication>
@@ -87,7 +88,8 @@ bool HouseholdClaim::take() {
             }
         });
         // Without the server a later start is still refused; only its window cannot be brought forward.
-        m_server->listen(serverName());
+        if (!m_server->listen(serverName()))
+            qCDebug(lcKinvault).noquote() << "the household's window cannot be called forward:" << m_server->errorString();
         return true;
     }
     // Nothing can be made in the folder: whether another program holds it cannot be told, and the start
