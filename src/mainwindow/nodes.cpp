@@ -3,6 +3,7 @@
 namespace kv {
 
 const std::vector<CategoryNode>& CategoryNodes() {
+    // clang-format off: one row per line, as a table reads
     static const std::vector<CategoryNode> nodes = {
         {1, QStringLiteral("r"), QStringLiteral("Kinsheaf"), 0, QStringLiteral(""), NodeKind::Group, NodeAction::None, QStringLiteral(""), 0, false, false},
         {2, QStringLiteral("CategoryListHelp"), QStringLiteral("Click Here for Help"), 1, QStringLiteral(""), NodeKind::Help, NodeAction::Dialog, QStringLiteral("frmCategoryListHelp"), 0, false, false},
@@ -88,6 +89,7 @@ const std::vector<CategoryNode>& CategoryNodes() {
         {82, QStringLiteral("ChangePINPassword"), QStringLiteral("Change PIN/Password Screen Password"), 78, QStringLiteral(""), NodeKind::Selection, NodeAction::ChangePinPassword, QStringLiteral("frmChangePINPassword"), 0, false, false},
         {83, QStringLiteral("Contacts"), QStringLiteral("Address File/Contacts"), 1, QStringLiteral("Contacts"), NodeKind::FamilyWide, NodeAction::Screen, QStringLiteral("frmContacts"), 0, true, false},
     };
+    // clang-format on
     return nodes;
 }
 

@@ -6,6 +6,7 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 #include <optional>
 #include <vector>
 
@@ -95,6 +96,12 @@ struct CheckDesc : CheckFacts {
 };
 inline CheckDesc Check(int index, QString column, QString caption, CheckFacts facts = {}) {
     return {std::move(facts), index, std::move(column), std::move(caption)};
+}
+
+// Appends controls after those a layout helper put first (the owner row puts box 0): `s.fields += {...};`.
+template <class Desc> std::vector<Desc>& operator+=(std::vector<Desc>& all, std::initializer_list<Desc> more) {
+    all.insert(all.end(), more);
+    return all;
 }
 
 // Whose rows a screen shows and how a row's owner is given.

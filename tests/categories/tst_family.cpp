@@ -22,6 +22,7 @@ using kvtest::ScreenTable;
 const QString Ann = QStringLiteral("Ann Smith");
 
 const std::vector<ScreenTable>& screens() {
+    // clang-format off: one row per line, as a table reads
     static const std::vector<ScreenTable> all = {
         {"frmEducation", "Education",
          {{1, "School", 50}, {2, "City", 50}, {4, "Zip", 10}, {5, "StartYear", 0, "1998", "1998"},
@@ -60,6 +61,7 @@ const std::vector<ScreenTable>& screens() {
           "Dues Per:", "Comment:", "Professional", "Local", "Life", "Retirement", "Health", "Major Medical",
           "Short Term D/I", "Credit Union", "Dental", "Vision", "Other Benefits", "Long Term D/I", "Long Term Care"}},
     };
+    // clang-format on
     return all;
 }
 

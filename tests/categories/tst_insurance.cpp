@@ -61,6 +61,7 @@ struct ScreenTable : kvtest::ScreenTable {
 const char* const FamilyMember = "No Family Member";
 
 const std::vector<ScreenTable>& screens() {
+    // clang-format off: one row per line, as a table reads
     static const std::vector<ScreenTable> all = {
         {{"frmAntiques", "Antiques",
           {{1, "Antique", 50}, {2, "PurchasePrice", 0, "1234.5", "1,234.50"}, {3, "Description", 50}, {4, "AcquiredFrom", 50},
@@ -185,6 +186,7 @@ const std::vector<ScreenTable>& screens() {
          "Are you sure you want to delete this supplemental insurance information?",
          {{4, "12x", "Invalid Premium"}, {3, "2/30/2005", "Invalid Effective Date"}}},
     };
+    // clang-format on
     return all;
 }
 

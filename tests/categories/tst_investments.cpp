@@ -33,6 +33,7 @@ struct ScreenTable : kvtest::ScreenTable {
 };
 
 const std::vector<ScreenTable>& screens() {
+    // clang-format off: one row per line, as a table reads
     static const std::vector<ScreenTable> all = {
         {{"frmBonds", "Bonds",
           {{1, "Payer", 50}, {2, "Broker", 50}, {3, "Addr", 50}, {4, "City", 50},
@@ -129,6 +130,7 @@ const std::vector<ScreenTable>& screens() {
          "InvestmentStrategy", "Investment Strategy Information Of -- ", "Ins_", "&Add New Investment Strategy",
          "investment strategy information"},
     };
+    // clang-format on
     return all;
 }
 

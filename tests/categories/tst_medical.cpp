@@ -29,6 +29,7 @@ struct ScreenTable : kvtest::ScreenTable {
 };
 
 const std::vector<ScreenTable>& screens() {
+    // clang-format off: one row per line, as a table reads
     static const std::vector<ScreenTable> all = {
         {{"frmContacts", "Contacts",
           {{0, "Name"}, {1, "Addr", 50}, {2, "Relationship", 50}, {3, "City", 50}, {5, "Zip", 10}, {6, "Email", 50},
@@ -74,6 +75,7 @@ const std::vector<ScreenTable>& screens() {
            "Tuberculosis", "Typhoid", "Whooping Cough"}},
          false},
     };
+    // clang-format on
     return all;
 }
 

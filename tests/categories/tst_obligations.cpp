@@ -60,6 +60,7 @@ const QStringList supportLabels = {"Person:", "Pay To:", "Phone:", "Address:", "
                                    "Case Number:", "Payment:", "Paid Per:", "Comment/Location of Court Orders:"};
 
 const std::vector<ScreenTable>& screens() {
+    // clang-format off: one row per line, as a table reads
     static const std::vector<ScreenTable> all = {
         {{"frmLoans", "Obligations", debtFields(true, 0), {}, debtLabels("Borrowed From:", true)}, "Loans", 3, 1},
         {{"frmMortgages", "Obligations", debtFields(true, 50), {"PMI"}, debtLabels("Mortgage Holder:", true) << "PMI"}, "Mortgages", 4, 1},
@@ -99,6 +100,7 @@ const std::vector<ScreenTable>& screens() {
            "Amount Owed:", "To:", "Year(s):", "Comment/Deductions/Documents Location:", "Outstanding Taxes"}},
          "Taxes", 0, 1},
     };
+    // clang-format on
     return all;
 }
 

@@ -43,6 +43,7 @@ struct ScreenTable : kvtest::ScreenTable {
 const QStringList Banking = {"Owner:", "Institution:", "Local Branch:", "Address:", "City:", "State:", "Zip:", "Contact:", "Phone:"};
 
 const std::vector<ScreenTable>& screens() {
+    // clang-format off: one row per line, as a table reads
     static const std::vector<ScreenTable> all = {
         {{"frmMemberships", "Memberships",
           {{1, "OrgName", 50}, {2, "OrgType", 50}, {3, "Contact", 50}, {4, "Phone", 50}, {5, "Addr", 50}, {6, "City", 50}, {8, "Zip", 10},
@@ -121,6 +122,7 @@ const std::vector<ScreenTable>& screens() {
                                 "Comment/Passbook Location:"}},
          "CDs", "CD Account Information Of -- ", "CDS_", "&Add New CD", "CD account information", 5, "State"},
     };
+    // clang-format on
     return all;
 }
 

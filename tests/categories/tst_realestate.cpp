@@ -69,6 +69,7 @@ const QStringList LandPrinted{"Owner:", "Current Use:", "Description:", "Address
                               "Survey", "Mortgage", "Water Rights"};
 
 const std::vector<ScreenTable>& screens() {
+    // clang-format off: one row per line, as a table reads
     static const std::vector<ScreenTable> all = {
         {{"frmHomesOwned", "HomeOwned",
           {tipped(1, "Type", 50, "Type:  House, Condo, Apt., etc."), {2, "Description", 50}, {3, "Addr", 50},
@@ -170,6 +171,7 @@ const std::vector<ScreenTable>& screens() {
          "Other Property Owned By -- ", "&Add New Personal Property", "Otp_", Legal,
          "No legal owner has been entered.  No other property can be created.", "Are you sure you want to delete this other property?"},
     };
+    // clang-format on
     return all;
 }
 

@@ -10,7 +10,7 @@ ScreenDesc frmAutoInsuranceDesc() {
     ScreenDesc s = Start({.form = QStringLiteral("frmAutoInsurance"), .designCaption = QStringLiteral("Auto Insurance"), .table = QStringLiteral("AutoInsurance"), .captionPrefix = QStringLiteral("Auto Insurance Information Of -- "), .keyPrefix = QStringLiteral("Ain_"), .addCaption = QStringLiteral("&Add New Auto Insurance"), .noun = QStringLiteral("auto insurance information")});
     const QString none;
     const auto N = FieldKind::Number;
-    s.fields.insert(s.fields.end(), {
+    s.fields += {
         Field(1, QStringLiteral("Coverage"), QStringLiteral("Coverage:"), {.maxLength = 50}),
         Field(2, QStringLiteral("PolicyNumber"), QStringLiteral("Policy Number:"), {.maxLength = 50}),
         // The lien holder: any text, shown with four decimals when it reads as a number, never checked.
@@ -29,7 +29,7 @@ ScreenDesc frmAutoInsuranceDesc() {
               {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
         Field(13, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"),
               {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
-    });
+    };
     s.checks = {Check(0, QStringLiteral("PremiumDiscounts"), QStringLiteral("Premium Discounts"))};
 
     const int a = RowsFrame(s, QStringLiteral("Auto Insurance Information"), 6);

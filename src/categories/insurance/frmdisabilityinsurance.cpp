@@ -13,7 +13,7 @@ ScreenDesc frmDisabilityInsuranceDesc() {
     s.buttonRow.addWidth = 3420;
     const QString none;
     const auto N = FieldKind::Number;
-    s.fields.insert(s.fields.end(), {
+    s.fields += {
         Field(1, QStringLiteral("Coverage"), QStringLiteral("Coverage:"), {.maxLength = 50}),
         Field(2, QStringLiteral("PolicyNumber"), QStringLiteral("Policy Number:"), {.maxLength = 50}),
         Field(3, QStringLiteral("COLA"), QStringLiteral("COLA:"), {.kind = N, .displayFormat = QStringLiteral("0.000")}),
@@ -31,7 +31,7 @@ ScreenDesc frmDisabilityInsuranceDesc() {
         Field(13, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:")),
         Field(14, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"),
               {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
-    });
+    };
 
     const int d = RowsFrame(s, QStringLiteral("Disability Insurance Information"), 6);
     Row(s, d, 0, {{Txt(1), 1320, 3000}, {Txt(2), 1440, 0}});

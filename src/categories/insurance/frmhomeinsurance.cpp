@@ -12,7 +12,7 @@ ScreenDesc frmHomeInsuranceDesc() {
     s.loadPath = LoadPath::ShowMe;
     const QString none;
     const auto N = FieldKind::Number;
-    s.fields.insert(s.fields.end(), {
+    s.fields += {
         Field(1, QStringLiteral("Coverage"), QStringLiteral("Coverage:"), {.maxLength = 50}),
         Field(2, QStringLiteral("PolicyNumber"), QStringLiteral("Policy Number:"), {.maxLength = 50}),
         Field(3, QStringLiteral("Addr"), QStringLiteral("Home Addr:"), {.maxLength = 50}),
@@ -30,7 +30,7 @@ ScreenDesc frmHomeInsuranceDesc() {
         Field(14, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), {.maxLength = 50}),
         Field(15, QStringLiteral("Comment"), QStringLiteral("Comment/Document Location:"),
               {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
-    });
+    };
     // The State list: a pick alone marks nothing changed; Save writes it.
     s.combos.push_back(Combo(1, QStringLiteral("State"), 5, {.itemsQuery = StatesQuery, .mirror = 5}));
 

@@ -10,7 +10,7 @@ ScreenDesc frmLifeInsuranceDesc() {
     ScreenDesc s = Start({.form = QStringLiteral("frmLifeInsurance"), .designCaption = QStringLiteral("Life Insurance"), .table = QStringLiteral("LifeInsurance"), .captionPrefix = QStringLiteral("Life Insurance Information Of -- "), .keyPrefix = QStringLiteral("Lin_"), .addCaption = QStringLiteral("&Add New Life Insurance"), .noun = QStringLiteral("life insurance information")});
     const QString none;
     const auto N = FieldKind::Number;
-    s.fields.insert(s.fields.end(), {
+    s.fields += {
         Field(1, QStringLiteral("PolicyType"), QStringLiteral("Policy Type:"), {.maxLength = 50}),
         Field(2, QStringLiteral("PolicyNumber"), QStringLiteral("Policy Number:"), {.maxLength = 50}),
         // The policy's owner as typed; the member who owns the record is the owner drop-down.
@@ -30,7 +30,7 @@ ScreenDesc frmLifeInsuranceDesc() {
         Field(14, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), {.maxLength = 50}),
         Field(15, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location/Contingent Beneficiary:"),
               {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
-    });
+    };
 
     const int l = RowsFrame(s, QStringLiteral("Life Insurance Information"), 7);
     Row(s, l, 0, {{Txt(1), 1320, 3300}, {Txt(2), 1440, 0}});

@@ -10,7 +10,7 @@ ScreenDesc frmMedicalInsuranceDesc() {
     ScreenDesc s = Start({.form = QStringLiteral("frmMedicalInsurance"), .designCaption = QStringLiteral("Medical Insurance"), .table = QStringLiteral("MedicalInsurance"), .captionPrefix = QStringLiteral("Medical Insurance Information Of -- "), .keyPrefix = QStringLiteral("Min_"), .addCaption = QStringLiteral("&Add New Medical Insurance"), .noun = QStringLiteral("medical insurance information")});
     const QString none;
     const auto N = FieldKind::Number;
-    s.fields.insert(s.fields.end(), {
+    s.fields += {
         Field(1, QStringLiteral("PolicyType"), QStringLiteral("Policy Type:"), {.maxLength = 50}),
         Field(2, QStringLiteral("Number"), QStringLiteral("Policy Number:"), {.maxLength = 50}),
         Field(3, QStringLiteral("Deductible"), QStringLiteral("Deductible:"),
@@ -27,7 +27,7 @@ ScreenDesc frmMedicalInsuranceDesc() {
         Field(12, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), {.maxLength = 50}),
         Field(13, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"),
               {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
-    });
+    };
     s.checks = {Check(0, QStringLiteral("LifeInsurance"), QStringLiteral("Life Insurance"))};
 
     const int m = RowsFrame(s, QStringLiteral("Medical Insurance Information"), 5);

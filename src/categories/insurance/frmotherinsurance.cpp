@@ -10,7 +10,7 @@ ScreenDesc frmOtherInsuranceDesc() {
     ScreenDesc s = Start({.form = QStringLiteral("frmOtherInsurance"), .designCaption = QStringLiteral("Other Insurance"), .table = QStringLiteral("OtherInsurance"), .captionPrefix = QStringLiteral("Other Insurance Information Of -- "), .keyPrefix = QStringLiteral("Oin_"), .addCaption = QStringLiteral("&Add New Other Insurance"), .noun = QStringLiteral("other insurance information")});
     const QString none;
     const auto N = FieldKind::Number;
-    s.fields.insert(s.fields.end(), {
+    s.fields += {
         Field(1, QStringLiteral("PolicyType"), QStringLiteral("Policy Type:"), {.maxLength = 50}),
         Field(2, QStringLiteral("PolicyNumber"), QStringLiteral("Policy Number:"), {.maxLength = 50}),
         // Any text: shown as an amount when it reads as a number, never checked.
@@ -29,7 +29,7 @@ ScreenDesc frmOtherInsuranceDesc() {
         Field(13, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), {.maxLength = 50}),
         Field(14, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"),
               {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
-    });
+    };
     s.checks = {Check(0, QStringLiteral("LifeInsurance"), QStringLiteral("Life Insurance"))};
 
     const int o = RowsFrame(s, QStringLiteral("Other Insurance Information"), 6);

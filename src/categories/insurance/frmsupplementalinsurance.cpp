@@ -12,7 +12,7 @@ ScreenDesc frmSupplementalInsuranceDesc() {
     s.buttonRow.addLeft = 495;
     s.buttonRow.addWidth = 3420;
     const QString none;
-    s.fields.insert(s.fields.end(), {
+    s.fields += {
         Field(1, QStringLiteral("PolicyType"), QStringLiteral("Policy Type:"), {.maxLength = 50}),
         Field(2, QStringLiteral("PolicyNumber"), QStringLiteral("Policy Number:"), {.maxLength = 50}),
         Field(3, QStringLiteral("EffectiveDate"), QStringLiteral("Effective Date:"), {.kind = FieldKind::Date}),
@@ -26,7 +26,7 @@ ScreenDesc frmSupplementalInsuranceDesc() {
         Field(9, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), {.maxLength = 50}),
         Field(10, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"),
               {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
-    });
+    };
 
     const int p = RowsFrame(s, QStringLiteral("Supplemental Insurance Information"), 4);
     Row(s, p, 0, {{Txt(1), 1395, 3300}, {Txt(2), 1440, 0}});

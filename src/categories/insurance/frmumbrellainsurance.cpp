@@ -10,7 +10,7 @@ ScreenDesc frmUmbrellaInsuranceDesc() {
     ScreenDesc s = Start({.form = QStringLiteral("frmUmbrellaInsurance"), .designCaption = QStringLiteral("Umbrella Insurance"), .table = QStringLiteral("UmbrellaInsurance"), .captionPrefix = QStringLiteral("Umbrella Insurance Information Of -- "), .keyPrefix = QStringLiteral("Uin_"), .addCaption = QStringLiteral("&Add New Umbrella Insurance"), .noun = QStringLiteral("umbrella insurance information")});
     const QString none;
     const auto N = FieldKind::Number;
-    s.fields.insert(s.fields.end(), {
+    s.fields += {
         Field(1, QStringLiteral("Coverage"), QStringLiteral("Coverage:"), {.maxLength = 50}),
         Field(2, QStringLiteral("PolicyNumber"), QStringLiteral("Policy Number:"), {.maxLength = 50}),
         Field(3, QStringLiteral("CoverageAmount"), QStringLiteral("Amount:"), {.kind = N, .displayFormat = Amount}),
@@ -24,7 +24,7 @@ ScreenDesc frmUmbrellaInsuranceDesc() {
         Field(10, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), {.maxLength = 50}),
         Field(11, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"),
               {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
-    });
+    };
 
     const int u = RowsFrame(s, QStringLiteral("Umbrella Insurance Information"), 5);
     Row(s, u, 0, {{Txt(1), 1320, 3300}, {Txt(2), 1440, 0}});

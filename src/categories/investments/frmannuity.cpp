@@ -29,7 +29,7 @@ ScreenDesc frmAnnuityDesc() {
                .geometry = Box(Left, 275, 2895)}),
     };
     BrokerAddressRows(s, PhoneLast, Left, LeftLabel);
-    s.fields.insert(s.fields.end(), {
+    s.fields += {
         Field(8, QStringLiteral("PolicyNumber"), QStringLiteral("Policy #:"),
               {.maxLength = 9, .frame = Info, .labelGeometry = LabelBefore(Left, 1260, LeftLabel),
                .geometry = Box(Left, 1260, 1095)}),
@@ -47,7 +47,7 @@ ScreenDesc frmAnnuityDesc() {
               {.kind = D, .frame = Info, .labelGeometry = LabelBefore(4200, 1995, 900), .geometry = Box(4200, 1995, 1215),
                .toolTip = maturity}),
         CommentMemo(14, QStringLiteral("Comment/Documents Location:/Qualification Type"), SixRows),
-    });
+    };
     s.checks = {Check(0, QStringLiteral("Qualified"), QStringLiteral("Qualified"),
                       {.frame = Info, .geometry = CheckBox(6280, 1260, 1335)})};
     OwnerRowAndOptions(s);

@@ -23,7 +23,7 @@ ScreenDesc frmBondsDesc() {
               {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(1320, 275, 1140), .geometry = Box(1320, 275, 3135)}),
     };
     BrokerAddressRows(s, PhoneLast, 1320, 1140);
-    s.fields.insert(s.fields.end(), {
+    s.fields += {
         Field(8, QStringLiteral("CUSIP"), QStringLiteral("CUSIP #:"),
               {.maxLength = 9, .frame = Info, .labelGeometry = LabelBefore(1320, 1260, 1140), .geometry = Box(1320, 1260, 1335)}),
         Field(9, QStringLiteral("BondType"), QStringLiteral("Bond Type:"),
@@ -45,7 +45,7 @@ ScreenDesc frmBondsDesc() {
               {.kind = FieldKind::Number, .frame = Info, .labelGeometry = LabelBefore(4200, 1995, 1440),
                .geometry = Box(4200, 1995, 1215), .displayFormat = QStringLiteral("0.000")}),
         CommentMemo(15, QStringLiteral("Comment/Documents Location:"), SixRows),
-    });
+    };
     s.checks = {Check(0, QStringLiteral("TaxExempt"), QStringLiteral("Tax Exempt"),
                       {.frame = Info, .geometry = CheckBox(6280, 1260, 1335)})};
     s.captions = {PercentSign(5460, 2010)};

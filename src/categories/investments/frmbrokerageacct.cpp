@@ -28,7 +28,7 @@ ScreenDesc frmBrokerageAcctDesc() {
                .geometry = Box(Left, 275, 2595)}),
     };
     BrokerAddressRows(s, PhoneAfterAddress, Left, LeftLabel, QStringLiteral("BrokerName"));
-    s.fields.insert(s.fields.end(), {
+    s.fields += {
         Field(8, QStringLiteral("AccountTitle"), QStringLiteral("Acct Title:"),
               {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(Left, 1260, LeftLabel),
                .geometry = Box(Left, 1260, 1215), .toolTip = QStringLiteral("Single, Joint, Owned by Trust")}),
@@ -50,7 +50,7 @@ ScreenDesc frmBrokerageAcctDesc() {
               {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(Right, 1980, RightLabel),
                .geometry = Box(Right, 1980, 1635), .toolTip = QStringLiteral("Successor Trustee")}),
         CommentMemo(15, QStringLiteral("Comment/Document Locations:"), frames),
-    });
+    };
     OwnerRowAndOptions(s);
     s.tabOrder = QStringList{Txt(1)} + BrokerAddressTabs(PhoneAfterAddress) +
                  QStringList{Txt(8), Txt(9), Txt(10), Txt(11), Txt(12), Txt(13), Txt(14), Txt(15)} + TabTail();

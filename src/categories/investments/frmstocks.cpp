@@ -27,7 +27,7 @@ ScreenDesc frmStocksDesc() {
     };
     BrokerAddressRows(s, PhoneLast, Left, LeftLabel);
     s.combos.back().choiceSetsChange = true;   // a state chosen is a change to save
-    s.fields.insert(s.fields.end(), {
+    s.fields += {
         Field(8, QStringLiteral("CUSIP"), QStringLiteral("CUSIP #:"),
               {.maxLength = 9, .frame = Info, .labelGeometry = LabelBefore(Left, 1260, LeftLabel),
                .geometry = Box(Left, 1260, 1095)}),
@@ -46,7 +46,7 @@ ScreenDesc frmStocksDesc() {
               {.kind = FieldKind::Date, .frame = Info, .labelGeometry = LabelBefore(Left, 1995, LeftLabel),
                .geometry = Box(Left, 1995, 1215), .toolTip = QStringLiteral("Maturity Date")}),
         CommentMemo(14, QStringLiteral("Comment/Documents Location:"), SixRows),
-    });
+    };
     s.checks = {Check(0, QStringLiteral("Dividend"), QStringLiteral("Dividend"),
                       {.frame = Info, .geometry = CheckBox(4200, 1995, 1335)})};
     OwnerRowAndOptions(s);

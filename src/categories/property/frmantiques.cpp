@@ -14,7 +14,7 @@ ScreenDesc frmAntiquesDesc() {
     s.loadErrorBox = true;
     const QString none;
     const auto N = FieldKind::Number, D = FieldKind::Date;
-    s.fields.insert(s.fields.end(), {
+    s.fields += {
         Field(1, QStringLiteral("Antique"), QStringLiteral("Antique:"), {.maxLength = 50}),
         Field(2, QStringLiteral("PurchasePrice"), QStringLiteral("Purchase Price:"), {.kind = N, .displayFormat = Amount}),
         Field(3, QStringLiteral("Description"), QStringLiteral("Description:"), {.maxLength = 50}),
@@ -33,7 +33,7 @@ ScreenDesc frmAntiquesDesc() {
         Field(15, QStringLiteral("DocsLoc"), QStringLiteral("Documents Location:"), {.maxLength = 50}),
         Field(16, QStringLiteral("Comment"), QStringLiteral("Comment:"),
               {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
-    });
+    };
     s.checks = {Check(0, QStringLiteral("Insured"), QStringLiteral("Insured:"), {.toolTip = none, .captionLeft = true})};
 
     const int p = RowsFrame(s, QStringLiteral("Antique Purchase Information"), 4);

@@ -15,7 +15,7 @@ ScreenDesc frmCollectiblesDesc() {
     s.loadErrorBox = true;
     const QString none;
     const auto N = FieldKind::Number, D = FieldKind::Date;
-    s.fields.insert(s.fields.end(), {
+    s.fields += {
         Field(1, QStringLiteral("CatalogNum"), QStringLiteral("ID:"), {.maxLength = 50}),
         Field(2, QStringLiteral("Type"), QStringLiteral("Type:"), {.maxLength = 50}),
         Field(3, QStringLiteral("PurchasePrice"), QStringLiteral("Purchase Price:"), {.kind = N, .displayFormat = Amount}),
@@ -35,7 +35,7 @@ ScreenDesc frmCollectiblesDesc() {
         Field(16, QStringLiteral("DocsLoc"), QStringLiteral("Documents Location:"), {.maxLength = 50}),
         Field(17, QStringLiteral("Comment"), QStringLiteral("Comment:"),
               {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
-    });
+    };
     s.checks = {Check(0, QStringLiteral("Insured"), QStringLiteral("Insured:"), {.toolTip = none, .captionLeft = true})};
 
     const int p = RowsFrame(s, QStringLiteral("Collectible Purchase Information"), 4);
