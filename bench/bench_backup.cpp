@@ -6,10 +6,10 @@
 // time of `cp` alone is shown beside it.
 #include "benchkit.h"
 
-#include "storage/dbfiles.h"
+#include "platform/scripted_services.h"
 #include "session/globals.h"
 #include "startup/householdclaim.h"
-#include "platform/scripted_services.h"
+#include "storage/dbfiles.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -31,7 +31,8 @@ double programBackup(const QString& target, kv::ScriptedServices& boxes) {
     t.start();
     const bool ok = kv::BackupDB();
     const double ms = Ms(t);
-    if (!ok || !boxes.unexpectedBoxes().isEmpty()) Fail(QStringLiteral("the backup failed: %1").arg(boxes.unexpectedBoxes().join(QStringLiteral("; "))));
+    if (!ok || !boxes.unexpectedBoxes().isEmpty())
+        Fail(QStringLiteral("the backup failed: %1").arg(boxes.unexpectedBoxes().join(QStringLiteral("; "))));
     return ms;
 }
 
@@ -69,7 +70,8 @@ int main(int argc, char** argv) {
         QElapsedTimer t;
         t.start();
         if (QProcess::execute(QStringLiteral("cp"), {db, cpTarget}) != 0) Fail(QStringLiteral("cp failed"));
-        if (QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), attachments, cpFolder}) != 0) Fail(QStringLiteral("cp -r failed"));
+        if (QProcess::execute(QStringLiteral("cp"), {QStringLiteral("-r"), attachments, cpFolder}) != 0)
+            Fail(QStringLiteral("cp -r failed"));
         const double cpMs = Ms(t);
         QProcess::execute(QStringLiteral("sync"), {});
         const double cpSyncedMs = Ms(t);
@@ -87,11 +89,18 @@ int main(int argc, char** argv) {
     const double ratio = Median(backups) / Median(copies);
     const double syncedRatio = Median(backups) / Median(syncedCopies);
     Detail(QStringLiteral("backup: %1 (%2 MB) with %3 attachment files; %4 runs after %5 warm-up")
-               .arg(db).arg(static_cast<double>(QFileInfo(db).size()) / (1024.0 * 1024.0), 0, 'f', 1)
-               .arg(QDir(attachments).entryList(QDir::Files).size()).arg(o.runs).arg(warmup));
+               .arg(db)
+               .arg(static_cast<double>(QFileInfo(db).size()) / (1024.0 * 1024.0), 0, 'f', 1)
+               .arg(QDir(attachments).entryList(QDir::Files).size())
+               .arg(o.runs)
+               .arg(warmup));
     Detail(QStringLiteral("backup: the program's backup set (ms): %1; median %2").arg(Samples(backups, 1)).arg(Median(backups), 0, 'f', 1));
-    Detail(QStringLiteral("backup: cp of the file and cp -r of the attachments (ms): %1; median %2").arg(Samples(copies, 1)).arg(Median(copies), 0, 'f', 1));
-    Detail(QStringLiteral("backup: the same cp, then sync (ms): %1; median %2").arg(Samples(syncedCopies, 1)).arg(Median(syncedCopies), 0, 'f', 1));
+    Detail(QStringLiteral("backup: cp of the file and cp -r of the attachments (ms): %1; median %2")
+               .arg(Samples(copies, 1))
+               .arg(Median(copies), 0, 'f', 1));
+    Detail(QStringLiteral("backup: the same cp, then sync (ms): %1; median %2")
+               .arg(Samples(syncedCopies, 1))
+               .arg(Median(syncedCopies), 0, 'f', 1));
     Detail(QStringLiteral("backup: against cp alone, which leaves its copies unsynced: %1 x").arg(ratio, 0, 'f', 2));
     Report(o, {Row{QStringLiteral("Backup set against cp + sync (time ratio)"), QStringLiteral("%1 x").arg(syncedRatio, 0, 'f', 2),
                    QStringLiteral("<= %1 x").arg(goal::BackupRatio), syncedRatio <= goal::BackupRatio}});

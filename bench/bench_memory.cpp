@@ -11,13 +11,13 @@
 #include "benchkit.h"
 #include "household.h"
 
-#include "session/globals.h"
 #include "chrome/registry.h"
 #include "db/connection.h"
 #include "mainwindow/mdihost.h"
 #include "mainwindow/nodes.h"
 #include "platform/scripted_services.h"
 #include "records/recordscreen.h"
+#include "session/globals.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -143,7 +143,8 @@ int main(int argc, char** argv) {
             QHash<QString, QVariant> fixed;
             if (m.kind) fixed.insert(QStringLiteral("Type"), m.kind);
             try {
-                added << QStringLiteral("%1 +%2").arg(QLatin1String(m.table))
+                added << QStringLiteral("%1 +%2")
+                             .arg(QLatin1String(m.table))
                              .arg(AddRecords(*c, QString::fromLatin1(m.table), ScreenRows, fixed, o.seed));
             } catch (const std::exception& e) {
                 Fail(QString::fromUtf8(e.what()));
@@ -154,18 +155,26 @@ int main(int argc, char** argv) {
     std::vector<Row> rows;
     const Peak open = measure(o, copy.path(), {}, o.runs);
     Detail(QStringLiteral("peak memory: %1 runs, each a new process; %2 screens open (%3); VmHWM (MB): %4")
-               .arg(o.runs).arg(open.open).arg(open.names).arg(Samples(open.mb, 1)));
+               .arg(o.runs)
+               .arg(open.open)
+               .arg(open.names)
+               .arg(Samples(open.mb, 1)));
     if (open.open != 10) Fail(QStringLiteral("%1 screens were open, not 10").arg(open.open));
     rows.push_back(mbRow(QStringLiteral("Peak memory, 10 screens open, 20,000 rows each"), Median(open.mb)));
     // Walking every row takes a while: three runs.
     const int walkRuns = std::min(o.runs, 3);
     const Peak walked = measure(o, copy.path(), {QStringLiteral("walk")}, walkRuns);
     Detail(QStringLiteral("peak memory: the same after each screen walked its rows (%1 rows read), %2 runs; VmHWM (MB): %3")
-               .arg(walked.rowsRead).arg(walkRuns).arg(Samples(walked.mb, 1)));
+               .arg(walked.rowsRead)
+               .arg(walkRuns)
+               .arg(Samples(walked.mb, 1)));
     rows.push_back(mbRow(QStringLiteral("Peak memory, 10 screens, every row read once"), Median(walked.mb), goal::PeakWalkedMB));
     const Peak list = measure(o, copy.path(), {QStringLiteral("list")}, o.runs);
     Detail(QStringLiteral("peak memory: %1 screens open (%2), %3 runs; VmHWM (MB): %4")
-               .arg(list.open).arg(list.names).arg(o.runs).arg(Samples(list.mb, 1)));
+               .arg(list.open)
+               .arg(list.names)
+               .arg(o.runs)
+               .arg(Samples(list.mb, 1)));
     rows.push_back(mbRow(QStringLiteral("Peak memory, 10 screens, medical log list among them"), Median(list.mb)));
     Report(o, rows);
     return 0;

@@ -24,12 +24,7 @@
 #include "benchkit.h"
 #include "household.h"
 
-#include "session/globals.h"
-#include "security/password.h"
-#include "security/pinpassword.h"
-#include "security/pinvault.h"
 #include "chrome/registry.h"
-#include "session/shared.h"
 #include "db/connection.h"
 #include "lists/frmmedicallog.h"
 #include "lists/frmpinsandpasswords.h"
@@ -39,6 +34,11 @@
 #include "platform/scripted_services.h"
 #include "records/frmmarriage.h"
 #include "records/recordscreen.h"
+#include "security/password.h"
+#include "security/pinpassword.h"
+#include "security/pinvault.h"
+#include "session/globals.h"
+#include "session/shared.h"
 
 #include <QApplication>
 #include <QLocale>
@@ -110,8 +110,7 @@ kv::RecordScreen* timedOpen(const Variant& v, double* ms) {
     if (!f) Fail(QStringLiteral("%1 did not open").arg(v.title));
     WaitPainted(f);
     if (ms) *ms = Ms(t);
-    if (f->rs().RecordCount() != v.rows)
-        Fail(QStringLiteral("%1 shows %2 of %3 rows").arg(v.title).arg(f->rs().RecordCount()).arg(v.rows));
+    if (f->rs().RecordCount() != v.rows) Fail(QStringLiteral("%1 shows %2 of %3 rows").arg(v.title).arg(f->rs().RecordCount()).arg(v.rows));
     return f;
 }
 
@@ -185,15 +184,17 @@ std::vector<double> timedSaves(kv::RecordScreen* f, int runs, const QString& own
         if (f->mbEditing || f->mbAdding) Fail(QStringLiteral("Save left %1 adding or editing").arg(f->objectName()));
         if (add && f->rs().RecordCount() != before + 1) Fail(QStringLiteral("the add on %1 is not in its set").arg(f->objectName()));
         const QString table = kv::QuoteName(f->desc().table), column = kv::QuoteName(field.column);
-        const bool stored = add ? kv::Db().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(table, column), {text}).toInt() == 1
-                                : kv::Db().scalar(QStringLiteral("SELECT %2 FROM %1 WHERE ID = ?").arg(table, column), {id}).toString() == text;
+        const bool stored =
+            add ? kv::Db().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = ?").arg(table, column), {text}).toInt() == 1
+                : kv::Db().scalar(QStringLiteral("SELECT %2 FROM %1 WHERE ID = ?").arg(table, column), {id}).toString() == text;
         if (!stored) Fail(QStringLiteral("Save on %1 did not write the row").arg(f->objectName()));
         QElapsedTimer bare;
         bare.start();
         {
             kv::Transaction tx(kv::Db());
             // A changed value: a write of the same bytes leaves the file untouched.
-            kv::Db().execute(QStringLiteral("UPDATE %1 SET %2 = ifnull(%2, '') || '.' WHERE ID = (SELECT max(ID) FROM %1)").arg(table, column));
+            kv::Db().execute(
+                QStringLiteral("UPDATE %1 SET %2 = ifnull(%2, '') || '.' WHERE ID = (SELECT max(ID) FROM %1)").arg(table, column));
             tx.commit();
         }
         if (i >= warmup) {
@@ -241,7 +242,10 @@ int main(int argc, char** argv) {
         for (int i = 1; i <= host->NodeCount(); ++i) full += host->NodeImage(i) == 2;
         RequireNoUnexpectedBoxes(boxes, QStringLiteral("a member change"));
         Detail(QStringLiteral("node images: %1 nodes (%2 full under the whole family); %3 runs after %4 warm-up")
-                   .arg(host->NodeCount()).arg(full).arg(o.runs).arg(warmup));
+                   .arg(host->NodeCount())
+                   .arg(full)
+                   .arg(o.runs)
+                   .arg(warmup));
         Detail(QStringLiteral("node images, one member (ms): %1").arg(Samples(one)));
         Detail(QStringLiteral("node images, whole family (ms): %1").arg(Samples(whole)));
         rows.push_back(MsRow(QStringLiteral("Node images, member change"), Median(one), goal::NodeImagesMs));
@@ -266,8 +270,12 @@ int main(int argc, char** argv) {
         }
         RequireNoUnexpectedBoxes(boxes, QStringLiteral("opening the marriage screen"));
         Detail(QStringLiteral("screen open: %1 marriages; first open of the run %2 ms (not counted); %3 runs (ms): %4")
-                   .arg(marriages).arg(first, 0, 'f', 1).arg(o.runs).arg(Samples(open, 1)));
-        rows.push_back(MsRow(QStringLiteral("Marriage screen open, %1 rows, Whole Family").arg(thousands(marriages)), Median(open), goal::ScreenOpenMs));
+                   .arg(marriages)
+                   .arg(first, 0, 'f', 1)
+                   .arg(o.runs)
+                   .arg(Samples(open, 1)));
+        rows.push_back(MsRow(QStringLiteral("Marriage screen open, %1 rows, Whole Family").arg(thousands(marriages)), Median(open),
+                             goal::ScreenOpenMs));
     }
 
     // ---- one move
@@ -291,7 +299,10 @@ int main(int argc, char** argv) {
         }
         RequireNoUnexpectedBoxes(boxes, QStringLiteral("moving"));
         Detail(QStringLiteral("move: %1 Next clicks after %2 warm-up; median of the handler alone %3 ms, with the repaint %4 ms")
-                   .arg(runs).arg(warmup).arg(Median(handler), 0, 'f', 3).arg(Median(moves), 0, 'f', 3));
+                   .arg(runs)
+                   .arg(warmup)
+                   .arg(Median(handler), 0, 'f', 3)
+                   .arg(Median(moves), 0, 'f', 3));
         rows.push_back(MsRow(QStringLiteral("Marriage screen, one move (Next), with repaint"), Median(moves), goal::MoveMs, 2));
     }
 
@@ -320,7 +331,9 @@ int main(int argc, char** argv) {
         }
         RequireNoUnexpectedBoxes(boxes, QStringLiteral("saving"));
         Detail(QStringLiteral("save: %1 saves after %2 warm-up, each committed to the disk (ms): %3")
-                   .arg(o.runs).arg(warmup).arg(Samples(saves)));
+                   .arg(o.runs)
+                   .arg(warmup)
+                   .arg(Samples(saves)));
         rows.push_back(MsRow(QStringLiteral("Marriage screen, one save"), Median(saves), goal::RecordSaveMs));
     }
 
@@ -341,12 +354,14 @@ int main(int argc, char** argv) {
     topUp(QStringLiteral("Contacts"));
     // The property with the most inventory rows gets 20,000 of them.
     const QVariantList parent = db.rows(QStringLiteral("SELECT TypeID, ParentID FROM Inventory GROUP BY TypeID, ParentID "
-                                                       "ORDER BY count(*) DESC, TypeID, ParentID LIMIT 1")).value(0);
+                                                       "ORDER BY count(*) DESC, TypeID, ParentID LIMIT 1"))
+                                    .value(0);
     if (parent.size() != 2) Fail(QStringLiteral("no inventory rows"));
     const qint32 typeID = parent[0].toInt(), parentID = parent[1].toInt();
     topUp(QStringLiteral("Inventory"), {{QStringLiteral("TypeID"), typeID}, {QStringLiteral("ParentID"), parentID}});
     Detail(QStringLiteral("engine variants: tables topped up to %1 rows with rows drawn as the household's own (%2)")
-               .arg(ScreenRows).arg(added.join(QStringLiteral(", "))));
+               .arg(ScreenRows)
+               .arg(added.join(QStringLiteral(", "))));
 
     auto clickNode = [host](const QString& key) {
         const int index = node(key).index;
@@ -356,15 +371,17 @@ int main(int argc, char** argv) {
                                                 {3, QStringLiteral("BusinessRealEstate")}, {4, QStringLiteral("AgRealEstate")},
                                                 {5, QStringLiteral("RentalRealEstate")},   {6, QStringLiteral("UndevelopedRealEstate")},
                                                 {7, QStringLiteral("OtherRealEstate")}};
-    const qint32 owner = db.scalar(QStringLiteral("SELECT PersonID FROM %1 WHERE ID = ?").arg(kv::QuoteName(propertyTables.value(typeID))),
-                                   {parentID}).toInt();
+    const qint32 owner =
+        db.scalar(QStringLiteral("SELECT PersonID FROM %1 WHERE ID = ?").arg(kv::QuoteName(propertyTables.value(typeID))), {parentID})
+            .toInt();
     const Variant savings{QStringLiteral("Savings screen"), QStringLiteral("frmSavingsAcct"), clickNode(QStringLiteral("Savings"))};
     const Variant loans{QStringLiteral("Loans screen"), QStringLiteral("frmLoans"), clickNode(QStringLiteral("Loans"))};
     const Variant inventory{QStringLiteral("Inventory screen"), QStringLiteral("frmInventory"), [=] {
         // As the property screen's Inventory request sends it.
-        kv::MainWindow().showChildScreen(kv::ChildScreen::Inventory, QStringLiteral("Inventory of the bench property"),
-                                         QStringLiteral("the bench property"), typeID, parentID, owner);
-    }};
+                                kv::MainWindow().showChildScreen(kv::ChildScreen::Inventory,
+                                                                 QStringLiteral("Inventory of the bench property"),
+                                                                 QStringLiteral("the bench property"), typeID, parentID, owner);
+                            }};
     const Variant contacts{QStringLiteral("Contacts screen"), QStringLiteral("frmContacts"), clickNode(QStringLiteral("Contacts"))};
     const QString wholeFamily = QStringLiteral(", Whole Family");
 
@@ -375,9 +392,14 @@ int main(int argc, char** argv) {
         std::vector<double> handler;
         const std::vector<double> moves = timedMoves(f, moveRuns(o), &handler);
         Detail(QStringLiteral("%1: %2 rows; open (ms): %3; %4 moves, median of the handler alone %5 ms, with the repaint %6 ms")
-                   .arg(v.title).arg(v.rows).arg(Samples(open, 1)).arg(moves.size())
-                   .arg(Median(handler), 0, 'f', 3).arg(Median(moves), 0, 'f', 3));
-        rows.push_back(MsRow(QStringLiteral("%1 open, %2 rows%3").arg(v.title, thousands(v.rows), suffix), Median(open), goal::ScreenOpenMs));
+                   .arg(v.title)
+                   .arg(v.rows)
+                   .arg(Samples(open, 1))
+                   .arg(moves.size())
+                   .arg(Median(handler), 0, 'f', 3)
+                   .arg(Median(moves), 0, 'f', 3));
+        rows.push_back(
+            MsRow(QStringLiteral("%1 open, %2 rows%3").arg(v.title, thousands(v.rows), suffix), Median(open), goal::ScreenOpenMs));
         rows.push_back(MsRow(QStringLiteral("%1, one move (Next), with repaint").arg(v.title), Median(moves), goal::MoveMs, 2));
         return f;
     };
@@ -392,9 +414,14 @@ int main(int argc, char** argv) {
         const std::vector<double> adds = timedSaves(f, o.runs, firstMember, true, &commits);
         kv::gbLoggedIn = false;
         Detail(QStringLiteral("%1: %2 saves and %3 adds after 2 warm-up each (ms): saves %4; adds %5")
-                   .arg(v.title).arg(saves.size()).arg(adds.size()).arg(Samples(saves)).arg(Samples(adds)));
+                   .arg(v.title)
+                   .arg(saves.size())
+                   .arg(adds.size())
+                   .arg(Samples(saves))
+                   .arg(Samples(adds)));
         Detail(QStringLiteral("%1: of which the disk's, a bare one-row write and commit beside each: median %2 ms")
-                   .arg(v.title).arg(Median(commits), 0, 'f', 2));
+                   .arg(v.title)
+                   .arg(Median(commits), 0, 'f', 2));
         rows.push_back(MsRow(QStringLiteral("%1, one save").arg(v.title), Median(saves), goal::RecordSaveMs, 2));
         rows.push_back(MsRow(QStringLiteral("%1, one add").arg(v.title), Median(adds), goal::RecordSaveMs, 2));
     };
@@ -414,7 +441,8 @@ int main(int argc, char** argv) {
             if (openRecordScreen(loans.form) != f) Fail(QStringLiteral("the loans screen was not the one open"));
             WaitPainted(f);
             if (i > 0) reload.push_back(Ms(t));
-            if (f->rs().RecordCount() != ScreenRows || f->rs().AbsolutePosition() != 1) Fail(QStringLiteral("the loans were not read anew"));
+            if (f->rs().RecordCount() != ScreenRows || f->rs().AbsolutePosition() != 1)
+                Fail(QStringLiteral("the loans were not read anew"));
             f->cmdNext_Click();   // so that the next click has a row to change back
             QCoreApplication::processEvents();
         }
@@ -455,7 +483,9 @@ int main(int argc, char** argv) {
         }
         Detail(QStringLiteral("contacts screen: %1 picks of names from all over the jump list after 20 warm-up; median of the "
                               "handler alone %2 ms, with the repaint %3 ms")
-                   .arg(picks.size()).arg(Median(handler), 0, 'f', 3).arg(Median(picks), 0, 'f', 3));
+                   .arg(picks.size())
+                   .arg(Median(handler), 0, 'f', 3)
+                   .arg(Median(picks), 0, 'f', 3));
         rows.push_back(MsRow(QStringLiteral("Contacts screen, a pick in the jump list"), Median(picks), goal::MoveMs, 2));
         // A save renames a contact, an add names a new one: the jump list follows either.
         savesAndAdds(f, contacts);
@@ -479,7 +509,8 @@ int main(int argc, char** argv) {
             if (!f || !f->IsLoaded()) Fail(QStringLiteral("the medical log did not open"));
             WaitPainted(f);
             if (ms) *ms = Ms(t);
-            if (f->gridModel->rowCount() != entries) Fail(QStringLiteral("the medical log shows %1 of %2 entries").arg(f->gridModel->rowCount()).arg(entries));
+            if (f->gridModel->rowCount() != entries)
+                Fail(QStringLiteral("the medical log shows %1 of %2 entries").arg(f->gridModel->rowCount()).arg(entries));
             return f;
         };
         // What the grid takes, from its first opening in this process (nothing of it freed before).
@@ -532,7 +563,11 @@ int main(int argc, char** argv) {
         closeScreens();
         RequireNoUnexpectedBoxes(boxes, QStringLiteral("the medical log"));
         Detail(QStringLiteral("medical log: %1 entries; open (ms): %2; %3 bytes resident per entry; saves (ms): %4; deletes (ms): %5")
-                   .arg(entries).arg(Samples(open, 1)).arg(perEntry, 0, 'f', 0).arg(Samples(saves)).arg(Samples(deletes)));
+                   .arg(entries)
+                   .arg(Samples(open, 1))
+                   .arg(perEntry, 0, 'f', 0)
+                   .arg(Samples(saves))
+                   .arg(Samples(deletes)));
         rows.push_back(MsRow(QStringLiteral("Medical log open, %1 entries").arg(thousands(entries)), Median(open), goal::ScreenOpenMs));
         rows.push_back({QStringLiteral("Medical log, resident memory per entry"), QStringLiteral("%1 bytes").arg(perEntry, 0, 'f', 0),
                         QStringLiteral("< %1 bytes").arg(goal::BytesPerEntry), perEntry < goal::BytesPerEntry});

@@ -6,8 +6,8 @@
 // as installed, where the splash screen stays up for the seconds its definition file names.
 #include "benchkit.h"
 
-#include "session/globals.h"
 #include "platform/scripted_services.h"
+#include "session/globals.h"
 
 #include <QApplication>
 #include <QProcess>
@@ -80,14 +80,18 @@ int main(int argc, char** argv) {
     BenchFolder folder(o);
     const Launches skipped = launches(o, folder.path(), {}, o.runs);
     Detail(QStringLiteral("start-up: first launch %1 ms (not counted); %2 runs, each a new process; launch to first paint (ms): %3")
-               .arg(skipped.first, 0, 'f', 1).arg(o.runs).arg(Samples(skipped.launch, 1)));
+               .arg(skipped.first, 0, 'f', 1)
+               .arg(o.runs)
+               .arg(Samples(skipped.launch, 1)));
     Detail(QStringLiteral("start-up: of which inside main(), from its first line to the first paint: median %1 ms")
                .arg(Median(skipped.inside), 0, 'f', 1));
     // Each run as installed waits out the splash screen: a few runs.
     const int installedRuns = std::min(o.runs, 3);
     const Launches installed = launches(o, folder.path(), {QStringLiteral("installed")}, installedRuns);
     Detail(QStringLiteral("start-up as installed: the splash screen's wait of %1 s included; %2 runs (ms): %3")
-               .arg(installed.splashSeconds).arg(installedRuns).arg(Samples(installed.launch, 1)));
+               .arg(installed.splashSeconds)
+               .arg(installedRuns)
+               .arg(Samples(installed.launch, 1)));
     const double installedGoal = installed.splashSeconds * 1000.0 + goal::StartupMs;
     Report(o, {MsRow(QStringLiteral("Start-up to main window shown, splash wait skipped"), Median(skipped.launch), goal::StartupMs),
                MsRow(QStringLiteral("Start-up as installed, with the splash wait of %1 s").arg(installed.splashSeconds),

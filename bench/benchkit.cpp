@@ -3,10 +3,10 @@
 #include "household.h"
 
 #include "categories/allscreens.h"
-#include "session/globals.h"
-#include "startup/startup.h"
 #include "mainwindow/mdihost.h"
 #include "platform/scripted_services.h"
+#include "session/globals.h"
+#include "startup/startup.h"
 
 #include <QApplication>
 #include <QDir>
@@ -72,8 +72,7 @@ BenchFolder::BenchFolder(const Options& o) {
     m_tmp = std::make_unique<QTemporaryDir>();
     if (!m_tmp->isValid()) Fail(QStringLiteral("no temporary folder"));
     m_path = m_tmp->filePath(QStringLiteral("household"));
-    std::fprintf(stderr, "generating a household (seed %llu) in %s\n", static_cast<unsigned long long>(o.seed),
-                 qPrintable(m_path));
+    std::fprintf(stderr, "generating a household (seed %llu) in %s\n", static_cast<unsigned long long>(o.seed), qPrintable(m_path));
     MakeHousehold(m_path, o.seed);
 }
 

@@ -12,7 +12,7 @@ class QWidget;
 namespace kv {
 class MDIHost;
 class ScriptedServices;
-}
+}  // namespace kv
 
 namespace kvbench {
 

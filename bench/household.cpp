@@ -38,45 +38,52 @@ private:
 
 using Words = std::vector<const char*>;
 
-const Words kFirst = {"James", "Mary", "John", "Patricia", "Robert", "Jennifer", "Michael", "Linda", "William",
-    "Elizabeth", "David", "Barbara", "Richard", "Susan", "Joseph", "Jessica", "Thomas", "Sarah", "Charles", "Karen",
-    "Christopher", "Nancy", "Daniel", "Lisa", "Matthew", "Margaret", "Anthony", "Betty", "Donald", "Sandra", "Mark",
-    "Ashley", "Paul", "Dorothy", "Steven", "Kimberly", "Andrew", "Emily", "Kenneth", "Donna", "George", "Michelle",
-    "Joshua", "Carol", "Kevin", "Amanda", "Brian", "Melissa", "Edward", "Deborah", "Ronald", "Stephanie", "Timothy",
-    "Rebecca", "Jason", "Laura", "Jeffrey", "Helen", "Ryan", "Sharon", "Walter", "Ruth", "Harold", "Evelyn"};
-const Words kLast = {"Smith", "Johnson", "Williams", "Brown", "Jones", "Miller", "Davis", "Wilson", "Anderson",
-    "Taylor", "Thomas", "Moore", "Martin", "Jackson", "Thompson", "White", "Harris", "Clark", "Lewis", "Robinson",
-    "Walker", "Young", "Allen", "King", "Wright", "Scott", "Hill", "Green", "Adams", "Baker", "Nelson", "Carter",
-    "Mitchell", "Roberts", "Turner", "Phillips", "Campbell", "Parker", "Evans", "Edwards", "Collins", "Stewart"};
+const Words kFirst = {
+    "James",   "Mary",    "John",     "Patricia", "Robert",  "Jennifer", "Michael", "Linda",     "William",  "Elizabeth",   "David",
+    "Barbara", "Richard", "Susan",    "Joseph",   "Jessica", "Thomas",   "Sarah",   "Charles",   "Karen",    "Christopher", "Nancy",
+    "Daniel",  "Lisa",    "Matthew",  "Margaret", "Anthony", "Betty",    "Donald",  "Sandra",    "Mark",     "Ashley",      "Paul",
+    "Dorothy", "Steven",  "Kimberly", "Andrew",   "Emily",   "Kenneth",  "Donna",   "George",    "Michelle", "Joshua",      "Carol",
+    "Kevin",   "Amanda",  "Brian",    "Melissa",  "Edward",  "Deborah",  "Ronald",  "Stephanie", "Timothy",  "Rebecca",     "Jason",
+    "Laura",   "Jeffrey", "Helen",    "Ryan",     "Sharon",  "Walter",   "Ruth",    "Harold",    "Evelyn"};
+const Words kLast = {"Smith",    "Johnson",  "Williams", "Brown",   "Jones",   "Miller",   "Davis",   "Wilson", "Anderson",
+                     "Taylor",   "Thomas",   "Moore",    "Martin",  "Jackson", "Thompson", "White",   "Harris", "Clark",
+                     "Lewis",    "Robinson", "Walker",   "Young",   "Allen",   "King",     "Wright",  "Scott",  "Hill",
+                     "Green",    "Adams",    "Baker",    "Nelson",  "Carter",  "Mitchell", "Roberts", "Turner", "Phillips",
+                     "Campbell", "Parker",   "Evans",    "Edwards", "Collins", "Stewart"};
 const Words kMiddle = {"A.", "B.", "C.", "D.", "E.", "F.", "G.", "H.", "J.", "K.", "L.", "M.", "N.", "P.", "R.", "S.", "T.", "W."};
-const Words kCities = {"Springfield", "Riverside", "Franklin", "Greenville", "Bristol", "Clinton", "Fairview",
-    "Salem", "Madison", "Georgetown", "Arlington", "Ashland", "Dover", "Oxford", "Jackson", "Burlington", "Manchester",
-    "Milton", "Newport", "Auburn", "Dayton", "Lexington", "Milford", "Winchester", "Hudson", "Kingston", "Marion"};
-const Words kCounties = {"Washington", "Jefferson", "Franklin", "Jackson", "Lincoln", "Madison", "Montgomery",
-    "Clay", "Marion", "Monroe", "Greene", "Union", "Warren", "Wayne", "Hamilton", "Clark", "Lake", "Polk"};
-const Words kStreets = {"Maple Street", "Oak Avenue", "Cedar Lane", "Elm Street", "Pine Road", "Main Street",
-    "Church Street", "Park Avenue", "Walnut Drive", "Hillcrest Road", "Lakeview Drive", "Mill Road", "River Road"};
-const Words kPlaces = {"Fireproof box in the study", "Safe deposit box at First National Bank",
-    "Top drawer of the desk in the den", "Filing cabinet, folder marked Family", "With the attorney, Baker & Hill",
-    "Blue binder on the bookshelf", "Cedar chest in the attic", "Home safe in the master closet"};
-const Words kCompanies = {"Acme Manufacturing", "First National Bank", "Riverside Hospital", "County School District",
-    "Green Valley Farms", "Summit Insurance Group", "Harbor Freight Lines", "Maple Leaf Bakery", "Union Pacific",
-    "Lakeside Credit Union", "Northwind Traders", "Brindle Hardware", "Oakridge Construction", "City of Springfield"};
-const Words kJobs = {"Accountant", "Teacher", "Nurse", "Engineer", "Sales Manager", "Machinist", "Clerk",
-    "Electrician", "Pharmacist", "Farmer", "Office Manager", "Programmer", "Mechanic", "Librarian", "Dentist"};
-const Words kSchools = {"Lincoln High School", "Washington Elementary", "State University", "Springfield Community College",
-    "Central High School", "Riverside Academy", "Technical Institute", "St. Mary's School", "Jefferson Middle School"};
-const Words kStudies = {"History", "Biology", "Business", "Nursing", "Mechanical Engineering", "Education",
-    "Accounting", "Music", "Agriculture", "Computer Science", "English", "Chemistry"};
+const Words kCities = {"Springfield", "Riverside", "Franklin", "Greenville", "Bristol", "Clinton",    "Fairview",   "Salem",      "Madison",
+                       "Georgetown",  "Arlington", "Ashland",  "Dover",      "Oxford",  "Jackson",    "Burlington", "Manchester", "Milton",
+                       "Newport",     "Auburn",    "Dayton",   "Lexington",  "Milford", "Winchester", "Hudson",     "Kingston",   "Marion"};
+const Words kCounties = {"Washington", "Jefferson", "Franklin", "Jackson", "Lincoln", "Madison",  "Montgomery", "Clay", "Marion",
+                         "Monroe",     "Greene",    "Union",    "Warren",  "Wayne",   "Hamilton", "Clark",      "Lake", "Polk"};
+const Words kStreets = {"Maple Street", "Oak Avenue",   "Cedar Lane",     "Elm Street",     "Pine Road", "Main Street", "Church Street",
+                        "Park Avenue",  "Walnut Drive", "Hillcrest Road", "Lakeview Drive", "Mill Road", "River Road"};
+const Words kPlaces = {"Fireproof box in the study",        "Safe deposit box at First National Bank",
+                       "Top drawer of the desk in the den", "Filing cabinet, folder marked Family",
+                       "With the attorney, Baker & Hill",   "Blue binder on the bookshelf",
+                       "Cedar chest in the attic",          "Home safe in the master closet"};
+const Words kCompanies = {"Acme Manufacturing",    "First National Bank",    "Riverside Hospital",   "County School District",
+                          "Green Valley Farms",    "Summit Insurance Group", "Harbor Freight Lines", "Maple Leaf Bakery",
+                          "Union Pacific",         "Lakeside Credit Union",  "Northwind Traders",    "Brindle Hardware",
+                          "Oakridge Construction", "City of Springfield"};
+const Words kJobs = {"Accountant", "Teacher", "Nurse",          "Engineer",   "Sales Manager", "Machinist", "Clerk",  "Electrician",
+                     "Pharmacist", "Farmer",  "Office Manager", "Programmer", "Mechanic",      "Librarian", "Dentist"};
+const Words kSchools = {"Lincoln High School",           "Washington Elementary", "State University",
+                        "Springfield Community College", "Central High School",   "Riverside Academy",
+                        "Technical Institute",           "St. Mary's School",     "Jefferson Middle School"};
+const Words kStudies = {"History",   "Biology",    "Business", "Nursing",     "Mechanical Engineering",
+                        "Education", "Accounting", "Music",    "Agriculture", "Computer Science",
+                        "English",   "Chemistry"};
 const Words kDegrees = {"High School Diploma", "B.A.", "B.S.", "M.A.", "M.S.", "Associate", "Ph.D.", "Certificate"};
-const Words kItems = {"Grandfather clock", "Wedding ring", "Oak dining table", "Coin collection", "Fishing boat",
-    "Piano", "Quilt collection", "Pocket watch", "Silver tea set", "Tractor", "Family Bible", "Painting of the farm",
-    "Stamp album", "Rifle", "Pickup truck", "Sewing machine", "China cabinet", "Savings bonds"};
+const Words kItems = {"Grandfather clock", "Wedding ring", "Oak dining table", "Coin collection", "Fishing boat",  "Piano",
+                      "Quilt collection",  "Pocket watch", "Silver tea set",   "Tractor",         "Family Bible",  "Painting of the farm",
+                      "Stamp album",       "Rifle",        "Pickup truck",     "Sewing machine",  "China cabinet", "Savings bonds"};
 const Words kOften = {"Weekly", "Biweekly", "Monthly", "Quarterly", "Annually"};
-const Words kSentence = {"the", "family", "papers", "kept", "since", "record", "updated", "after", "moving", "to",
-    "new", "house", "copy", "given", "lawyer", "original", "signed", "in", "office", "with", "two", "witnesses",
-    "renewed", "every", "year", "notes", "from", "meeting", "bank", "statement", "mailed", "each", "month", "call",
-    "before", "closing", "account", "policy", "number", "on", "file", "ask", "about", "changes", "receipt"};
+const Words kSentence = {"the",     "family", "papers",    "kept",      "since",   "record", "updated",  "after",   "moving",
+                         "to",      "new",    "house",     "copy",      "given",   "lawyer", "original", "signed",  "in",
+                         "office",  "with",   "two",       "witnesses", "renewed", "every",  "year",     "notes",   "from",
+                         "meeting", "bank",   "statement", "mailed",    "each",    "month",  "call",     "before",  "closing",
+                         "account", "policy", "number",    "on",        "file",    "ask",    "about",    "changes", "receipt"};
 const Words kDocs = {"Certificate", "Photo", "Letter", "Receipt", "License", "Statement", "Deed", "Record"};
 const Words kExtensions = {"pdf", "txt", "jpg", "doc"};
 
@@ -113,9 +120,24 @@ struct Value {
     double d = 0;
     std::string s;
     static Value null() { return {}; }
-    static Value integer(qint64 v) { Value x; x.kind = Int; x.i = v; return x; }
-    static Value real(double v) { Value x; x.kind = Real; x.d = v; return x; }
-    static Value text(std::string v) { Value x; x.kind = Text; x.s = std::move(v); return x; }
+    static Value integer(qint64 v) {
+        Value x;
+        x.kind = Int;
+        x.i = v;
+        return x;
+    }
+    static Value real(double v) {
+        Value x;
+        x.kind = Real;
+        x.d = v;
+        return x;
+    }
+    static Value text(std::string v) {
+        Value x;
+        x.kind = Text;
+        x.s = std::move(v);
+        return x;
+    }
 };
 
 struct Column {
@@ -156,9 +178,9 @@ public:
             names << kv::QuoteName(c.name);
             marks << QStringLiteral("?");
         }
-        const QString sql = cols.empty()
-            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(kv::QuoteName(table))
-            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(kv::QuoteName(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        const QString sql = cols.empty() ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(kv::QuoteName(table))
+                                         : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                               .arg(kv::QuoteName(table), names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
         sqlite3_stmt* st = nullptr;
         check(sqlite3_prepare_v2(m_db, sql.toUtf8().constData(), -1, &st, nullptr), "prepare");
         std::vector<qint64> ids;
@@ -190,8 +212,7 @@ public:
     Value byColumn(const QString& table, const Column& c) {
         const QString& n = c.name;
         switch (c.kind) {
-        case kv::ColumnKind::Bool:
-            return Value::integer(m_r.chance(0.4) ? 1 : 0);
+        case kv::ColumnKind::Bool: return Value::integer(m_r.chance(0.4) ? 1 : 0);
         case kv::ColumnKind::Date: {
             if (has(n, "Birth")) return Value::text(isoDate(m_r, 1925, 2020));
             // Ends, deaths and divorces are mostly still to come.
@@ -214,10 +235,8 @@ public:
             }
             return Value::integer(m_r.between(1, 100));
         }
-        case kv::ColumnKind::Blob:
-            return Value::null();
-        case kv::ColumnKind::Text:
-            break;
+        case kv::ColumnKind::Blob: return Value::null();
+        case kv::ColumnKind::Text: break;
         }
         if (has(n, "Encrypted") || n.compare(QLatin1String("PIN_Password"), Qt::CaseInsensitive) == 0)
             return Value::null();   // secrets are the PIN screen's own, held only in its encrypted form
@@ -238,7 +257,8 @@ public:
         if (has(n, "Position")) return Value::text(m_r.pick(kJobs));
         if (has(n, "School")) return Value::text(m_r.pick(kSchools));
         if (has(n, "AreaOfStudy")) return Value::text(m_r.pick(kStudies));
-        if (has(n, "Degree") && has(n, "Date")) return Value::text(QDate(m_r.between(1960, 2024), m_r.between(5, 6), 1).toString(QStringLiteral("MMMM yyyy")).toStdString());
+        if (has(n, "Degree") && has(n, "Date"))
+            return Value::text(QDate(m_r.between(1960, 2024), m_r.between(5, 6), 1).toString(QStringLiteral("MMMM yyyy")).toStdString());
         if (has(n, "Degree")) return Value::text(m_r.pick(kDegrees));
         if (has(n, "Grade")) return Value::text(std::to_string(m_r.between(8, 16)));
         if (has(n, "Often") || has(n, "Per")) return Value::text(m_r.pick(kOften));
@@ -247,7 +267,8 @@ public:
         if (has(n, "UserName")) return Value::text(std::string(m_r.pick(kFirst)).substr(0, 1) + m_r.pick(kLast) + digits(m_r, 2));
         if (n.compare(QLatin1String("Person"), Qt::CaseInsensitive) == 0) return Value::text(m_r.pick(m_members));
         if (has(n, "Heading")) return Value::text("The " + std::string(m_r.pick(kLast)) + " Family Records");
-        if (n.compare(QLatin1String("Date"), Qt::CaseInsensitive) == 0) return Value::text("Spring " + std::to_string(m_r.between(1990, 2025)));
+        if (n.compare(QLatin1String("Date"), Qt::CaseInsensitive) == 0)
+            return Value::text("Spring " + std::to_string(m_r.between(1990, 2025)));
         if (has(n, "Name") || has(n, "MarriedTo") || has(n, "PerformedBy") || has(n, "Supervisor") || has(n, "Contact"))
             return Value::text(personName(m_r));
         (void)table;
@@ -269,10 +290,21 @@ void writeFile(const QString& path, const QByteArray& content) {
 
 QByteArray splashDef() {
     // The shipped definition with the splash shown for no time and no main password.
-    const char* lines[] = {"CompanyName=Brindlemoor", "NameFontSize=21.75", "ProductName=Kinsheaf", "Version=Version 1.0",
-                           "Copyright=Copyright 2026 Brindlemoor", "Company=Brindlemoor",
-                           "Slogan=Everything your family will need to know", "Address=", "City=", "State=", "Zip=",
-                           "Phone=", "SupportPhone=", "Value=", "Splash=0"};
+    const char* lines[] = {"CompanyName=Brindlemoor",
+                           "NameFontSize=21.75",
+                           "ProductName=Kinsheaf",
+                           "Version=Version 1.0",
+                           "Copyright=Copyright 2026 Brindlemoor",
+                           "Company=Brindlemoor",
+                           "Slogan=Everything your family will need to know",
+                           "Address=",
+                           "City=",
+                           "State=",
+                           "Zip=",
+                           "Phone=",
+                           "SupportPhone=",
+                           "Value=",
+                           "Splash=0"};
     QByteArray b;
     for (const char* l : lines) b += QByteArray(l) + "\r\n";
     return b;
@@ -367,9 +399,14 @@ HouseholdReport MakeHousehold(const QString& folder, std::uint64_t seed, const H
     });
 
     // The property tables a TypeID names, for the rows that belong to a property.
-    const QStringList propertyTables = {QString(), QStringLiteral("HomeOwned"), QStringLiteral("HomeRented"),
-        QStringLiteral("BusinessRealEstate"), QStringLiteral("AgRealEstate"), QStringLiteral("RentalRealEstate"),
-        QStringLiteral("UndevelopedRealEstate"), QStringLiteral("OtherRealEstate")};
+    const QStringList propertyTables = {QString(),
+                                        QStringLiteral("HomeOwned"),
+                                        QStringLiteral("HomeRented"),
+                                        QStringLiteral("BusinessRealEstate"),
+                                        QStringLiteral("AgRealEstate"),
+                                        QStringLiteral("RentalRealEstate"),
+                                        QStringLiteral("UndevelopedRealEstate"),
+                                        QStringLiteral("OtherRealEstate")};
     QHash<QString, std::vector<qint64>> ids;
     std::map<std::pair<QString, qint64>, int> seqs;
     for (const QString& table : spread) {
@@ -413,7 +450,10 @@ HouseholdReport MakeHousehold(const QString& folder, std::uint64_t seed, const H
 
     // Attachments of marriages: several documents for some records, stored as "<key>_<n>.<ext>".
     const QString attachDir = dir.filePath(QStringLiteral("Attachments"));
-    struct Doc { std::string key, file, old, desc, ext; int seq; };
+    struct Doc {
+        std::string key, file, old, desc, ext;
+        int seq;
+    };
     std::vector<Doc> docs;
     std::map<std::string, int> perKey;
     for (int i = 0; i < size.attachments && !marriages.empty(); ++i) {
@@ -429,8 +469,11 @@ HouseholdReport MakeHousehold(const QString& folder, std::uint64_t seed, const H
     }
     {
         sqlite3_stmt* st = nullptr;
-        f.check(sqlite3_prepare_v2(db, "INSERT INTO Attachments (BugNum, SeqNum, fileName, filePath, FileType, fileDesc, OldFileName) "
-                                       "VALUES (?,?,?,?,?,?,?)", -1, &st, nullptr), "prepare");
+        f.check(sqlite3_prepare_v2(db,
+                                   "INSERT INTO Attachments (BugNum, SeqNum, fileName, filePath, FileType, fileDesc, OldFileName) "
+                                   "VALUES (?,?,?,?,?,?,?)",
+                                   -1, &st, nullptr),
+                "prepare");
         const std::string path = (attachDir + QLatin1Char('/')).toStdString();
         for (const Doc& d : docs) {
             f.bind(st, 1, Value::text(d.key));
@@ -474,8 +517,7 @@ HouseholdReport MakeHousehold(const QString& folder, std::uint64_t seed, const H
     return r;
 }
 
-qint64 AddRecords(kv::Connection& c, const QString& table, qint64 target, const QHash<QString, QVariant>& fixed,
-                  std::uint64_t seed) {
+qint64 AddRecords(kv::Connection& c, const QString& table, qint64 target, const QHash<QString, QVariant>& fixed, std::uint64_t seed) {
     QStringList where;
     QVariantList params;
     for (auto it = fixed.cbegin(); it != fixed.cend(); ++it) {
@@ -511,7 +553,8 @@ qint64 AddRecords(kv::Connection& c, const QString& table, qint64 target, const 
     }
     auto toValue = [](const QVariant& v) {
         switch (v.typeId()) {
-        case QMetaType::Int: case QMetaType::LongLong: return Value::integer(v.toLongLong());
+        case QMetaType::Int:
+        case QMetaType::LongLong: return Value::integer(v.toLongLong());
         case QMetaType::Double: return Value::real(v.toDouble());
         default: return v.isNull() ? Value::null() : Value::text(v.toString().toStdString());
         }

@@ -38,7 +38,6 @@ HouseholdReport MakeHousehold(const QString& folder, std::uint64_t seed, const H
 // owned by the household's members: neighbours differ, so a screen paging through them shows a new row
 // at every move (copies of the table's own rows would sit next to their originals). Throws
 // std::runtime_error on failure.
-qint64 AddRecords(kv::Connection& c, const QString& table, qint64 target, const QHash<QString, QVariant>& fixed,
-                  std::uint64_t seed);
+qint64 AddRecords(kv::Connection& c, const QString& table, qint64 target, const QHash<QString, QVariant>& fixed, std::uint64_t seed);
 
 }  // namespace kvbench

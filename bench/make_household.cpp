@@ -26,10 +26,11 @@ int main(int argc, char** argv) {
         QElapsedTimer t;
         t.start();
         const kvbench::HouseholdReport r = kvbench::MakeHousehold(folder, seed);
-        std::printf("household in %s (seed %llu): %lld members, %lld records over %d tables (%lld marriages), "
-                    "%lld attachments, %.1f MB, made in %.1f s\n",
-                    qPrintable(folder), static_cast<unsigned long long>(seed), r.members, r.records, r.tables, r.marriages,
-                    r.attachments, static_cast<double>(r.fileBytes) / (1024.0 * 1024.0), static_cast<double>(t.elapsed()) / 1000.0);
+        std::printf(
+            "household in %s (seed %llu): %lld members, %lld records over %d tables (%lld marriages), "
+            "%lld attachments, %.1f MB, made in %.1f s\n",
+            qPrintable(folder), static_cast<unsigned long long>(seed), r.members, r.records, r.tables, r.marriages, r.attachments,
+            static_cast<double>(r.fileBytes) / (1024.0 * 1024.0), static_cast<double>(t.elapsed()) / 1000.0);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "make_household: %s\n", e.what());
         return 1;

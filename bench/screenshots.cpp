@@ -3,12 +3,12 @@
 #include "benchkit.h"
 #include "household.h"
 
-#include "session/globals.h"
 #include "chrome/registry.h"
 #include "mainwindow/mdihost.h"
 #include "mainwindow/nodes.h"
 #include "platform/form.h"
 #include "platform/scripted_services.h"
+#include "session/globals.h"
 
 #include <QApplication>
 #include <QDir>
@@ -74,8 +74,7 @@ int main(int argc, char** argv) {
         const QString name = QStringLiteral("%1/%2-%3.png").arg(out).arg(n.index, 2, 10, QLatin1Char('0')).arg(n.key);
         if (!host->grab().save(name)) QTextStream(stderr) << "could not write " << name << "\n";
         ++shot;
-        for (const kv::RecordedBox& b : boxes.boxes)
-            QTextStream(stdout) << n.key << ": box \"" << b.title << "\": " << b.text << "\n";
+        for (const kv::RecordedBox& b : boxes.boxes) QTextStream(stdout) << n.key << ": box \"" << b.title << "\": " << b.text << "\n";
     }
     closeScreens(boxes);
     QTextStream(stdout) << shot << " screens pictured in " << out << "\n";

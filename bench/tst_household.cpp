@@ -50,11 +50,15 @@ private slots:
         QCOMPARE(c->scalar(QStringLiteral("SELECT count(DISTINCT LegalName) FROM Person")).toInt(), 200);
         QVERIFY(r.tables >= 50);
         QCOMPARE(c->scalar(QStringLiteral("SELECT count(*) FROM Marriage WHERE PersonID NOT IN (SELECT ID FROM Person)")).toInt(), 0);
-        QCOMPARE(c->scalar(QStringLiteral("SELECT count(*) FROM Marriage WHERE \"Date\" NOT GLOB '[12][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9]'")).toInt(), 0);
+        QCOMPARE(
+            c->scalar(QStringLiteral("SELECT count(*) FROM Marriage WHERE \"Date\" NOT GLOB '[12][0-9][0-9][0-9]-[01][0-9]-[0-3][0-9]'"))
+                .toInt(),
+            0);
 
         // Every attachment row names a marriage by its owner and ID, and its file is there.
-        const auto rows = c->rows(QStringLiteral("SELECT a.BugNum, a.fileName, m.PersonID, m.ID FROM Attachments a "
-                                                 "LEFT JOIN Marriage m ON a.BugNum = 'Mar_' || m.PersonID || '_' || m.ID"));
+        const auto rows =
+            c->rows(QStringLiteral("SELECT a.BugNum, a.fileName, m.PersonID, m.ID FROM Attachments a "
+                                   "LEFT JOIN Marriage m ON a.BugNum = 'Mar_' || m.PersonID || '_' || m.ID"));
         QCOMPARE(rows.size(), 2000);
         const QRegularExpression file(QStringLiteral("^Mar_\\d+_\\d+_\\d+\\.(pdf|txt|jpg|doc)$"));
         for (const QVariantList& row : rows) {
@@ -78,7 +82,8 @@ private slots:
         QCOMPARE(a, contentDigest(tmp.filePath(QStringLiteral("b"))));
         QVERIFY(a != contentDigest(tmp.filePath(QStringLiteral("c"))));
         const QString doc = QDir(tmp.filePath(QStringLiteral("a/Attachments"))).entryList(QDir::Files).value(0);
-        QCOMPARE(digest(tmp.filePath(QStringLiteral("a/Attachments/")) + doc), digest(tmp.filePath(QStringLiteral("b/Attachments/")) + doc));
+        QCOMPARE(digest(tmp.filePath(QStringLiteral("a/Attachments/")) + doc),
+                 digest(tmp.filePath(QStringLiteral("b/Attachments/")) + doc));
     }
 };
 

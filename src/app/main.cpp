@@ -1,9 +1,9 @@
 #include "categories/allscreens.h"
-#include "session/globals.h"
-#include "startup/householdclaim.h"
-#include "session/household.h"
-#include "startup/startup.h"
 #include "mainwindow/mdihost.h"
+#include "session/globals.h"
+#include "session/household.h"
+#include "startup/householdclaim.h"
+#include "startup/startup.h"
 
 #include <QApplication>
 #include <cstdio>

@@ -1,9 +1,8 @@
 #include "categories/allscreens.h"
 
+#include "chrome/registry.h"
 #include "dialogs/aboutdialogs.h"
 #include "dialogs/logindialogs.h"
-#include "security/pinvault.h"
-#include "chrome/registry.h"
 #include "lists/frmassetliquidation.h"
 #include "lists/frmfamilysequence.h"
 #include "lists/frmmedicallog.h"
@@ -14,75 +13,76 @@
 #include "records/frmkinsheaf.h"
 #include "records/frmmarriage.h"
 #include "records/recordscreen.h"
+#include "security/pinvault.h"
 
 // The screens that are a description alone, one line each: the function of that name, in the screen's own
 // file, describes it.
-#define KV_DESCRIBED_SCREENS(X)                                                                          \
-    /* family and career */                                                                              \
-    X(frmEducationDesc)                                                                                  \
-    X(frmParentsDesc)                                                                                    \
-    X(frmEmploymentDesc)                                                                                 \
-    X(frmOrganizationsDesc)                                                                              \
-    /* personal and banking */                                                                           \
-    X(frmMembershipsDesc)                                                                                \
-    X(frmPassportDesc)                                                                                   \
-    X(frmResidencesDesc)                                                                                 \
-    X(frmMilitaryDesc)                                                                                   \
-    X(frmReligionDesc)                                                                                   \
-    X(frmSafetyDepositDesc)                                                                              \
-    X(frmMoneyMarketsDesc)                                                                               \
-    X(frmSavingsAcctDesc)                                                                                \
-    X(frmCheckingAcctDesc)                                                                               \
-    X(frmCDsDesc)                                                                                        \
-    /* investments */                                                                                    \
-    X(frmInvestmentStrategyDesc)                                                                         \
-    X(frmAnnuityDesc)                                                                                    \
-    X(frmBondsDesc)                                                                                      \
-    X(frmBrokerageAcctDesc)                                                                              \
-    X(frmMutualFundsDesc)                                                                                \
-    X(frmSavingsBondsDesc)                                                                               \
-    X(frmStocksDesc)                                                                                     \
-    X(frmTreasuryNotesDesc)                                                                              \
-    X(frmOtherSecuritiesDesc)                                                                            \
-    /* real estate, property and retirement */                                                           \
-    X(frmHomesOwnedDesc)                                                                                 \
-    X(frmRentalsDesc)                                                                                    \
-    X(frmBusinessSiteDesc)                                                                               \
-    X(frmOtherRealEstateDesc)                                                                            \
-    X(frmAgSiteDesc)                                                                                     \
-    X(frmUndevelopedDesc)                                                                                \
-    X(frmInventoryDesc)                                                                                  \
-    X(frmImprovementsDesc)                                                                               \
-    X(frmOutbuildingsDesc)                                                                               \
-    X(frmRetirementAccountsDesc)                                                                         \
-    X(frmVehiclesDesc)                                                                                   \
-    X(frmOtherPropertyDesc)                                                                              \
-    /* valuables and insurance */                                                                        \
-    X(frmAntiquesDesc)                                                                                   \
-    X(frmCollectiblesDesc)                                                                               \
-    X(frmOtherInsuranceDesc)                                                                             \
-    X(frmHomeInsuranceDesc)                                                                              \
-    X(frmAutoInsuranceDesc)                                                                              \
-    X(frmLifeInsuranceDesc)                                                                              \
-    X(frmMedicalInsuranceDesc)                                                                           \
-    X(frmDisabilityInsuranceDesc)                                                                        \
-    X(frmUmbrellaInsuranceDesc)                                                                          \
-    X(frmSupplementalInsuranceDesc)                                                                      \
-    /* obligations */                                                                                    \
-    X(frmLoansDesc)                                                                                      \
-    X(frmMortgagesDesc)                                                                                  \
-    X(frmTheyOweYouDesc)                                                                                 \
-    X(frmAlimonyDesc)                                                                                    \
-    X(frmChildSupportDesc)                                                                               \
-    X(frmHomesRentedDesc)                                                                                \
-    X(frmCreditCardsDesc)                                                                                \
-    X(frmSocialSecurityDesc)                                                                             \
-    X(frmTaxesDesc)                                                                                      \
-    /* contacts, doctors, funeral, legal, shot records */                                                \
-    X(frmContactsDesc)                                                                                   \
-    X(frmDoctorsDesc)                                                                                    \
-    X(frmFuneralDesc)                                                                                    \
-    X(frmLegalDesc)                                                                                      \
+#define KV_DESCRIBED_SCREENS(X)                           \
+    /* family and career */                               \
+    X(frmEducationDesc)                                   \
+    X(frmParentsDesc)                                     \
+    X(frmEmploymentDesc)                                  \
+    X(frmOrganizationsDesc)                               \
+    /* personal and banking */                            \
+    X(frmMembershipsDesc)                                 \
+    X(frmPassportDesc)                                    \
+    X(frmResidencesDesc)                                  \
+    X(frmMilitaryDesc)                                    \
+    X(frmReligionDesc)                                    \
+    X(frmSafetyDepositDesc)                               \
+    X(frmMoneyMarketsDesc)                                \
+    X(frmSavingsAcctDesc)                                 \
+    X(frmCheckingAcctDesc)                                \
+    X(frmCDsDesc)                                         \
+    /* investments */                                     \
+    X(frmInvestmentStrategyDesc)                          \
+    X(frmAnnuityDesc)                                     \
+    X(frmBondsDesc)                                       \
+    X(frmBrokerageAcctDesc)                               \
+    X(frmMutualFundsDesc)                                 \
+    X(frmSavingsBondsDesc)                                \
+    X(frmStocksDesc)                                      \
+    X(frmTreasuryNotesDesc)                               \
+    X(frmOtherSecuritiesDesc)                             \
+    /* real estate, property and retirement */            \
+    X(frmHomesOwnedDesc)                                  \
+    X(frmRentalsDesc)                                     \
+    X(frmBusinessSiteDesc)                                \
+    X(frmOtherRealEstateDesc)                             \
+    X(frmAgSiteDesc)                                      \
+    X(frmUndevelopedDesc)                                 \
+    X(frmInventoryDesc)                                   \
+    X(frmImprovementsDesc)                                \
+    X(frmOutbuildingsDesc)                                \
+    X(frmRetirementAccountsDesc)                          \
+    X(frmVehiclesDesc)                                    \
+    X(frmOtherPropertyDesc)                               \
+    /* valuables and insurance */                         \
+    X(frmAntiquesDesc)                                    \
+    X(frmCollectiblesDesc)                                \
+    X(frmOtherInsuranceDesc)                              \
+    X(frmHomeInsuranceDesc)                               \
+    X(frmAutoInsuranceDesc)                               \
+    X(frmLifeInsuranceDesc)                               \
+    X(frmMedicalInsuranceDesc)                            \
+    X(frmDisabilityInsuranceDesc)                         \
+    X(frmUmbrellaInsuranceDesc)                           \
+    X(frmSupplementalInsuranceDesc)                       \
+    /* obligations */                                     \
+    X(frmLoansDesc)                                       \
+    X(frmMortgagesDesc)                                   \
+    X(frmTheyOweYouDesc)                                  \
+    X(frmAlimonyDesc)                                     \
+    X(frmChildSupportDesc)                                \
+    X(frmHomesRentedDesc)                                 \
+    X(frmCreditCardsDesc)                                 \
+    X(frmSocialSecurityDesc)                              \
+    X(frmTaxesDesc)                                       \
+    /* contacts, doctors, funeral, legal, shot records */ \
+    X(frmContactsDesc)                                    \
+    X(frmDoctorsDesc)                                     \
+    X(frmFuneralDesc)                                     \
+    X(frmLegalDesc)                                       \
     X(frmShotRecordsDesc)
 
 namespace kv {

@@ -1,15 +1,15 @@
 #include "chrome/datawindow.h"
 
-#include "dialogs/aboutdialogs.h"
-#include "storage/dbfiles.h"
-#include "session/globals.h"
-#include "dialogs/help.h"
 #include "chrome/registry.h"
-#include "session/shared.h"
-#include "platform/log.h"
+#include "dialogs/aboutdialogs.h"
+#include "dialogs/help.h"
 #include "platform/apperror.h"
 #include "platform/convert.h"
+#include "platform/log.h"
 #include "platform/twips.h"
+#include "session/globals.h"
+#include "session/shared.h"
+#include "storage/dbfiles.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -35,9 +35,11 @@ void DataWindow::buildChrome(const ChromeDesc& chrome) {
     mFile = new QMenu(QStringLiteral("&File"), this);
     mNew = item(mFile, QStringLiteral("mNew"), QStringLiteral("New"), QKeySequence(Qt::CTRL | Qt::Key_N), &DataWindow::mNew_Click);
     mOpen = item(mFile, QStringLiteral("mOpen"), QStringLiteral("Restore"), QKeySequence(Qt::CTRL | Qt::Key_R), &DataWindow::mOpen_Click);
-    mBackup = item(mFile, QStringLiteral("mBackup"), QStringLiteral("Backup"), QKeySequence(Qt::CTRL | Qt::Key_B), &DataWindow::mBackup_Click);
+    mBackup =
+        item(mFile, QStringLiteral("mBackup"), QStringLiteral("Backup"), QKeySequence(Qt::CTRL | Qt::Key_B), &DataWindow::mBackup_Click);
     mFile->addSeparator();
-    mCoverPage = item(mFile, QStringLiteral("mCoverPage"), QStringLiteral("Cover Page"), QKeySequence(Qt::CTRL | Qt::Key_G), &DataWindow::mCoverPage_Click);
+    mCoverPage = item(mFile, QStringLiteral("mCoverPage"), QStringLiteral("Cover Page"), QKeySequence(Qt::CTRL | Qt::Key_G),
+                      &DataWindow::mCoverPage_Click);
     mExit = item(mFile, QStringLiteral("mExit"), QStringLiteral("Exit"), QKeySequence(Qt::CTRL | Qt::Key_E), &DataWindow::mExit_Click);
     mEdit = new QMenu(QStringLiteral("Edi&t"), this);
     mCopy = item(mEdit, QStringLiteral("mCopy"), QStringLiteral("Copy"), QKeySequence(Qt::CTRL | Qt::Key_C), &DataWindow::mCopy_Click);
@@ -47,7 +49,8 @@ void DataWindow::buildChrome(const ChromeDesc& chrome) {
     if (chrome.attachments)
         mAttachments = item(mOptions, QStringLiteral("mAttachments"), QStringLiteral("Attachments"), QKeySequence(Qt::CTRL | Qt::Key_A),
                             &DataWindow::mAttachments_Click);
-    mPrint = item(mOptions, QStringLiteral("mPrint"), QStringLiteral("Print"), QKeySequence(Qt::CTRL | Qt::Key_P), &DataWindow::mPrint_Click);
+    mPrint =
+        item(mOptions, QStringLiteral("mPrint"), QStringLiteral("Print"), QKeySequence(Qt::CTRL | Qt::Key_P), &DataWindow::mPrint_Click);
     if (chrome.printAll)
         mPrintAll = item(mOptions, QStringLiteral("mPrintAll"), QStringLiteral("PrintAll"), QKeySequence(Qt::CTRL | Qt::Key_T),
                          &DataWindow::mPrintAll_Click);
@@ -69,8 +72,9 @@ void DataWindow::buildChrome(const ChromeDesc& chrome) {
         commandItems.push_back(a);
     }
 
-    const StatusStrip strip = MakeStatusStrip(this, chrome.strip, [this] { cmdFirst_Click(); }, [this] { cmdPrevious_Click(); },
-                                              [this] { cmdNext_Click(); }, [this] { cmdLast_Click(); });
+    const StatusStrip strip = MakeStatusStrip(
+        this, chrome.strip, [this] { cmdFirst_Click(); }, [this] { cmdPrevious_Click(); }, [this] { cmdNext_Click(); },
+        [this] { cmdLast_Click(); });
     statusStrip = strip.strip;
     cmdFirst = strip.first;
     cmdPrevious = strip.previous;
@@ -79,8 +83,7 @@ void DataWindow::buildChrome(const ChromeDesc& chrome) {
     lblStatus = strip.status;
 }
 
-void DataWindow::buildButtons(QWidget* parent, const QString& addCaption, const QString& updateCaption,
-                              const QString& closeCaption) {
+void DataWindow::buildButtons(QWidget* parent, const QString& addCaption, const QString& updateCaption, const QString& closeCaption) {
     auto button = [parent](const QString& name, const QString& caption) {
         auto* b = new QPushButton(caption, parent);
         b->setObjectName(name);
@@ -162,11 +165,13 @@ void DataWindow::Form_KeyDown(int& keyCode, int shift) {
     case vbKeyEscape: cmdClose_Click(); break;
     case vbKeyEnd: cmdLast_Click(); break;
     case vbKeyHome: cmdFirst_Click(); break;
-    case vbKeyUp: case vbKeyPageUp:
+    case vbKeyUp:
+    case vbKeyPageUp:
         if (shift == vbCtrlMask) cmdFirst_Click();
         else cmdPrevious_Click();
         break;
-    case vbKeyDown: case vbKeyPageDown:
+    case vbKeyDown:
+    case vbKeyPageDown:
         if (shift == vbCtrlMask) cmdLast_Click();
         else cmdNext_Click();
         break;
@@ -225,8 +230,9 @@ void DataWindow::Toolbar1_ButtonClick(const QString& key) {
 void DataWindow::SetNumAttachments() {
     if (!lblAttachments) return;
     try {
-        const qint64 n = Db().scalar(QStringLiteral("Select Count(*) as AttachCnt from Attachments where BugNum = ?"),
-                                     {gvAttachmentKey.toString()}).toLongLong();
+        const qint64 n =
+            Db().scalar(QStringLiteral("Select Count(*) as AttachCnt from Attachments where BugNum = ?"), {gvAttachmentKey.toString()})
+                .toLongLong();
         lblAttachments->setText(QStringLiteral("Attachments: ") + Str(static_cast<double>(n)));
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("SetNumAttachments Error"));

@@ -1,7 +1,7 @@
 #pragma once
-#include "session/screen.h"
 #include "chrome/screenparts.h"
 #include "db/recordset.h"
+#include "session/screen.h"
 
 #include <QAction>
 #include <QMenu>

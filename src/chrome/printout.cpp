@@ -1,12 +1,12 @@
 #include "chrome/printout.h"
 
-#include "session/globals.h"
-#include "session/screen.h"
 #include "platform/apperror.h"
 #include "platform/controls.h"
 #include "platform/convert.h"
 #include "platform/printer.h"
 #include "platform/services.h"
+#include "session/globals.h"
+#include "session/screen.h"
 
 #include <QDir>
 #include <QFile>
@@ -107,16 +107,14 @@ void appendItem(QString& out, int number, const RecordTextItem& item) {
     out += CrLf;
 }
 
-QString controlArrayError(size_t index) {
-    return QStringLiteral("Control array element '%1' doesn't exist").arg(index);
-}
+QString controlArrayError(size_t index) { return QStringLiteral("Control array element '%1' doesn't exist").arg(index); }
 
 std::filesystem::path fsPath(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
 
 }  // namespace
 
-QString RecordText(const QString& caption, const std::vector<RecordTextItem>& items,
-                   const std::vector<RecordTextCheck>& checks, RecordTextVariant variant, const QDate& today) {
+QString RecordText(const QString& caption, const std::vector<RecordTextItem>& items, const std::vector<RecordTextCheck>& checks,
+                   RecordTextVariant variant, const QDate& today) {
     QString out = QStringLiteral("     The ") + caption + CrLf + QStringLiteral("     For ") + MediumDate(today) + CrLf + CrLf;
     for (size_t i = 0; i < items.size(); ++i) appendItem(out, int(i) + 1, items[i]);
     if (variant == RecordTextVariant::Export) out += CrLf + CrLf;
@@ -131,8 +129,7 @@ QString ScreenRecordText(const Screen& screen, RecordTextVariant variant, const 
     std::vector<RecordTextItem> items;
     for (size_t i = 0; i < screen.txtFields.size(); ++i) {
         if (!screen.txtFields[i]) throw AppError(ControlArrayElementMissing, controlArrayError(i));
-        if (i >= screen.lblLabels.size() || !screen.lblLabels[i])
-            throw AppError(ControlArrayElementMissing, controlArrayError(i));
+        if (i >= screen.lblLabels.size() || !screen.lblLabels[i]) throw AppError(ControlArrayElementMissing, controlArrayError(i));
         items.push_back({Text(screen.lblLabels[i]), Text(screen.txtFields[i])});
     }
     std::vector<RecordTextCheck> checks;
@@ -188,9 +185,8 @@ bool IsProtectedFile(const QString& path) {
     // Compared as files, so another spelling, a link or a relative path to them is caught too.
     // The installed template and default definition file make every new household: they are the
     // program's own files as much as the household's copies are.
-    const QString protectedFiles[] = {ProgramPath(QStringLiteral("SplashDef.txt")),
-                                      ProgramPath(QStringLiteral("Kinvault_Empty.mdb")), gsDbPath,
-                                      InstallPath(QStringLiteral("SplashDef.txt")),
+    const QString protectedFiles[] = {ProgramPath(QStringLiteral("SplashDef.txt")), ProgramPath(QStringLiteral("Kinvault_Empty.mdb")),
+                                      gsDbPath, InstallPath(QStringLiteral("SplashDef.txt")),
                                       InstallPath(QStringLiteral("Kinvault_Empty.mdb"))};
     for (const QString& p : protectedFiles) {
         if (p.isEmpty()) continue;
@@ -206,8 +202,8 @@ void WriteTextFile(const QString& path, const QString& text) {
     const auto fail = [&](const QString& why) {
         if (!QFileInfo(path).absoluteDir().exists())
             throw AppError(err::PathNotFound, QStringLiteral("Path not found: ") + QDir::toNativeSeparators(path));
-        throw AppError(FileAccessError, QStringLiteral("Path/File access error: ") + QDir::toNativeSeparators(path) +
-                                            QStringLiteral(" (") + why + QLatin1Char(')'));
+        throw AppError(FileAccessError, QStringLiteral("Path/File access error: ") + QDir::toNativeSeparators(path) + QStringLiteral(" (") +
+                                            why + QLatin1Char(')'));
     };
     if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
     const QByteArray bytes = text.toUtf8();
@@ -226,8 +222,7 @@ QString ChooseTextFile(Screen& screen) {
     // Only a name chosen now counts, never one the dialog kept from an earlier use.
     const FileDialogResult chosen = services().fileDialog(dialog);
     if (chosen.cancelled || chosen.path.isEmpty()) {
-        MsgBox(QStringLiteral("No filename was specified.  No file was saved."), vbOKOnly | vbInformation,
-               QStringLiteral("No Filename"));
+        MsgBox(QStringLiteral("No filename was specified.  No file was saved."), vbOKOnly | vbInformation, QStringLiteral("No Filename"));
         return QString();
     }
     dialog.fileName = chosen.path;

@@ -25,8 +25,8 @@ struct RecordTextCheck {
 // Two title lines, one numbered item per field (long values wrapped near column 80, a value's own line
 // breaks kept) and a "Yes"/"No" line per check box; every line ends in CR LF. A value of any length is
 // wrapped whole.
-QString RecordText(const QString& caption, const std::vector<RecordTextItem>& items,
-                   const std::vector<RecordTextCheck>& checks, RecordTextVariant variant, const QDate& today);
+QString RecordText(const QString& caption, const std::vector<RecordTextItem>& items, const std::vector<RecordTextCheck>& checks,
+                   RecordTextVariant variant, const QDate& today);
 
 // The record text of the screen's current record (txtFields with their lblLabels, chkFields). Throws
 // AppError when a field has no label.

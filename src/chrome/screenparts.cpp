@@ -8,8 +8,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -20,8 +20,7 @@
 
 namespace kv {
 
-QAction* AddMenuItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& key,
-                     std::function<void()> action) {
+QAction* AddMenuItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& key, std::function<void()> action) {
     QAction* a = menu->addAction(caption);
     a->setObjectName(name);
     if (!key.isEmpty()) {
@@ -131,8 +130,8 @@ QToolBar* MakeToolbar(QWidget* owner, const std::vector<ToolDesc>& tools, std::f
     return bar;
 }
 
-StatusStrip MakeStatusStrip(QWidget* owner, const StatusStripLayout& l, std::function<void()> first,
-                            std::function<void()> previous, std::function<void()> next, std::function<void()> last) {
+StatusStrip MakeStatusStrip(QWidget* owner, const StatusStripLayout& l, std::function<void()> first, std::function<void()> previous,
+                            std::function<void()> next, std::function<void()> last) {
     StatusStrip s;
     s.strip = new QWidget(owner);
     s.strip->setObjectName(QStringLiteral("statusStrip"));
@@ -147,8 +146,8 @@ StatusStrip MakeStatusStrip(QWidget* owner, const StatusStripLayout& l, std::fun
         return b;
     };
     s.first = nav(QStringLiteral("cmdFirst"), QStringLiteral("First Record"), QStyle::SP_MediaSkipBackward, 0, first);
-    s.previous = nav(QStringLiteral("cmdPrevious"), QStringLiteral("Previous Record"), QStyle::SP_MediaSeekBackward,
-                     l.previousLeft, previous);
+    s.previous =
+        nav(QStringLiteral("cmdPrevious"), QStringLiteral("Previous Record"), QStyle::SP_MediaSeekBackward, l.previousLeft, previous);
     s.status = new QLabel(s.strip);
     s.status->setObjectName(QStringLiteral("lblStatus"));
     s.status->setFont(ScreenFont(true));

@@ -16,8 +16,7 @@ class QWidget;
 namespace kv {
 
 // A menu item; one with a shortcut takes it over from a text box while its menu is enabled.
-QAction* AddMenuItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& key,
-                     std::function<void()> action);
+QAction* AddMenuItem(QMenu* menu, const QString& name, const QString& caption, const QKeySequence& key, std::function<void()> action);
 // The screen's shortcuts work while it has the focus, whether or not its menus are on show.
 void AddShortcutsTo(QWidget* screen, const std::vector<QMenu*>& menus);
 // Lists the main window's child windows when it opens; choosing one brings it to the front.
@@ -43,9 +42,8 @@ struct StatusStripLayout {
     double top = 30, buttonHeight = 300, previousLeft = 345, labelLeft = 720, labelWidth = 3360, labelHeight = 300;
     double nextLeft = 4200, lastLeft = 4545;
 };
-StatusStrip MakeStatusStrip(QWidget* owner, const StatusStripLayout& layout, std::function<void()> first,
-                            std::function<void()> previous, std::function<void()> next, std::function<void()> last);
-
+StatusStrip MakeStatusStrip(QWidget* owner, const StatusStripLayout& layout, std::function<void()> first, std::function<void()> previous,
+                            std::function<void()> next, std::function<void()> last);
 
 // Copy, Cut and Paste on the control that has the focus inside the screen. Cut and Paste leave a
 // control the person cannot change alone.

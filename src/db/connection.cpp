@@ -1,12 +1,12 @@
 #define SQLITE_ENABLE_COLUMN_METADATA 1
 #include "db/connection.h"
 
-#include "platform/log.h"
 #include "platform/apperror.h"
+#include "platform/log.h"
 
+#include <QCryptographicHash>
 #include <QDate>
 #include <QFile>
-#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QHash>
 #include <QSet>
@@ -24,9 +24,9 @@ ColumnKind KindOfDeclaredType(const QString& declaredType) {
     if (t == QLatin1String("BOOLEAN") || t == QLatin1String("YESNO") || t == QLatin1String("BIT")) return ColumnKind::Bool;
     if (t.contains(QLatin1String("INT")) || t == QLatin1String("COUNTER")) return ColumnKind::Integer;
     if (t.contains(QLatin1String("BLOB"))) return ColumnKind::Blob;
-    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("DOUB")) || t.contains(QLatin1String("FLOA"))
-        || t.contains(QLatin1String("NUM")) || t.contains(QLatin1String("DEC")) || t.contains(QLatin1String("CURRENCY"))
-        || t.contains(QLatin1String("MONEY")))
+    if (t.contains(QLatin1String("REAL")) || t.contains(QLatin1String("DOUB")) || t.contains(QLatin1String("FLOA")) ||
+        t.contains(QLatin1String("NUM")) || t.contains(QLatin1String("DEC")) || t.contains(QLatin1String("CURRENCY")) ||
+        t.contains(QLatin1String("MONEY")))
         return ColumnKind::Number;
     return ColumnKind::Text;
 }
@@ -50,10 +50,16 @@ void bindValue(sqlite3* db, sqlite3_stmt* st, int i, const QVariant& v) {
     } else {
         switch (v.typeId()) {
         case QMetaType::Bool: rc = sqlite3_bind_int(st, i, v.toBool() ? 1 : 0); break;
-        case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-        case QMetaType::Short: case QMetaType::UShort: case QMetaType::Long: case QMetaType::ULong:
-            rc = sqlite3_bind_int64(st, i, v.toLongLong()); break;
-        case QMetaType::Double: case QMetaType::Float: rc = sqlite3_bind_double(st, i, v.toDouble()); break;
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Long:
+        case QMetaType::ULong: rc = sqlite3_bind_int64(st, i, v.toLongLong()); break;
+        case QMetaType::Double:
+        case QMetaType::Float: rc = sqlite3_bind_double(st, i, v.toDouble()); break;
         case QMetaType::QDate: {
             const QByteArray iso = v.toDate().toString(Qt::ISODate).toUtf8();
             rc = sqlite3_bind_text(st, i, iso.constData(), iso.size(), SQLITE_TRANSIENT);
@@ -159,10 +165,8 @@ QVariant Statement::value(int i) const {
 
 std::unique_ptr<Connection> Connection::open(const QString& path) {
     const QFileInfo fi(path);
-    if (!fi.exists() || !fi.isFile())
-        throw AppError(err::DatabaseFailure, QStringLiteral("Could not find file '%1'.").arg(path));
-    if (fi.size() == 0)
-        throw AppError(err::DatabaseFailure, QStringLiteral("'%1' is not a database.").arg(path));
+    if (!fi.exists() || !fi.isFile()) throw AppError(err::DatabaseFailure, QStringLiteral("Could not find file '%1'.").arg(path));
+    if (fi.size() == 0) throw AppError(err::DatabaseFailure, QStringLiteral("'%1' is not a database.").arg(path));
     sqlite3* db = nullptr;
     const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc != SQLITE_OK) {
@@ -282,15 +286,15 @@ QVariant Connection::scalar(const QString& sql, const QVariantList& params) {
 
 QStringList Connection::tables() {
     QStringList out;
-    for (const QVariantList& r : rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY name")))
+    for (const QVariantList& r :
+         rows(QStringLiteral("SELECT name FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY name")))
         out << r[0].toString();
     return out;
 }
 
 QStringList Connection::columns(const QString& table) {
     QStringList out;
-    for (const QVariantList& r : rows(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table}))
-        out << r[0].toString();
+    for (const QVariantList& r : rows(QStringLiteral("SELECT name FROM pragma_table_info(?)"), {table})) out << r[0].toString();
     return out;
 }
 
@@ -333,8 +337,8 @@ void Connection::upgradeLayout() {
         return s;
     }();
     Transaction tx(*this);
-    for (const QVariantList& t : model->rows(QStringLiteral(
-             "SELECT name, sql FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid"))) {
+    for (const QVariantList& t : model->rows(
+             QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type='table' AND name NOT LIKE 'sqlite_%' ORDER BY rowid"))) {
         const QString name = t[0].toString();
         if (!have.contains(name.toLower())) {
             execute(t[1].toString());

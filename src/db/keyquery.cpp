@@ -22,8 +22,7 @@ bool KeyQuery::Holds(Connection& c, qint64 rowId) const {
 
 bool KeyQuery::Precedes(Connection& c, qint64 a, qint64 b) const {
     if (order.isEmpty()) return a < b;
-    Statement st(c, narrowed(QStringLiteral(" IN (?, ?) ORDER BY ")) + order + QStringLiteral(" LIMIT 1"),
-                 QVariantList(params) << a << b);
+    Statement st(c, narrowed(QStringLiteral(" IN (?, ?) ORDER BY ")) + order + QStringLiteral(" LIMIT 1"), QVariantList(params) << a << b);
     return st.step() && st.value(0).toLongLong() == a;
 }
 

@@ -4,27 +4,24 @@
 #include "platform/convert.h"
 
 #include <QDate>
-#include <QSet>
-#include <sqlite3.h>
 #include <QDateTime>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <limits>
+#include <sqlite3.h>
 
 namespace kv {
 
 namespace {
 
 AppError noCurrentRow() {
-    return AppError(err::NoCurrentRecord,
-                    QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
-                                   "Requested operation requires a current record."));
+    return AppError(err::NoCurrentRecord, QStringLiteral("Either BOF or EOF is True, or the current record has been deleted. "
+                                                         "Requested operation requires a current record."));
 }
 
-AppError typeMismatch(const QVariant& v) {
-    return AppError(err::TypeMismatch, QStringLiteral("Type mismatch: \"%1\"").arg(v.toString()));
-}
+AppError typeMismatch(const QVariant& v) { return AppError(err::TypeMismatch, QStringLiteral("Type mismatch: \"%1\"").arg(v.toString())); }
 
 QVariant typedValue(ColumnKind kind, const QVariant& raw) {
     if (!raw.isValid() || raw.isNull()) return QVariant();
@@ -40,19 +37,23 @@ QVariant typedValue(ColumnKind kind, const QVariant& raw) {
     case ColumnKind::Number:
         if (raw.typeId() == QMetaType::LongLong) return QVariant(raw.toDouble());
         return raw;
-    default:
-        return raw;
+    default: return raw;
     }
 }
 
 bool isNumberType(const QVariant& v) {
     switch (v.typeId()) {
-    case QMetaType::Int: case QMetaType::UInt: case QMetaType::LongLong: case QMetaType::ULongLong:
-    case QMetaType::Double: case QMetaType::Float: case QMetaType::Short: case QMetaType::UShort:
-    case QMetaType::Long: case QMetaType::ULong:
-        return true;
-    default:
-        return false;
+    case QMetaType::Int:
+    case QMetaType::UInt:
+    case QMetaType::LongLong:
+    case QMetaType::ULongLong:
+    case QMetaType::Double:
+    case QMetaType::Float:
+    case QMetaType::Short:
+    case QMetaType::UShort:
+    case QMetaType::Long:
+    case QMetaType::ULong: return true;
+    default: return false;
     }
 }
 
@@ -89,8 +90,7 @@ void appendCell(QByteArray& store, sqlite3_stmt* st, int i) {
     case SQLITE_BLOB:
         appendBytes(store, CellBlob, static_cast<const char*>(sqlite3_column_blob(st, i)), sqlite3_column_bytes(st, i));
         break;
-    default:
-        store.append(CellNull);
+    default: store.append(CellNull);
     }
 }
 
@@ -115,8 +115,10 @@ void appendValue(QByteArray& store, const QVariant& v) {
 // Where the cell after the one at p starts.
 const char* nextCell(const char* p) {
     switch (*p) {
-    case CellInt: case CellFloat: return p + 1 + 8;
-    case CellText: case CellBlob: return p + 1 + 4 + readRaw<qint32>(p + 1);
+    case CellInt:
+    case CellFloat: return p + 1 + 8;
+    case CellText:
+    case CellBlob: return p + 1 + 4 + readRaw<qint32>(p + 1);
     default: return p + 1;
     }
 }
@@ -249,8 +251,7 @@ QVariant ToStorage(ColumnKind kind, const QVariant& value) {
         if (t == QLatin1String("false") || t == QLatin1String("no") || t == QLatin1String("0")) return QVariant(qint64(0));
         throw typeMismatch(value);
     }
-    case ColumnKind::Blob:
-        return value;
+    case ColumnKind::Blob: return value;
     }
     return value;
 }
@@ -343,7 +344,10 @@ void Recordset::describeColumns(const Statement& st) {
     }
     if (m_base.isEmpty())
         for (const Column& c : m_cols)
-            if (!c.table.isEmpty()) { m_base = c.table; break; }
+            if (!c.table.isEmpty()) {
+                m_base = c.table;
+                break;
+            }
     m_idCol = -1;
     for (int i = 0; i < n; ++i) {
         Column& c = m_cols[i];
@@ -507,8 +511,7 @@ int Recordset::Bookmark() const {
 
 void Recordset::SetBookmark(int bookmark) {
     auto it = std::find_if(m_rows.begin(), m_rows.end(), [&](const Row& r) { return r.bookmark == bookmark; });
-    if (it == m_rows.end() || it->isNew)
-        throw AppError(-2147217906, QStringLiteral("Bookmark is invalid."));
+    if (it == m_rows.end() || it->isNew) throw AppError(-2147217906, QStringLiteral("Bookmark is invalid."));
     const int target = it->bookmark;
     leaveRow();
     for (int i = 0; i < RecordCount(); ++i)
@@ -564,8 +567,7 @@ void Recordset::Update() {
 }
 
 void Recordset::writeRow(Row& r) {
-    if (m_base.isEmpty() || m_idCol < 0)
-        throw AppError(err::DatabaseFailure, QStringLiteral("The rows of this query cannot be changed."));
+    if (m_base.isEmpty() || m_idCol < 0) throw AppError(err::DatabaseFailure, QStringLiteral("The rows of this query cannot be changed."));
     Connection& c = conn();
     QStringList names;
     QVariantList values;
@@ -583,7 +585,9 @@ void Recordset::writeRow(Row& r) {
         } else {
             QStringList marks;
             for (int i = 0; i < names.size(); ++i) marks << QStringLiteral("?");
-            c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(QuoteName(m_base), names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))), values);
+            c.execute(QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                          .arg(QuoteName(m_base), names.join(QLatin1Char(',')), marks.join(QLatin1Char(','))),
+                      values);
         }
         id = c.lastInsertId();
     } else {
@@ -591,9 +595,9 @@ void Recordset::writeRow(Row& r) {
         QStringList sets;
         for (const QString& n : names) sets << n + QStringLiteral("=?");
         values << id;
-        const int changed = c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE ID=?").arg(QuoteName(m_base), sets.join(QLatin1Char(','))), values);
-        if (changed != 1)
-            throw AppError(err::DatabaseFailure, QStringLiteral("The record has been deleted by another operation."));
+        const int changed =
+            c.execute(QStringLiteral("UPDATE %1 SET %2 WHERE ID=?").arg(QuoteName(m_base), sets.join(QLatin1Char(','))), values);
+        if (changed != 1) throw AppError(err::DatabaseFailure, QStringLiteral("The record has been deleted by another operation."));
     }
     // Read the row back as stored.
     QStringList sel;
@@ -683,8 +687,7 @@ QVariant Recordset::Field(const QString& name) const {
 void Recordset::SetField(const QString& name, const QVariant& value) {
     const int i = requireColumn(name);
     Row& r = currentRow();
-    if (!m_cols[i].writable)
-        throw AppError(err::DatabaseFailure, QStringLiteral("The field '%1' cannot be updated.").arg(name));
+    if (!m_cols[i].writable) throw AppError(err::DatabaseFailure, QStringLiteral("The field '%1' cannot be updated.").arg(name));
     r.pending.insert(i, value);
 }
 

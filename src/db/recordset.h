@@ -156,7 +156,11 @@ private:
     int m_nextBookmark = 1;
     int m_addReturn = 0;                    // bookmark current before AddNew; 0 none, -1 BOF, -2 EOF
 
-    struct Listener { int id; bool first; std::function<void()> fn; };
+    struct Listener {
+        int id;
+        bool first;
+        std::function<void()> fn;
+    };
     std::vector<Listener> m_listeners;
     int m_nextListener = 1;
 };

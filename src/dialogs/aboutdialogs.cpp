@@ -1,7 +1,7 @@
 #include "dialogs/aboutdialogs.h"
 
-#include "session/globals.h"
 #include "platform/twips.h"
+#include "session/globals.h"
 
 #include <QFile>
 #include <QImageReader>
@@ -19,8 +19,8 @@ QFont designFont(const QString& family, double points, bool bold) {
     return f;
 }
 
-QLabel* label(QWidget* parent, const QString& name, double l, double t, double w, double h, const QFont& f,
-              Qt::Alignment align, const QString& text = QString()) {
+QLabel* label(QWidget* parent, const QString& name, double l, double t, double w, double h, const QFont& f, Qt::Alignment align,
+              const QString& text = QString()) {
     auto* lb = new QLabel(parent);
     lb->setObjectName(name);
     lb->setTextFormat(Qt::PlainText);
@@ -60,9 +60,11 @@ frmAbout::frmAbout() : Form(QStringLiteral("frmAbout"), false) {
     imgLogo->setAlignment(Qt::AlignCenter);
     placeTw(imgLogo, 240, 360, 960, 960);
 
-    lblCompanyName = label(this, QStringLiteral("lblCompanyName"), 1320, 360, 4155, 585, designFont(SansSerif, 13.5, true), Qt::AlignHCenter);
+    lblCompanyName =
+        label(this, QStringLiteral("lblCompanyName"), 1320, 360, 4155, 585, designFont(SansSerif, 13.5, true), Qt::AlignHCenter);
     lblSlogan = label(this, QStringLiteral("lblSlogan"), 1320, 780, 4155, 285, designFont(SansSerif, 9.75, true), Qt::AlignHCenter);
-    lblProductName = label(this, QStringLiteral("lblProductName"), 1800, 1200, 3015, 345, designFont(SansSerif, 9.75, true), Qt::AlignRight);
+    lblProductName =
+        label(this, QStringLiteral("lblProductName"), 1800, 1200, 3015, 345, designFont(SansSerif, 9.75, true), Qt::AlignRight);
     lblProductName->setWordWrap(false);
     lblTM = label(this, QStringLiteral("lblTM"), 0, 0, 255, 345, designFont(QStringLiteral("Arial"), 9.75, true), Qt::AlignLeft,
                   QStringLiteral("\u00AE"));
@@ -109,28 +111,26 @@ frmSecurityInfo::frmSecurityInfo() : Form(QStringLiteral("frmSecurityInfo"), fal
     };
     lblLabels.resize(4, nullptr);
     lblLabels[3] = text(QStringLiteral("lblLabels3"), 240, 1140,
-        QStringLiteral("If password protection is not important to you, you can ignore this information.  "
-                       "Simply leave the logins and passwords alone and do nothing with them.  "
-                       "The program works perfectly well without password protection."));
-    Label1 = text(QStringLiteral("Label1"), 1140, 1800,
-        QStringLiteral("If you do want password protection, follow the steps below:"));
-    Label2 = text(QStringLiteral("Label2"), 1800, 2220,
-        QStringLiteral("1.  Select 'Change Main Password' in the Security category."));
+                        QStringLiteral("If password protection is not important to you, you can ignore this information.  "
+                                       "Simply leave the logins and passwords alone and do nothing with them.  "
+                                       "The program works perfectly well without password protection."));
+    Label1 = text(QStringLiteral("Label1"), 1140, 1800, QStringLiteral("If you do want password protection, follow the steps below:"));
+    Label2 = text(QStringLiteral("Label2"), 1800, 2220, QStringLiteral("1.  Select 'Change Main Password' in the Security category."));
     Label3 = text(QStringLiteral("Label3"), 2220, 3060,
-        QStringLiteral("2.  Follow the directions on the screen with this change:  Leave the Old Password box empty.  "
-                       "Only type in your New Password and confirm it by retyping it in the Confirm Password box."));
+                  QStringLiteral("2.  Follow the directions on the screen with this change:  Leave the Old Password box empty.  "
+                                 "Only type in your New Password and confirm it by retyping it in the Confirm Password box."));
     Label4 = text(QStringLiteral("Label4"), 3060, 3900,
-        QStringLiteral("3.  Write your new password down and store it someplace safe.  If you forget your password, "
-                       "you will not be able to enter or change any more records."));
+                  QStringLiteral("3.  Write your new password down and store it someplace safe.  If you forget your password, "
+                                 "you will not be able to enter or change any more records."));
     Label5 = text(QStringLiteral("Label5"), 3900, 4500,
-        QStringLiteral("4.  Click OK on the Change Password screen and you are fully password protected."));
+                  QStringLiteral("4.  Click OK on the Change Password screen and you are fully password protected."));
     Label7 = text(QStringLiteral("Label7"), 4500, 5340,
-        QStringLiteral("5.  To set up password protection for your PINs And Passwords Screen, select "
-                       "'Change PIN/Password Screen Password' in the Security category and do steps 2-4 above."));
+                  QStringLiteral("5.  To set up password protection for your PINs And Passwords Screen, select "
+                                 "'Change PIN/Password Screen Password' in the Security category and do steps 2-4 above."));
     Label6 = text(QStringLiteral("Label6"), 5340, 6360,
-        QStringLiteral("Note:  If you ever want to turn off password protection, simply change the password to a blank "
-                       "by entering your old password in the Change Password screen, leave the New Password and Confirm "
-                       "Password boxes empty, and click OK.  You will no longer be password protected."));
+                  QStringLiteral("Note:  If you ever want to turn off password protection, simply change the password to a blank "
+                                 "by entering your old password in the Change Password screen, leave the New Password and Confirm "
+                                 "Password boxes empty, and click OK.  You will no longer be password protected."));
     cmdOK = okButton(this, 3480, 6360, 1020, 330);
     cmdOK->setFocus();
 }

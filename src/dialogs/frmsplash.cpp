@@ -1,9 +1,9 @@
 #include "dialogs/frmsplash.h"
 
-#include "session/globals.h"
 #include "platform/apperror.h"
 #include "platform/convert.h"
 #include "platform/twips.h"
+#include "session/globals.h"
 
 #include <QFile>
 #include <QFrame>
@@ -15,8 +15,8 @@ namespace kv {
 
 namespace {
 
-QLabel* label(QWidget* parent, const QString& name, double l, double t, double w, double h, const QString& family,
-              double points, bool bold, Qt::Alignment align) {
+QLabel* label(QWidget* parent, const QString& name, double l, double t, double w, double h, const QString& family, double points, bool bold,
+              Qt::Alignment align) {
     auto* lb = new QLabel(parent);
     lb->setObjectName(name);
     placeTw(lb, l, t, w, h);
@@ -91,10 +91,12 @@ frmSplash::frmSplash() : Form(QStringLiteral("frmSplash"), false) {
     imgLogo = picture(this, QStringLiteral("imgLogo"), 7980, 360, 960, 960);
     imgFullLogo = picture(this, QStringLiteral("imgFullLogo"), 360, 360, 8580, 3120);
 
-    lblCompanyName = label(this, QStringLiteral("lblCompanyName"), 1380, 1620, 6525, 480, QStringLiteral("Times New Roman"), 21.75, true, Qt::AlignHCenter);
+    lblCompanyName = label(this, QStringLiteral("lblCompanyName"), 1380, 1620, 6525, 480, QStringLiteral("Times New Roman"), 21.75, true,
+                           Qt::AlignHCenter);
     lblSlogan = label(this, QStringLiteral("lblSlogan"), 3480, 3900, 4875, 315, QStringLiteral("Arial"), 14.25, true, Qt::AlignHCenter);
     lblPhone = label(this, QStringLiteral("lblPhone"), 4425, 1440, 1695, 285, QStringLiteral("Arial"), 12, true, Qt::AlignHCenter);
-    lblProductName = label(this, QStringLiteral("lblProductName"), 4260, 4620, 585, 210, QStringLiteral("Arial"), 8.25, false, Qt::AlignHCenter);
+    lblProductName =
+        label(this, QStringLiteral("lblProductName"), 4260, 4620, 585, 210, QStringLiteral("Arial"), 8.25, false, Qt::AlignHCenter);
     lblTM = label(this, QStringLiteral("lblTM"), 6000, 3720, 255, 255, QStringLiteral("Arial"), 8.25, true, Qt::AlignLeft);
     lblTM->setText(QStringLiteral("\u00AE"));
     lblVersion = label(this, QStringLiteral("lblVersion"), 4275, 4995, 585, 210, QStringLiteral("Arial"), 8.25, false, Qt::AlignHCenter);
@@ -152,13 +154,12 @@ void frmSplash::Dress() {
     lblSlogan->setText(gsSlogan);
     const int gap = tw(200);
     if (!gsSlogan.isEmpty()) {
-        lblSlogan->setGeometry(lblCompanyName->x(), lblCompanyName->y() + lblCompanyName->height() + gap,
-                               lblCompanyName->width(), lblSlogan->height());
-        lblPhone->setGeometry(lblCompanyName->x(), lblSlogan->y() + lblSlogan->height() + gap, lblCompanyName->width(),
-                              lblPhone->height());
+        lblSlogan->setGeometry(lblCompanyName->x(), lblCompanyName->y() + lblCompanyName->height() + gap, lblCompanyName->width(),
+                               lblSlogan->height());
+        lblPhone->setGeometry(lblCompanyName->x(), lblSlogan->y() + lblSlogan->height() + gap, lblCompanyName->width(), lblPhone->height());
     } else {
-        lblPhone->setGeometry(lblCompanyName->x(), lblCompanyName->y() + lblCompanyName->height() + gap,
-                              lblCompanyName->width(), lblPhone->height());
+        lblPhone->setGeometry(lblCompanyName->x(), lblCompanyName->y() + lblCompanyName->height() + gap, lblCompanyName->width(),
+                              lblPhone->height());
     }
     lblPhone->setText(gsPhone);
     AutoSizeLabel(lblPhone);

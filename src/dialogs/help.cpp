@@ -1,7 +1,7 @@
 #include "dialogs/help.h"
 
-#include "session/globals.h"
 #include "platform/services.h"
+#include "session/globals.h"
 
 namespace kv {
 

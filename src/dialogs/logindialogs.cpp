@@ -1,14 +1,14 @@
 #include "dialogs/logindialogs.h"
 
-#include "session/globals.h"
-#include "security/password.h"
-#include "security/pinpassword.h"
-#include "security/pinvault.h"
-#include "session/shared.h"
-#include "security/splashdef.h"
 #include "platform/apperror.h"
 #include "platform/services.h"
 #include "platform/twips.h"
+#include "security/password.h"
+#include "security/pinpassword.h"
+#include "security/pinvault.h"
+#include "security/splashdef.h"
+#include "session/globals.h"
+#include "session/shared.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -61,8 +61,7 @@ void FocusAndSelect(QLineEdit* box) {
 
 // ---------------------------------------------------------------- PasswordDialog
 
-PasswordDialog::PasswordDialog(const QString& name, const QString& caption, int widthTw, int heightTw)
-    : Form(name, false) {
+PasswordDialog::PasswordDialog(const QString& name, const QString& caption, int widthTw, int heightTw) : Form(name, false) {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setWindowTitle(caption);
     setFont(ScreenFont());
@@ -213,8 +212,8 @@ void frmLoginPIN::SetSucceeded(bool ok) {
 
 // ---------------------------------------------------------------- changes
 
-ChangePasswordDialog::ChangePasswordDialog(const QString& name, const QString& caption, const QString& instructions,
-                                           const QString& then, const QString& note)
+ChangePasswordDialog::ChangePasswordDialog(const QString& name, const QString& caption, const QString& instructions, const QString& then,
+                                           const QString& note)
     : PasswordDialog(name, caption, 6000, 4620) {
     addLabel(3, instructions, 240, 180, 5520, 645, nullptr);
     Label1 = new QLabel(then, this);
@@ -254,8 +253,8 @@ void ChangePasswordDialog::Form_Load() { FocusAndSelect(txtOld); }
 
 void ChangePasswordDialog::cmdOK_Click() {
     if (!OldMatches(txtOld->text())) {
-        MsgBox(QStringLiteral("The old password does not match your current password.  No changes can be made."),
-               vbOKOnly | vbInformation, kInvalidOldTitle);
+        MsgBox(QStringLiteral("The old password does not match your current password.  No changes can be made."), vbOKOnly | vbInformation,
+               kInvalidOldTitle);
         txtNew->clear();
         txtConfirm->clear();
         FocusAndSelect(txtOld);
@@ -275,13 +274,12 @@ void ChangePasswordDialog::cmdOK_Click() {
 void ChangePasswordDialog::cmdCancel_Click() { Unload(); }
 
 frmChangePassword::frmChangePassword()
-    : ChangePasswordDialog(
-          QStringLiteral("frmChangePassword"), QStringLiteral("Change Password"),
-          QStringLiteral("To change your password, just enter your old password and your new password, and confirm your "
-                         "new password by retyping it in the Confirm Password box."),
-          QStringLiteral("Then click OK and you have changed your password."),
-          QStringLiteral("(Note that if you have not already set up a password, you should skip entering an old password "
-                         "and leave the Old Password field empty.)")) {}
+    : ChangePasswordDialog(QStringLiteral("frmChangePassword"), QStringLiteral("Change Password"),
+                           QStringLiteral("To change your password, just enter your old password and your new password, and confirm your "
+                                          "new password by retyping it in the Confirm Password box."),
+                           QStringLiteral("Then click OK and you have changed your password."),
+                           QStringLiteral("(Note that if you have not already set up a password, you should skip entering an old password "
+                                          "and leave the Old Password field empty.)")) {}
 
 bool frmChangePassword::OldMatches(const QString& typed) { return VerifyPassword(gsMainPassword, typed); }
 

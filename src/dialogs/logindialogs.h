@@ -111,8 +111,8 @@ public:
     void cmdCancel_Click() override;
 
 protected:
-    ChangePasswordDialog(const QString& name, const QString& caption, const QString& instructions,
-                         const QString& then, const QString& note);
+    ChangePasswordDialog(const QString& name, const QString& caption, const QString& instructions, const QString& then,
+                         const QString& note);
     virtual bool OldMatches(const QString& typed) = 0;
     // Stores the new password; throws AppError when it cannot, and then the old password stays in force.
     virtual void Store(const QString& oldPassword, const QString& newPassword) = 0;

@@ -1,8 +1,8 @@
 #include "lists/frmassetliquidation.h"
 
-#include "session/globals.h"
 #include "platform/controls.h"
 #include "platform/services.h"
+#include "session/globals.h"
 
 namespace kv {
 
@@ -15,7 +15,10 @@ ListDesc frmAssetLiquidation::Desc() {
     s.caption = QStringLiteral("Asset Liquidation Information");
     s.listStatement = QStringLiteral("Select ID, Seq, Asset, Directions from AssetLiquidation Order By Seq, ID");
     s.table = QStringLiteral("AssetLiquidation");
-    s.columns = {{QStringLiteral("ID"), 0.001}, {QStringLiteral("Seq"), 0.07}, {QStringLiteral("Asset"), 0.28}, {QStringLiteral("Directions"), 0.615}};
+    s.columns = {{QStringLiteral("ID"), 0.001},
+                 {QStringLiteral("Seq"), 0.07},
+                 {QStringLiteral("Asset"), 0.28},
+                 {QStringLiteral("Directions"), 0.615}};
     s.lastRowText = QStringLiteral("There are no more entries in the asset liquidation log.  The asset liquidation log will be closed.");
     s.tree = TreePolicy::OffWhileAdding;
     s.dialog = [] { return FormInstance<frmAssetLiqEdit>(); };
@@ -39,7 +42,12 @@ DialogDesc frmAssetLiqEdit::Desc() {
     d.boxes = {
         {QStringLiteral("txtSequence"), BoxKind::Line, QStringLiteral("Sequence:"), {120, 180, 1095, 255}, {1320, 120, 915, 315}},
         {QStringLiteral("txtAsset"), BoxKind::Line, QStringLiteral("Asset:"), {2340, 180, 795, 255}, {3240, 120, 3135, 315}, true},
-        {QStringLiteral("txtDirections"), BoxKind::MultiLine, QStringLiteral("Directions:"), {180, 660, 1035, 255}, {1320, 600, 5055, 1095}, true},
+        {QStringLiteral("txtDirections"),
+         BoxKind::MultiLine,
+         QStringLiteral("Directions:"),
+         {180, 660, 1035, 255},
+         {1320, 600, 5055, 1095},
+         true},
     };
     d.ok = {4140, 1860, 1035, 315};
     d.cancel = {5340, 1860, 1035, 315};

@@ -1,8 +1,8 @@
 #include "lists/frmfamilysequence.h"
 
-#include "session/globals.h"
 #include "lists/listing.h"
 #include "platform/controls.h"
+#include "session/globals.h"
 
 namespace kv {
 
@@ -15,7 +15,9 @@ ListDesc frmFamilySequence::Desc() {
     s.caption = QStringLiteral("Family Sequence Information");
     s.listStatement = QStringLiteral("Select ID, Seq, LegalName, SocSecNum from Person Order By Seq, ID");
     s.table = QStringLiteral("Person");
-    s.columns = {{QStringLiteral("ID"), 0.001}, {QStringLiteral("Seq"), 0.07}, {QStringLiteral("LegalName"), 0.615},
+    s.columns = {{QStringLiteral("ID"), 0.001},
+                 {QStringLiteral("Seq"), 0.07},
+                 {QStringLiteral("LegalName"), 0.615},
                  {QStringLiteral("SocSecNum"), 0.28}};
     s.rowHeight = 315;
     s.tree = TreePolicy::EnabledOnly;

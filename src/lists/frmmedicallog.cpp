@@ -1,10 +1,10 @@
 #include "lists/frmmedicallog.h"
 
-#include "session/globals.h"
-#include "session/shared.h"
 #include "platform/controls.h"
 #include "platform/convert.h"
 #include "platform/services.h"
+#include "session/globals.h"
+#include "session/shared.h"
 
 namespace kv {
 
@@ -15,8 +15,8 @@ ListDesc frmMedicalLog::Desc() {
     s.table = QStringLiteral("MedicalLog");
     s.keyPrefix = QStringLiteral("MRec_");
     s.columns = {
-        {QStringLiteral("ID"), 0.001},        {QStringLiteral("LegalName"), 0.2}, {QStringLiteral("StartDate"), 0.15},
-        {QStringLiteral("EndDate"), 0.15},    {QStringLiteral("Doctor"), 0.2},    {QStringLiteral("Description"), 0.26},
+        {QStringLiteral("ID"), 0.001},     {QStringLiteral("LegalName"), 0.2}, {QStringLiteral("StartDate"), 0.15},
+        {QStringLiteral("EndDate"), 0.15}, {QStringLiteral("Doctor"), 0.2},    {QStringLiteral("Description"), 0.26},
     };
     s.lastRowText = QStringLiteral("There are no more entries in the medical log. The medical log will be closed.");
     s.dialog = [] { return FormInstance<frmMedLogEdit>(); };
@@ -94,7 +94,12 @@ DialogDesc frmMedLogEdit::Desc() {
         {QStringLiteral("cbDoctorName"), BoxKind::List, QStringLiteral("Doctor Name:"), {60, 600, 1335, 255}, {1440, 540, 2415, 315}},
         {QStringLiteral("txtStartDate"), BoxKind::Line, QStringLiteral("Start Date:"), {3900, 180, 1095, 255}, {5100, 120, 1275, 315}},
         {QStringLiteral("txtEndDate"), BoxKind::Line, QStringLiteral("End Date:"), {3900, 600, 1095, 255}, {5100, 540, 1275, 315}},
-        {QStringLiteral("txtDescription"), BoxKind::MultiLine, QStringLiteral("Description:"), {60, 1020, 1335, 255}, {1440, 960, 4935, 1095}, true},
+        {QStringLiteral("txtDescription"),
+         BoxKind::MultiLine,
+         QStringLiteral("Description:"),
+         {60, 1020, 1335, 255},
+         {1440, 960, 4935, 1095},
+         true},
     };
     d.ok = {4140, 2160, 1035, 315};
     d.cancel = {5340, 2160, 1035, 315};
@@ -141,17 +146,17 @@ bool frmMedLogEdit::ValidateDoctor() {
     const QString name = Text(cbDoctorName);
     for (; !doctors.IsEOF(); doctors.MoveNext())
         if (doctors.Field(0).toString() == name && !doctors.Field(0).isNull()) return true;
-    MsgBox(QStringLiteral("The doctor's name entered, ") + name
-               + QStringLiteral(", does not match any of the doctor names that you have already entered.  Either (1) the spelling is "
-                                "different or (2) this doctor has not yet been entered.\r\n\r\n"
-                                "(1) If the spelling is different, the easiest way to get the correct spelling is to click on the "
-                                "down-arrow button for the name and select the correct name from the list that drops down.  You will "
-                                "then be able to enter the rest of the information.\r\n\r\n"
-                                "(2) If the doctor has not yet been entered into the computer, you must select one of the previously "
-                                "entered doctors, then click on the Cancel button at the bottom of the screen.  Now enter the new "
-                                "doctor by going to the Doctor screen and clicking the Add New Doctor button. You can then return to "
-                                "the  Medical Log and enter the new medical information.\r\n\r\n"
-                                "Go for it...."),
+    MsgBox(QStringLiteral("The doctor's name entered, ") + name +
+               QStringLiteral(", does not match any of the doctor names that you have already entered.  Either (1) the spelling is "
+                              "different or (2) this doctor has not yet been entered.\r\n\r\n"
+                              "(1) If the spelling is different, the easiest way to get the correct spelling is to click on the "
+                              "down-arrow button for the name and select the correct name from the list that drops down.  You will "
+                              "then be able to enter the rest of the information.\r\n\r\n"
+                              "(2) If the doctor has not yet been entered into the computer, you must select one of the previously "
+                              "entered doctors, then click on the Cancel button at the bottom of the screen.  Now enter the new "
+                              "doctor by going to the Doctor screen and clicking the Add New Doctor button. You can then return to "
+                              "the  Medical Log and enter the new medical information.\r\n\r\n"
+                              "Go for it...."),
            vbOKOnly | vbInformation, QStringLiteral("No Matching Doctor"));
     return false;
 }
@@ -163,7 +168,10 @@ bool frmMedLogEdit::Checks() {
         Refuse(cbPatientName);
         return false;
     }
-    const struct { QLineEdit* box; const char* text; } dates[] = {
+    const struct {
+        QLineEdit* box;
+        const char* text;
+    } dates[] = {
         {txtStartDate, "The Start Date field does not contain a valid date."},
         {txtEndDate, "The End Date field does not contain a valid date."},
     };

@@ -1,10 +1,10 @@
 #include "lists/frmpinsandpasswords.h"
 
-#include "session/globals.h"
-#include "security/pinpassword.h"
 #include "platform/apperror.h"
 #include "platform/controls.h"
 #include "platform/services.h"
+#include "security/pinpassword.h"
+#include "session/globals.h"
 
 namespace kv {
 
@@ -19,9 +19,12 @@ ListDesc frmPinsAndPasswords::Desc(qint32 personId) {
     s.caption = QStringLiteral("PIN and Password Information");
     s.table = QStringLiteral("PIN_Password");
     s.columns = {
-        {QStringLiteral("ID"), 0.001},          {QStringLiteral("Seq"), 0.07},
-        {QStringLiteral("Account"), 0.545},     {QStringLiteral("UserName"), 0.17},
-        {QStringLiteral("PIN_Password"), 0.21}, {QStringLiteral("PersonID"), 0.001, false},
+        {QStringLiteral("ID"), 0.001},
+        {QStringLiteral("Seq"), 0.07},
+        {QStringLiteral("Account"), 0.545},
+        {QStringLiteral("UserName"), 0.17},
+        {QStringLiteral("PIN_Password"), 0.21},
+        {QStringLiteral("PersonID"), 0.001, false},
         {QStringLiteral("Encrypted"), 0.001, false},
     };
     s.rowHeight = 315;
@@ -47,8 +50,9 @@ QString frmPinsAndPasswords::UnreadableText() { return QStringLiteral("<damaged:
 
 QString frmPinsAndPasswords::ListStatement(QVariantList& params) const {
     params << m_personId;
-    return QStringLiteral("SELECT ID, Seq, Account, UserName, PIN_Password, PersonID, Encrypted FROM PIN_Password "
-                          "WHERE PersonID = ? ORDER BY Seq, ID");
+    return QStringLiteral(
+        "SELECT ID, Seq, Account, UserName, PIN_Password, PersonID, Encrypted FROM PIN_Password "
+        "WHERE PersonID = ? ORDER BY Seq, ID");
 }
 
 void frmPinsAndPasswords::Form_Load() {
@@ -93,8 +97,8 @@ void frmPinsAndPasswords::reportUnreadable() {
         if (m_unreadable.contains(gridModel->item(r, 0)->text().toLongLong())) accounts << gridModel->item(r, 2)->text();
     MsgBox(QStringLiteral("The PIN or password of these entries cannot be read.  Its stored form is damaged, or it was saved "
                           "under another password.  The entries are kept as they are stored; all other entries are shown as "
-                          "usual.\r\n\r\n")
-               + accounts.join(QStringLiteral("\r\n")),
+                          "usual.\r\n\r\n") +
+               accounts.join(QStringLiteral("\r\n")),
            vbOKOnly | vbExclamation, QStringLiteral("Unreadable Entries"));
 }
 
@@ -180,7 +184,12 @@ DialogDesc frmPinsAndPassEdit::Desc() {
         {QStringLiteral("txtSequence"), BoxKind::Line, QStringLiteral("Sequence:"), {600, 165, 1095, 255}, {1800, 120, 915, 315}},
         {QStringLiteral("txtAccount"), BoxKind::Line, QStringLiteral("Account:"), {900, 570, 795, 255}, {1800, 525, 3135, 315}, true},
         {QStringLiteral("txtUsername"), BoxKind::Line, QStringLiteral("User Name:"), {480, 975, 1215, 255}, {1800, 930, 3135, 315}},
-        {QStringLiteral("txtPINPass"), BoxKind::Line, QStringLiteral("PIN or Password:"), {60, 1380, 1635, 255}, {1800, 1335, 3135, 315}, true},
+        {QStringLiteral("txtPINPass"),
+         BoxKind::Line,
+         QStringLiteral("PIN or Password:"),
+         {60, 1380, 1635, 255},
+         {1800, 1335, 3135, 315},
+         true},
     };
     d.ok = {2700, 1860, 1035, 315};
     d.cancel = {3900, 1860, 1035, 315};
@@ -208,8 +217,8 @@ bool frmPinsAndPassEdit::Checks() {
     // login would read its encrypted PIN as the password, and the next change of password would
     // overwrite it.
     if (account == ScreenPasswordAccount()) {
-        MsgBox(QStringLiteral("The account name \"") + account
-                   + QStringLiteral("\" is kept for the password of this screen.  Please enter another account name."),
+        MsgBox(QStringLiteral("The account name \"") + account +
+                   QStringLiteral("\" is kept for the password of this screen.  Please enter another account name."),
                vbOKOnly | vbInformation, QStringLiteral("Invalid Account Information"));
         Refuse(txtAccount);
         return false;

@@ -1,6 +1,6 @@
 #pragma once
-#include "security/pinvault.h"
 #include "lists/listscreen.h"
+#include "security/pinvault.h"
 
 #include <QLineEdit>
 #include <QSet>

@@ -13,9 +13,7 @@
 
 namespace kv {
 
-namespace {
-
-}  // namespace
+namespace {}  // namespace
 
 ListEditDialog::ListEditDialog(const DialogDesc& desc) : Form(desc.formName, false), m_desc(desc) {
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -47,9 +45,7 @@ ListEditDialog::ListEditDialog(const DialogDesc& desc) : Form(desc.formName, fal
             break;
         }
         case BoxKind::Line:
-        default:
-            box = new QLineEdit(this);
-            break;
+        default: box = new QLineEdit(this); break;
         }
         box->setObjectName(b.name);
         placeTw(box, b.geometry);

@@ -8,7 +8,6 @@
 
 namespace kv {
 
-
 enum class BoxKind {
     Line,         // one-line text box
     MultiLine,    // several lines with a vertical scroll bar; Enter is a line break

@@ -16,8 +16,7 @@ const QString Margin(10, QLatin1Char(' '));
 
 // Replaces every find of what by with; the next search starts skip characters after the find's start.
 QString replaceAll(QString text, const QString& what, const QString& with, int skip) {
-    for (qsizetype p = text.indexOf(what); p >= 0; p = text.indexOf(what, p + skip))
-        text = text.left(p) + with + text.mid(p + what.size());
+    for (qsizetype p = text.indexOf(what); p >= 0; p = text.indexOf(what, p + skip)) text = text.left(p) + with + text.mid(p + what.size());
     return text;
 }
 
@@ -73,9 +72,7 @@ clSegment clSegments::Item(const QString& key) const {
     return it == m_index.constEnd() ? clSegment() : m_items[*it];
 }
 
-clSegment clSegments::Item(int position) const {
-    return position >= 1 && position <= Count() ? m_items[position - 1] : clSegment();
-}
+clSegment clSegments::Item(int position) const { return position >= 1 && position <= Count() ? m_items[position - 1] : clSegment(); }
 
 void clSegments::Remove(const QString& key) {
     auto it = m_index.find(key);

@@ -7,9 +7,7 @@ ListGridModel::ListGridModel(const Recordset& rows, QStringList captions, CellTe
 
 int ListGridModel::rowCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : m_count; }
 
-int ListGridModel::columnCount(const QModelIndex& parent) const {
-    return parent.isValid() ? 0 : static_cast<int>(m_captions.size());
-}
+int ListGridModel::columnCount(const QModelIndex& parent) const { return parent.isValid() ? 0 : static_cast<int>(m_captions.size()); }
 
 QVariant ListGridModel::data(const QModelIndex& index, int role) const {
     if (!index.isValid() || index.row() >= m_count) return QVariant();
@@ -19,8 +17,7 @@ QVariant ListGridModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant ListGridModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_captions.size())
-        return m_captions[section];
+    if (orientation == Qt::Horizontal && role == Qt::DisplayRole && section >= 0 && section < m_captions.size()) return m_captions[section];
     return QAbstractTableModel::headerData(section, orientation, role);
 }
 

@@ -1,19 +1,19 @@
 #include "lists/listscreen.h"
 
-#include "dialogs/aboutdialogs.h"
-#include "storage/dbfiles.h"
-#include "session/globals.h"
-#include "dialogs/help.h"
 #include "chrome/printout.h"
 #include "chrome/registry.h"
 #include "chrome/screenparts.h"
-#include "session/shared.h"
-#include "platform/log.h"
+#include "dialogs/aboutdialogs.h"
+#include "dialogs/help.h"
 #include "platform/apperror.h"
 #include "platform/controls.h"
 #include "platform/convert.h"
+#include "platform/log.h"
 #include "platform/printer.h"
 #include "platform/twips.h"
+#include "session/globals.h"
+#include "session/shared.h"
+#include "storage/dbfiles.h"
 
 #include <QApplication>
 #include <QHeaderView>
@@ -116,7 +116,7 @@ void ListScreen::build() {
     }
     buildButtons(picButtons, QStringLiteral("&Add"), QStringLiteral("&Update"), QStringLiteral("&Close"));
     const ListButtons& at = m_desc.buttons;
-    const std::pair<QPushButton*, double> places[] = {{cmdAdd, at.add}, {cmdEdit, at.edit}, {cmdUpdate, at.update},
+    const std::pair<QPushButton*, double> places[] = {{cmdAdd, at.add},       {cmdEdit, at.edit},     {cmdUpdate, at.update},
                                                       {cmdCancel, at.cancel}, {cmdDelete, at.remove}, {cmdClose, at.close}};
     for (const auto& [b, left] : places) placeTw(b, left, 80, 1095, 300);
 
@@ -394,13 +394,9 @@ bool ListScreen::WriteRow(Recordset& work, ListEditDialog& dialog) {
             work.SetField(f.column, date ? QVariant(*date) : QVariant());
             break;
         }
-        case EditRule::Sequence:
-            work.SetField(f.column, SequencePosition(text));
-            break;
+        case EditRule::Sequence: work.SetField(f.column, SequencePosition(text)); break;
         case EditRule::Text:
-        case EditRule::Ampersand:
-            work.SetField(f.column, text);
-            break;
+        case EditRule::Ampersand: work.SetField(f.column, text); break;
         }
     }
     return true;
@@ -489,7 +485,8 @@ void ListScreen::cmdUpdate_Click() {
             } else {
                 work.Open(QStringLiteral("SELECT * FROM ") + t + QStringLiteral(" WHERE ID = ?"), {m_editID}, m_desc.table);
                 if (!work.HasCurrentRow())
-                    throw AppError(err::NoCurrentRecord, QStringLiteral("This entry no longer exists; it may have been deleted meanwhile."));
+                    throw AppError(err::NoCurrentRecord,
+                                   QStringLiteral("This entry no longer exists; it may have been deleted meanwhile."));
             }
             if (!WriteRow(work, *dialog)) return;
             work.Update();
@@ -511,14 +508,22 @@ void ListScreen::cmdUpdate_Click() {
 }
 
 void ListScreen::cmdCancel_Click() {
-    Attempt([this] { if (m_desc.tree != TreePolicy::Untouched) setTreeEnabled(true); });
+    Attempt([this] {
+        if (m_desc.tree != TreePolicy::Untouched) setTreeEnabled(true);
+    });
     Attempt([this] { SetButtonState(true); });
     mbAdding = false;
     mbEditing = false;
-    Attempt([this] { if (m_rs.HasPending()) m_rs.CancelUpdate(); });
+    Attempt([this] {
+        if (m_rs.HasPending()) m_rs.CancelUpdate();
+    });
     // A dialog a failed save left loaded goes too, so the next one starts with fresh lists.
-    Attempt([this] { if (ListEditDialog* d = LoadedDialog()) d->Unload(); });
-    Attempt([this] { if (m_rs.RecordCount() > 0) m_rs.MoveFirst(); });
+    Attempt([this] {
+        if (ListEditDialog* d = LoadedDialog()) d->Unload();
+    });
+    Attempt([this] {
+        if (m_rs.RecordCount() > 0) m_rs.MoveFirst();
+    });
 }
 
 void ListScreen::cmdDelete_Click() {

@@ -46,8 +46,8 @@ bool CheckSequenceRange(QWidget* box, const OrderedList& list, Connection& c) {
     const qint64 position = SequencePosition(typed);
     const QVariant max = list.maxSeq(c);
     if (max.isNull() || position <= max.toLongLong() + 1) return true;
-    MsgBox(QStringLiteral("The number entered in the Sequence field, ") + typed + QStringLiteral(", is greater than the maximum number, ")
-               + QString::number(max.toLongLong()) + QStringLiteral(", plus one.  Enter a smaller Sequence number."),
+    MsgBox(QStringLiteral("The number entered in the Sequence field, ") + typed + QStringLiteral(", is greater than the maximum number, ") +
+               QString::number(max.toLongLong()) + QStringLiteral(", plus one.  Enter a smaller Sequence number."),
            vbOKOnly | vbInformation, QStringLiteral("Sequence Number Too Large"));
     refuse(box);
     return false;

@@ -1,19 +1,19 @@
 #include "mainwindow/mdihost.h"
 
-#include "dialogs/aboutdialogs.h"
-#include "storage/dbfiles.h"
-#include "session/globals.h"
-#include "dialogs/help.h"
 #include "chrome/registry.h"
-#include "session/screen.h"
-#include "session/shared.h"
 #include "db/recordset.h"
+#include "dialogs/aboutdialogs.h"
+#include "dialogs/help.h"
 #include "mainwindow/nodes.h"
 #include "platform/apperror.h"
 #include "platform/controls.h"
 #include "platform/frame.h"
 #include "platform/services.h"
 #include "platform/twips.h"
+#include "session/globals.h"
+#include "session/screen.h"
+#include "session/shared.h"
+#include "storage/dbfiles.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -155,12 +155,15 @@ void MDIHost::buildPane() {
     cbPerson->installEventFilter(this);
     cbPerson->lineEdit()->installEventFilter(this);
 
-    Label1 = paneLabel(Picture1,
-        QStringLiteral("Important Information for You:") + blanks(43)
-            + QStringLiteral("Tab Key - Use the Tab Key, not the Enter Key, to move from field to field on the screen.  When you finish typing in a field, just click the tab key to move to the next field.")
-            + blanks(59)
-            + QStringLiteral("Space Bar - Used to check and uncheck the check boxes.  A mouse click will also check and uncheck a check box.")
-            + blanks(60) + QStringLiteral("These tips are in the Help file as Keyboard/Mouse Tips."),
+    Label1 = paneLabel(
+        Picture1,
+        QStringLiteral("Important Information for You:") + blanks(43) +
+            QStringLiteral(
+                "Tab Key - Use the Tab Key, not the Enter Key, to move from field to field on the screen.  When you finish typing in a field, just click the tab key to move to the next field.") +
+            blanks(59) +
+            QStringLiteral(
+                "Space Bar - Used to check and uncheck the check boxes.  A mouse click will also check and uncheck a check box.") +
+            blanks(60) + QStringLiteral("These tips are in the Help file as Keyboard/Mouse Tips."),
         240, 960, 2775, 6075);
     Label1->setObjectName(QStringLiteral("Label1"));
     // The runs of blanks wrap the text into paragraphs; a label here breaks lines at blanks only, so
@@ -172,7 +175,8 @@ void MDIHost::buildPane() {
     Label13 = paneLabel(Picture1, QStringLiteral("    3) Oldest Child"), 300, 5475, 2475, 255);
     Label10 = paneLabel(Picture1, blanks(17) + QStringLiteral(". . ."), 300, 5670, 2475, 255);
     Label11 = paneLabel(Picture1, QStringLiteral("    5) Youngest Child"), 300, 5955, 2475, 255);
-    Label12 = paneLabel(Picture1, QStringLiteral("This order can be changed using the File | Family Sequence... menu item."), 300, 6240, 2475, 675);
+    Label12 = paneLabel(Picture1, QStringLiteral("This order can be changed using the File | Family Sequence... menu item."), 300, 6240,
+                        2475, 675);
     for (QLabel* lb : {Label9, Label14, Label13, Label10, Label11}) lb->setWordWrap(false);
     // The tips show in the first-run layout only; the tree stands in their place otherwise.
     for (QLabel* lb : {Label1, Label3, Label9, Label14, Label13, Label10, Label11, Label12}) lb->hide();
@@ -191,11 +195,14 @@ void MDIHost::buildPane() {
     tvTree->setGeometry(tw(60), tw(1440), tw(3135), tw(7455 - 1440 - 60));
     tvTree->installEventFilter(this);
     Picture1->installEventFilter(this);
-    connect(tvTree, &QTreeWidget::itemClicked, this, [this](QTreeWidgetItem* item) {
-        tvTree_NodeClick(item->data(0, Qt::UserRole).toInt());
+    connect(tvTree, &QTreeWidget::itemClicked, this,
+            [this](QTreeWidgetItem* item) { tvTree_NodeClick(item->data(0, Qt::UserRole).toInt()); });
+    connect(tvTree, &QTreeWidget::itemExpanded, this, [this] {
+        if (iCurrentNode > 1) SetImage(iCurrentNode);
     });
-    connect(tvTree, &QTreeWidget::itemExpanded, this, [this] { if (iCurrentNode > 1) SetImage(iCurrentNode); });
-    connect(tvTree, &QTreeWidget::itemCollapsed, this, [this] { if (iCurrentNode > 1) SetImage(iCurrentNode); });
+    connect(tvTree, &QTreeWidget::itemCollapsed, this, [this] {
+        if (iCurrentNode > 1) SetImage(iCurrentNode);
+    });
 }
 
 void MDIHost::buildMenus() {
@@ -216,7 +223,8 @@ void MDIHost::buildMenus() {
     mOpen = add(mFile, QStringLiteral("Restore"), QKeySequence(Qt::CTRL | Qt::Key_R), [] { OpenDB(); });
     mBackup = add(mFile, QStringLiteral("Backup"), QKeySequence(Qt::CTRL | Qt::Key_B), [] { BackupDB(); });
     mFile->addSeparator();
-    mFamilySequence = add(mFile, QStringLiteral("Family Sequence..."), QKeySequence(Qt::CTRL | Qt::Key_F), [this] { mFamilySequence_Click(); });
+    mFamilySequence =
+        add(mFile, QStringLiteral("Family Sequence..."), QKeySequence(Qt::CTRL | Qt::Key_F), [this] { mFamilySequence_Click(); });
     mFile->addSeparator();
     mCoverPage = add(mFile, QStringLiteral("Cover Page"), QKeySequence(Qt::CTRL | Qt::Key_G), [] { ShowCoverPage(); });
     mFile->addSeparator();
@@ -266,9 +274,7 @@ void MDIHost::Form_Load() {
     h.setTreeEnabled = [this](bool on) { setPaneControlEnabled(tvTree, on); };
     h.setAddMemberEnabled = [this](bool on) { setPaneControlEnabled(cmdAddNew, on); };
     h.unload = [this] { Unload(); };
-    h.selectPersonText = [this] {
-        cbPerson->lineEdit()->setSelection(0, cbPerson->currentText().size());
-    };
+    h.selectPersonText = [this] { cbPerson->lineEdit()->setSelection(0, cbPerson->currentText().size()); };
     h.personText = [this] { return cbPerson->currentText(); };
     h.setPersonText = [this](const QString& text) {
         cbPerson->setCurrentIndex(-1);
@@ -405,12 +411,14 @@ void MDIHost::cbPerson_Click() {
         }
         if (gsPersonName != kWholeFamily && giPersonID == 0) {
             if (cbPerson->currentText().isEmpty()) return;
-            MsgBox(QStringLiteral("The name, ") + cbPerson->currentText()
-                       + QStringLiteral(", does not match any of the family member names that you have already entered.  Either (1) the spelling is different or (2) this family member has not yet been entered.\r\n\r\n"
-                                        "(1) If the spelling is different, the easiest way to get the correct spelling is to click on the down-arrow button on the Select Whole Family or Individual drop down box in the upper left hand corner of the screen and select the correct name from the list that drops down.  You will then be able to see the data window for the selected family member or for the whole family.\r\n\r\n"
-                                        "(2) If the family member has not yet been entered into the computer, you may click on the Enter Another Family Member button at the upper left hand corner of the screen.  You will then have no trouble entering the information for this new family member.\r\n\r\n"
-                                        "Go for it...."),
-                   vbOKOnly | vbInformation, QStringLiteral("No Matching Family Member"));
+            MsgBox(
+                QStringLiteral("The name, ") + cbPerson->currentText() +
+                    QStringLiteral(
+                        ", does not match any of the family member names that you have already entered.  Either (1) the spelling is different or (2) this family member has not yet been entered.\r\n\r\n"
+                        "(1) If the spelling is different, the easiest way to get the correct spelling is to click on the down-arrow button on the Select Whole Family or Individual drop down box in the upper left hand corner of the screen and select the correct name from the list that drops down.  You will then be able to see the data window for the selected family member or for the whole family.\r\n\r\n"
+                        "(2) If the family member has not yet been entered into the computer, you may click on the Enter Another Family Member button at the upper left hand corner of the screen.  You will then have no trouble entering the information for this new family member.\r\n\r\n"
+                        "Go for it...."),
+                vbOKOnly | vbInformation, QStringLiteral("No Matching Family Member"));
             cbPerson->lineEdit()->setSelection(0, cbPerson->currentText().size());
             return;
         }
@@ -503,10 +511,12 @@ void MDIHost::setPaneControlEnabled(QWidget* control, bool on) {
 
 void MDIHost::Picture1_Click() {
     if (tvTree->isEnabled()) return;
-    MsgBox(QStringLiteral("You have clicked on the Data Window Selection Box when it is disabled.  It is disabled either because (1) no family member has been selected and the large data window area to the right is empty or (2) you have a data window to the right of the sort that must be either saved or canceled before you can proceed (only Save and Cancel buttons are displayed at the bottom of the data window).\r\n\r\n"
-                          "(1) If no family member has been selected, select one by using the Select Whole Family or Individual drop down box in the upper left hand corner of the screen.\r\n\r\n"
-                          "(2) If you have a data window to the right that has only Save and Cancel buttons at the bottom, either save or cancel the data window and all will be well and you can then select another category."),
-           vbOKOnly, QString());
+    MsgBox(
+        QStringLiteral(
+            "You have clicked on the Data Window Selection Box when it is disabled.  It is disabled either because (1) no family member has been selected and the large data window area to the right is empty or (2) you have a data window to the right of the sort that must be either saved or canceled before you can proceed (only Save and Cancel buttons are displayed at the bottom of the data window).\r\n\r\n"
+            "(1) If no family member has been selected, select one by using the Select Whole Family or Individual drop down box in the upper left hand corner of the screen.\r\n\r\n"
+            "(2) If you have a data window to the right that has only Save and Cancel buttons at the bottom, either save or cancel the data window and all will be well and you can then select another category."),
+        vbOKOnly, QString());
 }
 
 void MDIHost::mFamilySequence_Click() {
@@ -640,8 +650,10 @@ void MDIHost::SetImage(int index) {
         }
         const bool all = gsPersonName == kWholeFamily || gsPersonName == QLatin1String("Family") || node.kind == NodeKind::FamilyWide;
         // A node over a table shared by several kinds counts its own kind alone, as its screen lists it.
-        const qint64 n = all ? countRows(node.countTable, QString(), 0, node.typeFilter)
-                             : countRows(node.countTable, node.kind == NodeKind::MemberById ? QStringLiteral("ID") : QStringLiteral("PersonID"), giPersonID, node.typeFilter);
+        const qint64 n =
+            all ? countRows(node.countTable, QString(), 0, node.typeFilter)
+                : countRows(node.countTable, node.kind == NodeKind::MemberById ? QStringLiteral("ID") : QStringLiteral("PersonID"),
+                            giPersonID, node.typeFilter);
         setImg(index, n == 0 ? 1 : 2);
         if (index == 1) return;
         for (int i = index; CategoryNodes()[i - 1].parent > 1; i = CategoryNodes()[i - 1].parent) {
@@ -676,8 +688,8 @@ void MDIHost::showNodeError(const std::exception& e, int node, const QString& ti
     const auto* app = dynamic_cast<const AppError*>(&e);
     const QString desc = app ? app->description() : QString::fromUtf8(e.what());
     const long num = app ? app->number() : err::DatabaseFailure;
-    MsgBox(QString::number(num) + QStringLiteral(" - ") + desc + QStringLiteral("  Node=") + QString::number(node),
-           vbOKOnly | vbCritical, title);
+    MsgBox(QString::number(num) + QStringLiteral(" - ") + desc + QStringLiteral("  Node=") + QString::number(node), vbOKOnly | vbCritical,
+           title);
 }
 
 // ---------------------------------------------------------------- the click on a node
@@ -700,8 +712,10 @@ void MDIHost::nodeClickBody(int index) {
         return;
     }
     if (openDataWindows() >= 10) {
-        MsgBox(QStringLiteral("You have ten data windows open. You will soon exhaust your computer's resources.  Please close some data windows by clicking on the Close button at the lower right corner of the data window or the Cancel button at the bottom of the screen."),
-               vbOKOnly | vbInformation, QStringLiteral("Too Many Data Windows Open"));
+        MsgBox(
+            QStringLiteral(
+                "You have ten data windows open. You will soon exhaust your computer's resources.  Please close some data windows by clicking on the Close button at the lower right corner of the data window or the Cancel button at the bottom of the screen."),
+            vbOKOnly | vbInformation, QStringLiteral("Too Many Data Windows Open"));
         return;
     }
     // A category whose screen is not part of this build opens nothing and changes nothing.
@@ -732,8 +746,10 @@ void MDIHost::nodeClickBody(int index) {
     }
     case NodeAction::PinScreen: {
         if (gbWholeFamily) {
-            MsgBox(QStringLiteral("No family member has been selected.  The PIN And Password screen is tied \r\nto specific family members.  Please select a family member."),
-                   vbOKOnly | vbInformation, QStringLiteral("No Family Member Selected"));
+            MsgBox(
+                QStringLiteral(
+                    "No family member has been selected.  The PIN And Password screen is tied \r\nto specific family members.  Please select a family member."),
+                vbOKOnly | vbInformation, QStringLiteral("No Family Member Selected"));
             break;
         }
         FormBase* dialog = OpenForm(QStringLiteral("frmLoginPIN"));
@@ -760,16 +776,15 @@ void MDIHost::nodeClickBody(int index) {
             }
         if (FormBase* f = OpenForm(node.form); f && f->IsLoaded()) f->Show(true);
         break;
-    case NodeAction::None:
-        break;
+    case NodeAction::None: break;
     }
     if (m_nodes.size() > static_cast<size_t>(index)) mark();
 }
 
 // ---------------------------------------------------------------- child screens of a property
 
-void MDIHost::showChildScreen(const QString& table, const QString& form, const QString& sCap, const QString& sDesc,
-                              qint32 TypeID, qint32 ParentID, qint32 PersonID) {
+void MDIHost::showChildScreen(const QString& table, const QString& form, const QString& sCap, const QString& sDesc, qint32 TypeID,
+                              qint32 ParentID, qint32 PersonID) {
     // A child screen busy with an add or edit, or holding typing not yet saved, keeps its parent and its
     // typing: it only comes to the front.
     if (auto* open = dynamic_cast<Screen*>(FindForm(form)); open && open->IsLoaded() && (open->EditInProgress() || open->bChange)) {
@@ -777,8 +792,10 @@ void MDIHost::showChildScreen(const QString& table, const QString& form, const Q
         ShowScreenChangesMsg();
         return;
     }
-    const qint64 n = Db().scalar(QStringLiteral("SELECT Count(*) as NumRec from %1 Where TypeID = ? And ParentID = ?").arg(QuoteName(table)),
-                                 {TypeID, ParentID}).toLongLong();
+    const qint64 n =
+        Db().scalar(QStringLiteral("SELECT Count(*) as NumRec from %1 Where TypeID = ? And ParentID = ?").arg(QuoteName(table)),
+                    {TypeID, ParentID})
+            .toLongLong();
     if (n == 0 && !gbLoggedIn) {
         ShowNoAccessMsg();
         return;

@@ -98,8 +98,8 @@ private:
     Screen* activeDataWindow() const;
     int openDataWindows() const;
     void nodeClickBody(int index);
-    void showChildScreen(const QString& table, const QString& form, const QString& sCap, const QString& sDesc,
-                         qint32 TypeID, qint32 ParentID, qint32 PersonID);
+    void showChildScreen(const QString& table, const QString& form, const QString& sCap, const QString& sDesc, qint32 TypeID,
+                         qint32 ParentID, qint32 PersonID);
 
     std::vector<QTreeWidgetItem*> m_nodes;   // index 1..83; 0 unused
     std::vector<int> m_images;               // 0 none, 1 empty, 2 full

@@ -13,10 +13,13 @@ namespace {
 
 bool isBrowseKey(int key) {
     switch (key) {
-    case Qt::Key_Up: case Qt::Key_Down: case Qt::Key_PageUp: case Qt::Key_PageDown: case Qt::Key_Home: case Qt::Key_End:
-        return true;
-    default:
-        return false;
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End: return true;
+    default: return false;
     }
 }
 
@@ -51,8 +54,7 @@ void ComboBox::keyPressEvent(QKeyEvent* e) {
     // A character typed on a closed list opens the list at the entry it names rather than choosing that
     // entry unseen: the choice is then made with Enter, Tab or a click, and Esc leaves the list as it was.
     const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-    if (!isEditable() && !e->text().isEmpty() && e->text().at(0).isPrint() && !e->text().at(0).isSpace()
-        && !(e->modifiers() & chords)) {
+    if (!isEditable() && !e->text().isEmpty() && e->text().at(0).isPrint() && !e->text().at(0).isSpace() && !(e->modifiers() & chords)) {
         showPopup();
         if (QAbstractItemView* list = view(); list && list->isVisible()) list->keyboardSearch(e->text());
         e->accept();

@@ -3,10 +3,10 @@
 #include <QAbstractButton>
 #include <QComboBox>
 #include <QLabel>
-#include <algorithm>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTextEdit>
+#include <algorithm>
 
 namespace kv {
 
@@ -95,13 +95,16 @@ void SelectAllText(QWidget* c) {
     if (auto* le = qobject_cast<QLineEdit*>(c)) le->selectAll();
     else if (auto* pe = qobject_cast<QPlainTextEdit*>(c)) pe->selectAll();
     else if (auto* te = qobject_cast<QTextEdit*>(c)) te->selectAll();
-    else if (auto* cb = qobject_cast<QComboBox*>(c)) { if (cb->lineEdit()) cb->lineEdit()->selectAll(); }
+    else if (auto* cb = qobject_cast<QComboBox*>(c)) {
+        if (cb->lineEdit()) cb->lineEdit()->selectAll();
+    }
 }
 
 void SetSelection(QWidget* c, int start, int length) {
     if (auto* le = qobject_cast<QLineEdit*>(c)) le->setSelection(start, length);
-    else if (auto* cb = qobject_cast<QComboBox*>(c)) { if (cb->lineEdit()) cb->lineEdit()->setSelection(start, length); }
-    else if (auto* pe = qobject_cast<QPlainTextEdit*>(c)) {
+    else if (auto* cb = qobject_cast<QComboBox*>(c)) {
+        if (cb->lineEdit()) cb->lineEdit()->setSelection(start, length);
+    } else if (auto* pe = qobject_cast<QPlainTextEdit*>(c)) {
         QTextCursor cur = pe->textCursor();
         cur.setPosition(start);
         cur.setPosition(start + length, QTextCursor::KeepAnchor);
@@ -141,8 +144,8 @@ bool ReplaceSelection(QWidget* c, const QString& text) {
 }
 
 bool IsTextControl(const QWidget* c) {
-    return qobject_cast<const QLineEdit*>(c) || qobject_cast<const QPlainTextEdit*>(c) || qobject_cast<const QTextEdit*>(c)
-        || (qobject_cast<const QComboBox*>(c) && static_cast<const QComboBox*>(c)->isEditable());
+    return qobject_cast<const QLineEdit*>(c) || qobject_cast<const QPlainTextEdit*>(c) || qobject_cast<const QTextEdit*>(c) ||
+           (qobject_cast<const QComboBox*>(c) && static_cast<const QComboBox*>(c)->isEditable());
 }
 
 }  // namespace kv

@@ -38,8 +38,8 @@ bool inChildWindowArea(const QWidget* w, const QWidget* form) {
 // A control of the form itself (not of a window shown inside it) that the person can reach with Tab:
 // shown, enabled and taking the focus from the keyboard.
 bool canTakeFocus(const QWidget* w, const QWidget* form) {
-    return w && w != form && form->isAncestorOf(w) && w->isVisibleTo(form) && w->isEnabled()
-        && (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !inChildWindowArea(w, form);
+    return w && w != form && form->isAncestorOf(w) && w->isVisibleTo(form) && w->isEnabled() &&
+           (w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && !inChildWindowArea(w, form);
 }
 
 // The control after `from` in the form's tab order that can take the focus; past the last control the
@@ -148,9 +148,7 @@ public:
                 focusGone(obj);
             }
             return false;
-        case QEvent::Show:
-            giveFocusBack(obj);
-            return false;
+        case QEvent::Show: giveFocusBack(obj); return false;
         case QEvent::EnabledChange:
             if (auto* w = qobject_cast<QWidget*>(obj); w && !w->isEnabled()) focusGone(obj);
             return false;
@@ -205,8 +203,8 @@ private:
         QWidget* focus = fw->window()->focusWidget();
         // Disabling a box around the focused control clears the focus before anyone hears of it.
         if (!focus) focus = form->m_lastFocus;
-        if (!focus || (focus != gone && !gone->isAncestorOf(focus)) || OwningForm(focus) != form
-            || inChildWindowArea(focus, fw) || canTakeFocus(focus, fw))
+        if (!focus || (focus != gone && !gone->isAncestorOf(focus)) || OwningForm(focus) != form || inChildWindowArea(focus, fw) ||
+            canTakeFocus(focus, fw))
             return;
         if (QWidget* next = nextInTabOrder(fw, focus)) next->setFocus(Qt::TabFocusReason);
     }
@@ -266,7 +264,9 @@ private:
         if (runCheck(field)) {
             m_swallow = target;
             m_swallowRelease = false;
-            QTimer::singleShot(0, this, [this] { if (!m_swallowRelease) m_swallow = nullptr; });
+            QTimer::singleShot(0, this, [this] {
+                if (!m_swallowRelease) m_swallow = nullptr;
+            });
             // The field keeps the focus, so it must not act on this focus-out (it would drop the
             // selection the check made).
             return true;
@@ -330,8 +330,14 @@ private:
             if (a->shortcut() == seq && a->isEnabled() && a->property("kvMenuShortcut").toBool()) {
                 bool reachable = true;
                 for (QObject* p = a->parent(); p; p = p->parent()) {
-                    if (auto* pw = qobject_cast<QWidget*>(p); pw && !pw->isEnabled() && !pw->inherits("QMenu")) { reachable = false; break; }
-                    if (auto* menu = qobject_cast<QWidget*>(p); menu && menu->inherits("QMenu") && !menu->isEnabled()) { reachable = false; break; }
+                    if (auto* pw = qobject_cast<QWidget*>(p); pw && !pw->isEnabled() && !pw->inherits("QMenu")) {
+                        reachable = false;
+                        break;
+                    }
+                    if (auto* menu = qobject_cast<QWidget*>(p); menu && menu->inherits("QMenu") && !menu->isEnabled()) {
+                        reachable = false;
+                        break;
+                    }
                 }
                 if (reachable) {
                     e->ignore();
@@ -409,8 +415,7 @@ void SetFieldCheck(QWidget* field, FieldCheck check) {
     auto& checks = FormsRuntime::instance().checks;
     if (check) {
         checks.insert(field, std::move(check));
-        QObject::connect(field, &QObject::destroyed, &FormsRuntime::instance(),
-                         [field] { FormsRuntime::instance().checks.remove(field); });
+        QObject::connect(field, &QObject::destroyed, &FormsRuntime::instance(), [field] { FormsRuntime::instance().checks.remove(field); });
     } else {
         checks.remove(field);
     }
@@ -424,8 +429,10 @@ int KeyCodeOf(int k) {
     if (k >= Qt::Key_F1 && k <= Qt::Key_F24) return vbKeyF1 + (k - Qt::Key_F1);
     switch (k) {
     case Qt::Key_Backspace: return vbKeyBack;
-    case Qt::Key_Tab: case Qt::Key_Backtab: return vbKeyTab;
-    case Qt::Key_Return: case Qt::Key_Enter: return vbKeyReturn;
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return vbKeyTab;
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return vbKeyReturn;
     case Qt::Key_Shift: return vbKeyShift;
     case Qt::Key_Control: return vbKeyControl;
     case Qt::Key_Alt: return vbKeyMenu;
@@ -545,8 +552,8 @@ void FormBase::settleFocus(bool shown) {
     if (!m_loaded || !w->isVisible()) return;
     QWidget* focus = w->window()->focusWidget();
     // The platform may have moved the focus on while the window changed state: the person's place wins.
-    if (focus && w->isAncestorOf(focus) && canTakeFocus(focus, w)
-        && (!m_lastFocus || focus == m_lastFocus || !canTakeFocus(m_lastFocus, w)))
+    if (focus && w->isAncestorOf(focus) && canTakeFocus(focus, w) &&
+        (!m_lastFocus || focus == m_lastFocus || !canTakeFocus(m_lastFocus, w)))
         return;
     // Brought forward by the area (a click, the Window menu, another window closing): a focus the person
     // put elsewhere in the main window stays there.

@@ -2,12 +2,12 @@
 
 #include <QApplication>
 #include <QPainter>
-#include <qdrawutil.h>
 #include <QPointer>
 #include <QProxyStyle>
 #include <QStyleFactory>
 #include <QStyleOptionGroupBox>
 #include <algorithm>
+#include <qdrawutil.h>
 
 namespace kv {
 
@@ -18,8 +18,7 @@ class CaptionOnBorderStyle : public QProxyStyle {
 public:
     using QProxyStyle::QProxyStyle;
 
-    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub,
-                         const QWidget* widget) const override {
+    QRect subControlRect(ComplexControl control, const QStyleOptionComplex* option, SubControl sub, const QWidget* widget) const override {
         const auto* box = control == CC_GroupBox ? qstyleoption_cast<const QStyleOptionGroupBox*>(option) : nullptr;
         if (!box || box->text.isEmpty() || (box->subControls & SC_GroupBoxCheckBox))
             return QProxyStyle::subControlRect(control, option, sub, widget);
@@ -27,16 +26,13 @@ public:
         const int captionHeight = box->fontMetrics.height();
         const int border = 2;   // the line and its highlight
         switch (sub) {
-        case SC_GroupBoxFrame:
-            return r.adjusted(0, captionHeight / 2, 0, 0);
+        case SC_GroupBoxFrame: return r.adjusted(0, captionHeight / 2, 0, 0);
         case SC_GroupBoxLabel: {
             const int textWidth = itemTextRect(box->fontMetrics, QRect(), Qt::TextShowMnemonic, true, box->text).width();
             return QRect(r.left() + kCaptionIndent, r.top(), textWidth + 2 * kCaptionGap, captionHeight).intersected(r);
         }
-        case SC_GroupBoxContents:
-            return r.adjusted(border, captionHeight + 1, -border, -border);
-        default:
-            return QProxyStyle::subControlRect(control, option, sub, widget);
+        case SC_GroupBoxContents: return r.adjusted(border, captionHeight + 1, -border, -border);
+        default: return QProxyStyle::subControlRect(control, option, sub, widget);
         }
     }
 

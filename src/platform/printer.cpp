@@ -66,9 +66,7 @@ double Printer::TextWidth(const QString& text) const {
     return widest;
 }
 
-double Printer::TextHeight(const QString& text) const {
-    return lineHeight() * splitLines(text).size();
-}
+double Printer::TextHeight(const QString& text) const { return lineHeight() * splitLines(text).size(); }
 
 double Printer::lineHeight() const { return QFontMetricsF(font(), twipDevice()).height(); }
 
@@ -128,8 +126,7 @@ QStringList PrintLog::pageLines(int page, int document) const {
     QVector<const PrintedText*> onPage;
     for (const PrintedText& item : items)
         if (item.document == document && item.page == page) onPage << &item;
-    std::stable_sort(onPage.begin(), onPage.end(),
-                     [](const PrintedText* a, const PrintedText* b) { return a->y < b->y; });
+    std::stable_sort(onPage.begin(), onPage.end(), [](const PrintedText* a, const PrintedText* b) { return a->y < b->y; });
 
     // Pieces within half a twip of the first piece of a line belong to that line; computed
     // positions may differ by rounding only.
@@ -152,8 +149,8 @@ void RecordingPrinter::drawText(double x, double y, const QString& text, const Q
         m_started = true;
         ++m_log->pages;
     }
-    m_log->items.push_back(PrintedText{m_log->documents + 1, Page(), x, y, text, font.family(), font.pointSizeF(),
-                                       font.bold(), font.italic(), font.underline()});
+    m_log->items.push_back(PrintedText{m_log->documents + 1, Page(), x, y, text, font.family(), font.pointSizeF(), font.bold(),
+                                       font.italic(), font.underline()});
 }
 
 void RecordingPrinter::newPageImpl() {

@@ -23,7 +23,9 @@ int ScriptedServices::messageBox(const QString& text, int style, const QString& 
         boxAnswers.pop_front();
     } else {
         switch (style & 0x7) {
-        case vbOKCancel: case vbRetryCancel: case vbYesNoCancel: box.answer = vbCancel; break;
+        case vbOKCancel:
+        case vbRetryCancel:
+        case vbYesNoCancel: box.answer = vbCancel; break;
         case vbYesNo: box.answer = vbNo; break;
         case vbAbortRetryIgnore: box.answer = vbAbort; break;
         default: box.answer = vbOK; break;
@@ -63,9 +65,7 @@ std::unique_ptr<Printer> ScriptedServices::printer() {
     return std::make_unique<RecordingPrinter>(printLog);
 }
 
-void ScriptedServices::showHelp(const QString& helpFolder, const QString& page) {
-    helpShown << QDir(helpFolder).filePath(page);
-}
+void ScriptedServices::showHelp(const QString& helpFolder, const QString& page) { helpShown << QDir(helpFolder).filePath(page); }
 
 bool ScriptedServices::openDocument(const QString& path) {
     openedDocuments << path;

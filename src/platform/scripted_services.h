@@ -30,7 +30,10 @@ public:
     QVector<RecordedBox> boxes;
     std::deque<int> boxAnswers;
     QStringList unexpectedBoxes() const;   // "title: text" of every box shown with no answer queued
-    void clearBoxes() { boxes.clear(); boxAnswers.clear(); }
+    void clearBoxes() {
+        boxes.clear();
+        boxAnswers.clear();
+    }
 
     // Input boxes: answers in order; none queued gives "" (cancel).
     std::deque<QString> inputAnswers;

@@ -1,8 +1,8 @@
 #include "platform/services.h"
 
 #include "platform/apperror.h"
-#include "platform/printer.h"
 #include "platform/helpviewer.h"
+#include "platform/printer.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -29,8 +29,7 @@ QStringList qtFilters(const QString& filter) {
     for (int i = 0; i + 1 < parts.size(); i += 2) {
         QString desc = parts[i];
         const QString patterns = QString(parts[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '));
-        if (!desc.contains(QLatin1Char('(')))
-            desc += QStringLiteral(" (") + patterns + QLatin1Char(')');
+        if (!desc.contains(QLatin1Char('('))) desc += QStringLiteral(" (") + patterns + QLatin1Char(')');
         else if (!desc.contains(patterns))
             desc = desc.left(desc.indexOf(QLatin1Char('('))).trimmed() + QStringLiteral(" (") + patterns + QLatin1Char(')');
         out << desc;
@@ -51,11 +50,16 @@ public:
         case vbInformation: box.setIcon(QMessageBox::Information); break;
         default: box.setIcon(QMessageBox::NoIcon); break;
         }
-        struct B { QMessageBox::StandardButton qt; int vb; };
+        struct B {
+            QMessageBox::StandardButton qt;
+            int vb;
+        };
         QVector<B> buttons;
         switch (style & 0x7) {
         case vbOKCancel: buttons = {{QMessageBox::Ok, vbOK}, {QMessageBox::Cancel, vbCancel}}; break;
-        case vbAbortRetryIgnore: buttons = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}}; break;
+        case vbAbortRetryIgnore:
+            buttons = {{QMessageBox::Abort, vbAbort}, {QMessageBox::Retry, vbRetry}, {QMessageBox::Ignore, vbIgnore}};
+            break;
         case vbYesNoCancel: buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}, {QMessageBox::Cancel, vbCancel}}; break;
         case vbYesNo: buttons = {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}}; break;
         case vbRetryCancel: buttons = {{QMessageBox::Retry, vbRetry}, {QMessageBox::Cancel, vbCancel}}; break;
@@ -78,8 +82,8 @@ public:
 
     QString inputBox(const QString& prompt, const QString& title, const QString& defaultText) override {
         bool ok = false;
-        const QString text = QInputDialog::getText(QApplication::activeWindow(),
-            title.isEmpty() ? QApplication::applicationName() : title, prompt, QLineEdit::Normal, defaultText, &ok);
+        const QString text = QInputDialog::getText(QApplication::activeWindow(), title.isEmpty() ? QApplication::applicationName() : title,
+                                                   prompt, QLineEdit::Normal, defaultText, &ok);
         return ok ? text : QString();
     }
 
@@ -91,8 +95,7 @@ public:
         const QStringList filters = qtFilters(r.filter);
         if (!filters.isEmpty()) {
             dlg.setNameFilters(filters);
-            if (r.filterIndex >= 1 && r.filterIndex <= filters.size())
-                dlg.selectNameFilter(filters[r.filterIndex - 1]);
+            if (r.filterIndex >= 1 && r.filterIndex <= filters.size()) dlg.selectNameFilter(filters[r.filterIndex - 1]);
         }
         if (!r.defaultExt.isEmpty()) dlg.setDefaultSuffix(r.defaultExt);
         if (!r.fileName.isEmpty()) dlg.selectFile(r.fileName);
@@ -109,9 +112,7 @@ public:
     void showHelp(const QString& helpFolder, const QString& page) override { HelpViewer::show(helpFolder, page); }
     void closeHelp() override { HelpViewer::close(); }
 
-    bool openDocument(const QString& path) override {
-        return QDesktopServices::openUrl(QUrl::fromLocalFile(path));
-    }
+    bool openDocument(const QString& path) override { return QDesktopServices::openUrl(QUrl::fromLocalFile(path)); }
     void beep() override { QApplication::beep(); }
     QString clipboardText() override { return QGuiApplication::clipboard()->text(); }
     void setClipboardText(const QString& text) override { QGuiApplication::clipboard()->setText(text); }

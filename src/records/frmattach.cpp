@@ -1,11 +1,11 @@
 #include "records/frmattach.h"
 
-#include "session/globals.h"
 #include "chrome/printout.h"
-#include "session/shared.h"
-#include "platform/log.h"
 #include "platform/apperror.h"
+#include "platform/log.h"
 #include "platform/twips.h"
+#include "session/globals.h"
+#include "session/shared.h"
 
 #include <QDir>
 #include <QFile>
@@ -54,8 +54,8 @@ QString trimBlanks(const QString& s) {
 
 // A stored name names a file inside the store folder and nothing else, whatever the table holds.
 bool isPlainName(const QString& name) {
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") &&
-           !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\'));
+    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..") && !name.contains(QLatin1Char('/')) &&
+           !name.contains(QLatin1Char('\\'));
 }
 
 bool existsAt(const QString& path) {
@@ -97,13 +97,14 @@ bool sameFolder(const QString& a, const QString& b) {
 void copyOut(const QString& from, const QString& to) {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
-        throw AppError(FileAccessError, QStringLiteral("Path/File access error: ") + native(from) + QStringLiteral(" (") + in.errorString() + QLatin1Char(')'));
-    if (!QFileInfo(to).absoluteDir().exists())
-        throw AppError(err::PathNotFound, QStringLiteral("Path not found: ") + native(to));
+        throw AppError(FileAccessError, QStringLiteral("Path/File access error: ") + native(from) + QStringLiteral(" (") +
+                                            in.errorString() + QLatin1Char(')'));
+    if (!QFileInfo(to).absoluteDir().exists()) throw AppError(err::PathNotFound, QStringLiteral("Path not found: ") + native(to));
     QSaveFile out(to);
     const auto fail = [&](const QString& why) {
         out.cancelWriting();
-        throw AppError(FileAccessError, QStringLiteral("Path/File access error: ") + native(to) + QStringLiteral(" (") + why + QLatin1Char(')'));
+        throw AppError(FileAccessError,
+                       QStringLiteral("Path/File access error: ") + native(to) + QStringLiteral(" (") + why + QLatin1Char(')'));
     };
     if (!out.open(QIODevice::WriteOnly)) fail(out.errorString());
     while (!in.atEnd()) {
@@ -120,8 +121,7 @@ void copyOut(const QString& from, const QString& to) {
 }  // namespace
 
 frmAttach::frmAttach() : Form(QStringLiteral("frmAttach"), false) {
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
-                   Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
     setWindowTitle(QStringLiteral("Kinsheaf Attachments"));
     setFont(ScreenFont());
 
@@ -240,10 +240,10 @@ void frmAttach::Form_Load() {
 
 void frmAttach::PopulateListView() {
     try {
-        const QVector<QVariantList> rows = Db().rows(
-            QStringLiteral("SELECT fileName, FileType, fileDesc, OldFileName, SeqNum FROM Attachments "
-                           "WHERE BugNum = ? ORDER BY SeqNum, ID"),
-            {mvBugNum});
+        const QVector<QVariantList> rows =
+            Db().rows(QStringLiteral("SELECT fileName, FileType, fileDesc, OldFileName, SeqNum FROM Attachments "
+                                     "WHERE BugNum = ? ORDER BY SeqNum, ID"),
+                      {mvBugNum});
         const QString dir = AttachDir();
         for (const QVariantList& r : rows) {
             auto* it = new QTreeWidgetItem(lvAttach);
@@ -304,13 +304,12 @@ void frmAttach::cmdAdd_Click() {
         const QString title = chosen.fileTitle();
         // A file that cannot be read is reported before the person types a description for it.
         QFile source(chosen.path);
-        if (!QFileInfo(chosen.path).isFile())
-            throw AppError(err::FileNotFound, QStringLiteral("File not found: ") + native(chosen.path));
+        if (!QFileInfo(chosen.path).isFile()) throw AppError(err::FileNotFound, QStringLiteral("File not found: ") + native(chosen.path));
         if (!source.open(QIODevice::ReadOnly))
             throw AppError(FileAccessError, QStringLiteral("Path/File access error: ") + native(chosen.path));
         source.close();
-        const QString description = InputBox(QStringLiteral("Please enter a description of the attachment."),
-                                             QStringLiteral("Attachment Description"), QString());
+        const QString description =
+            InputBox(QStringLiteral("Please enter a description of the attachment."), QStringLiteral("Attachment Description"), QString());
         addAttachment(chosen.path, title, description);
         refill();
     } catch (const std::exception& e) {
@@ -323,10 +322,9 @@ QString frmAttach::addAttachment(const QString& source, const QString& fileTitle
     // transaction, and removed again when its row cannot be committed.
     Connection& db = Db();
     Transaction t(db);
-    const qint64 m = db.scalar(QStringLiteral("SELECT COALESCE(MAX(SeqNum), 0) FROM Attachments WHERE BugNum = ?"),
-                               {mvBugNum}).toLongLong();
-    if (!QFileInfo(msAttachDir).isDir())
-        throw AppError(err::PathNotFound, QStringLiteral("Path not found: ") + native(msAttachDir));
+    const qint64 m =
+        db.scalar(QStringLiteral("SELECT COALESCE(MAX(SeqNum), 0) FROM Attachments WHERE BugNum = ?"), {mvBugNum}).toLongLong();
+    if (!QFileInfo(msAttachDir).isDir()) throw AppError(err::PathNotFound, QStringLiteral("Path not found: ") + native(msAttachDir));
     qint64 n = m + 1;
     QString name;
     for (;; ++n) {
@@ -339,8 +337,8 @@ QString frmAttach::addAttachment(const QString& source, const QString& fileTitle
     // QFile::copy writes a temporary file and renames it: a failed copy leaves nothing behind.
     QFile in(source);
     if (!in.copy(target))
-        throw AppError(FileAccessError, QStringLiteral("Path/File access error: ") + native(target) +
-                                            QStringLiteral(" (") + in.errorString() + QLatin1Char(')'));
+        throw AppError(FileAccessError, QStringLiteral("Path/File access error: ") + native(target) + QStringLiteral(" (") +
+                                            in.errorString() + QLatin1Char(')'));
     try {
         setReadOnly(target);
         db.execute(QStringLiteral("INSERT INTO Attachments (BugNum, SeqNum, fileName, filePath, FileType, fileDesc, OldFileName) "
@@ -410,8 +408,7 @@ void frmAttach::cmdCopy_Click() {
         }
         const QFileInfo target(chosen.path);
         // Stored copies are read-only: a copy never replaces one, nor any other read-only file.
-        if (sameFolder(target.absolutePath(), msAttachDir) ||
-            (existsAt(chosen.path) && (isReadOnly(chosen.path) || !target.isWritable())))
+        if (sameFolder(target.absolutePath(), msAttachDir) || (existsAt(chosen.path) && (isReadOnly(chosen.path) || !target.isWritable())))
             throw AppError(err::PermissionDenied, QStringLiteral("Permission denied"));
         copyOut(s, chosen.path);
         lvAttach->setFocus();
@@ -420,8 +417,8 @@ void frmAttach::cmdCopy_Click() {
         if (e.number() == err::PermissionDenied) text += QStringLiteral(".\r\nFile may be read only.");
         MsgBox(text, vbOKOnly | vbInformation, QStringLiteral("Error in Copy Process"));
     } catch (const std::exception& e) {
-        MsgBox(QString::number(err::DatabaseFailure) + QStringLiteral(" - ") + QString::fromUtf8(e.what()),
-               vbOKOnly | vbInformation, QStringLiteral("Error in Copy Process"));
+        MsgBox(QString::number(err::DatabaseFailure) + QStringLiteral(" - ") + QString::fromUtf8(e.what()), vbOKOnly | vbInformation,
+               QStringLiteral("Error in Copy Process"));
     }
 }
 
@@ -470,15 +467,14 @@ void frmAttach::mnuEditDesc_Click() {
         return;
     }
     if (lvAttach->topLevelItemCount() == 0) {
-        MsgBox(QStringLiteral("There is no description available to edit."), vbOKOnly | vbInformation,
-               QStringLiteral("No Description"));
+        MsgBox(QStringLiteral("There is no description available to edit."), vbOKOnly | vbInformation, QStringLiteral("No Description"));
         return;
     }
     try {
         QTreeWidgetItem* it = selectedRow();
         const QString n = it->text(colFileName);
-        const QString answer = InputBox(QStringLiteral("Enter the corrected file description."),
-                                        QStringLiteral("Edit File Description"), it->text(colDescription));
+        const QString answer = InputBox(QStringLiteral("Enter the corrected file description."), QStringLiteral("Edit File Description"),
+                                        it->text(colDescription));
         if (answer.isEmpty()) return;
         Db().execute(QStringLiteral("UPDATE Attachments SET fileDesc = ? WHERE fileName = ?"), {answer, n});
         it->setText(colDescription, answer);

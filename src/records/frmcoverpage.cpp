@@ -1,11 +1,11 @@
 #include "records/frmcoverpage.h"
 
-#include "session/globals.h"
 #include "platform/apperror.h"
 #include "platform/controls.h"
 #include "platform/printer.h"
 #include "platform/services.h"
 #include "records/layout.h"
+#include "session/globals.h"
 
 namespace kv {
 
@@ -58,8 +58,8 @@ RecordScreen::RowsQuery frmCoverPage::QueryText() const { return {QStringLiteral
 bool frmCoverPage::ReadyToSave() {
     // Only the main heading is required; a heading of blanks is still a heading.
     if (!Text(txtFields[MainHeading]).isEmpty()) return true;
-    MsgBox(QStringLiteral("No main heading has been entered.  No cover page information can be created."),
-           vbOKOnly | vbInformation, QStringLiteral("No Main Heading"));
+    MsgBox(QStringLiteral("No main heading has been entered.  No cover page information can be created."), vbOKOnly | vbInformation,
+           QStringLiteral("No Main Heading"));
     return false;
 }
 

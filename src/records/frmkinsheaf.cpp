@@ -1,11 +1,11 @@
 #include "records/frmkinsheaf.h"
 
+#include "platform/apperror.h"
+#include "platform/controls.h"
+#include "platform/log.h"
 #include "session/cascade.h"
 #include "session/globals.h"
 #include "session/shared.h"
-#include "platform/log.h"
-#include "platform/apperror.h"
-#include "platform/controls.h"
 
 #include <QKeyEvent>
 
@@ -64,11 +64,9 @@ ScreenDesc frmKinsheaf::Desc() {
     };
     const double misc = 270, miscW = 1740;
     s.checks = {
-        Check(0, QStringLiteral("SocSecNumChange"), QStringLiteral("SocSecNumChange:"),
-              {.geometry = {LabelB, r4 + 15, 2880, 285}}),
+        Check(0, QStringLiteral("SocSecNumChange"), QStringLiteral("SocSecNumChange:"), {.geometry = {LabelB, r4 + 15, 2880, 285}}),
         Check(1, QStringLiteral("WasAdopted"), QStringLiteral("Was Adopted"), {.frame = 1, .geometry = {240, misc, miscW, 285}}),
-        Check(2, QStringLiteral("IsMinor"), QStringLiteral("Is Minor"),
-              {.frame = 1, .geometry = {240 + miscW + 120, misc, miscW, 285}}),
+        Check(2, QStringLiteral("IsMinor"), QStringLiteral("Is Minor"), {.frame = 1, .geometry = {240 + miscW + 120, misc, miscW, 285}}),
         Check(3, QStringLiteral("InSchool"), QStringLiteral("In School"),
               {.frame = 1, .geometry = {240 + 2 * (miscW + 120), misc, miscW, 285}}),
         Check(4, QStringLiteral("LegalNameChange"), QStringLiteral("Name Change"),
@@ -96,9 +94,8 @@ ScreenDesc frmKinsheaf::Desc() {
                              QStringLiteral("txtFields_3"), QStringLiteral("txtFields_4"), QStringLiteral("cbFields_0"),
                              QStringLiteral("txtFields_6"), QStringLiteral("txtFields_7")};
     for (int i = 0; i <= 5; ++i) s.tabOrder << QStringLiteral("chkFields_%1").arg(i);
-    s.tabOrder << QStringLiteral("txtFields_8") << QStringLiteral("txtFields_9") << QStringLiteral("cmdAdd")
-               << QStringLiteral("cmdUpdate") << QStringLiteral("cmdEdit") << QStringLiteral("cmdCancel")
-               << QStringLiteral("cmdDelete") << QStringLiteral("cmdClose");
+    s.tabOrder << QStringLiteral("txtFields_8") << QStringLiteral("txtFields_9") << QStringLiteral("cmdAdd") << QStringLiteral("cmdUpdate")
+               << QStringLiteral("cmdEdit") << QStringLiteral("cmdCancel") << QStringLiteral("cmdDelete") << QStringLiteral("cmdClose");
     s.moveErrorTitle = QStringLiteral("Move Complete Error");
     s.helpContentsCaption = QStringLiteral("Kinsheaf Help");
     s.toolTips = {{QStringLiteral("tbSaveAll"), QStringLiteral("Save all records to a file")}};
@@ -134,8 +131,7 @@ void frmKinsheaf::LoadEnd() {
     if (rs().RecordCount() == 0 || gvAddNewMember.toBool()) {
         gvAddNewMember = false;
         MainWindowHooks& main = MainWindow();
-        if (main.personText && main.setPersonText && main.personText().isEmpty())
-            main.setPersonText(QStringLiteral("Whole Family"));
+        if (main.personText && main.setPersonText && main.personText().isEmpty()) main.setPersonText(QStringLiteral("Whole Family"));
         bChange = false;
         cmdAdd_Click();
     }

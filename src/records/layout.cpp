@@ -27,9 +27,9 @@ void OwnerRow(ScreenDesc& s, const QString& ownerLabel, const QString& frameCapt
 }
 
 QStringList TabTail() {
-    return {QStringLiteral("cmdClose"), QStringLiteral("cmdDelete"), QStringLiteral("cmdEdit"), QStringLiteral("cmdAdd"),
-            QStringLiteral("cmdCancel"), QStringLiteral("cmdUpdate"), QStringLiteral("cmdLast"), QStringLiteral("cmdNext"),
-            QStringLiteral("cmdPrevious"), QStringLiteral("cmdFirst"), QStringLiteral("cbFields_0")};
+    return {QStringLiteral("cmdClose"),    QStringLiteral("cmdDelete"), QStringLiteral("cmdEdit"),   QStringLiteral("cmdAdd"),
+            QStringLiteral("cmdCancel"),   QStringLiteral("cmdUpdate"), QStringLiteral("cmdLast"),   QStringLiteral("cmdNext"),
+            QStringLiteral("cmdPrevious"), QStringLiteral("cmdFirst"),  QStringLiteral("cbFields_0")};
 }
 
 }  // namespace kv::layout

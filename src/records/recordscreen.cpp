@@ -1,24 +1,24 @@
 #include "records/recordscreen.h"
 
-#include "session/globals.h"
 #include "chrome/printout.h"
 #include "chrome/registry.h"
 #include "chrome/screenparts.h"
-#include "session/shared.h"
-#include "platform/log.h"
 #include "platform/apperror.h"
 #include "platform/controls.h"
 #include "platform/convert.h"
 #include "platform/frame.h"
+#include "platform/log.h"
 #include "platform/twips.h"
 #include "records/frmattach.h"
+#include "session/globals.h"
+#include "session/shared.h"
 
 #include <QApplication>
-#include <QRegularExpression>
 #include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <algorithm>
 
 namespace kv {
@@ -173,7 +173,10 @@ void RecordScreen::build() {
         placeTw(ch, c.geometry);
         if (static_cast<int>(chkFields.size()) <= c.index) chkFields.resize(c.index + 1, nullptr);
         chkFields[c.index] = ch;
-        if (c.marksChange) connect(ch, &QCheckBox::clicked, this, [this] { if (m_desc.tracksChanges && gbLoggedIn) bChange = true; });
+        if (c.marksChange)
+            connect(ch, &QCheckBox::clicked, this, [this] {
+                if (m_desc.tracksChanges && gbLoggedIn) bChange = true;
+            });
     }
     for (const CaptionDesc& c : m_desc.captions) {
         auto* lb = new QLabel(c.text, frameOf(c.frame));
@@ -332,8 +335,8 @@ RecordScreen::RowsQuery RecordScreen::QueryText() const {
     }
     if (m_desc.scope == RowScope::FamilyWide) {
         // Names sort as people read them, whatever their case.
-        k.order = m_desc.orderColumn.isEmpty() ? QStringLiteral("ID")
-                                               : QuoteName(m_desc.orderColumn) + QStringLiteral(" COLLATE NOCASE, ID");
+        k.order =
+            m_desc.orderColumn.isEmpty() ? QStringLiteral("ID") : QuoteName(m_desc.orderColumn) + QStringLiteral(" COLLATE NOCASE, ID");
         return {QString(), {}, k};
     }
     k.from = QStringLiteral("Person INNER JOIN %1 ON Person.ID = %1.PersonID").arg(t);
@@ -733,9 +736,7 @@ bool RecordScreen::step(bool forward, const QString& errorTitle) {
     }
 }
 
-QComboBox* RecordScreen::OwnerBox() const {
-    return m_desc.ownerMode == OwnerMode::DropDown && !cbFields.empty() ? cbFields[0] : nullptr;
-}
+QComboBox* RecordScreen::OwnerBox() const { return m_desc.ownerMode == OwnerMode::DropDown && !cbFields.empty() ? cbFields[0] : nullptr; }
 
 void RecordScreen::UpdateName() {
     if (!HasOwner()) return;
@@ -899,13 +900,12 @@ bool RecordScreen::ReadyToSave() {
         MsgBox(m_desc.requiredText, vbOKOnly | vbInformation, m_desc.requiredTitle);
         return false;
     }
-    QWidget* owner = HasOwner() ? static_cast<QWidget*>(OwnerBox())
+    QWidget* owner = HasOwner()                                                    ? static_cast<QWidget*>(OwnerBox())
                      : m_desc.ownerMode == OwnerMode::Parent && !txtFields.empty() ? txtFields[0]
-                                                                                  : nullptr;
+                                                                                   : nullptr;
     if (owner && Text(owner).isEmpty()) {
-        const QString text = m_desc.noOwnerText.isEmpty()
-                                 ? QStringLiteral("No family member has been entered.  No ") + m_desc.noOwnerEnd
-                                 : m_desc.noOwnerText;
+        const QString text = m_desc.noOwnerText.isEmpty() ? QStringLiteral("No family member has been entered.  No ") + m_desc.noOwnerEnd
+                                                          : m_desc.noOwnerText;
         MsgBox(text, vbOKOnly | vbInformation, m_desc.noOwnerTitle);
         return false;
     }
@@ -914,7 +914,8 @@ bool RecordScreen::ReadyToSave() {
         try {
             const QString parent = m_desc.parentTables.value(static_cast<int>(m_typeID));
             if (parent.isEmpty() ||
-                Db().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE ID = ?").arg(QuoteName(parent)), {m_parentID}).toLongLong() == 0) {
+                Db().scalar(QStringLiteral("SELECT count(*) FROM %1 WHERE ID = ?").arg(QuoteName(parent)), {m_parentID}).toLongLong() ==
+                    0) {
                 MsgBox(m_desc.parentGoneText, vbOKOnly | vbInformation, m_desc.parentGoneTitle);
                 return false;
             }
@@ -1011,9 +1012,9 @@ void RecordScreen::cmdUpdate_Click() {
     } catch (const std::exception& e) {
         if (m_desc.updateErrorShowsSource) {
             const auto* app = dynamic_cast<const AppError*>(&e);
-            const AppError shown(app ? app->number() : err::DatabaseFailure,
-                                 (app ? app->description() : QString::fromUtf8(e.what())) + QStringLiteral(" - ") +
-                                     (app ? app->source() : AppError::DefaultSource()));
+            const AppError shown(app ? app->number() : err::DatabaseFailure, (app ? app->description() : QString::fromUtf8(e.what())) +
+                                                                                 QStringLiteral(" - ") +
+                                                                                 (app ? app->source() : AppError::DefaultSource()));
             ShowErrorBox(shown, QStringLiteral("Update Error"));
         } else {
             ShowErrorBox(e, QStringLiteral("Update Error"));
@@ -1234,8 +1235,8 @@ void RecordScreen::sendChildRequest(ChildScreen which, const QString& capPrefix)
         const QString description = m_desc.descriptionField >= 0 && m_desc.descriptionField < static_cast<int>(txtFields.size())
                                         ? Text(txtFields[m_desc.descriptionField])
                                         : QString();
-        MainWindow().showChildScreen(which, capPrefix + description, description, m_desc.parentTypeID,
-                                     static_cast<qint32>(parent), static_cast<qint32>(person));
+        MainWindow().showChildScreen(which, capPrefix + description, description, m_desc.parentTypeID, static_cast<qint32>(parent),
+                                     static_cast<qint32>(person));
     } catch (const std::exception& e) {
         ShowErrorBox(e, childCaption(which) + QStringLiteral(" Error"));
     }

@@ -1,6 +1,6 @@
 #pragma once
-#include "session/globals.h"
 #include "platform/twips.h"
+#include "session/globals.h"
 
 #include <QHash>
 #include <QSet>
@@ -234,36 +234,36 @@ struct ScreenDesc {
                                              // otherwise the screen waits in browse with no row
 
     // ---- editing
-    bool saveNeedsLogin = false;   // Save refuses with ShowNotLoggedInMsg while nobody is logged in
-    int addFocusField = -1;        // the txtFields element given the focus when an add starts (-1: none)
-    int editFocusField = -1;       // the txtFields element given the focus, its text selected, when an edit starts
+    bool saveNeedsLogin = false;  // Save refuses with ShowNotLoggedInMsg while nobody is logged in
+    int addFocusField = -1;  // the txtFields element given the focus when an add starts (-1: none)
+    int editFocusField = -1;  // the txtFields element given the focus, its text selected, when an edit starts
     bool editTakesBookmark = false;  // Edit remembers the row, so Cancel comes back to it
-    bool treeLastOnSave = false;   // Save gives the category tree back only as its last step
-    QString appendSeqColumn;       // a saved new row gets 1 + the largest value of this column (1 when none)
+    bool treeLastOnSave = false;  // Save gives the category tree back only as its last step
+    QString appendSeqColumn;  // a saved new row gets 1 + the largest value of this column (1 when none)
     bool saveRefreshesTree = false;  // every save recomputes the image of every category node
 
     // ---- output
-    QString saveAllFilter;         // Save All's file filter and default extension ("": as the dialog was left)
+    QString saveAllFilter;  // Save All's file filter and default extension ("": as the dialog was left)
     QString saveAllDefaultExt;
-    QString noFileTitle = QStringLiteral("No File Specified");   // Save All's box when no file was chosen
+    QString noFileTitle = QStringLiteral("No File Specified");  // Save All's box when no file was chosen
     QString noFileText = QStringLiteral("No file was specified.  No file was saved.");
     bool walkBackOnlyAtEnd = false;  // Print All and Save All return to the first row only after passing the last
-    Twips attachmentsGeometry;     // where lblAttachments stands (width 0: beside the owner drop-down)
-    int attachmentsFrame = -1;     // the frame holding it (-1: the screen itself)
+    Twips attachmentsGeometry;  // where lblAttachments stands (width 0: beside the owner drop-down)
+    int attachmentsFrame = -1;  // the frame holding it (-1: the screen itself)
     AttachmentsHeading attachmentsHeading = AttachmentsHeading::OwnerName;
     QString moveErrorTitle = QStringLiteral("MoveComplete Error");  // title of a failed status-line update
 
     // ---- the child screens a property screen opens (menu-bar items and toolbar buttons)
     std::vector<ChildRequestDesc> childRequests;
-    int parentTypeID = 0;          // the TypeID its requests send
-    int descriptionField = 2;      // the txtFields element whose text the requests send
+    int parentTypeID = 0;  // the TypeID its requests send
+    int descriptionField = 2;  // the txtFields element whose text the requests send
 
     // ---- the cover page's reduced pattern
-    QString noRowsTitle;           // title of the box ShowMe shows on an empty table before it starts adding
-    QString noRowsText;            // its text ("": no box)
-    bool tracksChanges = true;     // false: bChange is never set, so moves never refuse and closing never asks
-    bool touchesTree = true;       // false: adding, saving, cancelling and closing leave the category tree alone
-    bool attachments = true;       // false: no attachment key or count, and the Attachments entry does nothing
+    QString noRowsTitle;  // title of the box ShowMe shows on an empty table before it starts adding
+    QString noRowsText;  // its text ("": no box)
+    bool tracksChanges = true;  // false: bChange is never set, so moves never refuse and closing never asks
+    bool touchesTree = true;  // false: adding, saving, cancelling and closing leave the category tree alone
+    bool attachments = true;  // false: no attachment key or count, and the Attachments entry does nothing
     bool savedEditShowsPosition = true;  // false: after a saved edit the status line keeps "Edit record"
 
     // ---- layout
@@ -271,9 +271,9 @@ struct ScreenDesc {
     // Object names in tab order ("txtFields_1", "cbFields_1", "chkFields_0", "cmdClose"); Tab visits these
     // alone, others take the focus by a click. Empty: by index, then the buttons.
     QStringList tabOrder;
-    ButtonRowDesc buttonRow;           // where the command buttons stand (strip width 0: the row above)
-    bool labelsRightAligned = false;   // field labels stand right-aligned against their boxes
-    std::vector<CaptionDesc> captions; // labels on the screen that belong to no field
+    ButtonRowDesc buttonRow;  // where the command buttons stand (strip width 0: the row above)
+    bool labelsRightAligned = false;  // field labels stand right-aligned against their boxes
+    std::vector<CaptionDesc> captions;  // labels on the screen that belong to no field
 };
 
 }  // namespace kv

@@ -1,7 +1,7 @@
 #include "security/password.h"
 
-#include "security/scrambler.h"
 #include "platform/apperror.h"
+#include "security/scrambler.h"
 
 #include <sodium.h>
 

@@ -1,9 +1,9 @@
 #include "security/pinpassword.h"
 
-#include "session/globals.h"
+#include "platform/apperror.h"
 #include "security/password.h"
 #include "security/scrambler.h"
-#include "platform/apperror.h"
+#include "session/globals.h"
 
 namespace kv {
 
@@ -32,8 +32,7 @@ std::optional<ScreenPasswordRow> LoadScreenPasswordRow(qint32 personId) {
 bool CheckScreenPassword(qint32 personId, const QString& typed) {
     const auto row = LoadScreenPasswordRow(personId);
     if (!row) return typed.isEmpty();
-    if (row->marker == ScreenPasswordHashMarker())
-        return IsPasswordHash(row->stored) && VerifyPassword(row->stored, typed);
+    if (row->marker == ScreenPasswordHashMarker()) return IsPasswordHash(row->stored) && VerifyPassword(row->stored, typed);
     // Rows older versions wrote: "PT" plain, any other marker scrambled.
     if (row->marker == kPlainMarker) return row->stored == typed;
     return Scrambled(row->stored) == typed;

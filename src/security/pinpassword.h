@@ -37,8 +37,7 @@ void StoreScreenPassword(qint32 personId, const QString& oldPassword, const QStr
 // keys) never holds the database's write lock; the work it returns (may be empty) runs inside the
 // transaction after the reserved row is written, so that whatever is kept under the screen password
 // is re-encrypted in the same transaction.
-using ScreenPasswordChangeHook =
-    std::function<std::function<void()>(qint32 personId, const QString& oldPw, const QString& newPw)>;
+using ScreenPasswordChangeHook = std::function<std::function<void()>(qint32 personId, const QString& oldPw, const QString& newPw)>;
 void SetScreenPasswordChangeHook(ScreenPasswordChangeHook hook);
 
 }  // namespace kv

@@ -1,10 +1,10 @@
 #include "security/pinvault.h"
 
-#include "session/globals.h"
+#include "platform/apperror.h"
 #include "security/password.h"
 #include "security/pinpassword.h"
 #include "security/scrambler.h"
-#include "platform/apperror.h"
+#include "session/globals.h"
 
 #include <QHash>
 #include <memory>
@@ -29,8 +29,8 @@ const QString kUnboundMarker = QStringLiteral("X1");
 // Bound to every ciphertext: the marker, so a value cannot pass for another form, and its place (the
 // column, the member, the row), so it cannot be moved to another row or member unnoticed.
 QByteArray associatedData(const PinPlace& place) {
-    return PinCipherMarker().toLatin1() + QByteArrayLiteral("\0PIN_Password\0") + QByteArray::number(place.personId) + '\0'
-        + QByteArray::number(place.rowId);
+    return PinCipherMarker().toLatin1() + QByteArrayLiteral("\0PIN_Password\0") + QByteArray::number(place.personId) + '\0' +
+           QByteArray::number(place.rowId);
 }
 
 // What an older version bound its ciphertexts to: the marker alone.
@@ -145,9 +145,7 @@ QString PinKey::Encrypt(const QString& plain, const PinPlace& place) const {
     return QString::fromLatin1(blob.toBase64());
 }
 
-std::optional<QString> PinKey::Decrypt(const QString& stored, const PinPlace& place) const {
-    return open(stored, associatedData(place));
-}
+std::optional<QString> PinKey::Decrypt(const QString& stored, const PinPlace& place) const { return open(stored, associatedData(place)); }
 
 std::optional<QString> PinKey::DecryptUnbound(const QString& stored) const { return open(stored, unboundData()); }
 
@@ -176,8 +174,9 @@ std::optional<QString> PinKey::open(const QString& stored, const QByteArray& ad)
 // ---------------------------------------------------------------- a member's values
 
 QByteArray MemberPinSalt(qint32 personId) {
-    const auto rows = Db().rows(QStringLiteral("SELECT PIN_Password FROM PIN_Password WHERE PersonID = ? AND Encrypted IN (?, ?) ORDER BY ID"),
-                                {personId, PinCipherMarker(), kUnboundMarker});
+    const auto rows =
+        Db().rows(QStringLiteral("SELECT PIN_Password FROM PIN_Password WHERE PersonID = ? AND Encrypted IN (?, ?) ORDER BY ID"),
+                  {personId, PinCipherMarker(), kUnboundMarker});
     QHash<QByteArray, int> counts;
     QByteArray best;
     int bestCount = 0;
@@ -215,8 +214,8 @@ std::optional<QString> ReadPinValue(const QVariant& stored, const QVariant& mark
 }
 
 int SealMemberPins(qint32 personId, const PinKey& key, const QString& screenPassword) {
-    const auto rows = Db().rows(QStringLiteral("SELECT ID, PIN_Password, Encrypted FROM PIN_Password WHERE PersonID = ? ORDER BY ID"),
-                                {personId});
+    const auto rows =
+        Db().rows(QStringLiteral("SELECT ID, PIN_Password, Encrypted FROM PIN_Password WHERE PersonID = ? ORDER BY ID"), {personId});
     bool anyCipher = false, keyOpensOne = false, anyOld = false;
     for (const QVariantList& r : rows) {
         const PinForm form = PinFormOf(r.at(2));
@@ -262,8 +261,7 @@ namespace {
 bool hasValuesToStore(qint32 personId) {
     return Db().scalar(QStringLiteral("SELECT count(*) FROM PIN_Password WHERE PersonID = ? AND Encrypted IS NOT ?"),
                        {personId, ScreenPasswordHashMarker()})
-               .toLongLong()
-        > 0;
+               .toLongLong() > 0;
 }
 
 AppError changedMeanwhile() {
@@ -291,8 +289,8 @@ std::function<void()> ReencryptMemberPins(qint32 personId, const QString& oldPas
     keys->newKey = PinKey::Derive(newPassword, PinKey::NewSalt());
     return [personId, keys] {
         if (MemberPinSalt(personId) != keys->oldSalt) throw changedMeanwhile();
-        const auto rows = Db().rows(QStringLiteral("SELECT ID, PIN_Password, Encrypted FROM PIN_Password WHERE PersonID = ? ORDER BY ID"),
-                                    {personId});
+        const auto rows =
+            Db().rows(QStringLiteral("SELECT ID, PIN_Password, Encrypted FROM PIN_Password WHERE PersonID = ? ORDER BY ID"), {personId});
         for (const QVariantList& r : rows) {
             if (PinFormOf(r.at(2)) == PinForm::ScreenHash) continue;
             const PinPlace place{personId, r.at(0).toLongLong()};

@@ -1,11 +1,11 @@
 #include "security/splashdef.h"
 
-#include "session/globals.h"
-#include "security/password.h"
-#include "security/scrambler.h"
 #include "platform/apperror.h"
 #include "platform/convert.h"
 #include "platform/services.h"
+#include "security/password.h"
+#include "security/scrambler.h"
+#include "session/globals.h"
 
 #include <QFile>
 #include <QSaveFile>
@@ -21,11 +21,22 @@ struct Key {
 
 // The keys in the order they are tested; "Company=" after "CompanyName=" so the longer one wins.
 const Key* keys() {
-    static const Key k[] = {
-        {"CompanyName=", &gsCompanyName}, {"NameFontSize=", &gsNameFontSize}, {"ProductName=", &gsProductName},
-        {"Version=", &gsVersion}, {"Copyright=", &gsCopyright}, {"Company=", &gsCompany}, {"Slogan=", &gsSlogan},
-        {"Address=", &gsAddress}, {"City=", &gsCity}, {"State=", &gsState}, {"Zip=", &gsZip}, {"Phone=", &gsPhone},
-        {"SupportPhone=", &gsSupportPhone}, {"Value=", nullptr}, {"Splash=", nullptr}, {nullptr, nullptr}};
+    static const Key k[] = {{"CompanyName=", &gsCompanyName},
+                            {"NameFontSize=", &gsNameFontSize},
+                            {"ProductName=", &gsProductName},
+                            {"Version=", &gsVersion},
+                            {"Copyright=", &gsCopyright},
+                            {"Company=", &gsCompany},
+                            {"Slogan=", &gsSlogan},
+                            {"Address=", &gsAddress},
+                            {"City=", &gsCity},
+                            {"State=", &gsState},
+                            {"Zip=", &gsZip},
+                            {"Phone=", &gsPhone},
+                            {"SupportPhone=", &gsSupportPhone},
+                            {"Value=", nullptr},
+                            {"Splash=", nullptr},
+                            {nullptr, nullptr}};
     return k;
 }
 
@@ -57,8 +68,7 @@ bool GetSplashValues() {
             return false;
         }
         QFile f(path);
-        if (!f.open(QIODevice::ReadOnly))
-            throw AppError(err::PermissionDenied, QStringLiteral("Permission denied: ") + path);
+        if (!f.open(QIODevice::ReadOnly)) throw AppError(err::PermissionDenied, QStringLiteral("Permission denied: ") + path);
         const QStringList lines = splitLines(DecodeText(f.readAll()));
         for (const QString& line : lines) {
             const Key* k = keys();
@@ -92,16 +102,15 @@ void WriteSplashDef(const QString& storedPassword) {
     if (storedPassword.contains(QLatin1Char('\r')) || storedPassword.contains(QLatin1Char('\n')))
         throw AppError(err::DatabaseFailure, QStringLiteral("The password cannot be stored in SplashDef.txt."));
     QString text;
-    for (const Key* k = keys(); k->key && k->target; ++k)
-        text += QLatin1String(k->key) + *k->target + QStringLiteral("\r\n");
+    for (const Key* k = keys(); k->key && k->target; ++k) text += QLatin1String(k->key) + *k->target + QStringLiteral("\r\n");
     text += QStringLiteral("Value=") + storedPassword + QStringLiteral("\r\n");
     if (gbHasSplashLine) text += QStringLiteral("Splash=") + gsSplashLine + QStringLiteral("\r\n");
     const QString path = ProgramPath(QStringLiteral("SplashDef.txt"));
     QSaveFile f(path);
     if (!f.open(QIODevice::WriteOnly) || f.write(text.toUtf8()) < 0 || !f.commit())
-        throw AppError(err::PermissionDenied,
-                       QStringLiteral("SplashDef.txt could not be written (%1). The old file and password are still in force.")
-                           .arg(f.errorString()));
+        throw AppError(
+            err::PermissionDenied,
+            QStringLiteral("SplashDef.txt could not be written (%1). The old file and password are still in force.").arg(f.errorString()));
 }
 
 }  // namespace kv

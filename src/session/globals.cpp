@@ -18,8 +18,8 @@ QVariant gvAddNewMember;
 QVariant gvAttachmentKey;
 QString gsPrintDoc;
 bool gbHelpShown = false;
-QString gsCompanyName, gsNameFontSize, gsProductName, gsVersion, gsCopyright, gsCompany, gsSlogan, gsAddress,
-    gsCity, gsState, gsZip, gsPhone, gsSupportPhone;
+QString gsCompanyName, gsNameFontSize, gsProductName, gsVersion, gsCopyright, gsCompany, gsSlogan, gsAddress, gsCity, gsState, gsZip,
+    gsPhone, gsSupportPhone;
 QString gsMainPassword;
 int giSplashSeconds = 0;
 QString gsSplashLine;
@@ -29,7 +29,7 @@ bool gbLoggedIn = false;
 namespace {
 QString g_programFolder;
 QString g_installFolder;
-}
+}  // namespace
 
 QString ProgramFolder() {
     if (!g_programFolder.isEmpty()) return g_programFolder;
@@ -76,8 +76,8 @@ void ResetGlobals() {
     gvAttachmentKey = QVariant();
     gsPrintDoc.clear();
     gbHelpShown = false;
-    for (QString* s : {&gsCompanyName, &gsNameFontSize, &gsProductName, &gsVersion, &gsCopyright, &gsCompany, &gsSlogan,
-                       &gsAddress, &gsCity, &gsState, &gsZip, &gsPhone, &gsSupportPhone, &gsMainPassword, &gsSplashLine})
+    for (QString* s : {&gsCompanyName, &gsNameFontSize, &gsProductName, &gsVersion, &gsCopyright, &gsCompany, &gsSlogan, &gsAddress,
+                       &gsCity, &gsState, &gsZip, &gsPhone, &gsSupportPhone, &gsMainPassword, &gsSplashLine})
         s->clear();
     giSplashSeconds = 0;
     gbHasSplashLine = false;

@@ -25,8 +25,8 @@ extern QString gsPrintDoc;               // text of one record's printout
 extern bool gbHelpShown;                 // the help window was opened during this run
 
 // The values of "SplashDef.txt".
-extern QString gsCompanyName, gsNameFontSize, gsProductName, gsVersion, gsCopyright, gsCompany, gsSlogan,
-    gsAddress, gsCity, gsState, gsZip, gsPhone, gsSupportPhone;
+extern QString gsCompanyName, gsNameFontSize, gsProductName, gsVersion, gsCopyright, gsCompany, gsSlogan, gsAddress, gsCity, gsState, gsZip,
+    gsPhone, gsSupportPhone;
 // The stored form of the main password as the "Value=" line holds it: empty for no password, a salted
 // hash, or the scrambled text an older version wrote. The plain password is never kept.
 extern QString gsMainPassword;

@@ -1,7 +1,7 @@
 #include "session/household.h"
 
-#include "session/globals.h"
 #include "platform/services.h"
+#include "session/globals.h"
 
 #include <QDir>
 #include <QFile>
@@ -58,8 +58,8 @@ bool LayOutHousehold() {
     const QString folder = ProgramFolder();
     QDir dir(folder);
     if (!dir.mkpath(QStringLiteral("."))) {
-        MsgBox(QStringLiteral("The household folder ") + QDir::toNativeSeparators(folder)
-                   + QStringLiteral(" cannot be made.  Choose another one with --folder."),
+        MsgBox(QStringLiteral("The household folder ") + QDir::toNativeSeparators(folder) +
+                   QStringLiteral(" cannot be made.  Choose another one with --folder."),
                vbOKOnly | vbCritical, QStringLiteral("Household Folder"));
         return false;
     }

@@ -1,12 +1,12 @@
 #include "session/shared.h"
 
-#include "session/globals.h"
-#include "session/screen.h"
 #include "db/recordset.h"
 #include "platform/apperror.h"
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/services.h"
+#include "session/globals.h"
+#include "session/screen.h"
 
 #include <QComboBox>
 #include <QLabel>
@@ -162,11 +162,11 @@ void LoadOwnerName(Screen& screen) {
 
 bool ConfirmClose(bool& changed) {
     if (!changed || !gbLoggedIn) return true;
-    const int answer = MsgBox(QStringLiteral("Your changes or additions will not be saved unless you ") + CrLf +
-                                  QStringLiteral("click the Edit button and then the Save button before ") + CrLf +
-                                  QStringLiteral("closing this window.") + CrLf + CrLf +
-                                  QStringLiteral("Do you want to close this window?"),
-                              vbYesNo, QStringLiteral("Close Confirmation"));
+    const int answer =
+        MsgBox(QStringLiteral("Your changes or additions will not be saved unless you ") + CrLf +
+                   QStringLiteral("click the Edit button and then the Save button before ") + CrLf +
+                   QStringLiteral("closing this window.") + CrLf + CrLf + QStringLiteral("Do you want to close this window?"),
+               vbYesNo, QStringLiteral("Close Confirmation"));
     if (answer != vbYes) return false;
     changed = false;
     return true;
@@ -177,8 +177,7 @@ void ShowInvalidDateMsg(const QLabel* label) {
     MsgBox(QStringLiteral("The ") + l +
                QStringLiteral(" field has an error in it.  The date needs to have a month, day, and year.  The month "
                               "can be spelled out or abbreviated or entered as a number.") +
-               CrLf + CrLf +
-               QStringLiteral("Before you Cancel or Save, you must either enter the date correctly or leave the ") + l +
+               CrLf + CrLf + QStringLiteral("Before you Cancel or Save, you must either enter the date correctly or leave the ") + l +
                QStringLiteral(" field blank."),
            vbOKOnly | vbInformation, QStringLiteral("Invalid ") + l);
 }
@@ -186,8 +185,7 @@ void ShowInvalidDateMsg(const QLabel* label) {
 void ShowInvalidNumberMsg(const QLabel* label) {
     const QString l = fieldName(label);
     MsgBox(QStringLiteral("You must enter a number in the ") + l +
-               QStringLiteral(" field or you can leave it blank.  However, it cannot accept letters or special characters.") +
-               CrLf + CrLf +
+               QStringLiteral(" field or you can leave it blank.  However, it cannot accept letters or special characters.") + CrLf + CrLf +
                QStringLiteral("Before you Cancel or Save, you must either enter the number correctly or leave the ") + l +
                QStringLiteral(" field blank."),
            vbOKOnly | vbInformation, QStringLiteral("Invalid ") + l);
@@ -203,8 +201,7 @@ void ShowScreenChangesMsg() {
 void ShowNotLoggedInMsg() {
     MsgBox(QStringLiteral("You cannot add, edit, or delete information because you have not logged in with the "
                           "proper password.") +
-               CrLf + CrLf +
-               QStringLiteral("You must go to the Security category and select Login to log in properly."),
+               CrLf + CrLf + QStringLiteral("You must go to the Security category and select Login to log in properly."),
            vbOKOnly | vbInformation, QStringLiteral("Invalid Login"));
 }
 
@@ -212,8 +209,7 @@ void ShowNoAccessMsg() {
     MsgBox(QStringLiteral("This screen cannot be accessed because it does not contain any data.  You cannot add, "
                           "edit, or delete information because you have not logged in with the proper password.  "
                           "Because of this, you are not allowed access to this screen.") +
-               CrLf + CrLf +
-               QStringLiteral("You must go to the Security category and select Login to log in properly."),
+               CrLf + CrLf + QStringLiteral("You must go to the Security category and select Login to log in properly."),
            vbOKOnly | vbInformation, QStringLiteral("Invalid Login"));
 }
 
@@ -224,8 +220,8 @@ void SetAllFormsAccess() {
     for (qsizetype i = forms.size() - 1; i >= 0; --i) {
         FormBase* f = forms[i];
         const QString& name = f->Name();
-        if (name == QLatin1String("MDIHost") || name == QLatin1String("frmLogin") ||
-            name == QLatin1String("frmChangePassword") || name == QLatin1String("frmLoginPIN"))
+        if (name == QLatin1String("MDIHost") || name == QLatin1String("frmLogin") || name == QLatin1String("frmChangePassword") ||
+            name == QLatin1String("frmLoginPIN"))
             continue;
         // Only screens keep their fields in the arrays; any other form has none to lock.
         if (auto* screen = dynamic_cast<Screen*>(f)) applyAccess(*screen);

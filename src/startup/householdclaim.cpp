@@ -96,11 +96,11 @@ bool HouseholdClaim::take() {
     // goes on, as it did before, to report what fails.
     if (lock->state() == files::HouseholdLock::State::Failed) return true;
     const bool cameForward = askToComeForward();
-    MsgBox(QStringLiteral("The household in ") + QDir::toNativeSeparators(ProgramFolder())
-               + QStringLiteral(" is already open in the program")
-               + (cameForward ? QStringLiteral(", whose window was brought forward.") : QStringLiteral("."))
-               + QStringLiteral("  One household is kept by one running program at a time.  To open another household, "
-                                "start the program with --folder and that household's folder."),
+    MsgBox(QStringLiteral("The household in ") + QDir::toNativeSeparators(ProgramFolder()) +
+               QStringLiteral(" is already open in the program") +
+               (cameForward ? QStringLiteral(", whose window was brought forward.") : QStringLiteral(".")) +
+               QStringLiteral("  One household is kept by one running program at a time.  To open another household, "
+                              "start the program with --folder and that household's folder."),
            vbOKOnly | vbInformation, QStringLiteral("Household In Use"));
     return false;
 }

@@ -1,12 +1,12 @@
 #include "startup/startup.h"
 
-#include "storage/dbfiles.h"
 #include "dialogs/frmsplash.h"
-#include "session/globals.h"
-#include "session/household.h"
-#include "security/splashdef.h"
 #include "platform/apperror.h"
 #include "platform/services.h"
+#include "security/splashdef.h"
+#include "session/globals.h"
+#include "session/household.h"
+#include "storage/dbfiles.h"
 
 #include <QApplication>
 #include <QEventLoop>

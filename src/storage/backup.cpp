@@ -1,9 +1,9 @@
 #include "storage/dbfiles.h"
 
-#include "session/globals.h"
-#include "session/shared.h"
 #include "platform/apperror.h"
 #include "platform/services.h"
+#include "session/globals.h"
+#include "session/shared.h"
 #include "storage/dbimage.h"
 #include "storage/filechange.h"
 #include "storage/filecopy.h"
@@ -64,19 +64,16 @@ bool BackupDB() {
         const QString attachments = ProgramPath(kAttachments);
         const qint64 attachmentsCenti = QFileInfo(attachments).isDir() ? centiKilobytes(folderBytes(attachments)) : 0;
         if (!QFileInfo(gsDbPath).isFile()) {
-            MsgBox(QStringLiteral("The original database does not exist."), vbOKOnly | vbInformation,
-                   QStringLiteral("No Source Database"));
+            MsgBox(QStringLiteral("The original database does not exist."), vbOKOnly | vbInformation, QStringLiteral("No Source Database"));
             return false;
         }
         // The pages the backup will hold: the file's size, also while changes wait in a write-ahead log.
         const qint64 databaseCenti = centiKilobytes(databaseBytes());
-        if (MsgBox(QStringLiteral("Your backup database and attachments will require ")
-                       + kilobytesText(databaseCenti + attachmentsCenti)
-                       + QStringLiteral(" kilobytes of space on your backup medium.  The backup will not be successful if "
-                                        "you do not have sufficient space.")
-                       + kCrLf + kCrLf + QStringLiteral("Do you want to continue?"),
-                   vbYesNo, QStringLiteral("Backup Database Size Requirements"))
-            != vbYes) {
+        if (MsgBox(QStringLiteral("Your backup database and attachments will require ") + kilobytesText(databaseCenti + attachmentsCenti) +
+                       QStringLiteral(" kilobytes of space on your backup medium.  The backup will not be successful if "
+                                      "you do not have sufficient space.") +
+                       kCrLf + kCrLf + QStringLiteral("Do you want to continue?"),
+                   vbYesNo, QStringLiteral("Backup Database Size Requirements")) != vbYes) {
             MsgBox(QStringLiteral("No data was saved."), vbOKOnly | vbInformation, QStringLiteral("No Backup"));
             return false;
         }
@@ -116,11 +113,10 @@ bool BackupDB() {
         change.commit();
         change.finish();
         busy.reset();
-        MsgBox(QStringLiteral("Your backup database is:  ") + shown(backup) + kCrLf + QStringLiteral("It contains ")
-                   + kilobytesText(centiKilobytes(copied.written)) + QStringLiteral(" kilobytes.") + kCrLf + kCrLf
-                   + QStringLiteral("Your attachments are contained in: ") + shown(folder) + kCrLf
-                   + QStringLiteral("There are ") + kilobytesText(centiKilobytes(folderCopy.held))
-                   + QStringLiteral(" kilobytes of attachments. "),
+        MsgBox(QStringLiteral("Your backup database is:  ") + shown(backup) + kCrLf + QStringLiteral("It contains ") +
+                   kilobytesText(centiKilobytes(copied.written)) + QStringLiteral(" kilobytes.") + kCrLf + kCrLf +
+                   QStringLiteral("Your attachments are contained in: ") + shown(folder) + kCrLf + QStringLiteral("There are ") +
+                   kilobytesText(centiKilobytes(folderCopy.held)) + QStringLiteral(" kilobytes of attachments. "),
                vbOKOnly | vbInformation, QStringLiteral("Backup Database Information"));
         return true;
     } catch (const std::exception& e) {

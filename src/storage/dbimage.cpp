@@ -1,8 +1,8 @@
 #include "storage/dbimage.h"
 
-#include "session/globals.h"
-#include "platform/log.h"
 #include "platform/apperror.h"
+#include "platform/log.h"
+#include "session/globals.h"
 #include "storage/filecopy.h"
 #include "storage/gathervfs.h"
 #include "storage/paths.h"
@@ -25,7 +25,8 @@ namespace {
 long numberForSqlite(int rc) {
     switch (rc & 0xff) {
     case SQLITE_FULL: return kDiskFull;
-    case SQLITE_READONLY: case SQLITE_PERM: return err::PermissionDenied;
+    case SQLITE_READONLY:
+    case SQLITE_PERM: return err::PermissionDenied;
     case SQLITE_CANTOPEN: return kPathFileAccess;
     case SQLITE_IOERR: return kDeviceIoError;
     default: return err::DatabaseFailure;
@@ -83,8 +84,12 @@ PageCopy copyPages(sqlite3* source, const QString& dest, const QString& what) {
     if (gather::failure() != SQLITE_OK) fail(gather::failure(), nullptr);
     if (rc != SQLITE_DONE) {
         switch (rc & 0xff) {
-        case SQLITE_BUSY: case SQLITE_LOCKED: case SQLITE_NOTADB: case SQLITE_CORRUPT: case SQLITE_READONLY: case SQLITE_CANTOPEN:
-            return PageCopy{rc, 0};
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+        case SQLITE_NOTADB:
+        case SQLITE_CORRUPT:
+        case SQLITE_READONLY:
+        case SQLITE_CANTOPEN: return PageCopy{rc, 0};
         default: fail(rc, nullptr);
         }
     }
@@ -100,7 +105,8 @@ PageCopy copyPages(sqlite3* source, const QString& dest, const QString& what) {
 AppError refusal(int rc, const QString& name) {
     if ((rc & 0xff) == SQLITE_BUSY || (rc & 0xff) == SQLITE_LOCKED)
         return AppError(err::DatabaseFailure, QStringLiteral("'%1' is being changed by another program.  Try again when that "
-                                                             "program has finished with it.").arg(name));
+                                                             "program has finished with it.")
+                                                  .arg(name));
     return AppError(err::DatabaseFailure,
                     QStringLiteral("'%1' is not a household database or is damaged: %2").arg(name, QString::fromUtf8(sqlite3_errstr(rc))));
 }
@@ -130,7 +136,9 @@ void checkLength(sqlite3* db, const QString& file, const QString& name) {
     const bool whole = pageSize > 0 && (inWalMode(db) ? length % pageSize == 0 : length == pages * pageSize);
     if (!whole)
         throw AppError(err::DatabaseFailure, QStringLiteral("'%1' is damaged: its length, %2 bytes, does not fit its pages; it may "
-                                                            "have been cut short.").arg(name).arg(length));
+                                                            "have been cut short.")
+                                                 .arg(name)
+                                                 .arg(length));
 }
 
 // A source that SQLite cannot read in place is read from a copy, as SQLite would read it: with a hot
@@ -180,8 +188,8 @@ void checkWhole(const QString& staged, const QString& name) {
 
 }  // namespace
 
-// Writes a checked copy of the database `source` to `staged` (see copyPages): the copy is checked whole, must be a household database and is brought to the program's schema. `like` lends it
-// its permissions. The source is only read.
+// Writes a checked copy of the database `source` to `staged` (see copyPages): the copy is checked whole, must be a household database and
+// is brought to the program's schema. `like` lends it its permissions. The source is only read.
 StagedDatabase stageDatabase(const QString& source, const QString& staged, const QString& like) {
     const QString name = shown(source);
     sqlite3* src = nullptr;
@@ -210,9 +218,8 @@ StagedDatabase stageDatabase(const QString& source, const QString& staged, const
         !hotJournal && (primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY) && QFileInfo(source + QStringLiteral("-wal")).isFile();
     if (hotJournal || logOnReadOnlyMedia) {
         removeDatabaseSet(staged);
-        copy.refused = copyWithLog(source, staged, name, hotJournal ? QStringLiteral("-journal") : QStringLiteral("-wal"))
-                           ? SQLITE_OK
-                           : SQLITE_BUSY;
+        copy.refused =
+            copyWithLog(source, staged, name, hotJournal ? QStringLiteral("-journal") : QStringLiteral("-wal")) ? SQLITE_OK : SQLITE_BUSY;
         copy.bytes = QFileInfo(staged).size();
     }
     if (copy.refused != SQLITE_OK) throw refusal(copy.refused, name);
@@ -239,8 +246,7 @@ StagedDatabase stageLiveDatabase(const QString& staged, const QString& backup) {
     if (QFileInfo(backup).isDir()) throw AppError(kPathFileAccess, QStringLiteral("'%1' is a folder.").arg(shown(backup)));
     Connection& live = Db();
     // Within a change that is not yet saved the copy would hold half of it.
-    if (live.inTransaction())
-        throw AppError(err::DatabaseFailure, QStringLiteral("A change is still being saved.  No backup was made."));
+    if (live.inTransaction()) throw AppError(err::DatabaseFailure, QStringLiteral("A change is still being saved.  No backup was made."));
     const QString what = QStringLiteral("The backup database %1 could not be written").arg(shown(backup));
     // Reading the live file through a memory map spares a system call per page; it is switched off again.
     const qint64 mapped = live.scalar(QStringLiteral("PRAGMA mmap_size")).toLongLong();
@@ -253,7 +259,8 @@ StagedDatabase stageLiveDatabase(const QString& staged, const QString& backup) {
         }
     });
     const PageCopy copy = copyPages(live.handle(), staged, what);
-    if (copy.refused != SQLITE_OK) throw AppError(numberForSqlite(copy.refused), what + QStringLiteral(": ") + sqlite3_errstr(copy.refused));
+    if (copy.refused != SQLITE_OK)
+        throw AppError(numberForSqlite(copy.refused), what + QStringLiteral(": ") + sqlite3_errstr(copy.refused));
     return {copy.bytes, QFileInfo(staged).size()};
 }
 

@@ -1,8 +1,8 @@
 #include "storage/filechange.h"
 
-#include "session/globals.h"
-#include "platform/log.h"
 #include "platform/apperror.h"
+#include "platform/log.h"
+#include "session/globals.h"
 #include "storage/dbfiles.h"
 #include "storage/filecopy.h"
 #include "storage/paths.h"

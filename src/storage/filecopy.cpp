@@ -23,14 +23,18 @@ namespace kv::files {
 
 long numberForErrno(int code) {
     switch (code) {
-    case ENOSPC: case EFBIG:
+    case ENOSPC:
+    case EFBIG:
 #ifdef EDQUOT
     case EDQUOT:
 #endif
         return kDiskFull;
-    case EACCES: case EPERM: case EROFS: return err::PermissionDenied;
+    case EACCES:
+    case EPERM:
+    case EROFS: return err::PermissionDenied;
     case ENOENT: return err::FileNotFound;
-    case EEXIST: case ENOTEMPTY: return err::FileAlreadyExists;
+    case EEXIST:
+    case ENOTEMPTY: return err::FileAlreadyExists;
     default: return kDeviceIoError;
     }
 }
@@ -39,13 +43,9 @@ long numberForErrno(int code) {
     throw AppError(numberForErrno(code), what + QStringLiteral(": ") + reason);
 }
 
-[[noreturn]] void throwFileError(const QFileDevice& f, int code, const QString& what) {
-    throwFileError(code, what, f.errorString());
-}
+[[noreturn]] void throwFileError(const QFileDevice& f, int code, const QString& what) { throwFileError(code, what, f.errorString()); }
 
-[[noreturn]] void throwErrno(int code, const QString& what) {
-    throwFileError(code, what, QString::fromLocal8Bit(strerror(code)));
-}
+[[noreturn]] void throwErrno(int code, const QString& what) { throwFileError(code, what, QString::fromLocal8Bit(strerror(code))); }
 
 // Forces the file's data to the disk, so a rename that follows never leaves an empty file after a crash.
 void syncFile(QFile& f, const QString& what) {
@@ -103,7 +103,7 @@ void syncAll(const QStringList& paths) {
     // syncfs writes a whole file system: one call for each file system the paths are on.
     QList<dev_t> synced;
     for (const QString& p : paths) {
-        struct stat st {};
+        struct stat st{};
         if (::lstat(QFile::encodeName(p).constData(), &st) != 0 || synced.contains(st.st_dev)) continue;
         syncTree(p);
         synced << st.st_dev;
@@ -128,8 +128,7 @@ void removeTree(const QString& path) noexcept {
         fs::permissions(root, fs::perms::owner_all, fs::perm_options::add, ec);
         for (auto it = fs::recursive_directory_iterator(root, ec); !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
             std::error_code e2;
-            if (it->is_directory(e2) && !it->is_symlink(e2))
-                fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, e2);
+            if (it->is_directory(e2) && !it->is_symlink(e2)) fs::permissions(it->path(), fs::perms::owner_all, fs::perm_options::add, e2);
         }
     }
 #ifndef Q_OS_UNIX
@@ -218,13 +217,13 @@ CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions
     // A file listed a moment ago that is gone now was removed meanwhile.
     if (in.fd < 0 && errno == ENOENT) throwFileError(ENOENT, what, QStringLiteral("it is no longer there"));
     if (in.fd < 0) throwErrno(errno, what);
-    struct stat source {};
+    struct stat source{};
     if (::fstat(in.fd, &source) != 0) throwErrno(errno, what);
     Fd out{::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)};
     if (out.fd < 0) throwErrno(errno, what);
     CopyTotals totals;
     int code = 0;
-    struct stat copy {};
+    struct stat copy{};
     totals.read = copyContent(in.fd, out.fd);
     if (totals.read < 0) code = errno;
     else if (keepPermissions && ::fchmod(out.fd, source.st_mode & 07777) != 0) code = errno;
@@ -262,9 +261,7 @@ CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions
 }
 #endif
 
-QFileInfoList filesIn(const QString& dir) {
-    return QDir(dir).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name);
-}
+QFileInfoList filesIn(const QString& dir) { return QDir(dir).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name); }
 
 void makeFolder(const QString& path) {
     if (!QDir().mkdir(path)) throwErrno(errno, QStringLiteral("'%1' could not be created").arg(shown(path)));
@@ -336,7 +333,7 @@ qint64 bytesBelow(int parent, const char* name) {
     qint64 total = 0;
     while (const dirent* e = ::readdir(dir)) {
         if (std::strcmp(e->d_name, ".") == 0 || std::strcmp(e->d_name, "..") == 0) continue;
-        struct stat st {};
+        struct stat st{};
         if (::fstatat(::dirfd(dir), e->d_name, &st, AT_SYMLINK_NOFOLLOW) != 0) continue;
         if (S_ISDIR(st.st_mode)) total += bytesBelow(::dirfd(dir), e->d_name);
         // A link counts as the file it points to; a link to a folder is not followed.

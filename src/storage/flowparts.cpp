@@ -3,10 +3,10 @@
 #include "storage/dbfiles.h"
 #include "storage/filechange.h"
 
-#include "session/globals.h"
-#include "platform/log.h"
 #include "platform/apperror.h"
 #include "platform/form.h"
+#include "platform/log.h"
+#include "session/globals.h"
 #include "storage/dbimage.h"
 #include "storage/filecopy.h"
 #include "storage/paths.h"
@@ -37,8 +37,8 @@ void loadFamily() {
 }
 
 QString restoredText(const QString& source, const QString& database, const QString& between) {
-    return QStringLiteral("Your database, ") + shown(source) + QStringLiteral(", has been restored as ") + between + shown(database)
-        + QStringLiteral(", and is ready for use.");
+    return QStringLiteral("Your database, ") + shown(source) + QStringLiteral(", has been restored as ") + between + shown(database) +
+           QStringLiteral(", and is ready for use.");
 }
 
 QString createdText(const QString& database) {
@@ -46,9 +46,9 @@ QString createdText(const QString& database) {
 }
 
 void showUnsafeFolder(const QString& folder) {
-    MsgBox(QStringLiteral("The attachments of this backup would be kept in ") + shown(folder)
-               + QStringLiteral(", which holds the program or its own attachments.  Nothing was saved.  Choose a "
-                                "different name or folder for the backup database."),
+    MsgBox(QStringLiteral("The attachments of this backup would be kept in ") + shown(folder) +
+               QStringLiteral(", which holds the program or its own attachments.  Nothing was saved.  Choose a "
+                              "different name or folder for the backup database."),
            vbOKOnly | vbExclamation, kInvalidBackupName);
 }
 
@@ -77,8 +77,8 @@ void stageAttachments(const QString& from, const QString& staged, const QString&
         for (const QFileInfo& fi : QDir(current).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
             const QString target = staged + QLatin1Char('/') + fi.fileName();
             if (existsNoFollow(target))
-                throw AppError(err::FileAlreadyExists, QStringLiteral("'%1' would replace the folder '%2'.")
-                                                           .arg(fi.fileName(), shown(fi.filePath())));
+                throw AppError(err::FileAlreadyExists,
+                               QStringLiteral("'%1' would replace the folder '%2'.").arg(fi.fileName(), shown(fi.filePath())));
             linkTree(fi.filePath(), target);
         }
         copyMode(current, staged);
@@ -137,7 +137,9 @@ QString restoreQuestion() {
                        QStringLiteral("will be destroyed.  If, for some reason, you are wanting "),
                        QStringLiteral("to restore a database and not lose the current database, "),
                        QStringLiteral("you must backup the current database before continuing "),
-                       QStringLiteral("this restore function."), QString(), QStringLiteral("Do you want to continue?")}
+                       QStringLiteral("this restore function."),
+                       QString(),
+                       QStringLiteral("Do you want to continue?")}
         .join(kCrLf);
 }
 

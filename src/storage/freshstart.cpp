@@ -1,9 +1,9 @@
 #include "storage/dbfiles.h"
 
-#include "session/globals.h"
-#include "session/shared.h"
 #include "platform/apperror.h"
 #include "platform/services.h"
+#include "session/globals.h"
+#include "session/shared.h"
 #include "storage/dbimage.h"
 #include "storage/filechange.h"
 #include "storage/flowparts.h"
@@ -23,13 +23,12 @@ bool NewDB() {
     }
     if (MsgBox(QStringLiteral("Starting with a fresh database will destroy the database you have created thus far.  If "
                               "you want to save your current database, you should use the Backup function to save your "
-                              "current database before you continue with this process.")
-                   + kCrLf + kCrLf
-                   + QStringLiteral("NOTE also that you must clear your password if you have set one on your current "
-                                    "database before you start this new database.  If you do not clear your password you "
-                                    "will be locked out of your new database.  Do you still want to continue?"),
-               vbYesNo | vbDefaultButton2, QStringLiteral("Fresh Start Confirmation"))
-        != vbYes) {
+                              "current database before you continue with this process.") +
+                   kCrLf + kCrLf +
+                   QStringLiteral("NOTE also that you must clear your password if you have set one on your current "
+                                  "database before you start this new database.  If you do not clear your password you "
+                                  "will be locked out of your new database.  Do you still want to continue?"),
+               vbYesNo | vbDefaultButton2, QStringLiteral("Fresh Start Confirmation")) != vbYes) {
         MsgBox(QStringLiteral("No changes were made to your existing database.  It is recommended that you backup your "
                               "existing database by using the Backup function before starting fresh unless you know that "
                               "your existing database is worthless."),

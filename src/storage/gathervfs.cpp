@@ -102,9 +102,25 @@ int xSectorSize(sqlite3_file* p) { return below(self(p))->xSectorSize(self(p)->r
 int xDeviceCharacteristics(sqlite3_file* p) { return below(self(p))->xDeviceCharacteristics(self(p)->real); }
 
 // Version 1: no shared memory and no memory mapping, so the copy is written through xWrite only.
-const sqlite3_io_methods kMethods = {1, xClose, xRead, xWrite, xTruncate, xSync, xFileSize, xLock, xUnlock,
-                                     xCheckReservedLock, xFileControl, xSectorSize, xDeviceCharacteristics,
-                                     nullptr, nullptr, nullptr, nullptr, nullptr, nullptr};
+const sqlite3_io_methods kMethods = {1,
+                                     xClose,
+                                     xRead,
+                                     xWrite,
+                                     xTruncate,
+                                     xSync,
+                                     xFileSize,
+                                     xLock,
+                                     xUnlock,
+                                     xCheckReservedLock,
+                                     xFileControl,
+                                     xSectorSize,
+                                     xDeviceCharacteristics,
+                                     nullptr,
+                                     nullptr,
+                                     nullptr,
+                                     nullptr,
+                                     nullptr,
+                                     nullptr};
 
 int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* p, int flags, int* outFlags) {
     File* f = self(p);
@@ -131,7 +147,7 @@ int failureErrno() { return g_failureErrno; }
 
 // The layer's name for sqlite3_open_v2; null (the default layer) when it cannot be set up.
 const char* name() {
-    static const char* registered = [] () -> const char* {
+    static const char* registered = []() -> const char* {
         g_below = sqlite3_vfs_find(nullptr);
         if (!g_below) return nullptr;
         g_vfs = *g_below;

@@ -1,7 +1,7 @@
 #include "storage/householdlock.h"
 
-#include "session/globals.h"
 #include "platform/apperror.h"
+#include "session/globals.h"
 #include "storage/filecopy.h"
 #include "storage/paths.h"
 
@@ -43,8 +43,8 @@ QHash<QString, Holding>& holdings() {
 #ifdef Q_OS_UNIX
 // The holder's process, program and machine, in the form other programs' lock files use.
 QByteArray holderText() {
-    return QByteArray::number(QCoreApplication::applicationPid()) + '\n' + QByteArrayLiteral("Kinvault") + '\n'
-        + QSysInfo::machineHostName().toUtf8() + '\n';
+    return QByteArray::number(QCoreApplication::applicationPid()) + '\n' + QByteArrayLiteral("Kinvault") + '\n' +
+           QSysInfo::machineHostName().toUtf8() + '\n';
 }
 
 // Takes the lock on `path`: its descriptor, or -1 with errno (EWOULDBLOCK: another process holds it).
@@ -59,9 +59,8 @@ int takeLock(const QByteArray& path) {
             return -1;
         }
         // The holder before may have removed the file between our open and our lock: lock the one there now.
-        struct stat mine {}, there {};
-        if (::fstat(fd, &mine) == 0 && ::lstat(path.constData(), &there) == 0 && mine.st_dev == there.st_dev
-            && mine.st_ino == there.st_ino)
+        struct stat mine{}, there{};
+        if (::fstat(fd, &mine) == 0 && ::lstat(path.constData(), &there) == 0 && mine.st_dev == there.st_dev && mine.st_ino == there.st_ino)
             return fd;
         ::close(fd);
     }
@@ -88,8 +87,7 @@ HouseholdLock::HouseholdLock() : m_path(ProgramPath(kDbName + QStringLiteral(".l
         return;
     }
     const QByteArray text = holderText();
-    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, text.constData(), static_cast<size_t>(text.size()), 0) != text.size()
-        || ::fsync(fd) != 0) {
+    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, text.constData(), static_cast<size_t>(text.size()), 0) != text.size() || ::fsync(fd) != 0) {
         // The lock is held all the same; only what it says for the person could not be written.
     }
     h.fd = fd;
@@ -125,8 +123,8 @@ void HouseholdLock::require() const {
         throw AppError(kPathFileAccess, QStringLiteral("Another copy of the program is changing the household's files.  "
                                                        "Try again when it has finished."));
     case State::Failed:
-        throw AppError(err::PermissionDenied,
-                       QStringLiteral("'%1' could not be created.").arg(shown(m_path)) + (m_error.isEmpty() ? QString() : QStringLiteral("  ") + m_error));
+        throw AppError(err::PermissionDenied, QStringLiteral("'%1' could not be created.").arg(shown(m_path)) +
+                                                  (m_error.isEmpty() ? QString() : QStringLiteral("  ") + m_error));
     }
 }
 

@@ -1,7 +1,7 @@
 #include "storage/journal.h"
 
-#include "session/globals.h"
 #include "platform/apperror.h"
+#include "session/globals.h"
 #include "storage/dbfiles.h"
 #include "storage/filecopy.h"
 #include "storage/paths.h"
@@ -39,7 +39,7 @@ std::optional<QByteArray> journalBytes(const QString& path, QString& why) {
         why = errno == ELOOP ? QStringLiteral("it is a link") : QString::fromLocal8Bit(strerror(errno));
         return std::nullopt;
     }
-    struct stat st {};
+    struct stat st{};
     if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
         ::close(fd);
         why = QStringLiteral("it is not a plain file");
@@ -92,8 +92,8 @@ std::optional<QString> backupPlace(const QString& folder) {
         if (QDir::cleanPath(folder) != folder) return std::nullopt;
         return folder;
     }
-    if (QDir::cleanPath(folder) != folder || folder == QLatin1String(".") || folder == QLatin1String("..")
-        || folder.startsWith(QLatin1String("../")) || folder.contains(QLatin1String("/../")) || folder.endsWith(QLatin1String("/..")))
+    if (QDir::cleanPath(folder) != folder || folder == QLatin1String(".") || folder == QLatin1String("..") ||
+        folder.startsWith(QLatin1String("../")) || folder.contains(QLatin1String("/../")) || folder.endsWith(QLatin1String("/..")))
         return std::nullopt;
     return ProgramPath(folder);
 }
@@ -116,20 +116,19 @@ bool backupSwapsFit(const Journal& j) {
     if (w.empty() || w.size() > 2) return false;
     const Swap& folder = w.back();
     // The same rules as when the backup was asked for: its attachments never where the program's are.
-    if (folder.database || folder.keep || !isPlainName(folder.name) || protectedFile(j.target(folder))
-        || unsafeBackupFolder(j.target(folder)))
+    if (folder.database || folder.keep || !isPlainName(folder.name) || protectedFile(j.target(folder)) ||
+        unsafeBackupFolder(j.target(folder)))
         return false;
     if (w.size() == 1) return folder.name.endsWith(kAttachments);
     const Swap& db = w.front();
-    return db.database && !db.keep && isPlainName(db.name) && db.name.contains(QLatin1Char('.'))
-        && !protectedFile(j.target(db)) && QFileInfo(BackupSetFolder(j.target(db))).fileName() == folder.name;
+    return db.database && !db.keep && isPlainName(db.name) && db.name.contains(QLatin1Char('.')) && !protectedFile(j.target(db)) &&
+           QFileInfo(BackupSetFolder(j.target(db))).fileName() == folder.name;
 }
 
 // Where the start-up restore keeps the database that would not open: it may still hold what a repair
 // could save.
 QString unusableName() {
-    const QString base =
-        ProgramPath(kUnusablePrefix + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")));
+    const QString base = ProgramPath(kUnusablePrefix + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss")));
     QString name = base + QStringLiteral(".mdb");
     for (int n = 2; existsNoFollow(name); ++n) name = base + QStringLiteral("-%1.mdb").arg(n);
     return name;
@@ -183,7 +182,8 @@ QString pendingPath(const QString& tag) { return journalPath() + QLatin1Char('-'
 QStringList pendingPaths() {
     QStringList out;
     const QString prefix = kDbName + kIntent + QLatin1Char('-');
-    for (const QString& n : QDir(ProgramFolder()).entryList({prefix + QLatin1Char('*')}, QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name))
+    for (const QString& n :
+         QDir(ProgramFolder()).entryList({prefix + QLatin1Char('*')}, QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name))
         if (isTag(n.mid(prefix.size()))) out << ProgramPath(n);
     return out;
 }
@@ -198,14 +198,18 @@ QString folderForJournal(const QString& folder) {
 void writeJournal(const Journal& j, const QString& path, bool durable) {
     QJsonArray swaps;
     for (const Swap& s : j.swaps)
-        swaps.append(QJsonObject{{QStringLiteral("name"), s.name}, {QStringLiteral("database"), s.database},
-                                 {QStringLiteral("had"), s.had}, {QStringLiteral("keep"), s.keep}});
-    const QByteArray bytes =
-        QJsonDocument(QJsonObject{{QStringLiteral("format"), kFormat}, {QStringLiteral("kind"), j.kind},
-                                  {QStringLiteral("source"), j.source}, {QStringLiteral("folder"), j.folder},
-                                  {QStringLiteral("tag"), j.tag}, {QStringLiteral("committed"), j.committed},
-                                  {QStringLiteral("swaps"), swaps}})
-            .toJson();
+        swaps.append(QJsonObject{{QStringLiteral("name"), s.name},
+                                 {QStringLiteral("database"), s.database},
+                                 {QStringLiteral("had"), s.had},
+                                 {QStringLiteral("keep"), s.keep}});
+    const QByteArray bytes = QJsonDocument(QJsonObject{{QStringLiteral("format"), kFormat},
+                                                       {QStringLiteral("kind"), j.kind},
+                                                       {QStringLiteral("source"), j.source},
+                                                       {QStringLiteral("folder"), j.folder},
+                                                       {QStringLiteral("tag"), j.tag},
+                                                       {QStringLiteral("committed"), j.committed},
+                                                       {QStringLiteral("swaps"), swaps}})
+                                 .toJson();
     const QString what = QStringLiteral("'%1' could not be written").arg(shown(path));
     if (bytes.size() > kJournalLimit) throw AppError(kPathFileAccess, what + QStringLiteral(": the names in it are too long."));
     // Unsynced, it is written in place: until its caller syncs it, it is not relied on.
@@ -248,14 +252,14 @@ std::optional<Journal> readJournal(const QString& path, QString& why) {
     j.tag = o.value(QStringLiteral("tag")).toString();
     j.committed = o.value(QStringLiteral("committed")).toBool();
     const QJsonArray swaps = o.value(QStringLiteral("swaps")).toArray();
-    bool fits = error.error == QJsonParseError::NoError && doc.isObject() && o.value(QStringLiteral("format")).toInt() == kFormat
-        && QStringList{kFreshStart, kRestore, kStartupRestore, kBackup}.contains(j.kind) && isTag(j.tag)
-        && isBool(o.value(QStringLiteral("committed"))) && o.value(QStringLiteral("source")).isString()
-        && o.value(QStringLiteral("folder")).isString() && !swaps.isEmpty() && swaps.size() <= 2;
+    bool fits = error.error == QJsonParseError::NoError && doc.isObject() && o.value(QStringLiteral("format")).toInt() == kFormat &&
+                QStringList{kFreshStart, kRestore, kStartupRestore, kBackup}.contains(j.kind) && isTag(j.tag) &&
+                isBool(o.value(QStringLiteral("committed"))) && o.value(QStringLiteral("source")).isString() &&
+                o.value(QStringLiteral("folder")).isString() && !swaps.isEmpty() && swaps.size() <= 2;
     for (const QJsonValue& v : swaps) {
         const QJsonObject s = v.toObject();
-        fits = fits && v.isObject() && s.value(QStringLiteral("name")).isString() && isBool(s.value(QStringLiteral("database")))
-            && isBool(s.value(QStringLiteral("had"))) && isBool(s.value(QStringLiteral("keep")));
+        fits = fits && v.isObject() && s.value(QStringLiteral("name")).isString() && isBool(s.value(QStringLiteral("database"))) &&
+               isBool(s.value(QStringLiteral("had"))) && isBool(s.value(QStringLiteral("keep")));
         j.swaps.push_back(Swap{s.value(QStringLiteral("name")).toString(), s.value(QStringLiteral("database")).toBool(),
                                s.value(QStringLiteral("had")).toBool(), s.value(QStringLiteral("keep")).toBool()});
     }

@@ -1,8 +1,8 @@
 #include "storage/recovery.h"
 
-#include "session/globals.h"
 #include "platform/apperror.h"
 #include "platform/services.h"
+#include "session/globals.h"
 #include "storage/dbfiles.h"
 #include "storage/filecopy.h"
 #include "storage/flowparts.h"
@@ -25,13 +25,13 @@ void reportSettled(const Journal& j) {
     const Swap& first = j.swaps.front();
     if (j.kind == kBackup) {
         if (j.committed)
-            MsgBox(QStringLiteral("Your backup database is:  ") + shown(j.target(first)) + kCrLf
-                       + QStringLiteral("It was written completely before the program ended."),
+            MsgBox(QStringLiteral("Your backup database is:  ") + shown(j.target(first)) + kCrLf +
+                       QStringLiteral("It was written completely before the program ended."),
                    vbOKOnly | vbInformation, QStringLiteral("Backup Database Information"));
         else
-            MsgBox(QStringLiteral("The backup to ") + shown(j.target(first))
-                       + (first.had ? QStringLiteral(" did not finish.  The backup that was there before it is kept as it was.")
-                                    : QStringLiteral(" did not finish.  No data was saved.")),
+            MsgBox(QStringLiteral("The backup to ") + shown(j.target(first)) +
+                       (first.had ? QStringLiteral(" did not finish.  The backup that was there before it is kept as it was.")
+                                  : QStringLiteral(" did not finish.  No data was saved.")),
                    vbOKOnly | vbInformation, QStringLiteral("No Backup"));
         return;
     }
@@ -48,8 +48,8 @@ void reportSettled(const Journal& j) {
         return;
     }
     const QString what = j.kind == kFreshStart ? QStringLiteral("The fresh start") : QStringLiteral("The restore of ") + shown(j.source);
-    const QString kept = hadDatabase ? QStringLiteral("  Your database, ") + shown(database)
-                                           + QStringLiteral(", and its attachments are as they were before it.")
+    const QString kept = hadDatabase ? QStringLiteral("  Your database, ") + shown(database) +
+                                           QStringLiteral(", and its attachments are as they were before it.")
                                      : QStringLiteral("  No database was restored.");
     MsgBox(what + QStringLiteral(" did not finish.") + kept, vbOKOnly | vbInformation,
            j.kind == kFreshStart ? QStringLiteral("No Changes Made") : QStringLiteral("Database Not Restored"));
@@ -71,19 +71,21 @@ void reportAbsent(const Journal& j) {
     const QString backup = shown(j.target(first)), folder = shown(j.place());
     QString text;
     if (j.committed) {
-        text = QStringLiteral("Your backup database is:  ") + backup + kCrLf
-            + QStringLiteral("It was written completely before the program ended, but ") + folder
-            + QStringLiteral(" cannot be found now.  The earlier backup's files beside it (their names end in ") + kOldTag + j.tag
-            + QStringLiteral(") are removed when the program starts with that folder in place again.");
+        text = QStringLiteral("Your backup database is:  ") + backup + kCrLf +
+               QStringLiteral("It was written completely before the program ended, but ") + folder +
+               QStringLiteral(" cannot be found now.  The earlier backup's files beside it (their names end in ") + kOldTag + j.tag +
+               QStringLiteral(") are removed when the program starts with that folder in place again.");
     } else {
-        text = QStringLiteral("The backup to ") + backup + QStringLiteral(" did not finish, and ") + folder
-            + QStringLiteral(" cannot be found now (a disk that was removed?).  Nothing there was changed.  Until it is back, ")
-            + backup + QStringLiteral(" may be an unfinished copy");
-        text += first.had ? QStringLiteral(" and the backup that was there before it may be named ") + shown(j.aside(first))
-                                + QStringLiteral(".  When the program starts with that folder in place again, the earlier backup is put "
-                                                 "back under its own name.")
-                          : QStringLiteral(".  When the program starts with that folder in place again, the unfinished copy is "
-                                           "removed.");
+        text = QStringLiteral("The backup to ") + backup + QStringLiteral(" did not finish, and ") + folder +
+               QStringLiteral(" cannot be found now (a disk that was removed?).  Nothing there was changed.  Until it is back, ") + backup +
+               QStringLiteral(" may be an unfinished copy");
+        text += first.had ? QStringLiteral(" and the backup that was there before it may be named ") + shown(j.aside(first)) +
+                                QStringLiteral(
+                                    ".  When the program starts with that folder in place again, the earlier backup is put "
+                                    "back under its own name.")
+                          : QStringLiteral(
+                                ".  When the program starts with that folder in place again, the unfinished copy is "
+                                "removed.");
     }
     MsgBox(text, vbOKOnly | vbInformation, QStringLiteral("Backup Folder Not Found"));
 }
@@ -97,10 +99,10 @@ bool setAside(const QString& path, const QString& why) {
     std::error_code ec;
     std::filesystem::rename(fsPath(path), fsPath(aside), ec);
     syncFolder(QFileInfo(path).absolutePath());
-    QString text = QStringLiteral("The program found a record of an unfinished change of its files, ") + shown(path)
-        + QStringLiteral(", that it cannot follow: ") + why + QStringLiteral(".  Nothing was changed.");
-    text += ec ? QStringLiteral("  The record could not be set aside (") + QString::fromLocal8Bit(ec.message().c_str())
-                     + QStringLiteral(") and is left as it is.")
+    QString text = QStringLiteral("The program found a record of an unfinished change of its files, ") + shown(path) +
+                   QStringLiteral(", that it cannot follow: ") + why + QStringLiteral(".  Nothing was changed.");
+    text += ec ? QStringLiteral("  The record could not be set aside (") + QString::fromLocal8Bit(ec.message().c_str()) +
+                     QStringLiteral(") and is left as it is.")
                : QStringLiteral("  The record was kept as ") + shown(aside) + QLatin1Char('.');
     MsgBox(text, vbOKOnly | vbExclamation, QStringLiteral("Change Record Set Aside"));
     return !ec;

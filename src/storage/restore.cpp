@@ -1,10 +1,10 @@
 #include "storage/dbfiles.h"
 
-#include "session/globals.h"
-#include "session/shared.h"
 #include "platform/apperror.h"
 #include "platform/form.h"
 #include "platform/services.h"
+#include "session/globals.h"
+#include "session/shared.h"
 #include "storage/dbimage.h"
 #include "storage/filechange.h"
 #include "storage/filecopy.h"
@@ -24,8 +24,7 @@ bool OpenDB() {
         return false;
     }
     // Enter answers No: one key must not replace the household.
-    if (MsgBox(restoreQuestion(), vbYesNo | vbDefaultButton2, QStringLiteral("Restore Database Confirmation")) != vbYes)
-        return false;
+    if (MsgBox(restoreQuestion(), vbYesNo | vbDefaultButton2, QStringLiteral("Restore Database Confirmation")) != vbYes) return false;
 
     FileDialogRequest request = databaseDialog(false);
     request.title = QStringLiteral("Database to Restore");
@@ -76,8 +75,7 @@ bool OpenDB() {
     busy.reset();
     if (attachmentsCenti == folderCenti && centiKilobytes(staged.written) == centiKilobytes(staged.read))
         MsgBox(restoredText(source, gsDbPath, kCrLf), vbOKOnly | vbInformation, QStringLiteral("Database Restored"));
-    else
-        showBackupFailure();
+    else showBackupFailure();
     loadFamily();
     return true;
 }
@@ -101,10 +99,9 @@ bool StartupRestore() {
     if (FormBase* splash = FindForm(QStringLiteral("frmSplash"))) splash->Unload();
     if (MsgBox(QStringLiteral("When you restore a database, the current database will be destroyed.  If, for some "
                               "reason, you are wanting to restore a database and not lose the current database, you must "
-                              "backup the current database before continuing this restore function.")
-                   + kCrLf + kCrLf + QStringLiteral("Do you want to continue?"),
-               vbYesNo, QStringLiteral("Restore Database Confirmation"))
-        != vbYes)
+                              "backup the current database before continuing this restore function.") +
+                   kCrLf + kCrLf + QStringLiteral("Do you want to continue?"),
+               vbYesNo, QStringLiteral("Restore Database Confirmation")) != vbYes)
         return false;
     FileDialogRequest request = databaseDialog(false);
     request.title = QStringLiteral("Database to Restore");

@@ -1,7 +1,7 @@
 #include "categories/allscreens.h"
-#include "session/globals.h"
 #include "mainwindow/mdihost.h"
 #include "records/frmcoverpage.h"
+#include "session/globals.h"
 #include "support/programfolder.h"
 
 #include <QApplication>

@@ -2,14 +2,14 @@
 // registers: owners kept as members, Save All whole or not at all, locked screens that stay movable, an
 // empty screen's status line, and the focus after Add and Edit.
 #include "categories/allscreens.h"
-#include "session/globals.h"
 #include "chrome/registry.h"
-#include "session/shared.h"
 #include "db/connection.h"
 #include "mainwindow/nodes.h"
 #include "platform/controls.h"
 #include "platform/twips.h"
 #include "records/recordscreen.h"
+#include "session/globals.h"
+#include "session/shared.h"
 #include "support/categoryfixture.h"
 #include "support/screenchecks.h"
 
@@ -113,9 +113,7 @@ void fillRequired(RecordScreen* f) {
     if (i >= 0 && Text(f->txtFields[i]).isEmpty()) retype(f->txtFields[i], QStringLiteral("Typed"));
 }
 
-qint64 lastRow(const QString& table) {
-    return Db().scalar(QStringLiteral("SELECT max(ID) FROM %1").arg(QuoteName(table))).toLongLong();
-}
+qint64 lastRow(const QString& table) { return Db().scalar(QStringLiteral("SELECT max(ID) FROM %1").arg(QuoteName(table))).toLongLong(); }
 
 // The first box of the screen's tab order that takes typing now.
 QWidget* firstTabBox(RecordScreen* f) {
@@ -279,10 +277,11 @@ private slots:
         f->bChange = false;
         const QString t = QuoteName(d.table), data = QuoteName(d.table + QStringLiteral("_data"));
         Db().execute(QStringLiteral("ALTER TABLE %1 RENAME TO %2").arg(t, data));
-        Db().execute(QStringLiteral("CREATE VIEW %1 AS SELECT *, CASE WHEN ID = %2 THEN abs(-9223372036854775807 - 1) END AS Unreadable FROM %3")
-                         .arg(t)
-                         .arg(second)
-                         .arg(data));
+        Db().execute(
+            QStringLiteral("CREATE VIEW %1 AS SELECT *, CASE WHEN ID = %2 THEN abs(-9223372036854775807 - 1) END AS Unreadable FROM %3")
+                .arg(t)
+                .arg(second)
+                .arg(data));
         h.boxes.clearBoxes();
         h.boxes.answer(vbOK);
         h.boxes.chooseFile(h.path(QStringLiteral("precious.txt")));
@@ -358,9 +357,9 @@ private slots:
             QTRY_VERIFY2(adding ? f->mbAdding : f->mbEditing, way.name);
             QWidget* first = firstTabBox(f);
             QVERIFY2(first, way.name);
-            QVERIFY2(focused() == first, qPrintable(QStringLiteral("%1: %2 instead of %3")
-                                                        .arg(QLatin1String(way.name), focused() ? focused()->objectName() : QString(),
-                                                             first->objectName())));
+            QVERIFY2(focused() == first,
+                     qPrintable(QStringLiteral("%1: %2 instead of %3")
+                                    .arg(QLatin1String(way.name), focused() ? focused()->objectName() : QString(), first->objectName())));
             f->cmdCancel_Click();
             QVERIFY(FindForm(form));
         }
@@ -408,9 +407,9 @@ private slots:
             Qt::Key key;
             Qt::KeyboardModifiers modifiers;
             int row;
-        } keys[] = {{Qt::Key_Down, Qt::NoModifier, 1},     {Qt::Key_Down, Qt::NoModifier, 2},       {Qt::Key_Up, Qt::NoModifier, 1},
-                    {Qt::Key_Home, Qt::NoModifier, 0},     {Qt::Key_End, Qt::NoModifier, 2},        {Qt::Key_PageUp, Qt::NoModifier, 1},
-                    {Qt::Key_PageDown, Qt::NoModifier, 2}, {Qt::Key_Up, Qt::ControlModifier, 0},    {Qt::Key_PageDown, Qt::ControlModifier, 2},
+        } keys[] = {{Qt::Key_Down, Qt::NoModifier, 1},     {Qt::Key_Down, Qt::NoModifier, 2},    {Qt::Key_Up, Qt::NoModifier, 1},
+                    {Qt::Key_Home, Qt::NoModifier, 0},     {Qt::Key_End, Qt::NoModifier, 2},     {Qt::Key_PageUp, Qt::NoModifier, 1},
+                    {Qt::Key_PageDown, Qt::NoModifier, 2}, {Qt::Key_Up, Qt::ControlModifier, 0}, {Qt::Key_PageDown, Qt::ControlModifier, 2},
                     {Qt::Key_Home, Qt::NoModifier, 0}};
         for (const ComboDesc& listDesc : lists) {
             QComboBox* list = f->cbFields[listDesc.index];
@@ -421,8 +420,8 @@ private slots:
                 QVERIFY(!list->view()->isVisible());
             }
             for (const int delta : {-120, 120}) {
-                QWheelEvent wheel(QPointF(5, 5), list->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton,
-                                  Qt::NoModifier, Qt::NoScrollPhase, false);
+                QWheelEvent wheel(QPointF(5, 5), list->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, delta), Qt::NoButton, Qt::NoModifier,
+                                  Qt::NoScrollPhase, false);
                 QApplication::sendEvent(list, &wheel);
                 KV_CHECK(shows(0, list->objectName() + QStringLiteral(" wheel")));
             }
@@ -431,8 +430,7 @@ private slots:
         f->cmdUpdate_Click();
         QVERIFY(!f->mbEditing);
         for (size_t r = 0; r < ids.size(); ++r)
-            for (size_t i = 0; i < lists.size(); ++i)
-                QCOMPARE(stored(c.d.table, lists[i].column, ids[r]).toString(), values[r][int(i)]);
+            for (size_t i = 0; i < lists.size(); ++i) QCOMPARE(stored(c.d.table, lists[i].column, ids[r]).toString(), values[r][int(i)]);
         expectNothingUnexpected(c.h);
     }
 

@@ -1,10 +1,10 @@
 #include "categories/allscreens.h"
-#include "session/globals.h"
 #include "chrome/printout.h"
 #include "chrome/registry.h"
 #include "mainwindow/mdihost.h"
 #include "platform/controls.h"
 #include "records/recordscreen.h"
+#include "session/globals.h"
 #include "support/categoryfixture.h"
 
 #include <QApplication>
@@ -15,9 +15,9 @@ using kvtest::Household;
 
 namespace {
 
-using kvtest::ShownBox;
 using kvtest::Marks;
 using kvtest::ScreenTable;
+using kvtest::ShownBox;
 
 const QString Ann = QStringLiteral("Ann Smith");
 
@@ -128,7 +128,8 @@ private slots:
         QCOMPARE(gvAttachmentKey.toString(), QStringLiteral("%1%2_%3").arg(prefix).arg(h.id(Ann)).arg(id));
         KV_CHECK(kvtest::checkDeleteQuestion(h, f, question));
         KV_CHECK(kvtest::checkNoOwnerRefused(h, f, f->cbFields[0], QStringLiteral("No Family Member"),
-                                             QStringLiteral("No family member has been entered.  No %1 can be created.").arg(noun), table(form)));
+                                             QStringLiteral("No family member has been entered.  No %1 can be created.").arg(noun),
+                                             table(form)));
     }
 
     // What leaving a box accepts, and what Save then stores; a refused text writes nothing.
@@ -136,14 +137,20 @@ private slots:
         kvtest::BoxCase::addColumns();
         const QVariant null;
         QTest::newRow("a year") << "frmEducation" << 5 << "StartYear" << null << "1998" << "" << QVariant(1998.0);
-        QTest::newRow("letters in a year") << "frmEducation" << 6 << "EndYear" << QVariant(2001.0) << "abc" << "Invalid End Year" << QVariant();
+        QTest::newRow("letters in a year") << "frmEducation" << 6 << "EndYear" << QVariant(2001.0) << "abc" << "Invalid End Year"
+                                           << QVariant();
         QTest::newRow("no year") << "frmEducation" << 6 << "EndYear" << QVariant(2001.0) << "" << "" << null;
         QTest::newRow("degree date is any text") << "frmEducation" << 10 << "DegreeDate" << null << "not yet" << "" << QVariant("not yet");
-        QTest::newRow("salary with separators") << "frmEmployment" << 8 << "AnnualSalary" << QVariant(500.0) << "12,500.00" << "" << QVariant(12500.0);
-        QTest::newRow("letters in a salary") << "frmEmployment" << 8 << "AnnualSalary" << QVariant(500.0) << "12x" << "Invalid Annual Salary" << QVariant();
-        QTest::newRow("impossible hire date") << "frmEmployment" << 10 << "HireDate" << QVariant("2001-01-01") << "2/30/2005" << "Invalid Hire Date" << QVariant();
-        QTest::newRow("letters in a date") << "frmEmployment" << 11 << "TerminationDate" << null << "soon" << "Invalid Termination Date" << QVariant();
-        QTest::newRow("date spelled out") << "frmEmployment" << 11 << "TerminationDate" << null << "January 2, 2003" << "" << QVariant("2003-01-02");
+        QTest::newRow("salary with separators")
+            << "frmEmployment" << 8 << "AnnualSalary" << QVariant(500.0) << "12,500.00" << "" << QVariant(12500.0);
+        QTest::newRow("letters in a salary") << "frmEmployment" << 8 << "AnnualSalary" << QVariant(500.0) << "12x"
+                                             << "Invalid Annual Salary" << QVariant();
+        QTest::newRow("impossible hire date") << "frmEmployment" << 10 << "HireDate" << QVariant("2001-01-01") << "2/30/2005"
+                                              << "Invalid Hire Date" << QVariant();
+        QTest::newRow("letters in a date") << "frmEmployment" << 11 << "TerminationDate" << null << "soon" << "Invalid Termination Date"
+                                           << QVariant();
+        QTest::newRow("date spelled out") << "frmEmployment" << 11 << "TerminationDate" << null << "January 2, 2003" << ""
+                                          << QVariant("2003-01-02");
         QTest::newRow("date emptied") << "frmEmployment" << 10 << "HireDate" << QVariant("2001-01-01") << "" << "" << null;
         QTest::newRow("dues") << "frmOrganizations" << 9 << "Dues" << null << "1,250.00" << "" << QVariant(1250.0);
         QTest::newRow("letters in dues") << "frmOrganizations" << 9 << "Dues" << QVariant(40.0) << "ten" << "Invalid Dues" << QVariant();
@@ -171,8 +178,7 @@ private slots:
         QFETCH(QString, text);
         QFETCH(QString, refusal);
         Household h;
-        Db().execute(QStringLiteral("INSERT INTO Employers (PersonID, AnnualSalary, HireDate) VALUES (?, 500, '2001-01-01')"),
-                     {h.id(Ann)});
+        Db().execute(QStringLiteral("INSERT INTO Employers (PersonID, AnnualSalary, HireDate) VALUES (?, 500, '2001-01-01')"), {h.id(Ann)});
         auto* f = open(QStringLiteral("frmEmployment"));
         f->cmdEdit_Click();
         SetText(f->txtFields[index], text);
@@ -243,8 +249,9 @@ private slots:
 
     void theParentsHaveAStateEach() {
         Household h;
-        Db().execute(QStringLiteral("INSERT INTO Parents (PersonID, FatherState, MotherState) VALUES (?, 'Ohio', 'Texas'), (?, 'Maine', 'Iowa')"),
-                     {h.id(Ann), h.id(Ann)});
+        Db().execute(
+            QStringLiteral("INSERT INTO Parents (PersonID, FatherState, MotherState) VALUES (?, 'Ohio', 'Texas'), (?, 'Maine', 'Iowa')"),
+            {h.id(Ann), h.id(Ann)});
         auto* f = open(QStringLiteral("frmParents"));
         QCOMPARE(Text(f->txtFields[4]), QStringLiteral("Ohio"));
         QCOMPARE(Text(f->txtFields[13]), QStringLiteral("Texas"));
@@ -307,18 +314,23 @@ private slots:
         using kvtest::names;
         const QStringList tail = kvtest::CommandButtons + QStringList{"cbFields_0"};
         QTest::newRow("education") << "frmEducation"
-                                   << names("txtFields", {1, 2}) + QStringList{"cbFields_1"} + names("txtFields", {4, 5, 6, 7, 8, 9, 10, 11, 12}) + tail;
+                                   << names("txtFields", {1, 2}) + QStringList{"cbFields_1"} +
+                                          names("txtFields", {4, 5, 6, 7, 8, 9, 10, 11, 12}) + tail;
         QTest::newRow("parents") << "frmParents"
                                  << QStringList{"txtFields_1", "chkFields_0", "txtFields_2", "chkFields_1", "txtFields_3", "cbFields_1"} +
-                                        names("txtFields", {5, 6, 7, 8, 9, 10}) + QStringList{"chkFields_2", "txtFields_11", "txtFields_12", "cbFields_2"} +
+                                        names("txtFields", {5, 6, 7, 8, 9, 10}) +
+                                        QStringList{"chkFields_2", "txtFields_11", "txtFields_12", "cbFields_2"} +
                                         names("txtFields", {14, 15, 16, 17, 18, 19}) + tail;
         QTest::newRow("employment") << "frmEmployment"
-                                    << names("txtFields", {1, 2, 3, 4}) + QStringList{"cbFields_1"} + names("txtFields", {6, 7, 8, 9, 10, 11}) +
-                                           QStringList{"chkFields_0"} + names("txtFields", {12, 13, 14, 15}) +
-                                           names("chkFields", {6, 5, 4, 3, 2, 1, 7, 8, 9}) + QStringList{"txtFields_16"} + tail;
+                                    << names("txtFields", {1, 2, 3, 4}) + QStringList{"cbFields_1"} +
+                                           names("txtFields", {6, 7, 8, 9, 10, 11}) + QStringList{"chkFields_0"} +
+                                           names("txtFields", {12, 13, 14, 15}) + names("chkFields", {6, 5, 4, 3, 2, 1, 7, 8, 9}) +
+                                           QStringList{"txtFields_16"} + tail;
         QTest::newRow("organizations") << "frmOrganizations"
-                                       << names("txtFields", {1, 2, 3, 4}) + QStringList{"cbFields_1"} + names("txtFields", {6, 7, 8, 9, 10}) +
-                                              names("chkFields", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) + QStringList{"txtFields_11"} + tail;
+                                       << names("txtFields", {1, 2, 3, 4}) + QStringList{"cbFields_1"} +
+                                              names("txtFields", {6, 7, 8, 9, 10}) +
+                                              names("chkFields", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) + QStringList{"txtFields_11"} +
+                                              tail;
     }
     void tabOrder() {
         QFETCH(QString, form);

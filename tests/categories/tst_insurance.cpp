@@ -1,5 +1,4 @@
 #include "categories/allscreens.h"
-#include "session/globals.h"
 #include "chrome/printout.h"
 #include "chrome/registry.h"
 #include "db/connection.h"
@@ -8,6 +7,7 @@
 #include "platform/controls.h"
 #include "records/frmattach.h"
 #include "records/recordscreen.h"
+#include "session/globals.h"
 #include "support/categoryfixture.h"
 #include "support/screenchecks.h"
 
@@ -34,8 +34,8 @@ using kvtest::Household;
 
 namespace {
 
-using kvtest::ShownBox;
 using kvtest::Marks;
+using kvtest::ShownBox;
 
 const QString Ann = QStringLiteral("Ann Smith");
 
@@ -308,7 +308,8 @@ private slots:
         kvtest::Written written;
         KV_CHECK(kvtest::printAndExport(h, f, written));
         QVERIFY(written.page.contains(QStringLiteral("Second")));
-        for (const QString& text : {written.one, written.all}) QVERIFY2(text.contains(s.printed.at(1) + QStringLiteral(" - Second")), qPrintable(text));
+        for (const QString& text : {written.one, written.all})
+            QVERIFY2(text.contains(s.printed.at(1) + QStringLiteral(" - Second")), qPrintable(text));
 
         // The attachments of the row: its key and owner go to the dialog, the count follows.
         const kvtest::AttachSeen seen = kvtest::openAttachments(f, [](frmAttach& a) {
@@ -335,13 +336,14 @@ private slots:
         QTest::newRow("separator in a deductible") << "frmMedicalInsurance" << 3 << "Deductible" << null << "1,500" << QVariant(1500.0);
         QTest::newRow("decimals in a percentage") << "frmDisabilityInsurance" << 3 << "COLA" << null << "3.25" << QVariant(3.25);
         QTest::newRow("an amount emptied") << "frmUmbrellaInsurance" << 5 << "PremiumAmount" << QVariant(350.0) << "" << null;
-        QTest::newRow("date spelled out") << "frmLifeInsurance" << 8 << "ExpirationDate" << null << "March 15, 2004" << QVariant("2004-03-15");
+        QTest::newRow("date spelled out") << "frmLifeInsurance" << 8 << "ExpirationDate" << null << "March 15, 2004"
+                                          << QVariant("2004-03-15");
         QTest::newRow("date emptied") << "frmCollectibles" << 12 << "AppraisalDate" << QVariant("1999-07-04") << "" << null;
         QTest::newRow("text past its limit") << "frmHomeInsurance" << 6 << "Zip" << null << "12345-67890X" << QVariant("12345-6789");
-        QTest::newRow("long text where none limits") << "frmAutoInsurance" << 5 << "HowWhenPaid" << null << QString(80, QLatin1Char('m'))
-                                                     << QVariant(QString(80, QLatin1Char('m')));
-        QTest::newRow("apostrophe and accents") << "frmUmbrellaInsurance" << 4 << "Limits" << null << "Zoë's 1/2 mil"
-                                                << QVariant(QStringLiteral("Zoë's 1/2 mil"));
+        QTest::newRow("long text where none limits")
+            << "frmAutoInsurance" << 5 << "HowWhenPaid" << null << QString(80, QLatin1Char('m')) << QVariant(QString(80, QLatin1Char('m')));
+        QTest::newRow("apostrophe and accents")
+            << "frmUmbrellaInsurance" << 4 << "Limits" << null << "Zoë's 1/2 mil" << QVariant(QStringLiteral("Zoë's 1/2 mil"));
         QTest::newRow("accents in a memo") << "frmAutoInsurance" << 12 << "DriversCovered" << null << "José, Zoë"
                                            << QVariant(QStringLiteral("José, Zoë"));
         QTest::newRow("a number in a payment mode") << "frmMedicalInsurance" << 7 << "PaymentMethod" << null << "12" << QVariant("12");
@@ -424,8 +426,9 @@ private slots:
     void homeOwnersReloadAtEveryClick() {
         Household h;
         const qint64 ann = h.id(Ann);
-        Db().execute(QStringLiteral("INSERT INTO HomeInsurance (PersonID, Coverage, State) VALUES (?, 'Main', 'Ohio'), (?, 'Lake', 'Texas')"),
-                     {ann, ann});
+        Db().execute(
+            QStringLiteral("INSERT INTO HomeInsurance (PersonID, Coverage, State) VALUES (?, 'Main', 'Ohio'), (?, 'Lake', 'Texas')"),
+            {ann, ann});
         Db().execute(QStringLiteral("INSERT INTO LifeInsurance (PersonID, PolicyType) VALUES (?, 'Term')"), {ann});
         auto* host = showHost();
         h.select(Ann);
@@ -447,15 +450,18 @@ private slots:
         QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 1 of 3"));
         QCOMPARE(Text(f->txtFields[1]), QStringLiteral("Main"));
         QCOMPARE(f->cbFields[1]->count(), states);
-        QCOMPARE(Db().scalar(QStringLiteral("SELECT State FROM HomeInsurance WHERE Coverage = 'Lake'")).toString(), QStringLiteral("Texas"));
+        QCOMPARE(Db().scalar(QStringLiteral("SELECT State FROM HomeInsurance WHERE Coverage = 'Lake'")).toString(),
+                 QStringLiteral("Texas"));
 
         // A state the list does not offer stays as it is when another change is saved.
         f->cmdLast_Click();
         QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
         retype(f->txtFields[4], QStringLiteral("Hagåtña"));
         QTest::mouseClick(f->cmdUpdate, Qt::LeftButton);
-        QCOMPARE(Db().scalar(QStringLiteral("SELECT State FROM HomeInsurance WHERE Coverage = 'Cabin'")).toString(), QStringLiteral("Guam Island"));
-        QCOMPARE(Db().scalar(QStringLiteral("SELECT City FROM HomeInsurance WHERE Coverage = 'Cabin'")).toString(), QStringLiteral("Hagåtña"));
+        QCOMPARE(Db().scalar(QStringLiteral("SELECT State FROM HomeInsurance WHERE Coverage = 'Cabin'")).toString(),
+                 QStringLiteral("Guam Island"));
+        QCOMPARE(Db().scalar(QStringLiteral("SELECT City FROM HomeInsurance WHERE Coverage = 'Cabin'")).toString(),
+                 QStringLiteral("Hagåtña"));
 
         // Editing here while another screen is active: the click brings this screen up and reads nothing.
         auto* life = click(host, QStringLiteral("Life"), QStringLiteral("frmLifeInsurance"));
@@ -473,7 +479,8 @@ private slots:
         QVERIFY(f->mbEditing);
         QCOMPARE(Text(f->txtFields[2]), QStringLiteral("P-7"));
         QTest::mouseClick(f->cmdUpdate, Qt::LeftButton);
-        QCOMPARE(Db().scalar(QStringLiteral("SELECT PolicyNumber FROM HomeInsurance WHERE Coverage = 'Main'")).toString(), QStringLiteral("P-7"));
+        QCOMPARE(Db().scalar(QStringLiteral("SELECT PolicyNumber FROM HomeInsurance WHERE Coverage = 'Main'")).toString(),
+                 QStringLiteral("P-7"));
 
         // A member without policies: the click starts an add on the first state, which Save stores.
         h.select(QStringLiteral("Bob Smith"));
@@ -485,7 +492,8 @@ private slots:
         f->cbFields[1]->setCurrentIndex(f->cbFields[1]->findText(QStringLiteral("Maine")));
         QCOMPARE(Text(f->txtFields[5]), QStringLiteral("Maine"));
         QTest::mouseClick(f->cmdUpdate, Qt::LeftButton);
-        QCOMPARE(Db().scalar(QStringLiteral("SELECT State FROM HomeInsurance WHERE PersonID = ?"), {h.id(QStringLiteral("Bob Smith"))}).toString(),
+        QCOMPARE(Db().scalar(QStringLiteral("SELECT State FROM HomeInsurance WHERE PersonID = ?"), {h.id(QStringLiteral("Bob Smith"))})
+                     .toString(),
                  QStringLiteral("Maine"));
         QVERIFY(CreateFileDoc(*f).contains(QStringLiteral("State: - Maine")));
         QVERIFY2(h.boxes.unexpectedBoxes().isEmpty(), qPrintable(unexpected(h)));
@@ -531,7 +539,8 @@ private slots:
         QTest::newRow("medical") << "frmMedicalInsurance"
                                  << boxes({1, 2}) + QStringList{"chkFields_0"} + boxes({3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) + tail;
         QTest::newRow("home owner's") << "frmHomeInsurance"
-                                      << boxes({1, 2, 3, 4}) + QStringList{"cbFields_1"} + boxes({6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) + tail;
+                                      << boxes({1, 2, 3, 4}) + QStringList{"cbFields_1"} + boxes({6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) +
+                                             tail;
     }
     void tabOrder() {
         QFETCH(QString, form);
@@ -563,10 +572,10 @@ private slots:
     void olderFilesGainTheColumns() {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("old.mdb"));
-        const std::vector<ScreenDesc> descs = {frmAntiquesDesc(), frmCollectiblesDesc(), frmOtherInsuranceDesc(),
-                                               frmHomeInsuranceDesc(), frmAutoInsuranceDesc(), frmLifeInsuranceDesc(),
-                                               frmMedicalInsuranceDesc(), frmDisabilityInsuranceDesc(), frmUmbrellaInsuranceDesc(),
-                                               frmSupplementalInsuranceDesc()};
+        const std::vector<ScreenDesc> descs = {
+            frmAntiquesDesc(),          frmCollectiblesDesc(),         frmOtherInsuranceDesc(),   frmHomeInsuranceDesc(),
+            frmAutoInsuranceDesc(),     frmLifeInsuranceDesc(),        frmMedicalInsuranceDesc(), frmDisabilityInsuranceDesc(),
+            frmUmbrellaInsuranceDesc(), frmSupplementalInsuranceDesc()};
         {
             auto c = Connection::create(path);
             for (const ScreenDesc& d : descs) {

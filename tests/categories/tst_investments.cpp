@@ -1,5 +1,4 @@
 #include "categories/allscreens.h"
-#include "session/globals.h"
 #include "chrome/printout.h"
 #include "chrome/registry.h"
 #include "db/connection.h"
@@ -7,6 +6,7 @@
 #include "platform/controls.h"
 #include "records/frmattach.h"
 #include "records/recordscreen.h"
+#include "session/globals.h"
 #include "support/categoryfixture.h"
 
 #include <QApplication>
@@ -18,8 +18,8 @@ using kvtest::Household;
 
 namespace {
 
-using kvtest::ShownBox;
 using kvtest::Marks;
+using kvtest::ShownBox;
 
 const QString Ann = QStringLiteral("Ann Smith");
 
@@ -250,12 +250,16 @@ private slots:
             const QVariant v = stored(form, str(fd.column), id);
             const QString cut = fd.maxLength ? words.left(fd.maxLength) : words;
             switch (fd.kind) {
-            case 't': case 'm':
-                QVERIFY2(v.toString() == cut && Text(f->txtFields[fd.index]) == cut, fd.column);
-                break;
+            case 't':
+            case 'm': QVERIFY2(v.toString() == cut && Text(f->txtFields[fd.index]) == cut, fd.column); break;
             case 'n': QVERIFY2(v.toDouble() == 1250.125, fd.column); break;
-            case 'd': QVERIFY2(v.toString() == QLatin1String("2003-01-02") && Text(f->txtFields[fd.index]) == QLatin1String("1/2/2003"), fd.column); break;
-            case 's': QVERIFY2(v.toString() == QLatin1String("Alabama") && Text(f->txtFields[fd.index]) == QLatin1String("Alabama"), fd.column); break;
+            case 'd':
+                QVERIFY2(v.toString() == QLatin1String("2003-01-02") && Text(f->txtFields[fd.index]) == QLatin1String("1/2/2003"),
+                         fd.column);
+                break;
+            case 's':
+                QVERIFY2(v.toString() == QLatin1String("Alabama") && Text(f->txtFields[fd.index]) == QLatin1String("Alabama"), fd.column);
+                break;
             }
         }
         for (const char* c : s.checks) QVERIFY2(stored(form, str(c), id).toInt() == 1, c);
@@ -309,16 +313,23 @@ private slots:
         QTest::addColumn<QVariant>("after");
         QTest::addColumn<QString>("shown");
         const QVariant none;
-        QTest::newRow("a rate with a separator") << "frmBonds" << 14 << "InterestRate" << "1,250.125" << "" << QVariant(1250.125) << "1250.125";
-        QTest::newRow("money with separators") << "frmTreasuryNotes" << 7 << "TradingAt" << "12,500.00" << "" << QVariant(12500.0) << "12,500.00";
-        QTest::newRow("shares with decimals") << "frmMutualFunds" << 13 << "NumberOwned" << "1,250.125" << "" << QVariant(1250.125) << "1,250.125";
+        QTest::newRow("a rate with a separator")
+            << "frmBonds" << 14 << "InterestRate" << "1,250.125" << "" << QVariant(1250.125) << "1250.125";
+        QTest::newRow("money with separators") << "frmTreasuryNotes" << 7 << "TradingAt" << "12,500.00" << "" << QVariant(12500.0)
+                                               << "12,500.00";
+        QTest::newRow("shares with decimals") << "frmMutualFunds" << 13 << "NumberOwned" << "1,250.125" << "" << QVariant(1250.125)
+                                              << "1,250.125";
         QTest::newRow("whole shares") << "frmStocks" << 11 << "NumberOfShares" << "1,500" << "" << QVariant(1500.0) << "1500";
         QTest::newRow("a blank rate") << "frmSavingsBonds" << 7 << "CouponRate" << "" << "" << none << "";
-        QTest::newRow("letters in a value") << "frmSavingsBonds" << 5 << "FaceValue" << "12x" << "Invalid Market Value" << QVariant(7.0) << "";
-        QTest::newRow("no such day") << "frmAnnuity" << 12 << "PurchaseDate" << "2/30/2005" << "Invalid Purchase Date" << QVariant(7.0) << "";
-        QTest::newRow("no such month") << "frmMutualFunds" << 12 << "ValuationDate" << "13/45/2004" << "Invalid Purchase Date" << QVariant(7.0) << "";
+        QTest::newRow("letters in a value") << "frmSavingsBonds" << 5 << "FaceValue" << "12x" << "Invalid Market Value" << QVariant(7.0)
+                                            << "";
+        QTest::newRow("no such day") << "frmAnnuity" << 12 << "PurchaseDate" << "2/30/2005" << "Invalid Purchase Date" << QVariant(7.0)
+                                     << "";
+        QTest::newRow("no such month") << "frmMutualFunds" << 12 << "ValuationDate" << "13/45/2004" << "Invalid Purchase Date"
+                                       << QVariant(7.0) << "";
         QTest::newRow("a blank date") << "frmOtherSecurities" << 5 << "InterestDate" << "" << "" << none << "";
-        QTest::newRow("letters in an account number") << "frmBrokerageAcct" << 9 << "AccountNumber" << "Joint-7" << "" << QVariant("Joint-7") << "Joint-7";
+        QTest::newRow("letters in an account number")
+            << "frmBrokerageAcct" << 9 << "AccountNumber" << "Joint-7" << "" << QVariant("Joint-7") << "Joint-7";
     }
     void boxChecks() {
         QFETCH(QString, form);
@@ -471,9 +482,9 @@ private slots:
         QCOMPARE(h.titles(), QStringList{QStringLiteral("Invalid Login")});
         QVERIFY(f->cmdUpdate->isVisible() && f->cmdCancel->isVisible() && !f->mbAdding);
         f->txtFields[1]->setFocus();
-        const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Home, Qt::NoModifier}, {Qt::Key_End, Qt::NoModifier},
+        const std::pair<Qt::Key, Qt::KeyboardModifiers> keys[] = {{Qt::Key_Home, Qt::NoModifier},      {Qt::Key_End, Qt::NoModifier},
                                                                   {Qt::Key_Down, Qt::ControlModifier}, {Qt::Key_PageUp, Qt::NoModifier},
-                                                                  {Qt::Key_Up, Qt::NoModifier}, {Qt::Key_Down, Qt::NoModifier}};
+                                                                  {Qt::Key_Up, Qt::NoModifier},        {Qt::Key_Down, Qt::NoModifier}};
         for (const auto& [key, mods] : keys) QTest::keyClick(QApplication::focusWidget(), key, mods);
         QCOMPARE(h.titles(), QStringList{QStringLiteral("Invalid Login")});
         // Save has no row to write and no owner: it does nothing.

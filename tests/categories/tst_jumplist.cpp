@@ -1,8 +1,8 @@
 #include "categories/allscreens.h"
-#include "session/globals.h"
 #include "chrome/registry.h"
 #include "platform/controls.h"
 #include "records/recordscreen.h"
+#include "session/globals.h"
 #include "support/categoryfixture.h"
 
 #include <QApplication>

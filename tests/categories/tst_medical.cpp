@@ -1,5 +1,4 @@
 #include "categories/allscreens.h"
-#include "session/globals.h"
 #include "chrome/printout.h"
 #include "chrome/registry.h"
 #include "lists/frmmedicallog.h"
@@ -7,6 +6,7 @@
 #include "mainwindow/mdihost.h"
 #include "platform/controls.h"
 #include "records/recordscreen.h"
+#include "session/globals.h"
 #include "support/categoryfixture.h"
 
 #include <QAbstractItemView>
@@ -18,8 +18,8 @@ using kvtest::Household;
 
 namespace {
 
-using kvtest::ShownBox;
 using kvtest::Marks;
+using kvtest::ShownBox;
 
 const QString Ann = QStringLiteral("Ann Smith");
 
@@ -456,8 +456,7 @@ private slots:
     // The mortuary's and the cemetery's states are two lists, each with its own column and printed place.
     void theFuneralHasAStateForEachAddress() {
         Household h;
-        Db().execute(QStringLiteral("INSERT INTO Funeral (PersonID, MortState, State) VALUES (?, 'Ohio', 'Texas')"),
-                     {h.id(Ann)});
+        Db().execute(QStringLiteral("INSERT INTO Funeral (PersonID, MortState, State) VALUES (?, 'Ohio', 'Texas')"), {h.id(Ann)});
         auto* f = open(QStringLiteral("frmFuneral"));
         QCOMPARE(f->cbFields[1]->currentText(), QStringLiteral("Ohio"));
         QCOMPARE(f->cbFields[2]->currentText(), QStringLiteral("Texas"));
@@ -514,8 +513,9 @@ private slots:
         QFETCH(QString, refusal);
         QFETCH(QVariant, after);
         Household h;
-        Db().execute(QStringLiteral("INSERT INTO LegalInfo (PersonID, TrustDate, WillLastChangedDate) VALUES (?, '1999-05-06', '2001-01-01')"),
-                     {h.id(Ann)});
+        Db().execute(
+            QStringLiteral("INSERT INTO LegalInfo (PersonID, TrustDate, WillLastChangedDate) VALUES (?, '1999-05-06', '2001-01-01')"),
+            {h.id(Ann)});
         KV_CHECK(kvtest::editTypeAndSave(h, open(QStringLiteral("frmLegal")), index, typed, refusal));
         const auto row = Db().rows(QStringLiteral("SELECT TrustDate, WillLastChangedDate FROM LegalInfo")).front();
         const QVariant before = index == 1 ? QVariant("1999-05-06") : QVariant("2001-01-01");
@@ -562,7 +562,8 @@ private slots:
     // Logged in later, Add starts adding.
     void shotRecordsWithNoRowAndNoLogin() {
         Household h;
-        Db().execute(QStringLiteral("INSERT INTO ShotRecords (PersonID, HIBDate) VALUES (?, 'Bob''s')"), {h.id(QStringLiteral("Bob Smith"))});
+        Db().execute(QStringLiteral("INSERT INTO ShotRecords (PersonID, HIBDate) VALUES (?, 'Bob''s')"),
+                     {h.id(QStringLiteral("Bob Smith"))});
         gbLoggedIn = false;
         auto* host = kvtest::showHost();
         h.select(Ann);
@@ -589,9 +590,10 @@ private slots:
         Household h;
         const QStringList tables{"Contacts", "Doctors", "Funeral", "LegalInfo", "ShotRecords"};
         for (const QString& t : tables) {
-            kvtest::stubTable(Db(), t, t == QLatin1String("Contacts")  ? QStringLiteral("ID INTEGER PRIMARY KEY AUTOINCREMENT")
-                                      : t == QLatin1String("Doctors") ? QStringLiteral("ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT")
-                                                                      : QStringLiteral("ID INTEGER PRIMARY KEY AUTOINCREMENT, PersonID INTEGER"));
+            kvtest::stubTable(Db(), t,
+                              t == QLatin1String("Contacts")  ? QStringLiteral("ID INTEGER PRIMARY KEY AUTOINCREMENT")
+                              : t == QLatin1String("Doctors") ? QStringLiteral("ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT")
+                                                              : QStringLiteral("ID INTEGER PRIMARY KEY AUTOINCREMENT, PersonID INTEGER"));
             Db().execute(QStringLiteral("INSERT INTO %1 (ID) VALUES (7)").arg(t));
         }
         h.openDatabase();
@@ -620,8 +622,9 @@ private slots:
                                         names("txtFields", {13, 14, 15}) + buttons + QStringList{"cbFields_0"};
         QTest::newRow("legal") << "frmLegal"
                                << QStringList{"chkFields_0", "txtFields_1", "chkFields_1"} + names("txtFields", {2, 3, 4, 5}) +
-                                      QStringList{"chkFields_2"} + names("txtFields", {6, 7, 8}) + QStringList{"cbFields_1", "txtFields_10"} +
-                                      names("chkFields", {3, 4, 5, 6}) + QStringList{"txtFields_11"} + buttons + QStringList{"cbFields_0"};
+                                      QStringList{"chkFields_2"} + names("txtFields", {6, 7, 8}) +
+                                      QStringList{"cbFields_1", "txtFields_10"} + names("chkFields", {3, 4, 5, 6}) +
+                                      QStringList{"txtFields_11"} + buttons + QStringList{"cbFields_0"};
         QTest::newRow("shot records") << "frmShotRecords"
                                       << names("txtFields", {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}) +
                                              names("chkFields", {0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13}) +

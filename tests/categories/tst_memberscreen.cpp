@@ -1,10 +1,10 @@
 #include "categories/allscreens.h"
-#include "session/globals.h"
+#include "chrome/registry.h"
 #include "mainwindow/mdihost.h"
 #include "platform/controls.h"
 #include "platform/twips.h"
-#include "chrome/registry.h"
 #include "records/frmkinsheaf.h"
+#include "session/globals.h"
 #include "support/categoryfixture.h"
 #include "support/programfolder.h"
 

@@ -1,5 +1,4 @@
 #include "categories/allscreens.h"
-#include "session/globals.h"
 #include "chrome/printout.h"
 #include "chrome/registry.h"
 #include "db/connection.h"
@@ -8,6 +7,7 @@
 #include "platform/apperror.h"
 #include "platform/controls.h"
 #include "records/recordscreen.h"
+#include "session/globals.h"
 #include "support/categoryfixture.h"
 
 #include <QApplication>
@@ -23,8 +23,8 @@ namespace {
 const QString Ann = QStringLiteral("Ann Smith");
 const QString Zoe = QStringLiteral("Zoë O'Neil");
 
-using kvtest::ShownBox;
 using kvtest::Marks;
+using kvtest::ShownBox;
 
 // The shared table of a screen with what these screens add to it.
 struct ScreenTable : kvtest::ScreenTable {
@@ -34,10 +34,19 @@ struct ScreenTable : kvtest::ScreenTable {
 };
 
 std::vector<ShownBox> debtFields(bool loanNumber, int freeLimit) {
-    std::vector<ShownBox> f = {{1, "Name", 50}, {2, "Phone", 50}, {3, "Addr", 50}, {4, "City", 50}, {5, "State", 0, "Texas", "Texas"},
-                            {6, "Zip", 10}, {7, "Reason", 50}, {8, "TotalAmount", 0, "12500", "12,500.00"},
-                            {9, "InterestRateType", freeLimit}, {10, "Rate", 0, "7.25", "7.250"},
-                            {11, "Payment", 0, "1234.5", "1,234.50"}, {12, "PaymentPer", 50}, {13, "Length", freeLimit}};
+    std::vector<ShownBox> f = {{1, "Name", 50},
+                               {2, "Phone", 50},
+                               {3, "Addr", 50},
+                               {4, "City", 50},
+                               {5, "State", 0, "Texas", "Texas"},
+                               {6, "Zip", 10},
+                               {7, "Reason", 50},
+                               {8, "TotalAmount", 0, "12500", "12,500.00"},
+                               {9, "InterestRateType", freeLimit},
+                               {10, "Rate", 0, "7.25", "7.250"},
+                               {11, "Payment", 0, "1234.5", "1,234.50"},
+                               {12, "PaymentPer", 50},
+                               {13, "Length", freeLimit}};
     int i = 14;
     if (loanNumber) f.push_back({i++, "LoanNumber", 50});
     f.push_back({i++, "OriginationDate", 0, "2003-01-02", "1/2/2003"});
@@ -46,18 +55,27 @@ std::vector<ShownBox> debtFields(bool loanNumber, int freeLimit) {
 }
 
 QStringList debtLabels(const char* name, bool loanNumber) {
-    QStringList l{"Person:", name, "Phone:", "Address:", "City:", "State:", "Zip:", "Reason:", "Total Amount:", "Interest Type:",
-                  "Interest Rate:", "Payment:", "Paid Per:", "Length:"};
+    QStringList l{
+        "Person:",        name,       "Phone:",    "Address:", "City:", "State:", "Zip:", "Reason:", "Total Amount:", "Interest Type:",
+        "Interest Rate:", "Payment:", "Paid Per:", "Length:"};
     if (loanNumber) l << "Loan Number:";
     return l << "Date of Origination:" << "Comment/Collateral/Other Terms:";
 }
 
-const std::vector<ShownBox> supportFields = {{1, "Name", 50}, {2, "Phone", 50}, {3, "Addr", 50}, {4, "City", 50},
-                                          {5, "State", 0, "Ohio", "Ohio"}, {6, "Zip", 10}, {7, "CourtIssuing", 50},
-                                          {8, "CaseNumber", 50}, {9, "Payment", 0, "1234.5", "1,234.50"}, {10, "PaymentPer", 50},
-                                          {11, "Comment"}};
-const QStringList supportLabels = {"Person:", "Pay To:", "Phone:", "Address:", "City:", "State:", "Zip:", "Court Issuing:",
-                                   "Case Number:", "Payment:", "Paid Per:", "Comment/Location of Court Orders:"};
+const std::vector<ShownBox> supportFields = {{1, "Name", 50},
+                                             {2, "Phone", 50},
+                                             {3, "Addr", 50},
+                                             {4, "City", 50},
+                                             {5, "State", 0, "Ohio", "Ohio"},
+                                             {6, "Zip", 10},
+                                             {7, "CourtIssuing", 50},
+                                             {8, "CaseNumber", 50},
+                                             {9, "Payment", 0, "1234.5", "1,234.50"},
+                                             {10, "PaymentPer", 50},
+                                             {11, "Comment"}};
+const QStringList supportLabels = {
+    "Person:", "Pay To:",        "Phone:",       "Address:", "City:",     "State:",
+    "Zip:",    "Court Issuing:", "Case Number:", "Payment:", "Paid Per:", "Comment/Location of Court Orders:"};
 
 const std::vector<ScreenTable>& screens() {
     // clang-format off: one row per line, as a table reads
@@ -176,7 +194,9 @@ private slots:
         QTest::addColumn<QString>("refusal");
         QTest::addColumn<QString>("question");
         const QString member = QStringLiteral("No Family Member");
-        auto noOwner = [](const char* end) { return QStringLiteral("No family member has been entered.  No %1 can be created.").arg(QLatin1String(end)); };
+        auto noOwner = [](const char* end) {
+            return QStringLiteral("No family member has been entered.  No %1 can be created.").arg(QLatin1String(end));
+        };
         auto ask = [](const char* what) { return QStringLiteral("Are you sure you want to delete this %1?").arg(QLatin1String(what)); };
         QTest::newRow("loans") << "frmLoans" << "Loans" << "Loan Obligation Of -- " << "Obl_" << "&Add New Loan" << member
                                << noOwner("obligation information") << ask("loan information");
@@ -290,28 +310,36 @@ private slots:
         kvtest::BoxCase::addColumns();
         const QVariant null;
         const QString fifty(50, QLatin1Char('x'));
-        QTest::newRow("amount with separators") << "frmLoans" << 8 << "TotalAmount" << QVariant(500.0) << "12,500.00" << "" << QVariant(12500.0);
-        QTest::newRow("letters in a payment") << "frmLoans" << 11 << "Payment" << QVariant(40.0) << "12a" << "Invalid Payment" << QVariant();
+        QTest::newRow("amount with separators")
+            << "frmLoans" << 8 << "TotalAmount" << QVariant(500.0) << "12,500.00" << "" << QVariant(12500.0);
+        QTest::newRow("letters in a payment") << "frmLoans" << 11 << "Payment" << QVariant(40.0) << "12a" << "Invalid Payment"
+                                              << QVariant();
         QTest::newRow("impossible origination") << "frmLoans" << 15 << "OriginationDate" << QVariant("2001-01-01") << "2/30/2005"
                                                 << "Invalid Date of Origination" << QVariant();
-        QTest::newRow("origination spelled out") << "frmTheyOweYou" << 14 << "OriginationDate" << null << "January 2, 2003" << ""
-                                                 << QVariant("2003-01-02");
+        QTest::newRow("origination spelled out")
+            << "frmTheyOweYou" << 14 << "OriginationDate" << null << "January 2, 2003" << "" << QVariant("2003-01-02");
         QTest::newRow("origination emptied") << "frmMortgages" << 15 << "OriginationDate" << QVariant("2001-01-01") << "" << "" << null;
-        QTest::newRow("letters in a rate") << "frmTheyOweYou" << 10 << "Rate" << QVariant(5.0) << "five" << "Invalid Interest Rate" << QVariant();
+        QTest::newRow("letters in a rate") << "frmTheyOweYou" << 10 << "Rate" << QVariant(5.0) << "five" << "Invalid Interest Rate"
+                                           << QVariant();
         QTest::newRow("over-long name") << "frmLoans" << 1 << "Name" << null << fifty + QStringLiteral("yyy") << "" << QVariant(fifty);
-        QTest::newRow("loan interest type unlimited") << "frmLoans" << 9 << "InterestRateType" << null << fifty + QStringLiteral("yyy") << ""
-                                                      << QVariant(fifty + QStringLiteral("yyy"));
-        QTest::newRow("mortgage length limited") << "frmMortgages" << 13 << "Length" << null << fifty + QStringLiteral("yyy") << ""
-                                                 << QVariant(fifty);
+        QTest::newRow("loan interest type unlimited") << "frmLoans" << 9 << "InterestRateType" << null << fifty + QStringLiteral("yyy")
+                                                      << "" << QVariant(fifty + QStringLiteral("yyy"));
+        QTest::newRow("mortgage length limited")
+            << "frmMortgages" << 13 << "Length" << null << fifty + QStringLiteral("yyy") << "" << QVariant(fifty);
         QTest::newRow("letters in alimony") << "frmAlimony" << 9 << "Payment" << QVariant(40.0) << "ten" << "Invalid Payment" << QVariant();
         QTest::newRow("support with separators") << "frmChildSupport" << 9 << "Payment" << null << "1,234.50" << "" << QVariant(1234.5);
-        QTest::newRow("letters in the rent") << "frmHomesRented" << 7 << "RentalAmount" << QVariant(900.0) << "cheap" << "Invalid Rent" << QVariant();
+        QTest::newRow("letters in the rent") << "frmHomesRented" << 7 << "RentalAmount" << QVariant(900.0) << "cheap" << "Invalid Rent"
+                                             << QVariant();
         QTest::newRow("letters in a limit") << "frmCreditCards" << 3 << "Limit" << QVariant(500.0) << "5k" << "Invalid Limit" << QVariant();
-        QTest::newRow("letters in a card's rate") << "frmCreditCards" << 5 << "InterestRate" << null << "x" << "Invalid Interest Rate" << QVariant();
+        QTest::newRow("letters in a card's rate")
+            << "frmCreditCards" << 5 << "InterestRate" << null << "x" << "Invalid Interest Rate" << QVariant();
         QTest::newRow("expiry is any text") << "frmCreditCards" << 4 << "ExpirationDate" << null << "13/99" << "" << QVariant("13/99");
-        QTest::newRow("expiry takes five characters") << "frmCreditCards" << 4 << "ExpirationDate" << null << "12/2025" << "" << QVariant("12/20");
-        QTest::newRow("letters in the amount owed") << "frmTaxes" << 9 << "Amount" << QVariant(10.0) << "lots" << "Invalid Amount Owed" << QVariant();
-        QTest::newRow("apostrophe and accents") << "frmTaxes" << 10 << "To" << null << "O'Brien Zoë Łódź" << "" << QVariant("O'Brien Zoë Łódź");
+        QTest::newRow("expiry takes five characters")
+            << "frmCreditCards" << 4 << "ExpirationDate" << null << "12/2025" << "" << QVariant("12/20");
+        QTest::newRow("letters in the amount owed")
+            << "frmTaxes" << 9 << "Amount" << QVariant(10.0) << "lots" << "Invalid Amount Owed" << QVariant();
+        QTest::newRow("apostrophe and accents")
+            << "frmTaxes" << 10 << "To" << null << "O'Brien Zoë Łódź" << "" << QVariant("O'Brien Zoë Łódź");
         QTest::newRow("years") << "frmTaxes" << 11 << "For" << null << "2019–2021" << "" << QVariant("2019–2021");
         QTest::newRow("letters in the benefit") << "frmSocialSecurity" << 1 << "MonthlyBenefit" << QVariant(10.0) << "abc"
                                                 << "Invalid Monthly Benefit" << QVariant();
@@ -331,18 +359,22 @@ private slots:
         const qint64 ann = h.id(Ann), bob = h.id(QStringLiteral("Bob Smith"));
         for (const auto& [owner, type, name] : std::vector<std::tuple<qint64, int, const char*>>{
                  {bob, 3, "Bob's loan"}, {ann, 2, "owed"}, {ann, 3, "loan"}, {ann, 4, "mortgage"}, {ann, 1, "no screen's"}})
-            Db().execute(QStringLiteral("INSERT INTO Obligations (PersonID, \"Type\", Name) VALUES (?, ?, ?)"), {owner, type, QString::fromUtf8(name)});
+            Db().execute(QStringLiteral("INSERT INTO Obligations (PersonID, \"Type\", Name) VALUES (?, ?, ?)"),
+                         {owner, type, QString::fromUtf8(name)});
         for (const auto& [type, name] : std::vector<std::pair<int, const char*>>{{2, "support"}, {1, "alimony"}})
-            Db().execute(QStringLiteral("INSERT INTO AlimonyChildSupport (PersonID, \"Type\", Name) VALUES (?, ?, ?)"), {ann, type, QString::fromUtf8(name)});
+            Db().execute(QStringLiteral("INSERT INTO AlimonyChildSupport (PersonID, \"Type\", Name) VALUES (?, ?, ?)"),
+                         {ann, type, QString::fromUtf8(name)});
         auto names = [](RecordScreen* f) {
             QStringList out;
             for (f->rs().MoveFirst(); !f->rs().IsEOF(); f->rs().MoveNext()) out << f->rs().Field(QStringLiteral("Name")).toString();
             f->rs().MoveFirst();
             return out;
         };
-        const std::vector<std::pair<const char*, QStringList>> mine = {
-            {"frmTheyOweYou", {"owed"}}, {"frmLoans", {"loan"}}, {"frmMortgages", {"mortgage"}},
-            {"frmAlimony", {"alimony"}}, {"frmChildSupport", {"support"}}};
+        const std::vector<std::pair<const char*, QStringList>> mine = {{"frmTheyOweYou", {"owed"}},
+                                                                       {"frmLoans", {"loan"}},
+                                                                       {"frmMortgages", {"mortgage"}},
+                                                                       {"frmAlimony", {"alimony"}},
+                                                                       {"frmChildSupport", {"support"}}};
         h.select(Ann);
         for (const auto& [form, list] : mine) QCOMPARE(names(open(QString::fromLatin1(form))), list);
         // Under the whole family, in the members' order.
@@ -534,7 +566,8 @@ private slots:
         const QStringList head = boxes({1, 2, 3, 4}) << QStringLiteral("cbFields_1");
         QTest::newRow("loans") << "frmLoans" << head + boxes({6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16}) + tail;
         QTest::newRow("mortgages") << "frmMortgages"
-                                   << head + boxes({6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) + QStringList{"chkFields_0", "txtFields_16"} + tail;
+                                   << head + boxes({6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) + QStringList{"chkFields_0", "txtFields_16"} +
+                                          tail;
         QTest::newRow("they owe you") << "frmTheyOweYou" << head + boxes({6, 7, 8, 9, 10, 11, 12, 13, 14, 15}) + tail;
     }
     void tabOrder() {
@@ -556,8 +589,9 @@ private slots:
                 if (!tables.contains(QLatin1String(s.table))) tables << QString::fromLatin1(s.table);
             for (const QString& t : tables) {
                 const bool kinds = t == QLatin1String("Obligations") || t == QLatin1String("AlimonyChildSupport");
-                kvtest::stubTable(*c, t, QStringLiteral("ID INTEGER PRIMARY KEY AUTOINCREMENT, PersonID INTEGER%1")
-                                             .arg(kinds ? QStringLiteral(", \"Type\" INTEGER") : QString()));
+                kvtest::stubTable(*c, t,
+                                  QStringLiteral("ID INTEGER PRIMARY KEY AUTOINCREMENT, PersonID INTEGER%1")
+                                      .arg(kinds ? QStringLiteral(", \"Type\" INTEGER") : QString()));
                 c->execute(QStringLiteral("INSERT INTO %1 (PersonID) VALUES (7)").arg(QuoteName(t)));
             }
         }

@@ -1,5 +1,4 @@
 #include "categories/allscreens.h"
-#include "session/globals.h"
 #include "chrome/printout.h"
 #include "chrome/registry.h"
 #include "db/connection.h"
@@ -8,6 +7,7 @@
 #include "platform/apperror.h"
 #include "platform/controls.h"
 #include "records/recordscreen.h"
+#include "session/globals.h"
 #include "support/categoryfixture.h"
 #include "support/screenchecks.h"
 
@@ -22,8 +22,8 @@ using kvtest::Household;
 
 namespace {
 
-using kvtest::ShownBox;
 using kvtest::Marks;
+using kvtest::ShownBox;
 
 const QString Ann = QStringLiteral("Ann Smith");
 
@@ -170,7 +170,8 @@ private slots:
         Household h;
         const ScreenTable& s = screen(form);
         const qint64 id = addRow(h, form);
-        if (s.state) Db().execute(QStringLiteral("UPDATE %1 SET %2 = 'Texas'").arg(QuoteName(table(form)), QuoteName(QString::fromLatin1(s.state))));
+        if (s.state)
+            Db().execute(QStringLiteral("UPDATE %1 SET %2 = 'Texas'").arg(QuoteName(table(form)), QuoteName(QString::fromLatin1(s.state))));
         RecordScreen* f = nullptr;
         KV_CHECK(kvtest::checkEveryBoxShowsItsColumn(s, id, Marks::FromFirst, &f));
         if (s.mirror >= 0) QCOMPARE(Text(f->txtFields[s.mirror]), QStringLiteral("Texas"));
@@ -197,10 +198,11 @@ private slots:
         QCOMPARE(rowCount(form), 1);
         // Only the residences screen speaks of the record's legal owner.
         const bool owner = form == QLatin1String("frmResidences");
-        KV_CHECK(kvtest::checkNoOwnerRefused(h, f, f->cbFields[0], owner ? QStringLiteral("No Legal Owner") : QStringLiteral("No Family Member"),
-                                             QStringLiteral("No %1 has been entered.  No %2 can be created.")
-                                                 .arg(owner ? QLatin1String("legal owner") : QLatin1String("family member"), QLatin1String(s.noun)),
-                                             table(form)));
+        KV_CHECK(kvtest::checkNoOwnerRefused(
+            h, f, f->cbFields[0], owner ? QStringLiteral("No Legal Owner") : QStringLiteral("No Family Member"),
+            QStringLiteral("No %1 has been entered.  No %2 can be created.")
+                .arg(owner ? QLatin1String("legal owner") : QLatin1String("family member"), QLatin1String(s.noun)),
+            table(form)));
         QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
     }
 
@@ -208,39 +210,47 @@ private slots:
     void boxChecks_data() {
         kvtest::BoxCase::addColumns();
         const QVariant null;
-        QTest::newRow("dues with separators") << "frmMemberships" << 11 << "Dues" << QVariant(5.0) << "12,500.00" << "" << QVariant(12500.0);
+        QTest::newRow("dues with separators") << "frmMemberships" << 11 << "Dues" << QVariant(5.0) << "12,500.00" << ""
+                                              << QVariant(12500.0);
         QTest::newRow("letters in dues") << "frmMemberships" << 11 << "Dues" << QVariant(5.0) << "abc" << "Invalid Dues" << null;
         QTest::newRow("no dues") << "frmMemberships" << 11 << "Dues" << QVariant(5.0) << "" << "" << null;
         QTest::newRow("impossible expiration") << "frmMemberships" << 13 << "ExpirationDate" << QVariant("2001-01-01") << "31/31/2005"
                                                << "Invalid Expiration Date" << null;
-        QTest::newRow("expiration spelled out") << "frmMemberships" << 13 << "ExpirationDate" << null << "March 5, 2004" << "" << QVariant("2004-03-05");
+        QTest::newRow("expiration spelled out")
+            << "frmMemberships" << 13 << "ExpirationDate" << null << "March 5, 2004" << "" << QVariant("2004-03-05");
         QTest::newRow("alien card") << "frmPassport" << 2 << "ResAlienCardExpDate" << QVariant("2001-01-01") << "soon"
                                     << "Invalid Resident Alien Card Expires" << null;
         QTest::newRow("alien card emptied") << "frmPassport" << 2 << "ResAlienCardExpDate" << QVariant("2001-01-01") << "" << "" << null;
         QTest::newRow("february 31st") << "frmPassport" << 5 << "DateIssued" << null << "2/31/2005" << "Invalid Date Issued" << null;
         QTest::newRow("date expired") << "frmPassport" << 6 << "DateExpired" << null << "x" << "Invalid Date Expired" << null;
-        QTest::newRow("passport number with an apostrophe") << "frmPassport" << 4 << "PassportIDNumber" << null << "O'Ñ-4711" << ""
-                                                            << QVariant("O'Ñ-4711");
+        QTest::newRow("passport number with an apostrophe")
+            << "frmPassport" << 4 << "PassportIDNumber" << null << "O'Ñ-4711" << "" << QVariant("O'Ñ-4711");
         QTest::newRow("letters in a zip") << "frmResidences" << 4 << "AddrZip" << null << "K1A 0B1" << "" << QVariant("K1A 0B1");
         QTest::newRow("zip over its limit") << "frmResidences" << 4 << "AddrZip" << null << "123456789012" << "" << QVariant("1234567890");
-        QTest::newRow("entered is any text") << "frmMilitary" << 4 << "DateEntered" << null << "Spring 1968" << "" << QVariant("Spring 1968");
-        QTest::newRow("discharged is any text") << "frmMilitary" << 5 << "DateDischarged" << null << "2/31/1972" << "" << QVariant("2/31/1972");
-        QTest::newRow("church with an apostrophe") << "frmReligion" << 2 << "LocalChurch" << null << "St. Mary's Église" << ""
-                                                   << QVariant("St. Mary's Église");
+        QTest::newRow("entered is any text") << "frmMilitary" << 4 << "DateEntered" << null << "Spring 1968" << ""
+                                             << QVariant("Spring 1968");
+        QTest::newRow("discharged is any text")
+            << "frmMilitary" << 5 << "DateDischarged" << null << "2/31/1972" << "" << QVariant("2/31/1972");
+        QTest::newRow("church with an apostrophe")
+            << "frmReligion" << 2 << "LocalChurch" << null << "St. Mary's Église" << "" << QVariant("St. Mary's Église");
         QTest::newRow("cost of box") << "frmSafetyDeposit" << 8 << "CostOfBox" << null << "12.5" << "" << QVariant(12.5);
-        QTest::newRow("letters in cost") << "frmSafetyDeposit" << 8 << "CostOfBox" << QVariant(40.0) << "abc" << "Invalid Cost of Box" << null;
+        QTest::newRow("letters in cost") << "frmSafetyDeposit" << 8 << "CostOfBox" << QVariant(40.0) << "abc" << "Invalid Cost of Box"
+                                         << null;
         QTest::newRow("balance") << "frmMoneyMarkets" << 11 << "CurrentBalance" << null << "1,234.5" << "" << QVariant(1234.5);
-        QTest::newRow("letters in balance") << "frmMoneyMarkets" << 11 << "CurrentBalance" << QVariant(1.0) << "lots" << "Invalid Current Balance" << null;
+        QTest::newRow("letters in balance") << "frmMoneyMarkets" << 11 << "CurrentBalance" << QVariant(1.0) << "lots"
+                                            << "Invalid Current Balance" << null;
         QTest::newRow("interest rate") << "frmSavingsAcct" << 11 << "InterestRate" << null << "2.5" << "" << QVariant(2.5);
-        QTest::newRow("letters in rate") << "frmSavingsAcct" << 11 << "InterestRate" << QVariant(1.0) << "abc" << "Invalid Interest Rate" << null;
-        QTest::newRow("letters in min balance") << "frmSavingsAcct" << 12 << "MinimumBalance" << QVariant(1.0) << "ten" << "Invalid Min Balance"
-                                                << null;
+        QTest::newRow("letters in rate") << "frmSavingsAcct" << 11 << "InterestRate" << QVariant(1.0) << "abc" << "Invalid Interest Rate"
+                                         << null;
+        QTest::newRow("letters in min balance")
+            << "frmSavingsAcct" << 12 << "MinimumBalance" << QVariant(1.0) << "ten" << "Invalid Min Balance" << null;
         QTest::newRow("minimum balance") << "frmCheckingAcct" << 11 << "MinimumBalance" << null << "1,250.50" << "" << QVariant(1250.5);
-        QTest::newRow("letters in minimum") << "frmCheckingAcct" << 11 << "MinimumBalance" << QVariant(1.0) << "abc" << "Invalid Minimum Balance"
-                                            << null;
+        QTest::newRow("letters in minimum") << "frmCheckingAcct" << 11 << "MinimumBalance" << QVariant(1.0) << "abc"
+                                            << "Invalid Minimum Balance" << null;
         QTest::newRow("cd amount") << "frmCDs" << 11 << "CDAmount" << null << "10000.5" << "" << QVariant(10000.5);
         QTest::newRow("letters in amount") << "frmCDs" << 11 << "CDAmount" << QVariant(1.0) << "abc" << "Invalid CD Amount" << null;
-        QTest::newRow("letters in maturity") << "frmCDs" << 12 << "MaturityDate" << QVariant("2001-01-01") << "soon" << "Invalid Maturity" << null;
+        QTest::newRow("letters in maturity") << "frmCDs" << 12 << "MaturityDate" << QVariant("2001-01-01") << "soon" << "Invalid Maturity"
+                                             << null;
         QTest::newRow("maturity abbreviated") << "frmCDs" << 12 << "MaturityDate" << null << "Jan 2 2003" << "" << QVariant("2003-01-02");
         QTest::newRow("no maturity") << "frmCDs" << 12 << "MaturityDate" << QVariant("2001-01-01") << "" << "" << null;
     }
@@ -323,7 +333,8 @@ private slots:
         Household h;
         const QString column = QString::fromLatin1(screen(form).fields.front().column);
         const qint64 id = addRow(h, form, column, QStringLiteral("kept"));
-        Db().execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END").arg(QuoteName(table(form))));
+        Db().execute(QStringLiteral("CREATE TRIGGER refuse BEFORE UPDATE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END")
+                         .arg(QuoteName(table(form))));
         auto* f = open(form);
         QTest::mouseClick(f->cmdEdit, Qt::LeftButton);
         SetText(f->txtFields[1], QStringLiteral("new"));

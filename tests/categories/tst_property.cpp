@@ -1,10 +1,10 @@
 #include "categories/allscreens.h"
-#include "session/globals.h"
 #include "chrome/printout.h"
 #include "chrome/registry.h"
 #include "mainwindow/mdihost.h"
 #include "platform/controls.h"
 #include "records/recordscreen.h"
+#include "session/globals.h"
 #include "support/categoryfixture.h"
 
 #include <QApplication>
@@ -29,7 +29,8 @@ private slots:
     // Where a vehicle is registered and where its holder lives are two lists, each with its own mirror.
     void aVehicleHasTwoStates() {
         Household h;
-        Db().execute(QStringLiteral("INSERT INTO Vehicles (PersonID, RegState, State) VALUES (?, 'Ohio', 'Texas')"), {h.id(QStringLiteral("Ann Smith"))});
+        Db().execute(QStringLiteral("INSERT INTO Vehicles (PersonID, RegState, State) VALUES (?, 'Ohio', 'Texas')"),
+                     {h.id(QStringLiteral("Ann Smith"))});
         auto* f = open(QStringLiteral("frmVehicles"));
         QCOMPARE(Text(f->txtFields[8]), QStringLiteral("Ohio"));
         QCOMPARE(Text(f->txtFields[16]), QStringLiteral("Texas"));
@@ -56,7 +57,8 @@ private slots:
     void otherPropertyReadsNoStates() {
         Household h;
         h.select(QString());
-        Db().execute(QStringLiteral("INSERT INTO OtherProperty (PersonID, \"Type\") VALUES (?, 'Boat')"), {h.id(QStringLiteral("Bob Smith"))});
+        Db().execute(QStringLiteral("INSERT INTO OtherProperty (PersonID, \"Type\") VALUES (?, 'Boat')"),
+                     {h.id(QStringLiteral("Bob Smith"))});
         Db().execute(QStringLiteral("DROP TABLE LUStates"));
         auto* f = open(QStringLiteral("frmOtherProperty"));
         QVERIFY(h.boxes.boxes.isEmpty());

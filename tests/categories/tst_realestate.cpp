@@ -1,5 +1,4 @@
 #include "categories/allscreens.h"
-#include "session/globals.h"
 #include "chrome/printout.h"
 #include "chrome/registry.h"
 #include "mainwindow/mdihost.h"
@@ -7,6 +6,7 @@
 #include "platform/controls.h"
 #include "records/frmattach.h"
 #include "records/recordscreen.h"
+#include "session/globals.h"
 #include "support/categoryfixture.h"
 
 #include <QApplication>
@@ -17,8 +17,8 @@ using kvtest::Household;
 
 namespace {
 
-using kvtest::ShownBox;
 using kvtest::Marks;
+using kvtest::ShownBox;
 
 const QString Ann = QStringLiteral("Ann Smith");
 
@@ -57,16 +57,43 @@ std::vector<Request> threeRequests(const char* inventory, const char* improvemen
 }
 
 std::vector<ShownBox> landBoxes(int limit, const char* acreage) {
-    return {{1, "CurrentUsage", limit}, {2, "Description", limit}, {3, "Addr", limit}, {4, "City", limit}, {5, "County", limit},
-            {7, "Zip", 10}, {8, acreage, 0, "2.5", "2.500", 'n'}, tipped(9, "OwnershipType", limit, "Sole, Shared, etc."),
-            {10, "PurchasePrice", 0, "1234.5", "1,234.50", 'n'}, {11, "DatePurchased", 0, "2003-01-02", "1/2/2003", 'd'},
-            {12, "PurchasedFrom", limit}, {13, "Realtor", limit}, {14, "Contact", limit}, {15, "RealtorPhone", limit}, {16, "Comment"}};
+    return {{1, "CurrentUsage", limit},
+            {2, "Description", limit},
+            {3, "Addr", limit},
+            {4, "City", limit},
+            {5, "County", limit},
+            {7, "Zip", 10},
+            {8, acreage, 0, "2.5", "2.500", 'n'},
+            tipped(9, "OwnershipType", limit, "Sole, Shared, etc."),
+            {10, "PurchasePrice", 0, "1234.5", "1,234.50", 'n'},
+            {11, "DatePurchased", 0, "2003-01-02", "1/2/2003", 'd'},
+            {12, "PurchasedFrom", limit},
+            {13, "Realtor", limit},
+            {14, "Contact", limit},
+            {15, "RealtorPhone", limit},
+            {16, "Comment"}};
 }
 
-const QStringList LandPrinted{"Owner:", "Current Use:", "Description:", "Address:", "City:", "County:", "State:", "Zip:",
-                              "Acreage:", "Ownership Type:", "Purchase Price:", "Purchase Date:", "Seller:", "Realtor:",
-                              "Realtor Contact:", "Realtor Phone:", "Comment/Land,Survey,Water Rights Documents Locs/CoOwners:",
-                              "Survey", "Mortgage", "Water Rights"};
+const QStringList LandPrinted{"Owner:",
+                              "Current Use:",
+                              "Description:",
+                              "Address:",
+                              "City:",
+                              "County:",
+                              "State:",
+                              "Zip:",
+                              "Acreage:",
+                              "Ownership Type:",
+                              "Purchase Price:",
+                              "Purchase Date:",
+                              "Seller:",
+                              "Realtor:",
+                              "Realtor Contact:",
+                              "Realtor Phone:",
+                              "Comment/Land,Survey,Water Rights Documents Locs/CoOwners:",
+                              "Survey",
+                              "Mortgage",
+                              "Water Rights"};
 
 const std::vector<ScreenTable>& screens() {
     // clang-format off: one row per line, as a table reads
@@ -331,9 +358,8 @@ private slots:
 
         // An attachment added in the dialog is counted; the dialog is headed with the owner.
         const QString key = QStringLiteral("%1%2_%3").arg(QLatin1String(s.key)).arg(ann).arg(id);
-        const kvtest::AttachSeen seen = kvtest::openAttachments(f, [](frmAttach& d) {
-            Db().execute(QStringLiteral("INSERT INTO Attachments (BugNum, SeqNum) VALUES (?, 1)"), {d.BugNum()});
-        });
+        const kvtest::AttachSeen seen = kvtest::openAttachments(
+            f, [](frmAttach& d) { Db().execute(QStringLiteral("INSERT INTO Attachments (BugNum, SeqNum) VALUES (?, 1)"), {d.BugNum()}); });
         QCOMPARE(seen.heading, QStringLiteral("Name:  Ann Smith"));
         QCOMPARE(Db().scalar(QStringLiteral("SELECT BugNum FROM Attachments")).toString(), key);
         QCOMPARE(f->lblAttachments->text(), QStringLiteral("Attachments:  1"));
@@ -353,14 +379,17 @@ private slots:
         QTest::addColumn<QVariant>("after");
         QTest::newRow("price with separators") << "frmHomesOwned" << 8 << "PurchasePrice" << "12,500.00" << "" << QVariant(12500.0);
         QTest::newRow("letters in an acreage") << "frmRentals" << 8 << "LotSize" << "2.5 acres" << "Invalid Acreage" << QVariant();
-        QTest::newRow("impossible purchase date") << "frmBusinessSite" << 10 << "DatePurchased" << "2/30/2005" << "Invalid Purchase Date" << QVariant();
-        QTest::newRow("purchase date spelled out") << "frmOtherRealEstate" << 11 << "DatePurchased" << "Jan 2 2003" << "" << QVariant("2003-01-02");
+        QTest::newRow("impossible purchase date")
+            << "frmBusinessSite" << 10 << "DatePurchased" << "2/30/2005" << "Invalid Purchase Date" << QVariant();
+        QTest::newRow("purchase date spelled out")
+            << "frmOtherRealEstate" << 11 << "DatePurchased" << "Jan 2 2003" << "" << QVariant("2003-01-02");
         QTest::newRow("letters in a value") << "frmOtherProperty" << 6 << "Value" << "ten" << "Invalid Value" << QVariant();
         QTest::newRow("letters in a price") << "frmOtherProperty" << 2 << "PurchasePrice" << "5 dollars" << "Invalid Price" << QVariant();
         QTest::newRow("years contributed") << "frmRetirementAccounts" << 10 << "YearsContributed" << "12.5" << "" << QVariant(12.5);
         QTest::newRow("expiry is any text") << "frmVehicles" << 10 << "ExpDate" << "2/30/2005 or so" << "" << QVariant("2/30/2005 or so");
         QTest::newRow("letters in a year") << "frmVehicles" << 4 << "Year" << "nineteen" << "Invalid Year" << QVariant();
-        QTest::newRow("apostrophe and accents") << "frmHomesOwned" << 2 << "Description" << "Cabaña d'Été" << "" << QVariant("Cabaña d'Été");
+        QTest::newRow("apostrophe and accents")
+            << "frmHomesOwned" << 2 << "Description" << "Cabaña d'Été" << "" << QVariant("Cabaña d'Été");
         QTest::newRow("over fifty typed") << "frmUndeveloped" << 2 << "Description" << QString(60, QLatin1Char('x')) << ""
                                           << QVariant(QString(50, QLatin1Char('x')));
         QTest::newRow("no limit on the farm") << "frmAgSite" << 2 << "Description" << QString(80, QLatin1Char('y')) << ""
@@ -402,7 +431,8 @@ private slots:
         const QString otherKind = QString::number(s.typeID % 7 + 1);
         for (const char* child : {"Inventory", "Improvements", "Outbuildings"})
             Db().execute(QStringLiteral("INSERT INTO %1 (TypeID, ParentID, \"Type\") VALUES (?1, ?2, 'mine'), (?1, ?3, 'other parent'), "
-                                        "(?4, ?2, 'other kind')").arg(QLatin1String(child)),
+                                        "(?4, ?2, 'other kind')")
+                             .arg(QLatin1String(child)),
                          {s.typeID, mine, other, otherKind});
         auto* host = showHost(Ann);
         auto* f = fromTree(host, form);
@@ -418,9 +448,10 @@ private slots:
             QCOMPARE(Text(c->txtFields[0]), QStringLiteral("Ann Smith"));
             QCOMPARE(c->rs().RecordCount(), 1);
             QCOMPARE(Text(c->txtFields[2]), QStringLiteral("mine"));
-            QCOMPARE(gvAttachmentKey.toString(), QStringLiteral("%1_%2_%3").arg(name.left(1) == QLatin1String("O") ? QStringLiteral("Otb")
-                                                                                                                  : name.left(3))
-                                                         .arg(ann).arg(c->txtID->text()));
+            QCOMPARE(gvAttachmentKey.toString(), QStringLiteral("%1_%2_%3")
+                                                     .arg(name.left(1) == QLatin1String("O") ? QStringLiteral("Otb") : name.left(3))
+                                                     .arg(ann)
+                                                     .arg(c->txtID->text()));
             c->Unload();
         }
         // The toolbar button asks as its menu item does.
@@ -460,8 +491,8 @@ private slots:
         const QStringList tail = kvtest::CommandButtons + QStringList{"cbFields_0"};
         auto t = [](std::initializer_list<int> indexes) { return kvtest::names("txtFields", indexes); };
         QTest::newRow("rentals") << "frmRentals"
-                                 << t({1, 2, 3, 4, 5}) + QStringList{"cbFields_1"} + t({7, 8}) + QStringList{"chkFields_0"} + t({9, 10, 11}) +
-                                        QStringList{"chkFields_1"} + t({12, 13, 14, 15, 16}) + tail;
+                                 << t({1, 2, 3, 4, 5}) + QStringList{"cbFields_1"} + t({7, 8}) + QStringList{"chkFields_0"} +
+                                        t({9, 10, 11}) + QStringList{"chkFields_1"} + t({12, 13, 14, 15, 16}) + tail;
         QTest::newRow("business") << "frmBusinessSite"
                                   << t({1, 2, 3, 4}) + QStringList{"cbFields_1"} + t({6, 7}) + QStringList{"chkFields_0"} + t({8, 9, 10}) +
                                          QStringList{"chkFields_1"} + t({11, 12, 13, 14, 15}) + tail;
@@ -511,7 +542,8 @@ private slots:
         Db().execute(QStringLiteral("INSERT INTO HomeOwned (ID, PersonID) VALUES (40000, ?)"), {bob});
         const qint64 home = 40000;
         Db().execute(QStringLiteral("INSERT INTO %1 (ID, TypeID, ParentID, \"Type\", Cost, YearPurchased, Description) "
-                                    "VALUES (70000, 1, ?, ?, 1234.5, 1999.5, 'Leather')").arg(table),
+                                    "VALUES (70000, 1, ?, ?, 1234.5, 1999.5, 'Leather')")
+                         .arg(table),
                      {home, QString(60, QLatin1Char('T'))});
         auto* host = showHost(Ann);
         const QString location = QStringLiteral("The long lane's end, ") + QString(60, QLatin1Char('L'));
@@ -590,7 +622,8 @@ private slots:
         const qint64 ann = h.id(Ann);
         const qint64 cottage = addRow(QStringLiteral("HomeOwned"), ann, QStringLiteral("Description"), QStringLiteral("Cottage"));
         const qint64 barn = addRow(QStringLiteral("HomeOwned"), ann, QStringLiteral("Description"), QStringLiteral("Barn"));
-        Db().execute(QStringLiteral("INSERT INTO Inventory (TypeID, ParentID, \"Type\") VALUES (1, ?1, 'Tractor'), (3, ?1, 'not mine')"), {barn});
+        Db().execute(QStringLiteral("INSERT INTO Inventory (TypeID, ParentID, \"Type\") VALUES (1, ?1, 'Tractor'), (3, ?1, 'not mine')"),
+                     {barn});
         auto* host = showHost(Ann);
         auto* home = fromTree(host, QStringLiteral("frmHomesOwned"));
         QCOMPARE(Text(home->txtFields[2]), QStringLiteral("Cottage"));
@@ -619,7 +652,9 @@ private slots:
         addItem(QStringLiteral("Couch"), QStringLiteral("1,250.00"), QStringLiteral("1999.5"));
         addItem(QStringLiteral("Zoë's lamp"), QString(), QString());
         QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
-        QCOMPARE(Db().rows(QStringLiteral("SELECT TypeID, ParentID, \"Type\", Cost, YearPurchased FROM Inventory WHERE ParentID = ? ORDER BY ID"), {cottage}),
+        QCOMPARE(Db().rows(
+                     QStringLiteral("SELECT TypeID, ParentID, \"Type\", Cost, YearPurchased FROM Inventory WHERE ParentID = ? ORDER BY ID"),
+                     {cottage}),
                  (QVector<QVariantList>{{qint64(1), cottage, QStringLiteral("Couch"), 1250.0, 1999.5},
                                         {qint64(1), cottage, QStringLiteral("Zoë's lamp"), QVariant(), QVariant()}}));
         QCOMPARE(inv->lblStatus->text(), QStringLiteral("Record: 1 of 2"));
@@ -661,7 +696,9 @@ private slots:
             QCOMPARE(Text(inv->txtFields[2]), QStringLiteral("Zoë's lamp!"));
         }
         QTest::mouseClick(inv->cmdUpdate, Qt::LeftButton);
-        QCOMPARE(Db().scalar(QStringLiteral("SELECT count(*) FROM Inventory WHERE ParentID = ? AND \"Type\" = 'Zoë''s lamp!'"), {cottage}).toInt(), 1);
+        QCOMPARE(Db().scalar(QStringLiteral("SELECT count(*) FROM Inventory WHERE ParentID = ? AND \"Type\" = 'Zoë''s lamp!'"), {cottage})
+                     .toInt(),
+                 1);
 
         // Another home: the same screen, its rows alone, its caption and location.
         item(home, QStringLiteral("mInventory"))->trigger();
@@ -710,11 +747,13 @@ private slots:
     void anOlderFileGetsTheColumns() {
         Household h;
         for (const char* t : {"HomeOwned", "AgRealEstate", "Vehicles"}) kvtest::stubTable(Db(), QString::fromLatin1(t));
-        kvtest::stubTable(Db(), QStringLiteral("Improvements"), QStringLiteral("ID INTEGER PRIMARY KEY AUTOINCREMENT, TypeID INTEGER, ParentID INTEGER"));
+        kvtest::stubTable(Db(), QStringLiteral("Improvements"),
+                          QStringLiteral("ID INTEGER PRIMARY KEY AUTOINCREMENT, TypeID INTEGER, ParentID INTEGER"));
         Db().execute(QStringLiteral("INSERT INTO HomeOwned (PersonID) VALUES (?)"), {h.id(Ann)});
         h.openDatabase();
         for (const char* form : {"frmHomesOwned", "frmAgSite", "frmVehicles"})
-            QCOMPARE(kvtest::missingColumns(Db().columns(tableOf(QString::fromLatin1(form))), screen(QString::fromLatin1(form))), QStringList());
+            QCOMPARE(kvtest::missingColumns(Db().columns(tableOf(QString::fromLatin1(form))), screen(QString::fromLatin1(form))),
+                     QStringList());
         QVERIFY(Db().columns(QStringLiteral("Improvements")).contains(QStringLiteral("YearPurchased")));
         QCOMPARE(Db().scalar(QStringLiteral("SELECT count(*) FROM HomeOwned")).toInt(), 1);
     }

@@ -1,10 +1,10 @@
 #include "categories/allscreens.h"
-#include "session/globals.h"
 #include "chrome/registry.h"
 #include "lists/listscreen.h"
 #include "mainwindow/nodes.h"
 #include "records/layout.h"
 #include "records/recordscreen.h"
+#include "session/globals.h"
 #include "support/categoryfixture.h"
 #include "support/screenchecks.h"
 #include "support/screenfixture.h"
@@ -23,8 +23,7 @@ namespace {
 QStringList treeForms(bool screensOnly = false) {
     QStringList forms;
     for (const CategoryNode& n : CategoryNodes())
-        if (n.action != NodeAction::None && (!screensOnly || n.action == NodeAction::Screen) && !forms.contains(n.form))
-            forms << n.form;
+        if (n.action != NodeAction::None && (!screensOnly || n.action == NodeAction::Screen) && !forms.contains(n.form)) forms << n.form;
     return forms;
 }
 
@@ -54,7 +53,8 @@ World soundWorld() {
                              {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(1500, r0, 1320), .geometry = Box(1500, r0, 2100)}));
     s.fields.push_back(Field(2, QStringLiteral("Phone"), QStringLiteral("Phone:"),
                              {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(4800, r0, 720), .geometry = Box(4800, r0, 1500)}));
-    s.checks.push_back(Check(0, QStringLiteral("Insured"), QStringLiteral("Insured"), {.frame = 1, .geometry = CheckBox(1500, r1 + 15, 1200)}));
+    s.checks.push_back(
+        Check(0, QStringLiteral("Insured"), QStringLiteral("Insured"), {.frame = 1, .geometry = CheckBox(1500, r1 + 15, 1200)}));
     CategoryLayout(s);
     s.childRequests = {{ChildScreen::Inventory, QStringLiteral("Small Inventory of "), QStringLiteral("Show Inventory")}};
 
@@ -65,9 +65,10 @@ World soundWorld() {
     w.child.ownerMode = OwnerMode::Parent;
     w.child.childRequests.clear();
 
-    w.nodes = {{1, QStringLiteral("r"), QStringLiteral("Kinsheaf"), 0, QString(), NodeKind::Group, NodeAction::None, QString(), 0, false, false},
-               {2, QStringLiteral("Small"), QStringLiteral("Small"), 1, QStringLiteral("Small"), NodeKind::Member, NodeAction::Screen,
-                QStringLiteral("frmSmall"), 0, true, false}};
+    w.nodes = {
+        {1, QStringLiteral("r"), QStringLiteral("Kinsheaf"), 0, QString(), NodeKind::Group, NodeAction::None, QString(), 0, false, false},
+        {2, QStringLiteral("Small"), QStringLiteral("Small"), 1, QStringLiteral("Small"), NodeKind::Member, NodeAction::Screen,
+         QStringLiteral("frmSmall"), 0, true, false}};
     return w;
 }
 
@@ -111,9 +112,9 @@ const std::vector<Mistake>& mistakes() {
          "frmSmall/frFrame_1: outside the client area"},
         {"a box on the screen leaves the client area",
          [](World& w) {
-             w.property.fields.push_back(Field(3, QStringLiteral("Notes"), QStringLiteral("Notes:"),
-                                               {.frame = -1, .labelGeometry = layout::LabelBefore(6600, 5000, 600),
-                                                .geometry = layout::Box(6600, 5000, 1800)}));
+             w.property.fields.push_back(
+                 Field(3, QStringLiteral("Notes"), QStringLiteral("Notes:"),
+                       {.frame = -1, .labelGeometry = layout::LabelBefore(6600, 5000, 600), .geometry = layout::Box(6600, 5000, 1800)}));
          },
          "frmSmall/txtFields_3: outside the client area"},
         {"two boxes overlap", [](World& w) { field(w, 2).geometry.left = 3540; }, "frmSmall/txtFields_1 overlaps txtFields_2"},
@@ -134,7 +135,8 @@ const std::vector<Mistake>& mistakes() {
          "prefix \"Sml_\" of Small (frmSmall) shares keys with Inventory (frmInventory)"},
         {"two prefixes apart only in case", [](World& w) { w.child.keyPrefix = QStringLiteral("SML_"); },
          "prefix \"Sml_\" of Small (frmSmall) shares keys with Inventory (frmInventory)"},
-        {"a screen with attachments and no prefix", [](World& w) { w.child.keyPrefix.clear(); }, "Inventory (frmInventory): no attachment key prefix"},
+        {"a screen with attachments and no prefix", [](World& w) { w.child.keyPrefix.clear(); },
+         "Inventory (frmInventory): no attachment key prefix"},
     };
     return all;
 }
@@ -204,8 +206,7 @@ private slots:
     // What a description names exists: its table's columns, and every control of its tab order.
     void everyDescriptionIsSound_data() {
         QTest::addColumn<QString>("form");
-        for (const QString& form : treeForms(true))
-            QTest::newRow(qPrintable(form)) << form;
+        for (const QString& form : treeForms(true)) QTest::newRow(qPrintable(form)) << form;
     }
     void everyDescriptionIsSound() {
         QFETCH(QString, form);
@@ -227,7 +228,8 @@ private slots:
         QVERIFY2(screen->unknownTabNames().isEmpty(), qPrintable(screen->unknownTabNames().join(QStringLiteral(", "))));
         // Every box has its label, in the same place of the arrays that printing walks.
         QCOMPARE(screen->txtFields.size(), screen->lblLabels.size());
-        for (size_t i = 0; i < screen->txtFields.size(); ++i) QVERIFY2(screen->txtFields[i] && screen->lblLabels[i], qPrintable(QStringLiteral("no box or label %1").arg(i)));
+        for (size_t i = 0; i < screen->txtFields.size(); ++i)
+            QVERIFY2(screen->txtFields[i] && screen->lblLabels[i], qPrintable(QStringLiteral("no box or label %1").arg(i)));
         // A state list shows the state's whole name, the longest, "District of Columbia", aside (the opened
         // list shows that one whole).
         for (const ComboDesc& c : d.combos) {
@@ -236,7 +238,8 @@ private slots:
             QStyleOptionComboBox option;
             option.initFrom(list);
             const QRect text = list->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, list);
-            QVERIFY2(text.width() - 3 >= list->fontMetrics().horizontalAdvance(QStringLiteral("New Hampshire")), qPrintable(list->objectName()));
+            QVERIFY2(text.width() - 3 >= list->fontMetrics().horizontalAdvance(QStringLiteral("New Hampshire")),
+                     qPrintable(list->objectName()));
         }
         screen->bChange = false;
         screen->mbAdding = screen->mbEditing = false;

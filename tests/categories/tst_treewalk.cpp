@@ -1,12 +1,12 @@
 #include "categories/allscreens.h"
-#include "session/globals.h"
 #include "chrome/registry.h"
-#include "session/screen.h"
 #include "lists/listscreen.h"
 #include "mainwindow/mdihost.h"
 #include "mainwindow/nodes.h"
 #include "platform/controls.h"
 #include "records/recordscreen.h"
+#include "session/globals.h"
+#include "session/screen.h"
 #include "support/programfolder.h"
 
 #include <QApplication>
@@ -250,9 +250,8 @@ struct Walk {
             QVERIFY2(noUnexpectedBox(n), qPrintable(at));
             return;
         }
-        ModalAnswer login(formNamed(QStringLiteral("frmLoginPIN")), [](QWidget* dialog) {
-            dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click();
-        });
+        ModalAnswer login(formNamed(QStringLiteral("frmLoginPIN")),
+                          [](QWidget* dialog) { dialog->findChild<QPushButton*>(QStringLiteral("cmdOK"))->click(); });
         screenNode(n);
         QVERIFY2(login.fired, qPrintable(at));
     }

@@ -1,8 +1,8 @@
-#include "session/globals.h"
 #include "chrome/printout.h"
 #include "platform/apperror.h"
 #include "platform/controls.h"
 #include "platform/printer.h"
+#include "session/globals.h"
 #include "support/programfolder.h"
 #include "support/testscreen.h"
 
@@ -56,31 +56,30 @@ private slots:
         const QString in = rep(' ', 10);
         QTest::newRow("short") << 1 << "Notes:" << "Hello" << QStringList{p + "Hello", "     "};
         QTest::newRow("empty") << 1 << "Notes:" << "" << QStringList{p, "     "};
-        QTest::newRow("three lines") << 1 << "Notes:" << "one\r\ntwo\r\nthree"
-                                     << QStringList{p + "one", in + "two", in + "three", ""};
-        QTest::newRow("empty line kept, break at the end adds none")
-            << 1 << "Notes:" << "a\r\n\r\nb\r\n" << QStringList{p + "a", in, in + "b", ""};
-        QTest::newRow("item 10 indents by eleven") << 10 << "Notes:" << "one\r\ntwo"
-                                                   << QStringList{"      10.  Notes: - one", rep(' ', 11) + "two", ""};
+        QTest::newRow("three lines") << 1 << "Notes:" << "one\r\ntwo\r\nthree" << QStringList{p + "one", in + "two", in + "three", ""};
+        QTest::newRow("empty line kept, break at the end adds none") << 1 << "Notes:" << "a\r\n\r\nb\r\n"
+                                                                     << QStringList{p + "a", in, in + "b", ""};
+        QTest::newRow("item 10 indents by eleven")
+            << 10 << "Notes:" << "one\r\ntwo" << QStringList{"      10.  Notes: - one", rep(' ', 11) + "two", ""};
         QTest::newRow("60 characters still fit") << 1 << "Notes:" << rep('s', 60) << QStringList{p + rep('s', 60), "     "};
-        QTest::newRow("wrap at the last blank") << 1 << "Notes:" << rep('x', 60) + " " + rep('y', 30)
-                                                << QStringList{p + rep('x', 60) + " ", in + rep('y', 30), ""};
-        QTest::newRow("fits but still broken at a blank") << 1 << "Notes:" << rep('x', 50) + " " + rep('y', 12)
-                                                          << QStringList{p + rep('x', 50) + " ", in + rep('y', 12), ""};
-        QTest::newRow("blanks after the break dropped") << 1 << "Notes:" << rep('a', 65) + "    " + rep('b', 20)
-                                                        << QStringList{p + rep('a', 65) + " ", in + rep('b', 20), ""};
+        QTest::newRow("wrap at the last blank")
+            << 1 << "Notes:" << rep('x', 60) + " " + rep('y', 30) << QStringList{p + rep('x', 60) + " ", in + rep('y', 30), ""};
+        QTest::newRow("fits but still broken at a blank")
+            << 1 << "Notes:" << rep('x', 50) + " " + rep('y', 12) << QStringList{p + rep('x', 50) + " ", in + rep('y', 12), ""};
+        QTest::newRow("blanks after the break dropped")
+            << 1 << "Notes:" << rep('a', 65) + "    " + rep('b', 20) << QStringList{p + rep('a', 65) + " ", in + rep('b', 20), ""};
         QTest::newRow("hard breaks, last character kept")
             << 1 << "Notes:" << rep('z', 150) << QStringList{p + rep('z', 66), in + rep('z', 80), in + rep('z', 4), ""};
-        QTest::newRow("single character after a wrap") << 1 << "Notes:" << rep('r', 66) + "s"
-                                                       << QStringList{p + rep('r', 66), in + "s", ""};
-        QTest::newRow("line break in the window") << 1 << "Notes:" << "first line\r\n" + rep('q', 70)
-                                                  << QStringList{p + "first line", in + rep('q', 70), ""};
+        QTest::newRow("single character after a wrap")
+            << 1 << "Notes:" << rep('r', 66) + "s" << QStringList{p + rep('r', 66), in + "s", ""};
+        QTest::newRow("line break in the window")
+            << 1 << "Notes:" << "first line\r\n" + rep('q', 70) << QStringList{p + "first line", in + rep('q', 70), ""};
         // A break at the window's last position is not inside it: the look-back decides.
-        QTest::newRow("line break at the window's end") << 1 << "Notes:" << rep('a', 60) + " aaaa\r\nb"
-                                                        << QStringList{p + rep('a', 60) + " ", in + "aaaa", in + "b", ""};
+        QTest::newRow("line break at the window's end")
+            << 1 << "Notes:" << rep('a', 60) + " aaaa\r\nb" << QStringList{p + rep('a', 60) + " ", in + "aaaa", in + "b", ""};
         // The next window ends 80 positions after the break's first character.
-        QTest::newRow("window restarts at the break") << 1 << "Notes:" << "ab\r\n" + rep('q', 100)
-                                                      << QStringList{p + "ab", in + rep('q', 79), in + rep('q', 21), ""};
+        QTest::newRow("window restarts at the break")
+            << 1 << "Notes:" << "ab\r\n" + rep('q', 100) << QStringList{p + "ab", in + rep('q', 79), in + rep('q', 21), ""};
         QTest::newRow("single character after a line break")
             << 1 << "Notes:" << rep('r', 70) + "\r\ns" << QStringList{p + rep('r', 66), in + rep('r', 4), in + "s", ""};
         // The prefix leaves the value fewer than 20 positions and it has no blank there: the value
@@ -90,8 +89,8 @@ private slots:
                                          << QStringList{"      1.  " + longLabel + " - ", "abcdefghijklmnopqrstuvwxyz", ""};
         // A character outside the basic plane counts as one and is never cut in two.
         const QString smile = QString::fromUtf8("\xF0\x9F\x98\x80");
-        QTest::newRow("wide character at a hard break") << 1 << "Notes:" << rep('x', 65) + smile + rep('y', 10)
-                                                        << QStringList{p + rep('x', 65) + smile, in + rep('y', 10), ""};
+        QTest::newRow("wide character at a hard break")
+            << 1 << "Notes:" << rep('x', 65) + smile + rep('y', 10) << QStringList{p + rep('x', 65) + smile, in + rep('y', 10), ""};
     }
     void wrapping() {
         QFETCH(int, number);
@@ -188,8 +187,8 @@ private slots:
         screen->chkFields[2]->setCheckState(Qt::PartiallyChecked);
         const QString text = CreateFileDoc(*screen, Today);
         QCOMPARE(text, Header + lines({"      1.  Field 0: - Ann", "     ", "      2.  Field 1: - one", rep(' ', 10) + "two", "",
-                                       "      3.  Field 2: - hidden", "     ", "", "", "     Check 0 - Yes",
-                                       "     Check 1 - No", "     Check 2 - Yes", ""}));
+                                       "      3.  Field 2: - hidden", "     ", "", "", "     Check 0 - Yes", "     Check 1 - No",
+                                       "     Check 2 - Yes", ""}));
         QCOMPARE(gsPrintDoc, text);
         QVERIFY(pf.boxes.boxes.isEmpty());
 
@@ -303,8 +302,8 @@ private slots:
         if (!box.isEmpty()) QCOMPARE(pf.boxes.boxes[0].title, box);
         if (box == QLatin1String("Protected File"))
             QCOMPARE(pf.boxes.boxes[0].text, QStringLiteral("SplashDef.txt is a protected file.  You are not allowed to "
-                                                             "overwrite it.  Select a different filename and you will be "
-                                                             "able to save your file and proceed."));
+                                                            "overwrite it.  Select a different filename and you will be "
+                                                            "able to save your file and proceed."));
         if (box == QLatin1String("No Filename"))
             QCOMPARE(pf.boxes.boxes[0].text, QStringLiteral("No filename was specified.  No file was saved."));
         if (box == QLatin1String("SaveFile Error")) QVERIFY(pf.boxes.boxes[0].text.startsWith(QStringLiteral("76 - ")));
@@ -313,9 +312,8 @@ private slots:
         QCOMPARE(pf.read(QStringLiteral("SplashDef.txt")), definition);
         if (written) {
             // UTF-8, CR LF line ends, the export text and one more line end.
-            const QByteArray expected = (Header + lines({QString::fromUtf8("      1.  Field 0: - Zoë"), "     ",
-                                                         "      2.  Field 1: - one", rep(' ', 10) + "two", "", "", "",
-                                                         "     Check 0 - No", "", ""}))
+            const QByteArray expected = (Header + lines({QString::fromUtf8("      1.  Field 0: - Zoë"), "     ", "      2.  Field 1: - one",
+                                                         rep(' ', 10) + "two", "", "", "", "     Check 0 - No", "", ""}))
                                             .toUtf8();
             QCOMPARE(pf.read(chosen), expected);
         } else if (existed) {
@@ -342,7 +340,12 @@ private slots:
         QVERIFY(boxes.boxes.isEmpty());
         QCOMPARE(log->pages, 2);
 
-        struct Expect { int page; QString text; double x, y; bool underline; };
+        struct Expect {
+            int page;
+            QString text;
+            double x, y;
+            bool underline;
+        };
         const QVector<Expect> expected = {
             {1, title, titleX, 1440, true},
             {1, QStringLiteral("Date      Doctor"), 0, 1440 + 4 * lineHeight, true},

@@ -32,9 +32,7 @@ private slots:
     void aChangedOrOlderFileIsBroughtUpToDate() {
         QFETCH(QString, change);
         TestDb db;
-        const auto layout = [&] {
-            return db.conn().rows(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name"));
-        };
+        const auto layout = [&] { return db.conn().rows(QStringLiteral("SELECT type, name, sql FROM sqlite_master ORDER BY type, name")); };
         const auto before = layout();
         db.conn().execute(change);
         QVERIFY(db.conn().upgrade());

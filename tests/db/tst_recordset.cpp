@@ -26,8 +26,9 @@ class TestRecordset : public QObject {
     }
     void open(Recordset& rs) {
         rs.setConnection(&db->conn());
-        rs.Open(QStringLiteral("SELECT Marriage.* FROM Person INNER JOIN Marriage ON Person.ID = Marriage.PersonID "
-                               "ORDER BY Person.Seq, Marriage.ID"));
+        rs.Open(
+            QStringLiteral("SELECT Marriage.* FROM Person INNER JOIN Marriage ON Person.ID = Marriage.PersonID "
+                           "ORDER BY Person.Seq, Marriage.ID"));
     }
     QString shown(Recordset& rs) { return rs.Field(QStringLiteral("MarriedTo")).toString(); }
     static long errorOf(const std::function<void()>& f) {
@@ -87,7 +88,12 @@ private slots:
         Recordset rs;
         open(rs);
         rs.MoveNext();
-        const int third = [&] { rs.MoveNext(); int b = rs.Bookmark(); rs.MovePrevious(); return b; }();
+        const int third = [&] {
+            rs.MoveNext();
+            int b = rs.Bookmark();
+            rs.MovePrevious();
+            return b;
+        }();
         rs.Delete();   // the middle row
         QCOMPARE(errorOf([&] { rs.Field(QStringLiteral("MarriedTo")); }), err::NoCurrentRecord);
         QVERIFY(!rs.IsEOF());
@@ -132,7 +138,8 @@ private slots:
         rs.Update();
         QVERIFY(!rs.IsAdding());
         QVERIFY(rs.Field(QStringLiteral("ID")).toLongLong() > lastId);
-        const auto row = db->conn().rows(QStringLiteral("SELECT MarriedTo, \"Date\" FROM Marriage WHERE ID = ?"), {rs.Field(QStringLiteral("ID"))});
+        const auto row =
+            db->conn().rows(QStringLiteral("SELECT MarriedTo, \"Date\" FROM Marriage WHERE ID = ?"), {rs.Field(QStringLiteral("ID"))});
         QCOMPARE(row.front()[0].toString(), QStringLiteral("O'Brien"));
         QCOMPARE(row.front()[1].toString(), QStringLiteral("2003-01-02"));
         QCOMPARE(rs.Field(QStringLiteral("Date")).toDate(), QDate(2003, 1, 2));
@@ -259,7 +266,8 @@ private slots:
         QTest::newRow("missing") << QByteArray() << false;
         QTest::newRow("empty") << QByteArray() << true;
         QTest::newRow("text") << QByteArray("CompanyName=x\r\nthis is not a database\r\n") << true;
-        QTest::newRow("garbage after header") << QByteArray("SQLite format 3\0garbagegarbagegarbage", 38).append(QByteArray(4096, 'x')) << true;
+        QTest::newRow("garbage after header") << QByteArray("SQLite format 3\0garbagegarbagegarbage", 38).append(QByteArray(4096, 'x'))
+                                              << true;
     }
     void openRefusesWhatIsNotAHouseholdFile() {
         QFETCH(QByteArray, content);
@@ -300,18 +308,23 @@ private slots:
     void upgradeRetypesAColumnDeclaredAsAnotherKind() {
         auto& c = db->conn();
         c.execute(QStringLiteral("DROP TABLE Inventory"));
-        c.execute(QStringLiteral("CREATE TABLE Inventory (ID INTEGER PRIMARY KEY AUTOINCREMENT, TypeID INTEGER, ParentID INTEGER, "
-                                 "YearPurchased INTEGER, Cost REAL, \"Type\" INTEGER, Description TEXT, Extra TEXT)"));
-        c.execute(QStringLiteral("INSERT INTO Inventory (ID, TypeID, ParentID, YearPurchased, \"Type\", Extra) VALUES "
-                                 "(3, 1, 4, 1999, 12, 'kept'), (9, 1, 4, NULL, NULL, NULL)"));
+        c.execute(
+            QStringLiteral("CREATE TABLE Inventory (ID INTEGER PRIMARY KEY AUTOINCREMENT, TypeID INTEGER, ParentID INTEGER, "
+                           "YearPurchased INTEGER, Cost REAL, \"Type\" INTEGER, Description TEXT, Extra TEXT)"));
+        c.execute(
+            QStringLiteral("INSERT INTO Inventory (ID, TypeID, ParentID, YearPurchased, \"Type\", Extra) VALUES "
+                           "(3, 1, 4, 1999, 12, 'kept'), (9, 1, 4, NULL, NULL, NULL)"));
         c.execute(QStringLiteral("DELETE FROM Inventory WHERE ID = 9"));
         db->reopen();
         auto& u = db->conn();
-        QCOMPARE(u.scalar(QStringLiteral("SELECT type FROM pragma_table_info('Inventory') WHERE name = 'Type'")).toString(), QStringLiteral("TEXT"));
-        QCOMPARE(u.scalar(QStringLiteral("SELECT type FROM pragma_table_info('Inventory') WHERE name = 'YearPurchased'")).toString(), QStringLiteral("REAL"));
+        QCOMPARE(u.scalar(QStringLiteral("SELECT type FROM pragma_table_info('Inventory') WHERE name = 'Type'")).toString(),
+                 QStringLiteral("TEXT"));
+        QCOMPARE(u.scalar(QStringLiteral("SELECT type FROM pragma_table_info('Inventory') WHERE name = 'YearPurchased'")).toString(),
+                 QStringLiteral("REAL"));
         QCOMPARE(u.rows(QStringLiteral("SELECT ID, TypeID, ParentID, YearPurchased, \"Type\", Extra FROM Inventory")),
                  (QVector<QVariantList>{{qint64(3), qint64(1), qint64(4), 1999.0, QStringLiteral("12"), QStringLiteral("kept")}}));
-        QVERIFY(u.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Inventory'")).toInt() >= 3);
+        QVERIFY(u.scalar(QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND tbl_name = 'Inventory'")).toInt() >=
+                3);
         QVERIFY(!u.tables().contains(QStringLiteral("kv_old_Inventory")));
         Recordset rs;
         rs.setConnection(&u);
@@ -336,8 +349,7 @@ private slots:
             db->conn().execute(QStringLiteral("DELETE FROM Person"));
             inner.commit();
             throw AppError(1, QStringLiteral("stop"));
-        } catch (const AppError&) {
-        }
+        } catch (const AppError&) {}
         QCOMPARE(db->conn().scalar(QStringLiteral("SELECT count(*) FROM Marriage")).toInt(), 1);
         QCOMPARE(db->conn().scalar(QStringLiteral("SELECT count(*) FROM Person")).toInt(), 2);
     }

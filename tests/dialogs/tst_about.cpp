@@ -1,7 +1,7 @@
 #include "dialogs/aboutdialogs.h"
-#include "session/globals.h"
 #include "dialogs/help.h"
 #include "security/splashdef.h"
+#include "session/globals.h"
 #include "support/programfolder.h"
 
 #include <QDir>

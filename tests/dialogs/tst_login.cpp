@@ -1,11 +1,11 @@
-#include "session/globals.h"
 #include "dialogs/logindialogs.h"
+#include "platform/apperror.h"
+#include "platform/services.h"
 #include "security/password.h"
 #include "security/pinpassword.h"
 #include "security/scrambler.h"
 #include "security/splashdef.h"
-#include "platform/apperror.h"
-#include "platform/services.h"
+#include "session/globals.h"
 #include "support/programfolder.h"
 
 #include <QDir>
@@ -144,9 +144,9 @@ private slots:
 
     void everyPasswordBoxMasksWithStars() {
         TempProgramFolder pf;
-        for (PasswordDialog* d : std::initializer_list<PasswordDialog*>{FormInstance<frmLogin>(), FormInstance<frmLoginPIN>(),
-                                                                        FormInstance<frmChangePassword>(),
-                                                                        FormInstance<frmChangePINPassword>()}) {
+        for (PasswordDialog* d :
+             std::initializer_list<PasswordDialog*>{FormInstance<frmLogin>(), FormInstance<frmLoginPIN>(),
+                                                    FormInstance<frmChangePassword>(), FormInstance<frmChangePINPassword>()}) {
             const auto boxes = d->findChildren<QLineEdit*>();
             QCOMPARE(boxes.size(), qobject_cast<LoginDialog*>(d) ? 1 : 3);
             for (QLineEdit* box : boxes) {
@@ -167,8 +167,8 @@ private slots:
             << hash << QStringList{"secret", "SECRET", "Secret ", " Secret", "", "Secret"} << true;
         QTest::newRow("many wrong attempts") << hash << QStringList(12, QStringLiteral("Geheim")) << false;
         QTest::newRow("older scrambled value") << Scrambled(QStringLiteral("Secret")) << QStringList{"secret", "Secret"} << true;
-        QTest::newRow("non-ASCII") << HashPassword(QStringLiteral("Großmutter€日本"))
-                                   << QStringList{"Grossmutter€日本", "Großmutter€日本"} << true;
+        QTest::newRow("non-ASCII") << HashPassword(QStringLiteral("Großmutter€日本")) << QStringList{"Grossmutter€日本", "Großmutter€日本"}
+                                   << true;
     }
     void mainLogin() {
         QFETCH(QString, stored);
@@ -197,7 +197,10 @@ private slots:
         QCOMPARE(dlg->windowTitle(), QStringLiteral("Login"));
         QTimer watchdog;
         watchdog.setSingleShot(true);
-        connect(&watchdog, &QTimer::timeout, dlg, [dlg] { dlg->Hide(); QFAIL("the dialog did not close"); });
+        connect(&watchdog, &QTimer::timeout, dlg, [dlg] {
+            dlg->Hide();
+            QFAIL("the dialog did not close");
+        });
 
         // The window the dialog is opened from.
         QWidget opener;
@@ -426,7 +429,8 @@ private slots:
         QTest::newRow("hash row changed") << ScreenPasswordHashMarker() << HashPassword("Cur") << "Cur" << "Neu" << "Neu" << QString();
         QTest::newRow("empty new password") << "PT" << "Plain" << "Plain" << "" << "" << QString();
         QTest::newRow("old differs in case") << "PT" << "Plain" << "plain" << "Neu" << "Neu" << kOldWrong;
-        QTest::newRow("scrambled old typed as stored") << Scrambled("PT") << Scrambled("Scr") << Scrambled("Scr") << "N" << "N" << kOldWrong;
+        QTest::newRow("scrambled old typed as stored")
+            << Scrambled("PT") << Scrambled("Scr") << Scrambled("Scr") << "N" << "N" << kOldWrong;
         QTest::newRow("confirmation differs") << "PT" << "Plain" << "Plain" << "Neu" << "Neu " << kConfirmWrong;
     }
     void changePinPassword() {

@@ -1,8 +1,8 @@
-#include "session/globals.h"
 #include "lists/frmassetliquidation.h"
 #include "lists/listfixture.h"
 #include "platform/controls.h"
 #include "platform/convert.h"
+#include "session/globals.h"
 #include "support/screenfixture.h"
 
 #include <QTest>
@@ -39,8 +39,9 @@ QStringList order(bool* numbered = nullptr) {
 }
 
 void addTrap() {
-    Db().execute(QStringLiteral("CREATE TRIGGER refuse_boom BEFORE INSERT ON AssetLiquidation WHEN NEW.Asset = 'boom' "
-                                "BEGIN SELECT RAISE(ABORT, 'The asset was refused.'); END"));
+    Db().execute(
+        QStringLiteral("CREATE TRIGGER refuse_boom BEFORE INSERT ON AssetLiquidation WHEN NEW.Asset = 'boom' "
+                       "BEGIN SELECT RAISE(ABORT, 'The asset was refused.'); END"));
 }
 
 }  // namespace
@@ -59,11 +60,12 @@ private slots:
         QTest::newRow("first entry takes 1") << QList<int>{} << "add" << 0 << "7" << QStringList{"new"} << 1;
         QTest::newRow("add at max+1 appends") << QList<int>{1, 2, 3} << "add" << 0 << "4" << QStringList{"r1", "r2", "r3", "new"} << 4;
         QTest::newRow("add at 1 of 5") << five << "add" << 0 << "1" << QStringList{"new", "r1", "r2", "r3", "r4", "r5"} << 6;
-        QTest::newRow("add at 2 of 4, last row current") << QList<int>{1, 2, 3, 4} << "add" << 0 << "2"
-                                                         << QStringList{"r1", "new", "r2", "r3", "r4"} << 5;
+        QTest::newRow("add at 2 of 4, last row current")
+            << QList<int>{1, 2, 3, 4} << "add" << 0 << "2" << QStringList{"r1", "new", "r2", "r3", "r4"} << 5;
         QTest::newRow("add at 0 goes first") << QList<int>{1, 2} << "add" << 0 << "0" << QStringList{"new", "r1", "r2"} << 3;
         QTest::newRow("add negative goes first") << QList<int>{1, 2} << "add" << 0 << "-3" << QStringList{"new", "r1", "r2"} << 3;
-        QTest::newRow("fraction rounds half to even") << QList<int>{1, 2, 3} << "add" << 0 << "2.5" << QStringList{"r1", "new", "r2", "r3"} << 4;
+        QTest::newRow("fraction rounds half to even")
+            << QList<int>{1, 2, 3} << "add" << 0 << "2.5" << QStringList{"r1", "new", "r2", "r3"} << 4;
         QTest::newRow("edit 2 of 5 to 4") << five << "edit" << 2 << "4" << QStringList{"r1", "r3", "r4", "r2", "r5"} << 1;
         QTest::newRow("edit 4 of 5 to 2") << five << "edit" << 4 << "2" << QStringList{"r1", "r4", "r2", "r3", "r5"} << 1;
         QTest::newRow("edit last to max+1 stays last") << five << "edit" << 5 << "6" << QStringList{"r1", "r2", "r3", "r4", "r5"} << 1;
@@ -73,8 +75,8 @@ private slots:
         QTest::newRow("delete the middle of 5") << five << "delete" << 3 << "" << QStringList{"r1", "r2", "r4", "r5"} << 2;
         // Rows other parts left with gaps, repeats or no number are numbered 1..n by the next change.
         QTest::newRow("gaps closed by an edit") << QList<int>{1, 4, 9} << "edit" << 1 << "1" << QStringList{"r1", "r2", "r3"} << 1;
-        QTest::newRow("a row without a number is numbered") << QList<int>{0, 1, 2} << "add" << 0 << "3"
-                                                            << QStringList{"r1", "r2", "r3", "new"} << 4;
+        QTest::newRow("a row without a number is numbered")
+            << QList<int>{0, 1, 2} << "add" << 0 << "3" << QStringList{"r1", "r2", "r3", "new"} << 4;
         QTest::newRow("delete closes the gap it leaves") << QList<int>{1, 2} << "delete" << 1 << "" << QStringList{"r2"} << 1;
     }
     void ordering() {
@@ -150,8 +152,9 @@ private slots:
             QCOMPARE(SelectedText(d->Box(focus)), Text(d->Box(focus)));
         }
         if (title == QLatin1String("Sequence Number Too Large"))
-            QCOMPARE(h.boxes.boxes[0].text, QStringLiteral("The number entered in the Sequence field, ") + sequence
-                                                + QStringLiteral(", is greater than the maximum number, 3, plus one.  Enter a smaller Sequence number."));
+            QCOMPARE(h.boxes.boxes[0].text,
+                     QStringLiteral("The number entered in the Sequence field, ") + sequence +
+                         QStringLiteral(", is greater than the maximum number, 3, plus one.  Enter a smaller Sequence number."));
         if (title == QLatin1String("OK Error")) QCOMPARE(h.boxes.boxes[0].style, int(vbCritical));
     }
 
@@ -249,10 +252,12 @@ private slots:
         Household h;
         Db().execute(QStringLiteral("INSERT INTO AssetLiquidation (Seq, Asset, Directions) VALUES (1, 'House && land', 'Sell first')"));
         auto* f = openList<frmAssetLiquidation>();
-        answerDialog<Edit>([](Edit& d) {
-            QCOMPARE(Text(d.txtSequence), QStringLiteral("1"));
-            QCOMPARE(Text(d.txtAsset), QStringLiteral("House & land"));
-        }, false);
+        answerDialog<Edit>(
+            [](Edit& d) {
+                QCOMPARE(Text(d.txtSequence), QStringLiteral("1"));
+                QCOMPARE(Text(d.txtAsset), QStringLiteral("House & land"));
+            },
+            false);
         f->cmdEdit_Click();
         f->resize(800, 600);
         f->PrintGrid();
@@ -261,8 +266,8 @@ private slots:
                  QStringLiteral("The Asset Liquidation Information Listing As Of ") + MediumDate(QDate::currentDate()));
         const std::vector<int> w = f->ListingWidths();
         QCOMPARE(w.size(), size_t(3));
-        QCOMPARE(lines.at(1), QString(10, QLatin1Char(' ')) + QStringLiteral("Seq").leftJustified(w[0] + 1)
-                                  + QStringLiteral("Asset").leftJustified(w[1] + 1) + QStringLiteral("Directions").leftJustified(w[2] + 1));
+        QCOMPARE(lines.at(1), QString(10, QLatin1Char(' ')) + QStringLiteral("Seq").leftJustified(w[0] + 1) +
+                                  QStringLiteral("Asset").leftJustified(w[1] + 1) + QStringLiteral("Directions").leftJustified(w[2] + 1));
         QCOMPARE(lines.at(2).simplified(), QStringLiteral("1 House & land Sell first"));
         QVERIFY(lines.at(2).contains(QStringLiteral("House &  land")));
     }

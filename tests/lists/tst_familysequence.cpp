@@ -1,8 +1,8 @@
-#include "session/globals.h"
 #include "lists/frmfamilysequence.h"
 #include "lists/listfixture.h"
 #include "platform/controls.h"
 #include "platform/twips.h"
+#include "session/globals.h"
 #include "support/screenfixture.h"
 
 #include <QTest>
@@ -22,7 +22,8 @@ const QStringList kFour{"m1", "m2", "m3", "m4"};
 void setSeqs(const QList<int>& seqs) {
     int n = 1;
     for (int s : seqs)
-        Db().execute(QStringLiteral("UPDATE Person SET Seq = ? WHERE LegalName = ?"), {s ? QVariant(s) : QVariant(), QStringLiteral("m%1").arg(n++)});
+        Db().execute(QStringLiteral("UPDATE Person SET Seq = ? WHERE LegalName = ?"),
+                     {s ? QVariant(s) : QVariant(), QStringLiteral("m%1").arg(n++)});
 }
 
 // The members in Seq order, and whether Seq runs 1..n.
@@ -107,8 +108,9 @@ private slots:
             QCOMPARE(SelectedText(d->txtSequence), typed);
         }
         if (title == QLatin1String("Sequence Number Too Large"))
-            QCOMPARE(h.boxes.boxes[0].text, QStringLiteral("The number entered in the Sequence field, 6, is greater than the maximum number, "
-                                                           "4, plus one.  Enter a smaller Sequence number."));
+            QCOMPARE(h.boxes.boxes[0].text,
+                     QStringLiteral("The number entered in the Sequence field, 6, is greater than the maximum number, "
+                                    "4, plus one.  Enter a smaller Sequence number."));
     }
 
     // The screen only edits: no Add or Delete, the name and number for reference only and kept as stored.
@@ -131,7 +133,8 @@ private slots:
         });
         f->cmdEdit_Click();
         QCOMPARE(order(), (QStringList{"Cy", "Ann && Bob"}));
-        QCOMPARE(Db().scalar(QStringLiteral("SELECT SocSecNum FROM Person WHERE LegalName = 'Ann && Bob'")).toString(), QStringLiteral("12 && 3"));
+        QCOMPARE(Db().scalar(QStringLiteral("SELECT SocSecNum FROM Person WHERE LegalName = 'Ann && Bob'")).toString(),
+                 QStringLiteral("12 && 3"));
         QVERIFY(Db().scalar(QStringLiteral("SELECT SocSecNum FROM Person WHERE LegalName = 'Cy'")).isNull());
         QVERIFY(f->cmdEdit->isVisibleTo(f) && !f->cmdUpdate->isVisibleTo(f));
         QVERIFY(h.boxes.boxes.isEmpty());

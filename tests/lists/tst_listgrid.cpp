@@ -1,10 +1,10 @@
-#include "session/globals.h"
 #include "db/connection.h"
 #include "lists/frmassetliquidation.h"
 #include "lists/frmmedicallog.h"
 #include "lists/listfixture.h"
 #include "platform/controls.h"
 #include "platform/convert.h"
+#include "session/globals.h"
 #include "support/screenfixture.h"
 
 #include <QTest>
@@ -53,11 +53,12 @@ private slots:
         Household h;
         Db().execute(QStringLiteral("INSERT INTO Doctors (ID, Name) VALUES (5, 'Dr. Jones')"));
         // Stored out of ID order: the grid lists them by ID.
-        const char* insert = "INSERT INTO MedicalLog (ID, PersonID, MedicalID, TreatmentStartDate, TreatmentEndDate, Description) "
-                             "VALUES (?, ?, ?, ?, ?, ?)";
+        const char* insert =
+            "INSERT INTO MedicalLog (ID, PersonID, MedicalID, TreatmentStartDate, TreatmentEndDate, Description) "
+            "VALUES (?, ?, ?, ?, ?, ?)";
         Db().execute(QString::fromLatin1(insert), {30, 999, 5, QVariant(), QVariant(), QString()});
-        Db().execute(QString::fromLatin1(insert), {10, h.id(QStringLiteral("Ann Smith")), 5, QStringLiteral("2003-01-02"), QVariant(),
-                                                  QStringLiteral("Flu && rest")});
+        Db().execute(QString::fromLatin1(insert),
+                     {10, h.id(QStringLiteral("Ann Smith")), 5, QStringLiteral("2003-01-02"), QVariant(), QStringLiteral("Flu && rest")});
         Db().execute(QString::fromLatin1(insert),
                      {20, h.id(QStringLiteral("Bob Smith")), 12, QVariant(), QStringLiteral("2004-12-31"),
                       QStringLiteral("A long description that wraps over several lines of its column in the listing")});

@@ -93,18 +93,18 @@ private slots:
         QTest::newRow("fits, padded") << QStringList{"Ring"} << QList<int>{10} << QStringList{M + pad("Ring", 10)};
         QTest::newRow("wraps at blanks") << QStringList{"the quick brown fox"} << QList<int>{10}
                                          << QStringList{M + pad("the quick ", 10), M + pad("brown fox", 10)};
-        QTest::newRow("word longer than the column") << QStringList{"abcdefghijkl"} << QList<int>{5}
-                                                     << QStringList{M + pad("abcde", 5), M + pad("fghij", 5), M + pad("kl", 5)};
-        QTest::newRow("shorter cell gives blanks") << QStringList{"a b c d", "x"} << QList<int>{3, 2}
-                                                   << QStringList{M + pad("a", 3) + pad("x", 2), M + pad("b", 3) + pad("", 2),
-                                                                  M + pad("c d", 3) + pad("", 2)};
+        QTest::newRow("word longer than the column")
+            << QStringList{"abcdefghijkl"} << QList<int>{5} << QStringList{M + pad("abcde", 5), M + pad("fghij", 5), M + pad("kl", 5)};
+        QTest::newRow("shorter cell gives blanks")
+            << QStringList{"a b c d", "x"} << QList<int>{3, 2}
+            << QStringList{M + pad("a", 3) + pad("x", 2), M + pad("b", 3) + pad("", 2), M + pad("c d", 3) + pad("", 2)};
         QTest::newRow("empty cells, one line") << QStringList{"", ""} << QList<int>{3, 4} << QStringList{M + pad("", 3) + pad("", 4)};
-        QTest::newRow("stored && listed with two blanks") << QStringList{"Bob && Ann"} << QList<int>{12}
-                                                          << QStringList{M + pad("Bob &  Ann", 12)};
+        QTest::newRow("stored && listed with two blanks")
+            << QStringList{"Bob && Ann"} << QList<int>{12} << QStringList{M + pad("Bob &  Ann", 12)};
         QTest::newRow("exactly the width") << QStringList{"abcde"} << QList<int>{5} << QStringList{M + pad("abcde", 5)};
         // A column narrower than one character is listed one character wide, and the listing ends.
-        QTest::newRow("zero-width column ends") << QStringList{"ab c"} << QList<int>{0}
-                                                << QStringList{M + "a ", M + "b ", M + "  ", M + "c "};
+        QTest::newRow("zero-width column ends")
+            << QStringList{"ab c"} << QList<int>{0} << QStringList{M + "a ", M + "b ", M + "  ", M + "c "};
     }
     void rowLines() {
         QFETCH(QStringList, cells);

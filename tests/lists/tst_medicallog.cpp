@@ -1,8 +1,8 @@
-#include "session/globals.h"
 #include "lists/frmmedicallog.h"
 #include "lists/listfixture.h"
 #include "platform/controls.h"
 #include "platform/convert.h"
+#include "session/globals.h"
 #include "support/screenfixture.h"
 
 #include <QTest>
@@ -29,8 +29,9 @@ qint64 entry(qint64 person, qint64 doc, const QVariant& start, const QString& de
 }
 
 QVariantList storedRow(const QString& where = QStringLiteral("1=1")) {
-    const auto rows = Db().rows(QStringLiteral("SELECT PersonID, MedicalID, TreatmentStartDate, TreatmentEndDate, Description FROM MedicalLog WHERE ")
-                                + where + QStringLiteral(" ORDER BY ID DESC"));
+    const auto rows =
+        Db().rows(QStringLiteral("SELECT PersonID, MedicalID, TreatmentStartDate, TreatmentEndDate, Description FROM MedicalLog WHERE ") +
+                  where + QStringLiteral(" ORDER BY ID DESC"));
     return rows.isEmpty() ? QVariantList() : rows.first();
 }
 
@@ -148,8 +149,10 @@ private slots:
         QTest::addColumn<QString>("focus");
         QTest::newRow("all good, dates empty") << "Ann Smith" << "Dr. Jones" << "" << "" << "" << "";
         QTest::newRow("end before start is fine") << "Ann Smith" << "Dr. Jones" << "3/1/2005" << "1/1/2005" << "" << "";
-        QTest::newRow("start that does not exist") << "Ann Smith" << "Dr. Jones" << "2/30/2005" << "" << "Invalid Date Format" << "txtStartDate";
-        QTest::newRow("start not a date, end looked at later") << "Ann Smith" << "Dr. Jones" << "soon" << "never" << "Invalid Date Format" << "txtStartDate";
+        QTest::newRow("start that does not exist")
+            << "Ann Smith" << "Dr. Jones" << "2/30/2005" << "" << "Invalid Date Format" << "txtStartDate";
+        QTest::newRow("start not a date, end looked at later")
+            << "Ann Smith" << "Dr. Jones" << "soon" << "never" << "Invalid Date Format" << "txtStartDate";
         QTest::newRow("bad end") << "Ann Smith" << "Dr. Jones" << "" << "13/1/2005" << "Invalid Date Format" << "txtEndDate";
         QTest::newRow("doctor in other case") << "Ann Smith" << "dr. jones" << "" << "" << "No Matching Doctor" << "cbDoctorName";
         QTest::newRow("no doctor") << "Ann Smith" << "" << "" << "" << "No Matching Doctor" << "cbDoctorName";
@@ -183,7 +186,8 @@ private slots:
         QCOMPARE(SelectedText(box), Text(box));
         QCOMPARE(Text(d->txtDescription), QStringLiteral("a & b"));
         if (title == QLatin1String("No Matching Doctor"))
-            QVERIFY(h.boxes.boxes[0].text.startsWith(QStringLiteral("The doctor's name entered, ") + doc + QStringLiteral(", does not match")));
+            QVERIFY(
+                h.boxes.boxes[0].text.startsWith(QStringLiteral("The doctor's name entered, ") + doc + QStringLiteral(", does not match")));
     }
 
     void noDoctorsAtAll() {
@@ -245,7 +249,8 @@ private slots:
         entry(h.id(QStringLiteral("Ann Smith")), doc, QVariant(), QStringLiteral("b"));
         h.select(QStringLiteral("Ann Smith"));
         auto* f = openList<frmMedicalLog>();
-        answerDialog<Edit>([](Edit& d) { fill(d, QStringLiteral("Bob Smith"), QStringLiteral("Dr. Jones"), QString(), QString(), QString()); });
+        answerDialog<Edit>(
+            [](Edit& d) { fill(d, QStringLiteral("Bob Smith"), QStringLiteral("Dr. Jones"), QString(), QString(), QString()); });
         f->cmdAdd_Click();
         QCOMPARE(entries(), 3);
         QCOMPARE(gridColumn(f, 5), (QStringList{"a", "b"}));
@@ -271,7 +276,8 @@ private slots:
         h.boxes.answer(vbYes);
         f->cmdDelete_Click();
         QCOMPARE(entries(), 0);
-        QCOMPARE(h.boxes.boxes.last().text, QStringLiteral("There are no more entries in the medical log. The medical log will be closed."));
+        QCOMPARE(h.boxes.boxes.last().text,
+                 QStringLiteral("There are no more entries in the medical log. The medical log will be closed."));
         QVERIFY(!f->IsLoaded());
     }
 };

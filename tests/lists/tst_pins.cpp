@@ -1,14 +1,14 @@
-#include "session/globals.h"
 #include "dialogs/logindialogs.h"
-#include "security/password.h"
-#include "security/pinpassword.h"
-#include "security/pinvault.h"
-#include "security/scrambler.h"
 #include "lists/frmpinsandpasswords.h"
 #include "lists/listfixture.h"
 #include "platform/apperror.h"
 #include "platform/controls.h"
 #include "platform/convert.h"
+#include "security/password.h"
+#include "security/pinpassword.h"
+#include "security/pinvault.h"
+#include "security/scrambler.h"
+#include "session/globals.h"
 #include "support/screenfixture.h"
 
 #include <QFile>
@@ -67,7 +67,8 @@ QMap<QString, QString> readBack(qint64 person, const QString& password) {
     QMap<QString, QString> out;
     for (const QVariantList& r : pinRows(person))
         if (r[2].toString() != kReserved)
-            out[r[2].toString()] = ReadPinValue(r[4], r[5], key, {static_cast<qint32>(person), r[0].toLongLong()}).value_or(QStringLiteral("?"));
+            out[r[2].toString()] =
+                ReadPinValue(r[4], r[5], key, {static_cast<qint32>(person), r[0].toLongLong()}).value_or(QStringLiteral("?"));
     return out;
 }
 
@@ -114,11 +115,10 @@ QString unboundCipher(const QString& password, const QByteArray& salt, const QSt
     blob += nonce;
     QByteArray cipher(message.size() + static_cast<qsizetype>(crypto_aead_xchacha20poly1305_ietf_ABYTES), Qt::Uninitialized);
     unsigned long long written = 0;
-    crypto_aead_xchacha20poly1305_ietf_encrypt(reinterpret_cast<unsigned char*>(cipher.data()), &written,
-                                               reinterpret_cast<const unsigned char*>(message.constData()),
-                                               static_cast<unsigned long long>(message.size()),
-                                               reinterpret_cast<const unsigned char*>("X1"), 2, nullptr,
-                                               reinterpret_cast<const unsigned char*>(nonce.constData()), key);
+    crypto_aead_xchacha20poly1305_ietf_encrypt(
+        reinterpret_cast<unsigned char*>(cipher.data()), &written, reinterpret_cast<const unsigned char*>(message.constData()),
+        static_cast<unsigned long long>(message.size()), reinterpret_cast<const unsigned char*>("X1"), 2, nullptr,
+        reinterpret_cast<const unsigned char*>(nonce.constData()), key);
     sodium_memzero(key, sizeof key);
     return QString::fromLatin1((blob + cipher).toBase64());
 }
@@ -221,7 +221,8 @@ private slots:
         QVERIFY(CheckScreenPassword(static_cast<qint32>(ann), kPassword));
         for (int i = 1; i < rows.size(); ++i) QCOMPARE(rows[i][5].toString(), PinCipherMarker());
         QCOMPARE(readBack(ann, kPassword),
-                 (QMap<QString, QString>{{"Plain", "p-1"}, {"Scrambled", "s-2"}, {"Empty marker", "e-3"}, {"No marker", "n-4"}, {"No value", ""}}));
+                 (QMap<QString, QString>{
+                     {"Plain", "p-1"}, {"Scrambled", "s-2"}, {"Empty marker", "e-3"}, {"No marker", "n-4"}, {"No value", ""}}));
         QCOMPARE(pinRows(bob), bobBefore);
 
         // Opened again, the same values come from the encrypted rows.
@@ -237,8 +238,9 @@ private slots:
         h.select(QStringLiteral("Ann Smith"));
         addPin(member(), 1, QStringLiteral("Bank"), QStringLiteral("b-1"), QStringLiteral("PT"));
         addPin(member(), 2, QStringLiteral("Mail"), Scrambled(QStringLiteral("m-2")), Scrambled(QStringLiteral("PT")));
-        Db().execute(QStringLiteral("CREATE TRIGGER refuse_seal BEFORE UPDATE ON PIN_Password WHEN OLD.Account = 'Mail' "
-                                    "AND NEW.UserName IS OLD.UserName BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
+        Db().execute(
+            QStringLiteral("CREATE TRIGGER refuse_seal BEFORE UPDATE ON PIN_Password WHEN OLD.Account = 'Mail' "
+                           "AND NEW.UserName IS OLD.UserName BEGIN SELECT RAISE(ABORT, 'disk full'); END"));
         const Rows before = pinRows(member());
         auto* f = openPins(QString());
         QCOMPARE(h.titles(), QStringList{"Form Load Error"});
@@ -271,8 +273,8 @@ private slots:
         QCOMPARE(gridColumn(f, 4), (QStringList{"Zq-screen-77", "Zq-plain-11", "Zq-nomark-22", "Zq-added-33"}));
         // Overwritten values are zeroed in the file, whatever the SQLite build's default.
         QCOMPARE(Db().scalar(QStringLiteral("PRAGMA secure_delete")).toInt(), 1);
-        verifyNothingPlain({QStringLiteral("Zq-screen-77"), QStringLiteral("Zq-plain-11"), QStringLiteral("Zq-nomark-22"),
-                            QStringLiteral("Zq-added-33")});
+        verifyNothingPlain(
+            {QStringLiteral("Zq-screen-77"), QStringLiteral("Zq-plain-11"), QStringLiteral("Zq-nomark-22"), QStringLiteral("Zq-added-33")});
     }
 
     // A member without a screen password still gets encryption (over the empty password).
@@ -296,16 +298,19 @@ private slots:
         QCOMPARE(readBack(member(), QStringLiteral("x")), (QMap<QString, QString>{{"Bank && Trust", "?"}}));
         QCOMPARE(gridColumn(f, 4), QStringList{"12 && 34"});
         // Back in the dialog with single ampersands; the listing prints the plain PIN in its columns.
-        answerDialog<Edit>([](Edit& d) {
-            QCOMPARE(Text(d.txtAccount), QStringLiteral("Bank & Trust"));
-            QCOMPARE(Text(d.txtUsername), QStringLiteral("bob & co"));
-            QCOMPARE(Text(d.txtPINPass), QStringLiteral("12 & 34"));
-        }, false);
+        answerDialog<Edit>(
+            [](Edit& d) {
+                QCOMPARE(Text(d.txtAccount), QStringLiteral("Bank & Trust"));
+                QCOMPARE(Text(d.txtUsername), QStringLiteral("bob & co"));
+                QCOMPARE(Text(d.txtPINPass), QStringLiteral("12 & 34"));
+            },
+            false);
         f->cmdEdit_Click();
         f->resize(900, 600);
         f->PrintGrid();
         const QStringList lines = kvtest::printedLines(h.boxes.printLog->pageLines(1));
-        QCOMPARE(lines.at(0).trimmed(), QStringLiteral("The PIN and Password Information Listing As Of ") + MediumDate(QDate::currentDate()));
+        QCOMPARE(lines.at(0).trimmed(),
+                 QStringLiteral("The PIN and Password Information Listing As Of ") + MediumDate(QDate::currentDate()));
         QCOMPARE(lines.at(1).simplified(), QStringLiteral("Seq Account UserName PIN_Password"));
         QCOMPARE(lines.at(2).simplified(), QStringLiteral("1 Bank & Trust bob & co 12 & 34"));
         QVERIFY(lines.at(2).contains(QStringLiteral("12 &  34")));
@@ -336,21 +341,25 @@ private slots:
         if (action == QLatin1String("delete")) {
             f->cmdDelete_Click();
         } else {
-            answerDialog<Edit>([](Edit& d) {
-                SetText(d.txtSequence, QStringLiteral("1"));
-                SetText(d.txtAccount, kReserved);
-            }, true, &refused);
+            answerDialog<Edit>(
+                [](Edit& d) {
+                    SetText(d.txtSequence, QStringLiteral("1"));
+                    SetText(d.txtAccount, kReserved);
+                },
+                true, &refused);
             action == QLatin1String("add") ? f->cmdAdd_Click() : f->cmdEdit_Click();
         }
         QCOMPARE(h.titles(), titles);
         if (titles[0] == QLatin1String("No Edit Allowed"))
-            QCOMPARE(h.boxes.boxes[0].text, QStringLiteral("You cannot edit this PINs and Passwords Screen entry.  If you want to change the "
-                                                           "password for this entry, click on 'Change PIN/Password Screen Password' under "
-                                                           "the Security category."));
+            QCOMPARE(h.boxes.boxes[0].text,
+                     QStringLiteral("You cannot edit this PINs and Passwords Screen entry.  If you want to change the "
+                                    "password for this entry, click on 'Change PIN/Password Screen Password' under "
+                                    "the Security category."));
         if (titles[0] == QLatin1String("No Delete Allowed"))
-            QCOMPARE(h.boxes.boxes[0].text, QStringLiteral("You cannot delete this PINs and Passwords Screen entry.  If you want to change the "
-                                                           "password for this entry, click on 'Change PIN/Password Screen Password' under "
-                                                           "the Security category."));
+            QCOMPARE(h.boxes.boxes[0].text,
+                     QStringLiteral("You cannot delete this PINs and Passwords Screen entry.  If you want to change the "
+                                    "password for this entry, click on 'Change PIN/Password Screen Password' under "
+                                    "the Security category."));
         QCOMPARE(refused, titles[0] == QLatin1String("Invalid Account Information"));
         QCOMPARE(pinRows(member()), before);
         QVERIFY(CheckScreenPassword(member(), kPassword));
@@ -383,10 +392,12 @@ private slots:
         QCOMPARE(Db().scalar(QStringLiteral("SELECT Seq FROM PIN_Password WHERE PersonID = ?"), {bob}).toInt(), 7);
         // The range check counts the member's rows only.
         bool refused = false;
-        answerDialog<Edit>([](Edit& d) {
-            SetText(d.txtSequence, QStringLiteral("6"));
-            SetText(d.txtAccount, QStringLiteral("Too far"));
-        }, true, &refused);
+        answerDialog<Edit>(
+            [](Edit& d) {
+                SetText(d.txtSequence, QStringLiteral("6"));
+                SetText(d.txtAccount, QStringLiteral("Too far"));
+            },
+            true, &refused);
         f->cmdAdd_Click();
         QVERIFY(refused);
         QCOMPARE(h.titles().last(), QStringLiteral("Sequence Number Too Large"));
@@ -566,7 +577,8 @@ private slots:
         const Rows annBefore = pinRows(ann);
         if (fails)
             Db().execute(QStringLiteral("CREATE TRIGGER refuse_reencrypt BEFORE UPDATE OF PIN_Password ON PIN_Password "
-                                        "WHEN NEW.Encrypted = '%1' BEGIN SELECT RAISE(ABORT, 'disk full'); END").arg(PinCipherMarker()));
+                                        "WHEN NEW.Encrypted = '%1' BEGIN SELECT RAISE(ABORT, 'disk full'); END")
+                             .arg(PinCipherMarker()));
         const QString newPw = QStringLiteral("Neu");
         bool threw = false;
         try {

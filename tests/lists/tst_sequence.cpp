@@ -1,5 +1,5 @@
-#include "session/globals.h"
 #include "lists/sequence.h"
+#include "session/globals.h"
 #include "support/programfolder.h"
 
 #include <QTest>
@@ -51,10 +51,10 @@ private slots:
 
     void renumberingWritesOnlyRowsOutOfPlace() {
         TempProgramFolder pf;
-        for (int s : {1, 2, 4, 4})
-            Db().execute(QStringLiteral("INSERT INTO AssetLiquidation (Seq, Asset) VALUES (?, 'a')"), {s});
-        Db().executeScript(QStringLiteral("CREATE TABLE Writes (n INTEGER);"
-                                          "CREATE TRIGGER count_writes AFTER UPDATE ON AssetLiquidation BEGIN INSERT INTO Writes VALUES (1); END;"));
+        for (int s : {1, 2, 4, 4}) Db().execute(QStringLiteral("INSERT INTO AssetLiquidation (Seq, Asset) VALUES (?, 'a')"), {s});
+        Db().executeScript(
+            QStringLiteral("CREATE TABLE Writes (n INTEGER);"
+                           "CREATE TRIGGER count_writes AFTER UPDATE ON AssetLiquidation BEGIN INSERT INTO Writes VALUES (1); END;"));
         RenumberSeq(Db(), {QStringLiteral("AssetLiquidation"), QString(), QVariant()});
         QCOMPARE(Db().scalar(QStringLiteral("SELECT count(*) FROM Writes")).toInt(), 1);
         QList<int> seqs;

@@ -1,8 +1,8 @@
-#include "session/globals.h"
 #include "lists/frmwhogetswhat.h"
 #include "lists/listfixture.h"
 #include "platform/controls.h"
 #include "platform/convert.h"
+#include "session/globals.h"
 #include "support/screenfixture.h"
 
 #include <QFile>
@@ -166,8 +166,8 @@ private slots:
         const QStringList lines = kvtest::printedLines(h.boxes.printLog->pageLines(1));
         QCOMPARE(lines.at(0).trimmed(), QStringLiteral("The Who Gets What Information Listing As Of ") + MediumDate(QDate::currentDate()));
         QCOMPARE(lines.at(1), m + QStringLiteral("Item").leftJustified(w[0] + 1) + QStringLiteral("Person").leftJustified(w[1] + 1));
-        QCOMPARE(lines.at(2), m + QStringLiteral("Grandfather's clock &  key").leftJustified(w[0] + 1)
-                                  + QStringLiteral("to Grandfather's clock &  ").leftJustified(w[1] + 1));
+        QCOMPARE(lines.at(2), m + QStringLiteral("Grandfather's clock &  key").leftJustified(w[0] + 1) +
+                                  QStringLiteral("to Grandfather's clock &  ").leftJustified(w[1] + 1));
         QCOMPARE(lines.at(3), m + QString(w[0] + 1, QLatin1Char(' ')) + QStringLiteral("key").leftJustified(w[1] + 1));
         QCOMPARE(lines.at(4).left(15), m + QStringLiteral("Piano"));
         QCOMPARE(lines.last().trimmed(), QStringLiteral("-1-"));

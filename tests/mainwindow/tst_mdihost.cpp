@@ -1,11 +1,11 @@
-#include "session/globals.h"
 #include "chrome/registry.h"
-#include "session/screen.h"
+#include "chrome/screenparts.h"
 #include "mainwindow/mdihost.h"
 #include "mainwindow/nodes.h"
-#include "chrome/screenparts.h"
 #include "platform/apperror.h"
 #include "platform/twips.h"
+#include "session/globals.h"
+#include "session/screen.h"
 #include "support/programfolder.h"
 
 #include <QAbstractItemView>
@@ -29,18 +29,30 @@ namespace {
 
 // The "No Matching Family Member" box for the selector's text n.
 QString noMatchText(const QString& n) {
-    return QStringLiteral("The name, ") + n
-        + QStringLiteral(", does not match any of the family member names that you have already entered.  Either (1) the spelling is different or (2) this family member has not yet been entered."
-                         "\r\n\r\n" "(1) If the spelling is different, the easiest way to get the correct spelling is to click on the down-arrow button on the Select Whole Family or Individual drop down box in the upper left hand corner of the screen and select the correct name from the list that drops down.  You will then be able to see the data window for the selected family member or for the whole family."
-                         "\r\n\r\n" "(2) If the family member has not yet been entered into the computer, you may click on the Enter Another Family Member button at the upper left hand corner of the screen.  You will then have no trouble entering the information for this new family member."
-                         "\r\n\r\n" "Go for it....");
+    return QStringLiteral("The name, ") + n +
+           QStringLiteral(
+               ", does not match any of the family member names that you have already entered.  Either (1) the spelling is different or (2) this family member has not yet been entered."
+               "\r\n\r\n"
+               "(1) If the spelling is different, the easiest way to get the correct spelling is to click on the down-arrow button on the Select Whole Family or Individual drop down box in the upper left hand corner of the screen and select the correct name from the list that drops down.  You will then be able to see the data window for the selected family member or for the whole family."
+               "\r\n\r\n"
+               "(2) If the family member has not yet been entered into the computer, you may click on the Enter Another Family Member button at the upper left hand corner of the screen.  You will then have no trouble entering the information for this new family member."
+               "\r\n\r\n"
+               "Go for it....");
 }
-const QString kMissingSelection = QStringLiteral("You must have an Individual or Whole Family selected before you can add another family member.");
-const QString kDisabledTree = QStringLiteral("You have clicked on the Data Window Selection Box when it is disabled.  It is disabled either because (1) no family member has been selected and the large data window area to the right is empty or (2) you have a data window to the right of the sort that must be either saved or canceled before you can proceed (only Save and Cancel buttons are displayed at the bottom of the data window)."
-    "\r\n\r\n" "(1) If no family member has been selected, select one by using the Select Whole Family or Individual drop down box in the upper left hand corner of the screen."
-    "\r\n\r\n" "(2) If you have a data window to the right that has only Save and Cancel buttons at the bottom, either save or cancel the data window and all will be well and you can then select another category.");
-const QString kTooMany = QStringLiteral("You have ten data windows open. You will soon exhaust your computer's resources.  Please close some data windows by clicking on the Close button at the lower right corner of the data window or the Cancel button at the bottom of the screen.");
-const QString kNoMemberSelected = QStringLiteral("No family member has been selected.  The PIN And Password screen is tied " "\r\n" "to specific family members.  Please select a family member.");
+const QString kMissingSelection =
+    QStringLiteral("You must have an Individual or Whole Family selected before you can add another family member.");
+const QString kDisabledTree = QStringLiteral(
+    "You have clicked on the Data Window Selection Box when it is disabled.  It is disabled either because (1) no family member has been selected and the large data window area to the right is empty or (2) you have a data window to the right of the sort that must be either saved or canceled before you can proceed (only Save and Cancel buttons are displayed at the bottom of the data window)."
+    "\r\n\r\n"
+    "(1) If no family member has been selected, select one by using the Select Whole Family or Individual drop down box in the upper left hand corner of the screen."
+    "\r\n\r\n"
+    "(2) If you have a data window to the right that has only Save and Cancel buttons at the bottom, either save or cancel the data window and all will be well and you can then select another category.");
+const QString kTooMany = QStringLiteral(
+    "You have ten data windows open. You will soon exhaust your computer's resources.  Please close some data windows by clicking on the Close button at the lower right corner of the data window or the Cancel button at the bottom of the screen.");
+const QString kNoMemberSelected = QStringLiteral(
+    "No family member has been selected.  The PIN And Password screen is tied "
+    "\r\n"
+    "to specific family members.  Please select a family member.");
 const QString kClosePins = QStringLiteral("You must close the PINs and Passwords screen before you change the password.");
 
 // ---------------------------------------------------------------- fake screens and dialogs
@@ -83,8 +95,12 @@ public:
         ++g_showMes[Name()];
         g_atShowMe[Name()] = QStringList{Visible() ? QStringLiteral("shown") : QStringLiteral("not shown"),
                                          WindowState() == vbMaximized ? QStringLiteral("maximized") : QStringLiteral("normal"),
-                                         Caption(), Text(txtFields[1]), txtParentID->text(), txtOwnerID->text(),
-                                         txtTypeID->text()}.join(QLatin1Char('|'));
+                                         Caption(),
+                                         Text(txtFields[1]),
+                                         txtParentID->text(),
+                                         txtOwnerID->text(),
+                                         txtTypeID->text()}
+                                 .join(QLatin1Char('|'));
     }
     void cmdAdd_Click() override { ++g_adds[Name()]; }
     void Form_QueryUnload(int& cancel, int) override {
@@ -168,8 +184,7 @@ struct Household {
         const qint64 id = owner == QLatin1String("Ann") ? ann : bob;
         if (type.isValid())
             Db().execute(QStringLiteral("INSERT INTO %1 (PersonID, \"Type\") VALUES (?, ?)").arg(QuoteName(table)), {id, type});
-        else
-            Db().execute(QStringLiteral("INSERT INTO %1 (PersonID) VALUES (?)").arg(QuoteName(table)), {id});
+        else Db().execute(QStringLiteral("INSERT INTO %1 (PersonID) VALUES (?)").arg(QuoteName(table)), {id});
     }
 
     MDIHost* open() {
@@ -244,14 +259,15 @@ class TestMdiHost : public QObject {
 
 private slots:
     void initTestCase() {
-        for (const char* name : {"frmKinsheaf", "frmMarriage", "frmEducation", "frmMemberships", "frmMilitary", "frmParents",
-                                 "frmPassport", "frmReligion", "frmResidences", "frmEmployment", "frmOrganizations", "frmCDs",
-                                 "frmCheckingAcct", "frmLoans", "frmMortgages", "frmTheyOweYou", "frmAlimony", "frmChildSupport",
-                                 "frmLegal", "frmDoctors", "frmPinsAndPasswords", "frmFamilySequence", "frmInventory",
-                                 "frmImprovements", "frmOutbuildings"})
+        for (const char* name :
+             {"frmKinsheaf",     "frmMarriage", "frmEducation",        "frmMemberships",    "frmMilitary",      "frmParents",
+              "frmPassport",     "frmReligion", "frmResidences",       "frmEmployment",     "frmOrganizations", "frmCDs",
+              "frmCheckingAcct", "frmLoans",    "frmMortgages",        "frmTheyOweYou",     "frmAlimony",       "frmChildSupport",
+              "frmLegal",        "frmDoctors",  "frmPinsAndPasswords", "frmFamilySequence", "frmInventory",     "frmImprovements",
+              "frmOutbuildings"})
             registerFake<FakeScreen>(QString::fromLatin1(name));
-        for (const char* name : {"frmLoginPIN", "frmLogin", "frmChangePassword", "frmChangePINPassword", "frmSecurityInfo",
-                                 "frmCategoryListHelp"})
+        for (const char* name :
+             {"frmLoginPIN", "frmLogin", "frmChangePassword", "frmChangePINPassword", "frmSecurityInfo", "frmCategoryListHelp"})
             registerFake<FakeDialog>(QString::fromLatin1(name));
         // frmTaxes stays unregistered: its node stands for a screen this build lacks.
     }
@@ -411,9 +427,9 @@ private slots:
         const QString fmi = QStringLiteral("Family Member Information"), fin = QStringLiteral("Financial Information");
         QTest::newRow("a loan only") << QStringList{"Ann/Obligations:3"} << "Ann Smith"
                                      << QStringList{fmi, "Birth", fin, "Obligations", "Loans"};
-        QTest::newRow("a mortgage and money owed") << QStringList{"Ann/Obligations:4", "Ann/Obligations:2", "Bob/Obligations:3"}
-                                                   << "Ann Smith"
-                                                   << QStringList{fmi, "Birth", fin, "Obligations", "Mortgages", "TheyOweYou"};
+        QTest::newRow("a mortgage and money owed")
+            << QStringList{"Ann/Obligations:4", "Ann/Obligations:2", "Bob/Obligations:3"} << "Ann Smith"
+            << QStringList{fmi, "Birth", fin, "Obligations", "Mortgages", "TheyOweYou"};
         QTest::newRow("a credit card only") << QStringList{"Ann/CreditCards"} << "Ann Smith"
                                             << QStringList{fmi, "Birth", fin, "Obligations", "CreditCards"};
         QTest::newRow("a rental only") << QStringList{"Ann/RentalRealEstate"} << "Ann Smith"
@@ -424,17 +440,25 @@ private slots:
                                              << QStringList{fmi, "Birth", fin, "Obligations", "ChildSupport"};
         QTest::newRow("kinds under the whole family") << QStringList{"Bob/AlimonyChildSupport:1", "Ann/Obligations:2"} << "Whole Family"
                                                       << QStringList{fmi, "Birth", fin, "Obligations", "TheyOweYou", "Alimony"};
-        QTest::newRow("another member's records") << QStringList{"Bob/Education", "Bob/LegalInfo"} << "Ann Smith"
-                                                  << QStringList{fmi, "Birth"};
+        QTest::newRow("another member's records")
+            << QStringList{"Bob/Education", "Bob/LegalInfo"} << "Ann Smith" << QStringList{fmi, "Birth"};
         QTest::newRow("family-wide tables under a member")
             << QStringList{"AssetLiquidation", "Doctors", "WhoGetsWhat", "Contacts", "Bob/Education"} << "Ann Smith"
-            << QStringList{fmi, "Birth", fin, "AssetLiquidation", "Medical Information", "Doctors", "In Case of Loss",
-                           "AssetLiquidation1", "WhoGetsWhat", "Contacts"};
+            << QStringList{fmi,
+                           "Birth",
+                           fin,
+                           "AssetLiquidation",
+                           "Medical Information",
+                           "Doctors",
+                           "In Case of Loss",
+                           "AssetLiquidation1",
+                           "WhoGetsWhat",
+                           "Contacts"};
         QTest::newRow("whole family") << QStringList{"Bob/Education", "Ann/Funeral"} << "Whole Family"
                                       << QStringList{fmi, "Birth", "Education", "In Case of Loss", "Funeral"};
         QTest::newRow("before any choice") << QStringList{"Bob/Education", "Ann/SafetyDeposit"} << ""
-                                           << QStringList{fmi, "Birth", "Education", fin, "Assets", "Banking", "SafeDeposit",
-                                                          "In Case of Loss", "SafeDeposit1"};
+                                           << QStringList{fmi,       "Birth",       "Education",       fin,           "Assets",
+                                                          "Banking", "SafeDeposit", "In Case of Loss", "SafeDeposit1"};
     }
     void images() {
         QFETCH(QStringList, records);
@@ -558,8 +582,8 @@ private slots:
         h.pick(QStringLiteral("Ann Smith"));
         gbLoggedIn = true;
         h.click(QStringLiteral("Banking"));
-        const QStringList names{"frmMarriage", "frmEducation", "frmMemberships", "frmMilitary", "frmParents",
-                                "frmPassport", "frmReligion", "frmResidences", "frmEmployment"};
+        const QStringList names{"frmMarriage", "frmEducation", "frmMemberships", "frmMilitary",  "frmParents",
+                                "frmPassport", "frmReligion",  "frmResidences",  "frmEmployment"};
         for (const QString& n : names) openScreen(n);   // ten with the member screen
         auto* last = static_cast<FakeScreen*>(active());
         last->bChange = true;
@@ -597,8 +621,8 @@ private slots:
         h.open();
         h.pick(QStringLiteral("Ann Smith"));
         gbLoggedIn = true;
-        const QStringList names{"frmMarriage", "frmEducation", "frmMemberships", "frmMilitary", "frmParents",
-                                "frmPassport", "frmReligion", "frmResidences", "frmEmployment"};
+        const QStringList names{"frmMarriage", "frmEducation", "frmMemberships", "frmMilitary",  "frmParents",
+                                "frmPassport", "frmReligion",  "frmResidences",  "frmEmployment"};
         for (int i = 0; i < shown - 1; ++i) openScreen(names[i]);
         if (extras) {
             openScreen(QStringLiteral("frmCDs"), false);
@@ -968,7 +992,8 @@ private slots:
         QCOMPARE(active(), kinsheaf);
         QCOMPARE(g_addRequestAtLoad.toBool(), addRequest);
         // The member screen active already is not loaded again.
-        QCOMPARE(g_loads.value(QStringLiteral("frmKinsheaf")) - loadsBefore, setup == QLatin1String("kinsheaf") || setup == QLatin1String("marriage") ? 0 : 1);
+        QCOMPARE(g_loads.value(QStringLiteral("frmKinsheaf")) - loadsBefore,
+                 setup == QLatin1String("kinsheaf") || setup == QLatin1String("marriage") ? 0 : 1);
         if (addRequest) QCOMPARE(kinsheaf->WindowState(), int(vbMaximized));
     }
 
@@ -991,10 +1016,8 @@ private slots:
         h.open();
         if (chosen) h.pick(QStringLiteral("Ann Smith"));
         QWidget* viewport = h.host->tvTree->viewport();
-        if (onTree)
-            QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(viewport->width() / 2, viewport->height() - 5));
-        else
-            QTest::mouseClick(h.host->Picture1, Qt::LeftButton, {}, QPoint(1, h.host->Picture1->height() / 2));
+        if (onTree) QTest::mouseClick(viewport, Qt::LeftButton, {}, QPoint(viewport->width() / 2, viewport->height() - 5));
+        else QTest::mouseClick(h.host->Picture1, Qt::LeftButton, {}, QPoint(1, h.host->Picture1->height() / 2));
         // A click on a control of the pane is the control's own.
         QTest::mouseClick(h.host->Frame1, Qt::LeftButton, {}, QPoint(h.host->Frame1->width() - 3, h.host->Frame1->height() - 3));
         if (box) {
@@ -1126,7 +1149,8 @@ private slots:
         Household h;
         // "rows in another child table": the rows stand in the next table.
         const QString rowTable = QString::fromLatin1(QTest::currentDataTag()) == QLatin1String("rows in another child table")
-            ? tables[(routine + 1) % 3] : tables[routine];
+                                     ? tables[(routine + 1) % 3]
+                                     : tables[routine];
         for (int i = 0; i + 1 < rows.size(); i += 2)
             Db().execute(QStringLiteral("INSERT INTO %1 (TypeID, ParentID) VALUES (?, ?)").arg(rowTable), {rows[i], rows[i + 1]});
         h.open();
@@ -1152,8 +1176,8 @@ private slots:
         QCOMPARE(s->WindowState(), int(vbMaximized));
         QCOMPARE(g_showMes.value(form), 1);
         // ShowMe found the boxes filled, as plain decimal text, before the screen was shown.
-        QCOMPARE(g_atShowMe.value(form), QStringList({"not shown", "maximized", cap, desc, QString::number(parentID), "70000", "5"})
-                                             .join(QLatin1Char('|')));
+        QCOMPARE(g_atShowMe.value(form),
+                 QStringList({"not shown", "maximized", cap, desc, QString::number(parentID), "70000", "5"}).join(QLatin1Char('|')));
     }
 
     void childScreenReusedForAnotherParent() {
@@ -1167,8 +1191,7 @@ private slots:
         QCOMPARE(FindForm(QStringLiteral("frmInventory")), s);
         QCOMPARE(g_loads.value(QStringLiteral("frmInventory")), 1);
         QCOMPARE(g_showMes.value(QStringLiteral("frmInventory")), 2);
-        QCOMPARE(g_atShowMe.value(QStringLiteral("frmInventory")),
-                 QStringLiteral("shown|maximized|Inventory of B|B|13|%1|2").arg(h.bob));
+        QCOMPARE(g_atShowMe.value(QStringLiteral("frmInventory")), QStringLiteral("shown|maximized|Inventory of B|B|13|%1|2").arg(h.bob));
         // A refused request leaves the open screen as it was.
         gbLoggedIn = false;
         h.host->ShowInventoryScreen(QStringLiteral("Inventory of C"), QStringLiteral("C"), 3, 14, qint32(h.ann));

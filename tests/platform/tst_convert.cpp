@@ -180,8 +180,7 @@ void TestConvert::integerConversion() {
     qint32 result = 0;
     const long error = ErrorOf([&] { result = bits == 16 ? CInt(value) : CLng(value); });
     QCOMPARE(error, overflow ? err::Overflow : 0L);
-    if (!overflow)
-        QCOMPARE(result, expected);
+    if (!overflow) QCOMPARE(result, expected);
 }
 
 void TestConvert::integerFromText_data() {
@@ -207,8 +206,7 @@ void TestConvert::integerFromText() {
     QFETCH(long, error);
     qint32 result = 0;
     QCOMPARE(ErrorOf([&] { result = bits == 16 ? CInt(text) : CLng(text); }), error);
-    if (error == 0)
-        QCOMPARE(result, expected);
+    if (error == 0) QCOMPARE(result, expected);
 }
 
 void TestConvert::cstrAndStr_data() {
@@ -293,8 +291,7 @@ void TestConvert::parseNumber() {
     const auto result = ParseNumber(text);
     QCOMPARE(result.has_value(), valid);
     QCOMPARE(IsNumeric(text), valid);
-    if (valid)
-        QCOMPARE(*result, expected);
+    if (valid) QCOMPARE(*result, expected);
 }
 
 void TestConvert::formatNumber_data() {
@@ -400,8 +397,7 @@ void TestConvert::parseDate() {
     const auto result = ParseDate(text);
     QCOMPARE(result.has_value(), expected.isValid());
     QCOMPARE(IsDate(text), expected.isValid());
-    if (result)
-        QCOMPARE(*result, expected);
+    if (result) QCOMPARE(*result, expected);
 }
 
 void TestConvert::dateTexts_data() {
@@ -447,14 +443,12 @@ void TestConvert::fromIsoDateIsStrict() {
 
 void TestConvert::everyAnsiByteRoundTrips() {
     QByteArray all;
-    for (int b = 0; b < 256; ++b)
-        all.append(static_cast<char>(b));
+    for (int b = 0; b < 256; ++b) all.append(static_cast<char>(b));
     const QString text = FromAnsi(all);
     QCOMPARE(text.size(), 256);
     QCOMPARE(QSet<QChar>(text.begin(), text.end()).size(), 256);
     QCOMPARE(ToAnsi(text), all);
-    for (int b = 0; b < 256; ++b)
-        QCOMPARE(AnsiCode(AnsiChar(b)), b);
+    for (int b = 0; b < 256; ++b) QCOMPARE(AnsiCode(AnsiChar(b)), b);
 }
 
 void TestConvert::ansiMapping_data() {
@@ -492,7 +486,10 @@ void TestConvert::toAnsi_data() {
     QTest::newRow("Latin-1 and euro") << U(u'c') + "af" + U(0xE9) + " " + U(0x20AC) << QByteArray("caf\xE9 \x80");
     QTest::newRow("outside the code page") << U(0x0100) << QByteArray("?");
     QTest::newRow("C1 control taken by euro") << U(0x0080) << QByteArray("?");
-    QTest::newRow("beyond the BMP is one ?") << QString::fromUtf8("a\xF0\x9F\x98\x80" "b") << QByteArray("a?b");
+    QTest::newRow("beyond the BMP is one ?") << QString::fromUtf8(
+                                                    "a\xF0\x9F\x98\x80"
+                                                    "b")
+                                             << QByteArray("a?b");
     QTest::newRow("lone surrogate") << U(0xD800) + "x" << QByteArray("?x");
 }
 
@@ -508,7 +505,10 @@ void TestConvert::decodeText_data() {
     const QString cafe = "caf" + U(0xE9);
     QTest::newRow("empty") << QByteArray() << QString();
     QTest::newRow("UTF-8") << QByteArray("caf\xC3\xA9") << cafe;
-    QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBF" "caf\xC3\xA9") << cafe;
+    QTest::newRow("UTF-8 with BOM") << QByteArray(
+                                           "\xEF\xBB\xBF"
+                                           "caf\xC3\xA9")
+                                    << cafe;
     QTest::newRow("Windows-1252") << QByteArray("caf\xE9") << cafe;
     QTest::newRow("1252 smart quotes") << QByteArray("\x93hi\x94") << U(0x201C) + "hi" + U(0x201D);
     QTest::newRow("UTF-8 cut off at the end") << QByteArray("ab\xC3") << "ab" + U(0xC3);

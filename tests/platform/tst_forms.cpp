@@ -259,7 +259,6 @@ private slots:
         f->close->setFocus();
         f->frame->hide();
         QCOMPARE(focus(), QStringLiteral("first"));
-
     }
 
     // A typed character never picks an entry of a closed list unseen: the list opens at the entry it

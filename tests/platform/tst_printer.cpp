@@ -29,8 +29,8 @@ struct Box {
 // Word boxes, in points, from pdftotext -bbox.
 QList<std::pair<QString, Box>> wordBoxes(const QString& pdf) {
     const QString html = runPdftotext({QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    static const QRegularExpression word(QStringLiteral(
-        R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
+    static const QRegularExpression word(
+        QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="[\d.]+">([^<]*)</word>)re"));
     QList<std::pair<QString, Box>> words;
     for (const auto& m : word.globalMatch(html))
         words.push_back({m.captured(4), Box{m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble()}});
@@ -212,8 +212,7 @@ void TestPrinter::pagesAndDocuments_data() {
     QTest::newRow("two pages") << "A|N|B|E" << 2 << 1 << QStringList{"1/1:A", "1/2:B"};
     QTest::newRow("blank first page") << "N|B|E" << 2 << 1 << QStringList{"1/2:B"};
     QTest::newRow("empty document") << "E" << 0 << 1 << QStringList{};
-    QTest::newRow("second document starts at page 1")
-        << "A|N|B|E|C|E" << 3 << 2 << QStringList{"1/1:A", "1/2:B", "2/1:C"};
+    QTest::newRow("second document starts at page 1") << "A|N|B|E|C|E" << 3 << 2 << QStringList{"1/1:A", "1/2:B", "2/1:C"};
     QTest::newRow("not ended") << "A|N|B" << 2 << 0 << QStringList{"1/1:A", "1/2:B"};
 }
 

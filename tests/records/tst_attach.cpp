@@ -1,8 +1,8 @@
-#include "session/globals.h"
 #include "platform/controls.h"
 #include "platform/twips.h"
 #include "records/frmattach.h"
 #include "records/frmmarriage.h"
+#include "session/globals.h"
 #include "support/screenfixture.h"
 
 #include <QApplication>
@@ -26,15 +26,16 @@ struct Stored {
 
 QVector<Stored> storedRows() {
     QVector<Stored> out;
-    for (const QVariantList& r : Db().rows(QStringLiteral(
-             "SELECT BugNum, fileName, filePath, FileType, fileDesc, OldFileName, SeqNum FROM Attachments ORDER BY ID")))
-        out.push_back({r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString(), r[4].toString(),
-                       r[5].toString(), r[6].toLongLong()});
+    for (const QVariantList& r : Db().rows(
+             QStringLiteral("SELECT BugNum, fileName, filePath, FileType, fileDesc, OldFileName, SeqNum FROM Attachments ORDER BY ID")))
+        out.push_back(
+            {r[0].toString(), r[1].toString(), r[2].toString(), r[3].toString(), r[4].toString(), r[5].toString(), r[6].toLongLong()});
     return out;
 }
 
 QStringList storeFiles(const TempProgramFolder& pf) {
-    return QDir(pf.path(QStringLiteral("Attachments"))).entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
+    return QDir(pf.path(QStringLiteral("Attachments")))
+        .entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
 
 void addRow(const QString& key, int seq, const QString& fileName, const QString& desc = QString()) {
@@ -110,8 +111,8 @@ private slots:
         QTest::addColumn<int>("seq");
         QTest::addColumn<QString>("type");
         QTest::newRow("first") << QStringList() << QString() << "Deed.pdf" << "Mar_3_17_1.pdf" << 1 << "pdf";
-        QTest::newRow("after 1 and 3") << QStringList{"Mar_3_17|1|Mar_3_17_1.pdf", "Mar_3_17|3|Mar_3_17_3.pdf"} << QString()
-                                       << "Deed.pdf" << "Mar_3_17_4.pdf" << 4 << "pdf";
+        QTest::newRow("after 1 and 3") << QStringList{"Mar_3_17|1|Mar_3_17_1.pdf", "Mar_3_17|3|Mar_3_17_3.pdf"} << QString() << "Deed.pdf"
+                                       << "Mar_3_17_4.pdf" << 4 << "pdf";
         QTest::newRow("orphan file") << QStringList() << "Mar_3_17_1.pdf" << "Deed.pdf" << "Mar_3_17_2.pdf" << 1 << "pdf";
         QTest::newRow("name under another key") << QStringList{"Mar_9_9|1|Mar_3_17_1.pdf"} << QString() << "Deed.pdf"
                                                 << "Mar_3_17_2.pdf" << 1 << "pdf";
@@ -120,8 +121,14 @@ private slots:
                                                << "Mar_3_17_2docx" << 2 << "ocx";
         QTest::newRow("short name") << QStringList() << QString() << "ab" << "Mar_3_17_1ab" << 1 << "1ab";
         // A character written as two UTF-16 units is never cut in half (the name would not round-trip).
-        QTest::newRow("emoji") << QStringList() << QString() << QString::fromUtf8("Scan\xF0\x9F\x98\x80" "abc")
-                               << QString::fromUtf8("Mar_3_17_1\xF0\x9F\x98\x80" "abc") << 1 << "abc";
+        QTest::newRow("emoji") << QStringList() << QString()
+                               << QString::fromUtf8(
+                                      "Scan\xF0\x9F\x98\x80"
+                                      "abc")
+                               << QString::fromUtf8(
+                                      "Mar_3_17_1\xF0\x9F\x98\x80"
+                                      "abc")
+                               << 1 << "abc";
     }
     void addsUnderGeneratedNames() {
         QFETCH(QStringList, existing);
@@ -227,8 +234,9 @@ private slots:
             QDir(pf.path(QStringLiteral("Attachments"))).removeRecursively();
             pf.write(QStringLiteral("Attachments"), "not a folder");
         } else if (fault == QLatin1String("trigger")) {
-            Db().executeScript(QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Attachments "
-                                              "BEGIN SELECT RAISE(ABORT, 'disk is full'); END;"));
+            Db().executeScript(
+                QStringLiteral("CREATE TRIGGER refuse BEFORE INSERT ON Attachments "
+                               "BEGIN SELECT RAISE(ABORT, 'disk is full'); END;"));
         } else {
             QFile::remove(src);
         }
@@ -300,8 +308,7 @@ private slots:
         QCOMPARE(f->lblBugNum->text(), QStringLiteral("Name: Ann Smith"));
         QCOMPARE(f->BugNum(), Key);
         QCOMPARE(f->lvAttach->currentItem(), f->lvAttach->topLevelItem(0));
-        for (int c : {frmAttach::colFileName, frmAttach::colFilePath, frmAttach::colOldFileName})
-            QVERIFY(f->lvAttach->isColumnHidden(c));
+        for (int c : {frmAttach::colFileName, frmAttach::colFilePath, frmAttach::colOldFileName}) QVERIFY(f->lvAttach->isColumnHidden(c));
         // Another key set afterwards shows that key's rows, not the loaded ones.
         f->SetBugNum(QStringLiteral("Mar_4_17"));
         QCOMPARE(listed(f, frmAttach::colDescription), QStringList{"other key"});
@@ -532,8 +539,7 @@ private slots:
     void notLoggedIn_data() {
         QTest::addColumn<QString>("command");
         QTest::addColumn<bool>("refused");
-        for (const char* c : {"cmdAdd", "mnuAdd", "cmdDelete", "mnuDelete", "cmdEditDesc", "mnuEditDesc"})
-            QTest::newRow(c) << c << true;
+        for (const char* c : {"cmdAdd", "mnuAdd", "cmdDelete", "mnuDelete", "cmdEditDesc", "mnuEditDesc"}) QTest::newRow(c) << c << true;
         for (const char* c : {"cmdView", "mnuView"}) QTest::newRow(c) << c << false;
     }
     void notLoggedIn() {
@@ -595,8 +601,7 @@ private slots:
         QCOMPARE(f->cmdView->x(), tw(W - 1140 - 145 - 1035));
         QCOMPARE(f->cmdEditDesc->x(), tw(W - 1140 - 4 * (145 + 1035) - 145 - 1395));
         QCOMPARE(f->cmdEditDesc->width(), tw(1395));
-        for (QPushButton* b : {f->cmdClose, f->cmdView, f->cmdAdd, f->cmdCopy, f->cmdDelete, f->cmdEditDesc})
-            QCOMPARE(b->y(), tw(H - 510));
+        for (QPushButton* b : {f->cmdClose, f->cmdView, f->cmdAdd, f->cmdCopy, f->cmdDelete, f->cmdEditDesc}) QCOMPARE(b->y(), tw(H - 510));
         QCOMPARE(f->lvAttach->geometry(), QRect(tw(60), tw(480), tw(W - 105 - 60), tw(H - 480 - 510 - 60)));
         QCOMPARE(f->lvAttach->columnWidth(frmAttach::colDescription), tw(W - 165 - 1485));
         QCOMPARE(f->lvAttach->columnWidth(frmAttach::colType), tw(700));

@@ -1,10 +1,10 @@
-#include "session/globals.h"
 #include "chrome/registry.h"
-#include "session/shared.h"
-#include "security/splashdef.h"
 #include "platform/controls.h"
 #include "records/frmcoverpage.h"
 #include "records/frmmarriage.h"
+#include "security/splashdef.h"
+#include "session/globals.h"
+#include "session/shared.h"
 #include "support/screenfixture.h"
 
 #include <QApplication>
@@ -91,7 +91,8 @@ private slots:
             h.boxes.answer(vbOK);
             QTest::mouseClick(f->cmdUpdate, Qt::LeftButton);
             QCOMPARE(h.titles().last(), QStringLiteral("No Main Heading"));
-            QCOMPARE(h.boxes.boxes.last().text, QStringLiteral("No main heading has been entered.  No cover page information can be created."));
+            QCOMPARE(h.boxes.boxes.last().text,
+                     QStringLiteral("No main heading has been entered.  No cover page information can be created."));
             QVERIFY(f->mbAdding);
         }
         if (closeBox) f->close();
@@ -264,11 +265,13 @@ private slots:
         QTest::newRow("all filled") << QStringList{QStringLiteral("The Smith Family"), QStringLiteral("Our Records"),
                                                    QStringLiteral("Kept By"), QStringLiteral("Ann and Bob"), QStringLiteral("Spring 2004")}
                                     << true << springfield;
-        QTest::newRow("empty texts keep the places") << QStringList{QStringLiteral("Only"), QString(), QStringLiteral("Second"), QString(), QString()}
-                                                     << true << springfield;
-        QTest::newRow("no city, state or zip") << QStringList{QStringLiteral("Head"), QStringLiteral("Sub"), QStringLiteral("H2"), QStringLiteral("S2"), QStringLiteral("1/2/2003")}
+        QTest::newRow("empty texts keep the places")
+            << QStringList{QStringLiteral("Only"), QString(), QStringLiteral("Second"), QString(), QString()} << true << springfield;
+        QTest::newRow("no city, state or zip") << QStringList{QStringLiteral("Head"), QStringLiteral("Sub"), QStringLiteral("H2"),
+                                                              QStringLiteral("S2"), QStringLiteral("1/2/2003")}
                                                << false << QStringLiteral(",  ");
-        QTest::newRow("heading wider than the page") << QStringList{QString(90, QLatin1Char('W')), QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"), QStringLiteral("d")}
+        QTest::newRow("heading wider than the page") << QStringList{QString(90, QLatin1Char('W')), QStringLiteral("a"), QStringLiteral("b"),
+                                                                    QStringLiteral("c"), QStringLiteral("d")}
                                                      << true << springfield;
     }
     void printsTheCoverPage() {
@@ -291,13 +294,23 @@ private slots:
 
         // From the top: heading at one inch, then lines counted in the heights of the fonts in force.
         const double h18 = lineHeight(18), h14 = lineHeight(14), h12 = lineHeight(12), h10 = lineHeight(10, true);
-        struct Line { QString text; double size; double y; bool italic; };
+        struct Line {
+            QString text;
+            double size;
+            double y;
+            bool italic;
+        };
         const double sub1 = 1440 + 4 * h18, date = sub1 + h14 + 10 * h12, head2 = date + 11 * h12, sub2 = head2 + h14 + 2 * h12;
         const QList<Line> expected = {
-            {texts[0], 18, 1440, false}, {texts[1], 14, sub1, false}, {texts[4], 12, date, false},
-            {texts[2], 14, head2, false}, {texts[3], 12, sub2, false},
-            {QStringLiteral("Brindlemoor Ltd"), 10, 13400, true}, {QStringLiteral("1 Main St"), 10, 13400 + h10, true},
-            {expectedCity, 10, 13400 + 2 * h10, true}, {QStringLiteral("555-0100"), 10, 13400 + 3 * h10, true},
+            {texts[0], 18, 1440, false},
+            {texts[1], 14, sub1, false},
+            {texts[4], 12, date, false},
+            {texts[2], 14, head2, false},
+            {texts[3], 12, sub2, false},
+            {QStringLiteral("Brindlemoor Ltd"), 10, 13400, true},
+            {QStringLiteral("1 Main St"), 10, 13400 + h10, true},
+            {expectedCity, 10, 13400 + 2 * h10, true},
+            {QStringLiteral("555-0100"), 10, 13400 + 3 * h10, true},
         };
         QStringList printed;
         for (const Line& l : expected)

@@ -1,8 +1,8 @@
-#include "session/globals.h"
 #include "chrome/registry.h"
 #include "platform/controls.h"
 #include "records/layout.h"
 #include "records/recordscreen.h"
+#include "session/globals.h"
 #include "support/screenfixture.h"
 
 #include <QApplication>
@@ -17,13 +17,16 @@ namespace {
 
 // Small tables of their own, so the options are tried apart from any category.
 void makeTables() {
-    Db().execute(QStringLiteral("CREATE TABLE KindRows (ID INTEGER PRIMARY KEY AUTOINCREMENT, PersonID INTEGER, \"Type\" INTEGER, "
-                                "Item TEXT, State TEXT)"));
-    Db().execute(QStringLiteral("CREATE TABLE ChildRows (ID INTEGER PRIMARY KEY AUTOINCREMENT, TypeID INTEGER, ParentID INTEGER, "
-                                "Item TEXT)"));
+    Db().execute(
+        QStringLiteral("CREATE TABLE KindRows (ID INTEGER PRIMARY KEY AUTOINCREMENT, PersonID INTEGER, \"Type\" INTEGER, "
+                       "Item TEXT, State TEXT)"));
+    Db().execute(
+        QStringLiteral("CREATE TABLE ChildRows (ID INTEGER PRIMARY KEY AUTOINCREMENT, TypeID INTEGER, ParentID INTEGER, "
+                       "Item TEXT)"));
     Db().execute(QStringLiteral("CREATE TABLE FamilyRows (ID INTEGER PRIMARY KEY AUTOINCREMENT, Name TEXT, Phone TEXT)"));
-    Db().execute(QStringLiteral("CREATE TABLE ParentRows (ID INTEGER PRIMARY KEY AUTOINCREMENT, PersonID INTEGER, Item TEXT, "
-                                "Description TEXT)"));
+    Db().execute(
+        QStringLiteral("CREATE TABLE ParentRows (ID INTEGER PRIMARY KEY AUTOINCREMENT, PersonID INTEGER, Item TEXT, "
+                       "Description TEXT)"));
 }
 
 // A kind-filtered screen that reads its rows at every ShowMe, with a state list.
@@ -43,14 +46,12 @@ ScreenDesc kindDesc() {
         Field(0, QString(), QStringLiteral("Owner:"), {.kind = FieldKind::Hidden, .frame = -1}),
         Field(1, QStringLiteral("Item"), QStringLiteral("Item:"),
               {.maxLength = 50, .frame = -1, .labelGeometry = {120, 900, 1200, 255}, .geometry = Box(1440, 900, 3000)}),
-        Field(2, QString(), QStringLiteral("State:"),
-              {.kind = FieldKind::Mirror, .frame = -1, .labelGeometry = {120, 1300, 1200, 255}}),
+        Field(2, QString(), QStringLiteral("State:"), {.kind = FieldKind::Mirror, .frame = -1, .labelGeometry = {120, 1300, 1200, 255}}),
     };
     s.combos = {
         Combo(0, QString(), 0, {.frame = -1, .geometry = ListBox(1440, 500, 3000)}),
         Combo(1, QStringLiteral("State"), 2,
-              {.items = {QStringLiteral("Iowa"), QStringLiteral("Ohio")}, .mirror = 2, .frame = -1,
-               .geometry = ListBox(1440, 1300, 3000)}),
+              {.items = {QStringLiteral("Iowa"), QStringLiteral("Ohio")}, .mirror = 2, .frame = -1, .geometry = ListBox(1440, 1300, 3000)}),
     };
     CategoryLayout(s);
     return s;
@@ -226,8 +227,9 @@ private slots:
         Household h;
         makeTables();
         const qint64 ann = h.id(QStringLiteral("Ann Smith")), bob = h.id(QStringLiteral("Bob Smith"));
-        Db().execute(QStringLiteral("INSERT INTO ChildRows (TypeID, ParentID, Item) VALUES (1, 7, 'couch'), (1, 7, 'lamp'), "
-                                    "(1, 8, 'tractor'), (5, 7, 'other kind')"));
+        Db().execute(
+            QStringLiteral("INSERT INTO ChildRows (TypeID, ParentID, Item) VALUES (1, 7, 'couch'), (1, 7, 'lamp'), "
+                           "(1, 8, 'tractor'), (5, 7, 'other kind')"));
         RecordScreen* s = screenOf(childDesc);
         request(s, 1, 7, ann, QStringLiteral("Main Street"));
         QCOMPARE(items(s), (QStringList{QStringLiteral("couch"), QStringLiteral("lamp")}));

@@ -1,9 +1,9 @@
-#include "session/globals.h"
 #include "chrome/registry.h"
-#include "session/shared.h"
 #include "platform/controls.h"
 #include "records/frmkinsheaf.h"
 #include "records/frmmarriage.h"
+#include "session/globals.h"
+#include "session/shared.h"
 #include "support/screenfixture.h"
 #include "support/testscreen.h"
 
@@ -147,7 +147,11 @@ private slots:
         Db().execute(QStringLiteral("UPDATE Person SET Seq = CASE LegalName WHEN ? THEN 3 ELSE 1 END"), {Ann});
         for (int i = 0; i < 12; ++i) Db().execute(QStringLiteral("INSERT INTO Attachments (BugNum) VALUES (?)"), {key(h.id(Cy))});
         auto* f = open();
-        struct Step { bool (frmKinsheaf::*move)(); QString member; int beeps; };
+        struct Step {
+            bool (frmKinsheaf::*move)();
+            QString member;
+            int beeps;
+        };
         const Step steps[] = {
             {nullptr, Bob, 0},
             {&frmKinsheaf::cmdNext_Click, Cy, 0},
@@ -246,7 +250,8 @@ private slots:
         QFETCH(QString, refusing);
         Household h({Ann, Bob, Cy});
         giveBobRecords(h);
-        Db().executeScript(QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END;").arg(refusing));
+        Db().executeScript(
+            QStringLiteral("CREATE TRIGGER refuse BEFORE DELETE ON %1 BEGIN SELECT RAISE(ABORT, 'refused'); END;").arg(refusing));
         auto* f = open();
         f->cmdNext_Click();
         h.boxes.answer(vbYes);

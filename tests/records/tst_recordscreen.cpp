@@ -1,8 +1,8 @@
-#include "session/globals.h"
 #include "chrome/registry.h"
 #include "platform/controls.h"
 #include "records/frmkinsheaf.h"
 #include "records/frmmarriage.h"
+#include "session/globals.h"
 #include "support/screenfixture.h"
 
 #include <QAbstractItemView>
@@ -24,8 +24,10 @@ namespace {
 // Marriages of the household: Ann has n, Bob has m.
 void addMarriages(const Household& h, int ann, int bob = 0) {
     for (int i = 1; i <= ann; ++i)
-        Db().execute(QStringLiteral("INSERT INTO Marriage (PersonID, MarriedTo, \"Date\", Status, State) VALUES (?, ?, '2001-02-03', 'Married', 'Ohio')"),
-                     {h.id(QStringLiteral("Ann Smith")), QStringLiteral("Ann spouse %1").arg(i)});
+        Db().execute(
+            QStringLiteral(
+                "INSERT INTO Marriage (PersonID, MarriedTo, \"Date\", Status, State) VALUES (?, ?, '2001-02-03', 'Married', 'Ohio')"),
+            {h.id(QStringLiteral("Ann Smith")), QStringLiteral("Ann spouse %1").arg(i)});
     for (int i = 1; i <= bob; ++i)
         Db().execute(QStringLiteral("INSERT INTO Marriage (PersonID, MarriedTo) VALUES (?, ?)"),
                      {h.id(QStringLiteral("Bob Smith")), QStringLiteral("Bob spouse %1").arg(i)});
@@ -220,7 +222,8 @@ private slots:
         QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 1 of 3"));
         QCOMPARE(shown(f), QStringLiteral("Ann spouse 1"));
         QVERIFY(!f->mbAdding && h.treeEnabled && h.addMemberEnabled && !f->bChange);
-        const auto row = Db().rows(QStringLiteral("SELECT PersonID, MarriedTo, \"Date\", Status, State, Comment FROM Marriage WHERE MarriedTo = 'O''Hara'"));
+        const auto row = Db().rows(
+            QStringLiteral("SELECT PersonID, MarriedTo, \"Date\", Status, State, Comment FROM Marriage WHERE MarriedTo = 'O''Hara'"));
         QCOMPARE(row.size(), 1);
         QCOMPARE(row[0][0].toLongLong(), h.id(QStringLiteral("Bob Smith")));
         QCOMPARE(row[0][2].toString(), QStringLiteral("2003-01-02"));

@@ -1,6 +1,6 @@
-#include "session/globals.h"
 #include "platform/controls.h"
 #include "records/frmmarriage.h"
+#include "session/globals.h"
 #include "support/screenfixture.h"
 
 #include <QApplication>

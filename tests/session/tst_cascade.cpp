@@ -26,12 +26,13 @@ qint64 count(const QString& table, const QString& where = QString(), const QVari
 void fillHousehold() {
     for (const QString& t : memberTables())
         for (int member : {12, 13}) Db().execute(QStringLiteral("INSERT INTO %1 (PersonID) VALUES (?)").arg(QuoteName(t)), {member});
-    Db().executeScript(QStringLiteral("CREATE TABLE Notes (ID INTEGER PRIMARY KEY, personid INTEGER);"
-                                      "INSERT INTO Notes (personid) VALUES (12);"
-                                      "CREATE TABLE MSysKept (ID INTEGER PRIMARY KEY, PersonID INTEGER);"
-                                      "INSERT INTO MSysKept (PersonID) VALUES (12);"
-                                      "INSERT INTO Attachments (BugNum) VALUES ('Ksf_12_0');"
-                                      "INSERT INTO Inventory (ParentID, TypeID) VALUES (12, 1);"));
+    Db().executeScript(
+        QStringLiteral("CREATE TABLE Notes (ID INTEGER PRIMARY KEY, personid INTEGER);"
+                       "INSERT INTO Notes (personid) VALUES (12);"
+                       "CREATE TABLE MSysKept (ID INTEGER PRIMARY KEY, PersonID INTEGER);"
+                       "INSERT INTO MSysKept (PersonID) VALUES (12);"
+                       "INSERT INTO Attachments (BugNum) VALUES ('Ksf_12_0');"
+                       "INSERT INTO Inventory (ParentID, TypeID) VALUES (12, 1);"));
 }
 
 }  // namespace
@@ -43,14 +44,15 @@ private slots:
         TempProgramFolder pf;
         fillHousehold();
         const QStringList tables = memberTables();
-        QVERIFY(tables.contains(QStringLiteral("Marriage")) && tables.contains(QStringLiteral("PIN_Password"))
-                && tables.contains(QStringLiteral("MedicalLog")));
+        QVERIFY(tables.contains(QStringLiteral("Marriage")) && tables.contains(QStringLiteral("PIN_Password")) &&
+                tables.contains(QStringLiteral("MedicalLog")));
         DeleteFromAllTables(QStringLiteral("PersonID"), 12);
         for (const QString& t : tables) {
             QVERIFY2(count(t, QStringLiteral("WHERE PersonID = 12")) == 0, qPrintable(t));
             QVERIFY2(count(t, QStringLiteral("WHERE PersonID = 13")) == 1, qPrintable(t));
         }
-        for (const QString& kept : {QStringLiteral("Notes"), QStringLiteral("MSysKept"), QStringLiteral("Attachments"), QStringLiteral("Inventory")})
+        for (const QString& kept :
+             {QStringLiteral("Notes"), QStringLiteral("MSysKept"), QStringLiteral("Attachments"), QStringLiteral("Inventory")})
             QVERIFY2(count(kept) == 1, qPrintable(kept));
         // A member without rows: nothing to delete, no error.
         DeleteFromAllTables(QStringLiteral("PersonID"), 99);

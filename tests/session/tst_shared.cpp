@@ -1,6 +1,6 @@
+#include "platform/controls.h"
 #include "session/globals.h"
 #include "session/shared.h"
-#include "platform/controls.h"
 #include "support/programfolder.h"
 #include "support/testscreen.h"
 
@@ -34,7 +34,8 @@ private slots:
         QTest::addColumn<QString>("text");
         QTest::addColumn<int>("style");
         const int info = vbOKOnly | vbInformation;
-        QTest::newRow("no matching member") << "ValidateOwnerName" << "No Matching Family Member"
+        QTest::newRow("no matching member")
+            << "ValidateOwnerName" << "No Matching Family Member"
             << "The name entered, Ann O'Hara, does not match any of the family member names that you have already "
                "entered.  Either (1) the spelling is different or (2) this family member has not yet been entered.\r\n\r\n"
                "(1) If the spelling is different, the easiest way to get the correct spelling is to click on the "
@@ -46,34 +47,38 @@ private slots:
                "hand corner of the screen.  You will then have no trouble entering the rest of the information for "
                "this new family member.\r\n\r\nGo for it...."
             << info;
-        QTest::newRow("close confirmation") << "ConfirmClose" << "Close Confirmation"
+        QTest::newRow("close confirmation")
+            << "ConfirmClose" << "Close Confirmation"
             << "Your changes or additions will not be saved unless you \r\nclick the Edit button and then the Save "
                "button before \r\nclosing this window.\r\n\r\nDo you want to close this window?"
             << int(vbYesNo);
-        QTest::newRow("invalid date") << "ShowInvalidDateMsg" << "Invalid Date Married"
+        QTest::newRow("invalid date")
+            << "ShowInvalidDateMsg" << "Invalid Date Married"
             << "The Date Married field has an error in it.  The date needs to have a month, day, and year.  The month "
                "can be spelled out or abbreviated or entered as a number.\r\n\r\nBefore you Cancel or Save, you must "
                "either enter the date correctly or leave the Date Married field blank."
             << info;
-        QTest::newRow("invalid number") << "ShowInvalidNumberMsg" << "Invalid Date Married"
+        QTest::newRow("invalid number")
+            << "ShowInvalidNumberMsg" << "Invalid Date Married"
             << "You must enter a number in the Date Married field or you can leave it blank.  However, it cannot "
                "accept letters or special characters.\r\n\r\nBefore you Cancel or Save, you must either enter the "
                "number correctly or leave the Date Married field blank."
             << info;
-        QTest::newRow("screen changes") << "ShowScreenChangesMsg" << "Screen Changes"
+        QTest::newRow("screen changes")
+            << "ShowScreenChangesMsg" << "Screen Changes"
             << "Changes have been made to this screen.  \r\nYou must click on Edit and then either Cancel \r\nor Save "
                "before you leave this screen."
             << info;
         QTest::newRow("not logged in") << "ShowNotLoggedInMsg" << "Invalid Login"
-            << "You cannot add, edit, or delete information because you have not logged in with the proper "
-               "password.\r\n\r\nYou must go to the Security category and select Login to log in properly."
-            << info;
+                                       << "You cannot add, edit, or delete information because you have not logged in with the proper "
+                                          "password.\r\n\r\nYou must go to the Security category and select Login to log in properly."
+                                       << info;
         QTest::newRow("no access") << "ShowNoAccessMsg" << "Invalid Login"
-            << "This screen cannot be accessed because it does not contain any data.  You cannot add, edit, or "
-               "delete information because you have not logged in with the proper password.  Because of this, you "
-               "are not allowed access to this screen.\r\n\r\nYou must go to the Security category and select Login "
-               "to log in properly."
-            << info;
+                                   << "This screen cannot be accessed because it does not contain any data.  You cannot add, edit, or "
+                                      "delete information because you have not logged in with the proper password.  Because of this, you "
+                                      "are not allowed access to this screen.\r\n\r\nYou must go to the Security category and select Login "
+                                      "to log in properly."
+                                   << info;
     }
     void messages() {
         QFETCH(QString, routine);
@@ -129,7 +134,7 @@ private slots:
         if (!valid) {
             QCOMPARE(pf.boxes.boxes[0].title, QStringLiteral("No Matching Family Member"));
             QVERIFY(pf.boxes.boxes[0].text.startsWith(QStringLiteral("The name entered, ") + name +
-                                                     QStringLiteral(", does not match any of the ")));
+                                                      QStringLiteral(", does not match any of the ")));
         }
     }
 

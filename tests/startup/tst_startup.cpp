@@ -1,13 +1,13 @@
 #include "dialogs/frmsplash.h"
-#include "session/globals.h"
-#include "session/household.h"
-#include "startup/householdclaim.h"
+#include "platform/convert.h"
+#include "platform/twips.h"
 #include "security/password.h"
 #include "security/scrambler.h"
 #include "security/splashdef.h"
+#include "session/globals.h"
+#include "session/household.h"
+#include "startup/householdclaim.h"
 #include "startup/startup.h"
-#include "platform/convert.h"
-#include "platform/twips.h"
 #include "support/programfolder.h"
 
 #include <QDirIterator>
@@ -39,7 +39,11 @@ class TestStartup : public QObject {
         QStringList out;
         for (QDirIterator it(folder, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden, QDirIterator::Subdirectories); it.hasNext();) {
             const QFileInfo fi(it.next());
-            out << QStringLiteral("%1 %2 %3 %4").arg(fi.filePath()).arg(fi.size()).arg(fi.lastModified().toMSecsSinceEpoch()).arg(int(fi.permissions()));
+            out << QStringLiteral("%1 %2 %3 %4")
+                       .arg(fi.filePath())
+                       .arg(fi.size())
+                       .arg(fi.lastModified().toMSecsSinceEpoch())
+                       .arg(int(fi.permissions()));
         }
         out.sort();
         return out;
@@ -70,8 +74,7 @@ private slots:
         QCOMPARE(Scrambled(s), text);
         QVERIFY(Scrambled(QStringLiteral("PT")) != QStringLiteral("PT"));
         // Each code is the text code XOR the complement of the key code; the key repeats every ten.
-        for (int i : {0, 9, 10, 20})
-            QCOMPARE(AnsiCode(s[i]), AnsiCode(text[i]) ^ (AnsiCode(key[i % 10]) ^ 255));
+        for (int i : {0, 9, 10, 20}) QCOMPARE(AnsiCode(s[i]), AnsiCode(text[i]) ^ (AnsiCode(key[i % 10]) ^ 255));
         // Seven-bit texts never scramble into line breaks.
         for (QChar c : Scrambled(QStringLiteral("abcXYZ0123 !~"))) QVERIFY(AnsiCode(c) >= 128);
         // The caller's variables hold the result and the prepared key, as callers of old expected.
@@ -114,7 +117,8 @@ private slots:
         QTest::newRow("too large") << QByteArray("Splash=40000\r\n") << false << "GetSplashValues Error" << QString() << 0 << false;
         QTest::newRow("later line wins") << QByteArray("Slogan=a\nSlogan=b\n") << true << QString() << "b" << 0 << false;
         QTest::newRow("password set") << QByteArray("Value=$argon2id$v=19$x\r\n") << true << QString() << QString() << 0 << false;
-        QTest::newRow("Windows-1252 bytes") << QByteArray("Slogan=caf\xe9\r\n") << true << QString() << QString::fromUtf8("café") << 0 << false;
+        QTest::newRow("Windows-1252 bytes") << QByteArray("Slogan=caf\xe9\r\n") << true << QString() << QString::fromUtf8("café") << 0
+                                            << false;
     }
     void definitionFile() {
         QFETCH(QByteArray, content);
@@ -282,8 +286,7 @@ private slots:
         QCOMPARE(s->lblPhone->text(), fullShown ? QString() : QStringLiteral("555-0100"));
         QCOMPARE(s->lblCompanyName->font().pointSizeF(), 21.0);
         QCOMPARE(s->lblTM->x(), s->lblProductName->x() + s->lblProductName->width() + tw(10));
-        if (!fullShown)
-            QCOMPARE(s->lblPhone->y(), s->lblSlogan->y() + s->lblSlogan->height() + tw(200));
+        if (!fullShown) QCOMPARE(s->lblPhone->y(), s->lblSlogan->y() + s->lblSlogan->height() + tw(200));
     }
 
     // --folder wins over KINVAULT_FOLDER, which wins over the per-user data folder; the folder is made
@@ -299,7 +302,8 @@ private slots:
         QTest::newRow("--folder=") << QStringList{QStringLiteral("--folder=BASE/stick")} << QString() << stick;
         QTest::newRow("relative") << QStringList{QStringLiteral("--folder"), QStringLiteral("rel/../copy")} << QString()
                                   << QStringLiteral("CWD/copy");
-        QTest::newRow("other arguments") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"), QStringLiteral("--folder"), stick}
+        QTest::newRow("other arguments") << QStringList{QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                                                        QStringLiteral("--folder"), stick}
                                          << QString() << stick;
         QTest::newRow("no folder") << QStringList{QStringLiteral("--folder")} << QString() << QString();
         QTest::newRow("empty folder") << QStringList{QStringLiteral("--folder=")} << QString() << QString();
@@ -392,10 +396,10 @@ private slots:
         }
         QCOMPARE(boxTitles(pf), QStringList{QStringLiteral("Household In Use")});
         QCOMPARE(pf.boxes.boxes[0].text,
-                 QStringLiteral("The household in ") + held
-                     + QStringLiteral(" is already open in the program, whose window was brought forward.  One household is kept "
-                                      "by one running program at a time.  To open another household, start the program with "
-                                      "--folder and that household's folder."));
+                 QStringLiteral("The household in ") + held +
+                     QStringLiteral(" is already open in the program, whose window was brought forward.  One household is kept "
+                                    "by one running program at a time.  To open another household, start the program with "
+                                    "--folder and that household's folder."));
         QCOMPARE(first.state(), QProcess::Running);
 
         SetProgramFolder(other);

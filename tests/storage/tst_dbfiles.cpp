@@ -1,15 +1,15 @@
-#include "storage/dbfiles.h"
-#include "session/globals.h"
-#include "security/password.h"
-#include "startup/startup.h"
 #include "platform/apperror.h"
 #include "platform/convert.h"
 #include "platform/form.h"
+#include "security/password.h"
+#include "session/globals.h"
+#include "startup/startup.h"
+#include "storage/dbfiles.h"
 #include "storage/filecopy.h"
 #include "support/householdfiles.h"
 
-#include <QFile>
 #include <QApplication>
+#include <QFile>
 #include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
@@ -68,9 +68,7 @@ struct Snapshot {
     bool operator==(const Snapshot&) const = default;
 };
 
-Snapshot snapshot(const TempProgramFolder& pf) {
-    return {tree(pf.path()), gConnection ? members() : QStringList(), gsDbPath};
-}
+Snapshot snapshot(const TempProgramFolder& pf) { return {tree(pf.path()), gConnection ? members() : QStringList(), gsDbPath}; }
 
 void addMember(const QString& name) { Db().execute(QStringLiteral("INSERT INTO Person (LegalName) VALUES (?)"), {name}); }
 
@@ -176,16 +174,34 @@ QStringList workFiles(const TempProgramFolder& pf) {
     QStringList out;
     for (const QString& dir : {pf.path(), pf.path(QStringLiteral("Backup"))})
         for (const QString& n : QDir(dir).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
-            if (n.contains(QLatin1String(".new-")) || n.contains(QLatin1String(".old-")) || n.contains(QLatin1String(".intent"))
-                || n.endsWith(QLatin1String(".lock")))
+            if (n.contains(QLatin1String(".new-")) || n.contains(QLatin1String(".old-")) || n.contains(QLatin1String(".intent")) ||
+                n.endsWith(QLatin1String(".lock")))
                 out << n;
     return out;
 }
 
 // The faults a test can put in an operation's way.
-enum Fault { NoFault, AnswerNo, CancelDialog, MissingFile, TextFile, NoPersonTable, DiskFullDb, DiskFullFiles,
-             ReadOnlyProgram, ReadOnlyAttachments, ReadOnlyBackup, OpenDatabase, StubbornWindow, NoSource,
-             FolderIsAttachments, FolderLinksToProgram, ProgramInsideFolder, NameTaken, UnreadableAttachment };
+enum Fault {
+    NoFault,
+    AnswerNo,
+    CancelDialog,
+    MissingFile,
+    TextFile,
+    NoPersonTable,
+    DiskFullDb,
+    DiskFullFiles,
+    ReadOnlyProgram,
+    ReadOnlyAttachments,
+    ReadOnlyBackup,
+    OpenDatabase,
+    StubbornWindow,
+    NoSource,
+    FolderIsAttachments,
+    FolderLinksToProgram,
+    ProgramInsideFolder,
+    NameTaken,
+    UnreadableAttachment
+};
 
 }  // namespace
 
@@ -297,8 +313,8 @@ private slots:
                                 "password if you have set one on your current database before you start this new database.  "
                                 "If you do not clear your password you will be locked out of your new database.  Do you "
                                 "still want to continue?"));
-        QCOMPARE(pf.boxes.boxes[1].text, QStringLiteral("Your database, ") + pf.path(QStringLiteral("Kinvault.mdb"))
-                                             + QStringLiteral(", has been created and is ready for use."));
+        QCOMPARE(pf.boxes.boxes[1].text, QStringLiteral("Your database, ") + pf.path(QStringLiteral("Kinvault.mdb")) +
+                                             QStringLiteral(", has been created and is ready for use."));
         QCOMPARE(pf.boxes.boxes[1].style, int(vbOKOnly));
         QVERIFY(members().isEmpty());
         QCOMPARE(Db().path(), pf.path(QStringLiteral("Kinvault.mdb")));
@@ -316,7 +332,8 @@ private slots:
         QTest::addColumn<Fault>("fault");
         QTest::addColumn<QString>("title");
         QTest::addColumn<QString>("text");
-        QTest::newRow("answered No") << AnswerNo << "No Changes Made"
+        QTest::newRow("answered No")
+            << AnswerNo << "No Changes Made"
             << "No changes were made to your existing database.  It is recommended that you backup your existing database "
                "by using the Backup function before starting fresh unless you know that your existing database is worthless.";
         QTest::newRow("template missing") << MissingFile << "File Not Found" << "%P/Kinvault_Empty.mdb does not exist.";
@@ -369,8 +386,8 @@ private slots:
         pf.boxes.chooseFile(backup);
         pf.boxes.answer(vbYes);
         QVERIFY(BackupDB());
-        QCOMPARE(titles(pf), (QStringList{QStringLiteral("Backup Database Size Requirements"),
-                                         QStringLiteral("Backup Database Information")}));
+        QCOMPARE(titles(pf),
+                 (QStringList{QStringLiteral("Backup Database Size Requirements"), QStringLiteral("Backup Database Information")}));
         const FileDialogRequest& saveAs = pf.boxes.fileRequests[0];
         QVERIFY(saveAs.save);
         QCOMPARE(saveAs.title, QString());
@@ -382,13 +399,13 @@ private slots:
         const double attKb = Kilobytes(treeBytes(pf.path(QStringLiteral("Attachments"))));
         QCOMPARE(QFileInfo(backup).size(), QFileInfo(pf.path(QStringLiteral("Kinvault.mdb"))).size());
         QCOMPARE(pf.boxes.boxes[0].text,
-                 QStringLiteral("Your backup database and attachments will require ") + CStr(dbKb + attKb)
-                     + QStringLiteral(" kilobytes of space on your backup medium.  The backup will not be successful if "
-                                      "you do not have sufficient space.\r\n\r\nDo you want to continue?"));
-        QCOMPARE(pf.boxes.boxes[1].text, QStringLiteral("Your backup database is:  ") + backup + QStringLiteral("\r\nIt contains ")
-                                             + CStr(dbKb) + QStringLiteral(" kilobytes.\r\n\r\nYour attachments are contained in: ")
-                                             + folder + QStringLiteral("\r\nThere are ") + CStr(attKb)
-                                             + QStringLiteral(" kilobytes of attachments. "));
+                 QStringLiteral("Your backup database and attachments will require ") + CStr(dbKb + attKb) +
+                     QStringLiteral(" kilobytes of space on your backup medium.  The backup will not be successful if "
+                                    "you do not have sufficient space.\r\n\r\nDo you want to continue?"));
+        QCOMPARE(pf.boxes.boxes[1].text, QStringLiteral("Your backup database is:  ") + backup + QStringLiteral("\r\nIt contains ") +
+                                             CStr(dbKb) + QStringLiteral(" kilobytes.\r\n\r\nYour attachments are contained in: ") +
+                                             folder + QStringLiteral("\r\nThere are ") + CStr(attKb) +
+                                             QStringLiteral(" kilobytes of attachments. "));
         QCOMPARE(pf.boxes.boxes[1].style, vbOKOnly | vbInformation);
         QCOMPARE(tree(folder), tree(pf.path(QStringLiteral("Attachments"))));
 
@@ -402,9 +419,11 @@ private slots:
         writeFile(pf.path(QStringLiteral("Attachments/new.txt")), "added after the backup");
         openForm(QStringLiteral("frmMarriage"));
         // A household kept private stays private: the folder and the file that replace it take its permissions.
-        const auto privateMode = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
+        const auto privateMode =
+            QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadUser | QFile::WriteUser | QFile::ExeUser;
         QFile::setPermissions(pf.path(QStringLiteral("Attachments")), privateMode);
-        QFile::setPermissions(pf.path(QStringLiteral("Kinvault.mdb")), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
+        QFile::setPermissions(pf.path(QStringLiteral("Kinvault.mdb")),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
 
         pf.boxes.clearBoxes();
         pf.boxes.answer(vbYes);
@@ -417,8 +436,8 @@ private slots:
                                 "must backup the current database before continuing \r\nthis restore function.\r\n\r\nDo you "
                                 "want to continue?"));
         QCOMPARE(pf.boxes.boxes[0].style, vbYesNo | vbDefaultButton2);
-        QCOMPARE(pf.boxes.boxes[1].text, QStringLiteral("Your database, ") + backup + QStringLiteral(", has been restored as \r\n")
-                                             + pf.path(QStringLiteral("Kinvault.mdb")) + QStringLiteral(", and is ready for use."));
+        QCOMPARE(pf.boxes.boxes[1].text, QStringLiteral("Your database, ") + backup + QStringLiteral(", has been restored as \r\n") +
+                                             pf.path(QStringLiteral("Kinvault.mdb")) + QStringLiteral(", and is ready for use."));
         const FileDialogRequest& open = pf.boxes.fileRequests[1];
         QVERIFY(!open.save);
         QCOMPARE(open.title, QStringLiteral("Database to Restore"));
@@ -454,10 +473,10 @@ private slots:
         if (currentFiles) household(pf);
         const QString backup = pf.path(QStringLiteral("Backup/Old.mdb"));
         if (olderSchema)
-            rawDatabase(backup, "CREATE TABLE Person (ID INTEGER PRIMARY KEY, LegalName TEXT);"
-                                "INSERT INTO Person (LegalName) VALUES ('Dora');");
-        else
-            makeDatabase(backup, {QStringLiteral("Dora")});
+            rawDatabase(backup,
+                        "CREATE TABLE Person (ID INTEGER PRIMARY KEY, LegalName TEXT);"
+                        "INSERT INTO Person (LegalName) VALUES ('Dora');");
+        else makeDatabase(backup, {QStringLiteral("Dora")});
         if (backupFolder) {
             writeFile(pf.path(QStringLiteral("Backup/OldAttachments/a.pdf")), binary(3), true);
             writeFile(pf.path(QStringLiteral("Backup/OldAttachments/b.txt")), "b");
@@ -492,7 +511,8 @@ private slots:
         QTest::newRow("disk full copying attachments") << DiskFullFiles << QStringList{q, error} << QString();
         QTest::newRow("read-only program folder") << ReadOnlyProgram << QStringList{q, error} << QString();
         QTest::newRow("read-only Attachments") << ReadOnlyAttachments << QStringList{q, error} << QString();
-        QTest::newRow("the open database") << OpenDatabase << QStringList{q, QStringLiteral("Database In Use")}
+        QTest::newRow("the open database")
+            << OpenDatabase << QStringList{q, QStringLiteral("Database In Use")}
             << "%P/Kinvault.mdb is the database in use.  No database was opened.  Choose a backup database to restore.";
         QTest::newRow("window will not close") << StubbornWindow << QStringList{q, error} << QString();
         QTest::newRow("attachment named like a kept sub-folder") << NameTaken << QStringList{q, error} << QString();
@@ -552,7 +572,8 @@ private slots:
         QTest::addColumn<bool>("writeAheadLog");
         QTest::newRow("suggested name") << "KinvaultBackup.mdb" << "KinvaultBackup.mdb" << false << true << false;
         QTest::newRow("name without extension") << "Backup/Mine" << "Backup/Mine.mdb" << false << true << false;
-        QTest::newRow("older set replaced completely") << "Backup/KinvaultBackup.mdb" << "Backup/KinvaultBackup.mdb" << true << true << false;
+        QTest::newRow("older set replaced completely")
+            << "Backup/KinvaultBackup.mdb" << "Backup/KinvaultBackup.mdb" << true << true << false;
         QTest::newRow("no Attachments folder") << "Backup/KinvaultBackup.mdb" << "Backup/KinvaultBackup.mdb" << true << false << false;
         QTest::newRow("changes in a write-ahead log") << "Backup/w.mdb" << "Backup/w.mdb" << false << true << true;
     }
@@ -578,12 +599,13 @@ private slots:
             addMember(QStringLiteral("Only in the log"));
         }
         const auto rows = allRows();
-        const QStringList entries = QDir(QFileInfo(backup).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const QStringList entries =
+            QDir(QFileInfo(backup).absolutePath()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
         pf.boxes.chooseFile(pf.path(chosen));
         pf.boxes.answer(vbYes);
         QVERIFY(BackupDB());
-        QCOMPARE(titles(pf), (QStringList{QStringLiteral("Backup Database Size Requirements"),
-                                         QStringLiteral("Backup Database Information")}));
+        QCOMPARE(titles(pf),
+                 (QStringList{QStringLiteral("Backup Database Size Requirements"), QStringLiteral("Backup Database Information")}));
         QCOMPARE(tree(folder), tree(pf.path(QStringLiteral("Attachments"))));
         QCOMPARE(QFileInfo::exists(folder), attachments);
         // Only the set's two names are new beside it: nothing temporary is left.
@@ -615,20 +637,20 @@ private slots:
         const QString invalid = QStringLiteral("Invalid Backup Name");
         QTest::newRow("dialog cancelled") << CancelDialog << set << QStringList{QStringLiteral("No Database Name")}
                                           << "No database name was selected for the backup database.";
-        QTest::newRow("size question answered No") << AnswerNo << set << QStringList{q, QStringLiteral("No Backup")}
-                                                   << "No data was saved.";
+        QTest::newRow("size question answered No")
+            << AnswerNo << set << QStringList{q, QStringLiteral("No Backup")} << "No data was saved.";
         QTest::newRow("no source database") << NoSource << set << QStringList{QStringLiteral("No Source Database")}
                                             << "The original database does not exist.";
-        QTest::newRow("disk full writing the database") << DiskFullDb << set << QStringList{q, QStringLiteral("BackupDB Error")}
-                                                        << "61 - *";
-        QTest::newRow("disk full copying attachments") << DiskFullFiles << set
-            << QStringList{q, QStringLiteral("SaveAttachments"), QStringLiteral("Backup Failure")}
+        QTest::newRow("disk full writing the database")
+            << DiskFullDb << set << QStringList{q, QStringLiteral("BackupDB Error")} << "61 - *";
+        QTest::newRow("disk full copying attachments")
+            << DiskFullFiles << set << QStringList{q, QStringLiteral("SaveAttachments"), QStringLiteral("Backup Failure")}
             << "Your data was not completely copied.  There was probably not enough space on your backup disk.  Make more "
                "space available by deleting some files on your disk and try again.";
-        QTest::newRow("read-only backup folder") << ReadOnlyBackup << set << QStringList{q, QStringLiteral("BackupDB Error")}
-                                                 << "70 - *";
+        QTest::newRow("read-only backup folder") << ReadOnlyBackup << set << QStringList{q, QStringLiteral("BackupDB Error")} << "70 - *";
         QTest::newRow("the open database") << OpenDatabase << "Kinvault.mdb" << QStringList{invalid} << "%P/Kinvault.mdb is a file*";
-        QTest::newRow("folder would be Attachments") << FolderIsAttachments << ".mdb" << QStringList{invalid}
+        QTest::newRow("folder would be Attachments")
+            << FolderIsAttachments << ".mdb" << QStringList{invalid}
             << "The attachments of this backup would be kept in %P/Attachments, which holds the program or its own "
                "attachments.  Nothing was saved.  Choose a different name or folder for the backup database.";
         QTest::newRow("folder links to the program") << FolderLinksToProgram << "Backup/Home.mdb" << QStringList{invalid} << QString();
@@ -639,8 +661,9 @@ private slots:
             QTest::addRow("named %s", name) << NoFault << name << QStringList{invalid}
                                             << QStringLiteral("%P/%1 is a file the program needs; a backup cannot replace it.*").arg(name);
         // An attachment that cannot be read is named; no word about space, which is not what failed.
-        QTest::newRow("an attachment that cannot be read") << UnreadableAttachment << set
-            << QStringList{q, QStringLiteral("SaveAttachments")} << "70 - '%P/Attachments/secret.pdf' could not be copied: Permission denied";
+        QTest::newRow("an attachment that cannot be read")
+            << UnreadableAttachment << set << QStringList{q, QStringLiteral("SaveAttachments")}
+            << "70 - '%P/Attachments/secret.pdf' could not be copied: Permission denied";
     }
     void backupThatCannotFinishWritesNothing() {
         QFETCH(Fault, fault);
@@ -653,8 +676,7 @@ private slots:
         writeFile(pf.path(QStringLiteral("Backup/KinvaultBackup.mdb")), "the older backup");
         writeFile(pf.path(QStringLiteral("Backup/KinvaultBackupAttachments/old.pdf")), "older attachment", true);
         if (fault == NoSource) gsDbPath = pf.path(QStringLiteral("gone.mdb"));
-        if (fault == FolderLinksToProgram)
-            QVERIFY(QFile::link(pf.path(), pf.path(QStringLiteral("Backup/HomeAttachments"))));
+        if (fault == FolderLinksToProgram) QVERIFY(QFile::link(pf.path(), pf.path(QStringLiteral("Backup/HomeAttachments"))));
         if (fault == ProgramInsideFolder) {
             QDir().mkpath(pf.path(QStringLiteral("FamAttachments/Kinvault/Attachments")));
             SetProgramFolder(pf.path(QStringLiteral("FamAttachments/Kinvault")));
@@ -752,8 +774,9 @@ private slots:
         const QString file = elsewhere.filePath(QStringLiteral("x.mdb"));
         makeDatabase(file, {QStringLiteral("Eve")});
         if (source == "cut")
-            rawDatabase(file, "INSERT INTO Person (LegalName) SELECT 'Member ' || hex(randomblob(300)) FROM "
-                              "(WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 300) SELECT i FROM c)");
+            rawDatabase(file,
+                        "INSERT INTO Person (LegalName) SELECT 'Member ' || hex(randomblob(300)) FROM "
+                        "(WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 300) SELECT i FROM c)");
         writeFile(elsewhere.filePath(QStringLiteral("xAttachments/e.pdf")), binary(2));
         std::unique_ptr<OtherProgram> other;
         if (source == "flipped") {
@@ -761,8 +784,8 @@ private slots:
             sqlite3* db = nullptr;
             sqlite3_open(file.toUtf8().constData(), &db);
             sqlite3_stmt* st = nullptr;
-            sqlite3_prepare_v2(db, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master WHERE name = 'Person'",
-                               -1, &st, nullptr);
+            sqlite3_prepare_v2(db, "SELECT rootpage, (SELECT page_size FROM pragma_page_size) FROM sqlite_master WHERE name = 'Person'", -1,
+                               &st, nullptr);
             QVERIFY(sqlite3_step(st) == SQLITE_ROW);
             const qint64 offset = (sqlite3_column_int64(st, 0) - 1) * sqlite3_column_int64(st, 1) + 3;
             sqlite3_finalize(st);
@@ -847,8 +870,11 @@ private slots:
         makeDatabase(live, {QStringLiteral("Eve")});
         sqlite3* writer = nullptr;
         QCOMPARE(sqlite3_open(live.toUtf8().constData(), &writer), SQLITE_OK);
-        QCOMPARE(sqlite3_exec(writer, "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
-                                      "INSERT INTO Person (LegalName) VALUES ('In the log');", nullptr, nullptr, nullptr), SQLITE_OK);
+        QCOMPARE(sqlite3_exec(writer,
+                              "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
+                              "INSERT INTO Person (LegalName) VALUES ('In the log');",
+                              nullptr, nullptr, nullptr),
+                 SQLITE_OK);
         QDir().mkpath(QFileInfo(source).absolutePath());
         // Copied while the writer still has its rows in the log only.
         QVERIFY(QFile::copy(live, source));
@@ -995,8 +1021,9 @@ private slots:
         BoxesWithAction boxes(QStringLiteral("Backup Database Size Requirements"), [&] {
             sqlite3* other = nullptr;
             sqlite3_open_v2(pf.path(QStringLiteral("Kinvault.mdb")).toUtf8().constData(), &other, SQLITE_OPEN_READWRITE, nullptr);
-            sqlite3_exec(other, "INSERT INTO Person (LegalName) SELECT 'Later ' || hex(randomblob(300)) FROM "
-                                "(WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 500) SELECT i FROM c)",
+            sqlite3_exec(other,
+                         "INSERT INTO Person (LegalName) SELECT 'Later ' || hex(randomblob(300)) FROM "
+                         "(WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 500) SELECT i FROM c)",
                          nullptr, nullptr, nullptr);
             sqlite3_close(other);
             writeFile(pf.path(QStringLiteral("Attachments/later.pdf")), binary(30));
@@ -1006,8 +1033,8 @@ private slots:
         QVERIFY(BackupDB());
         QCOMPARE(boxes.boxes.size(), 2);
         QCOMPARE(boxes.boxes[1].title, QStringLiteral("Backup Database Information"));
-        QVERIFY(boxes.boxes[1].text.contains(QStringLiteral("It contains ") + CStr(Kilobytes(QFileInfo(backup).size()))
-                                             + QStringLiteral(" kilobytes.")));
+        QVERIFY(boxes.boxes[1].text.contains(QStringLiteral("It contains ") + CStr(Kilobytes(QFileInfo(backup).size())) +
+                                             QStringLiteral(" kilobytes.")));
         QCOMPARE(integrity(backup), QStringLiteral("ok"));
         QCOMPARE(Connection::open(backup)->scalar(QStringLiteral("SELECT count(*) FROM Person")).toInt(), 502);
         QCOMPARE(tree(BackupSetFolder(backup)), tree(pf.path(QStringLiteral("Attachments"))));
@@ -1095,8 +1122,8 @@ private slots:
                  QStringLiteral("When you restore a database, the current database will be destroyed.  If, for some reason, "
                                 "you are wanting to restore a database and not lose the current database, you must backup "
                                 "the current database before continuing this restore function.\r\n\r\nDo you want to continue?"));
-        QCOMPARE(pf.boxes.boxes[2].text, QStringLiteral("Your database, ") + backup + QStringLiteral(", has been restored as ")
-                                             + pf.path(QStringLiteral("Kinvault.mdb")) + QStringLiteral(", and is ready for use."));
+        QCOMPARE(pf.boxes.boxes[2].text, QStringLiteral("Your database, ") + backup + QStringLiteral(", has been restored as ") +
+                                             pf.path(QStringLiteral("Kinvault.mdb")) + QStringLiteral(", and is ready for use."));
         QCOMPARE(pf.boxes.fileRequests[0].title, QStringLiteral("Database to Restore"));
         QCOMPARE(pf.boxes.fileRequests[0].initialDir, pf.path(QStringLiteral("Backup")));
         QCOMPARE(pf.boxes.fileRequests[0].fileName, QString());

@@ -1,6 +1,6 @@
+#include "platform/form.h"
 #include "session/globals.h"
 #include "startup/startup.h"
-#include "platform/form.h"
 #include "storage/dbfiles.h"
 #include "storage/householdlock.h"
 #include "support/householdfiles.h"
@@ -28,17 +28,22 @@ const QString kTag = QStringLiteral("0123456789abc");
 const QString kJournal = QStringLiteral("Kinvault.mdb.intent");
 
 QJsonObject entry(const QString& name, bool database, bool had) {
-    return {{QStringLiteral("name"), name}, {QStringLiteral("database"), database}, {QStringLiteral("had"), had},
+    return {{QStringLiteral("name"), name},
+            {QStringLiteral("database"), database},
+            {QStringLiteral("had"), had},
             {QStringLiteral("keep"), false}};
 }
 
 // A journal of this program's form.
 QByteArray journal(const QString& kind, const QJsonArray& swaps, bool committed, const QString& folder = QString(),
                    const QString& tag = kTag) {
-    return QJsonDocument(QJsonObject{{QStringLiteral("format"), 2}, {QStringLiteral("kind"), kind},
+    return QJsonDocument(QJsonObject{{QStringLiteral("format"), 2},
+                                     {QStringLiteral("kind"), kind},
                                      {QStringLiteral("source"), QStringLiteral("/elsewhere/x.mdb")},
-                                     {QStringLiteral("folder"), folder}, {QStringLiteral("tag"), tag},
-                                     {QStringLiteral("committed"), committed}, {QStringLiteral("swaps"), swaps}})
+                                     {QStringLiteral("folder"), folder},
+                                     {QStringLiteral("tag"), tag},
+                                     {QStringLiteral("committed"), committed},
+                                     {QStringLiteral("swaps"), swaps}})
         .toJson();
 }
 
@@ -115,46 +120,55 @@ private slots:
 
         QTest::newRow("garbage") << kJournal << Bytes << QByteArray("\x00\xff{not json", 11) << aside;
         QTest::newRow("empty, as after a power cut") << kJournal << Bytes << QByteArray() << aside;
-        QTest::newRow("an older version's whole paths") << kJournal << Bytes
-            << bytes("{\"kind\": \"restore\", \"source\": \"/x.mdb\", \"committed\": false, \"swaps\": [{\"target\": "
-                     "\"%OUT/victim.mdb\", \"staged\": \"%OUT/victim.mdb.new-1\", \"aside\": \"%OUT/victim.mdb.old-1\", "
-                     "\"database\": true, \"had\": false, \"keep\": false}]}")
+        QTest::newRow("an older version's whole paths")
+            << kJournal << Bytes
+            << bytes(
+                   "{\"kind\": \"restore\", \"source\": \"/x.mdb\", \"committed\": false, \"swaps\": [{\"target\": "
+                   "\"%OUT/victim.mdb\", \"staged\": \"%OUT/victim.mdb.new-1\", \"aside\": \"%OUT/victim.mdb.old-1\", "
+                   "\"database\": true, \"had\": false, \"keep\": false}]}")
             << aside;
-        QTest::newRow("a whole path as a name") << kJournal << Bytes
-            << journal(QStringLiteral("restore"), {entry(QStringLiteral("%OUT/victim.mdb"), true, false)}, false) << aside;
-        QTest::newRow("a name that climbs out") << kJournal << Bytes
-            << journal(QStringLiteral("restore"), {entry(QStringLiteral("../victim.mdb"), true, false)}, false) << aside;
-        QTest::newRow("the household's names under another kind") << kJournal << Bytes
-            << journal(QStringLiteral("clean up"), household(false), false) << aside;
-        QTest::newRow("a tag that is not the program's") << kJournal << Bytes
-            << journal(QStringLiteral("restore"), household(true), false, QString(), QStringLiteral("/../../x")) << aside;
-        QTest::newRow("a backup folder that climbs out") << kJournal << Bytes
-            << journal(QStringLiteral("backup"), victim, false, QStringLiteral("Backup/../%REL")) << aside;
-        QTest::newRow("a backup into the attachments") << kJournal << Bytes
-            << journal(QStringLiteral("backup"), {entry(QStringLiteral("x.mdb"), true, true), entry(QStringLiteral("xAttachments"), false, true)},
-                       false, QStringLiteral("Attachments"))
+        QTest::newRow("a whole path as a name")
+            << kJournal << Bytes << journal(QStringLiteral("restore"), {entry(QStringLiteral("%OUT/victim.mdb"), true, false)}, false)
+            << aside;
+        QTest::newRow("a name that climbs out")
+            << kJournal << Bytes << journal(QStringLiteral("restore"), {entry(QStringLiteral("../victim.mdb"), true, false)}, false)
+            << aside;
+        QTest::newRow("the household's names under another kind")
+            << kJournal << Bytes << journal(QStringLiteral("clean up"), household(false), false) << aside;
+        QTest::newRow("a tag that is not the program's")
+            << kJournal << Bytes << journal(QStringLiteral("restore"), household(true), false, QString(), QStringLiteral("/../../x"))
+            << aside;
+        QTest::newRow("a backup folder that climbs out")
+            << kJournal << Bytes << journal(QStringLiteral("backup"), victim, false, QStringLiteral("Backup/../%REL")) << aside;
+        QTest::newRow("a backup into the attachments")
+            << kJournal << Bytes
+            << journal(QStringLiteral("backup"),
+                       {entry(QStringLiteral("x.mdb"), true, true), entry(QStringLiteral("xAttachments"), false, true)}, false,
+                       QStringLiteral("Attachments"))
             << aside;
         QTest::newRow("a backup named like a database's journal") << kJournal << Bytes
-            << journal(QStringLiteral("backup"),
-                       {entry(QStringLiteral("Kinvault.mdb-journal"), true, false), entry(QStringLiteral("KinvaultAttachments"), false, false)},
-                       false, QStringLiteral("%OUT"))
-            << aside;
-        QTest::newRow("far too large") << kJournal << Bytes << QByteArray(1 << 20, ' ') + journal(QStringLiteral("restore"), household(false), false)
-                                       << aside;
+                                                                  << journal(QStringLiteral("backup"),
+                                                                             {entry(QStringLiteral("Kinvault.mdb-journal"), true, false),
+                                                                              entry(QStringLiteral("KinvaultAttachments"), false, false)},
+                                                                             false, QStringLiteral("%OUT"))
+                                                                  << aside;
+        QTest::newRow("far too large") << kJournal << Bytes
+                                       << QByteArray(1 << 20, ' ') + journal(QStringLiteral("restore"), household(false), false) << aside;
         QTest::newRow("a pipe") << kJournal << Pipe << QByteArray() << aside;
         QTest::newRow("a folder") << kJournal << Folder << QByteArray("inside") << aside;
-        QTest::newRow("a link to a journal elsewhere") << kJournal << Link << journal(QStringLiteral("restore"), household(false), false)
-                                                       << aside;
+        QTest::newRow("a link to a journal elsewhere")
+            << kJournal << Link << journal(QStringLiteral("restore"), household(false), false) << aside;
         QTest::newRow("garbage waiting for a backup folder") << kJournal + QLatin1Char('-') + kTag << Bytes << QByteArray("{[") << aside;
         // Of the program's form, naming nothing it made: followed, and nothing is touched.
-        QTest::newRow("a backup elsewhere that never reached it") << kJournal << Bytes
-            << journal(QStringLiteral("backup"), victim, false, QStringLiteral("%OUT")) << "No Backup";
-        QTest::newRow("a finished backup elsewhere") << kJournal << Bytes
-            << journal(QStringLiteral("backup"), victim, true, QStringLiteral("%OUT")) << "Backup Database Information";
-        QTest::newRow("a restore that never reached the household") << kJournal << Bytes
-            << journal(QStringLiteral("restore"), household(false), false) << "Database Not Restored";
-        QTest::newRow("a finished fresh start of another household") << kJournal << Bytes
-            << journal(QStringLiteral("fresh start"), household(true), true) << "";
+        QTest::newRow("a backup elsewhere that never reached it")
+            << kJournal << Bytes << journal(QStringLiteral("backup"), victim, false, QStringLiteral("%OUT")) << "No Backup";
+        QTest::newRow("a finished backup elsewhere")
+            << kJournal << Bytes << journal(QStringLiteral("backup"), victim, true, QStringLiteral("%OUT"))
+            << "Backup Database Information";
+        QTest::newRow("a restore that never reached the household")
+            << kJournal << Bytes << journal(QStringLiteral("restore"), household(false), false) << "Database Not Restored";
+        QTest::newRow("a finished fresh start of another household")
+            << kJournal << Bytes << journal(QStringLiteral("fresh start"), household(true), true) << "";
     }
     void hostileJournalTouchesNothing() {
         QFETCH(QString, file);
@@ -284,7 +298,8 @@ private slots:
         const QString backup = pf.path(QStringLiteral("Backup/KinvaultBackup.mdb"));
         pf.boxes.clearBoxes();
         run(pf, backup);
-        QCOMPARE(titles(pf), (QStringList{QStringLiteral("Backup Database Size Requirements"), QStringLiteral("Backup Database Information")}));
+        QCOMPARE(titles(pf),
+                 (QStringList{QStringLiteral("Backup Database Size Requirements"), QStringLiteral("Backup Database Information")}));
         Db().execute(QStringLiteral("DELETE FROM Person"));
         pf.boxes.clearBoxes();
         pf.boxes.answer(vbYes);
@@ -310,8 +325,8 @@ private slots:
             QVERIFY(again.held());
             QFile f(path);
             QVERIFY(f.open(QIODevice::ReadOnly));
-            QCOMPARE(f.readAll(), QByteArray::number(QCoreApplication::applicationPid()) + "\nKinvault\n"
-                                      + QSysInfo::machineHostName().toUtf8() + '\n');
+            QCOMPARE(f.readAll(),
+                     QByteArray::number(QCoreApplication::applicationPid()) + "\nKinvault\n" + QSysInfo::machineHostName().toUtf8() + '\n');
             QCOMPARE(tryFromAnotherProcess(), 1);
         }
         QVERIFY(!QFileInfo::exists(path));
@@ -378,7 +393,8 @@ private slots:
             startUp();
             const Set found = setAt(set);
             QVERIFY2(found == oldSet || found == newSet, qPrintable(at));
-            QCOMPARE(titles(pf), QStringList{found == newSet ? QStringLiteral("Backup Database Information") : QStringLiteral("No Backup")});
+            QCOMPARE(titles(pf),
+                     QStringList{found == newSet ? QStringLiteral("Backup Database Information") : QStringLiteral("No Backup")});
             QVERIFY2(!hasTaggedNames(disk), qPrintable(at));
             QCOMPARE(journals(pf), QStringList());
         }

@@ -1,6 +1,5 @@
 #include "support/categoryfixture.h"
 
-#include "session/globals.h"
 #include "chrome/registry.h"
 #include "db/connection.h"
 #include "mainwindow/mdihost.h"
@@ -8,6 +7,7 @@
 #include "platform/controls.h"
 #include "records/frmattach.h"
 #include "records/recordscreen.h"
+#include "session/globals.h"
 
 #include <QApplication>
 #include <QTimer>

@@ -1,8 +1,8 @@
 #include "support/householdfiles.h"
 
+#include "platform/form.h"
 #include "session/globals.h"
 #include "startup/startup.h"
-#include "platform/form.h"
 
 #include <QDir>
 #include <QDirIterator>

@@ -1,7 +1,7 @@
 #include "support/programfolder.h"
 
-#include "session/globals.h"
 #include "platform/form.h"
+#include "session/globals.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -52,9 +52,10 @@ QByteArray TempProgramFolder::read(const QString& name) const {
 }
 
 QByteArray TempProgramFolder::splashDef(const QString& value, bool withSplashLine) {
-    QByteArray b = "CompanyName=Brindlemoor\r\nNameFontSize=21.75\r\nProductName=Kinsheaf\r\nVersion=Version 1.0\r\n"
-                   "Copyright=Copyright 2026\r\nCompany=Brindlemoor Ltd\r\nSlogan=Records that last\r\nAddress=1 Main St\r\n"
-                   "City=Springfield\r\nState=Ohio\r\nZip=45501\r\nPhone=555-0100\r\nSupportPhone=555-0199\r\nValue=";
+    QByteArray b =
+        "CompanyName=Brindlemoor\r\nNameFontSize=21.75\r\nProductName=Kinsheaf\r\nVersion=Version 1.0\r\n"
+        "Copyright=Copyright 2026\r\nCompany=Brindlemoor Ltd\r\nSlogan=Records that last\r\nAddress=1 Main St\r\n"
+        "City=Springfield\r\nState=Ohio\r\nZip=45501\r\nPhone=555-0100\r\nSupportPhone=555-0199\r\nValue=";
     b += value.toUtf8() + "\r\n";
     if (withSplashLine) b += "Splash=0\r\n";
     return b;

@@ -11,9 +11,9 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QTest>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTest>
 #include <QToolBar>
 
 using namespace kv;
@@ -192,7 +192,8 @@ QStringList framesOnButtons(const RecordScreen* f) {
         if (b) top = std::min(top, b->geometry().top());
     QStringList problems;
     for (QGroupBox* frame : f->frames)
-        if (frame->isVisibleTo(f) && frame->geometry().bottom() >= top) problems << where(f, frame) + QStringLiteral(": reaches the command buttons");
+        if (frame->isVisibleTo(f) && frame->geometry().bottom() >= top)
+            problems << where(f, frame) + QStringLiteral(": reaches the command buttons");
     return problems;
 }
 

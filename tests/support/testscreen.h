@@ -14,8 +14,7 @@ namespace kvtest {
 // "Check <i>" and the hidden owner identifier. Loaded, so it is among Forms().
 class TestScreen : public kv::Screen {
 public:
-    explicit TestScreen(const QString& name = QStringLiteral("frmTest"), int fields = 3, int checks = 0)
-        : kv::Screen(name) {
+    explicit TestScreen(const QString& name = QStringLiteral("frmTest"), int fields = 3, int checks = 0) : kv::Screen(name) {
         SetCaption(QStringLiteral("Test Screen"));
         cbFields.push_back(new QComboBox(this));
         cbFields[0]->setEditable(true);

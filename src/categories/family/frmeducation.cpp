@@ -28,16 +28,13 @@ ScreenDesc frmEducationDesc() {
               {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(1380, 300, 1200), .geometry = Box(1380, 300, 6255)}),
         Field(2, QStringLiteral("City"), QStringLiteral("City:"),
               {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(1380, 660, 1200), .geometry = Box(1380, 660, 2250)}),
-        Field(3, text, QStringLiteral("State:"),
-              {.kind = FieldKind::Mirror, .frame = 1, .labelGeometry = LabelBefore(4230, 660, 480)}),
+        Field(3, text, QStringLiteral("State:"), {.kind = FieldKind::Mirror, .frame = 1, .labelGeometry = LabelBefore(4230, 660, 480)}),
         Field(4, QStringLiteral("Zip"), QStringLiteral("Zip:"),
               {.maxLength = 10, .frame = 1, .labelGeometry = LabelBefore(6360, 660, 420), .geometry = Box(6360, 660, 1275)}),
         Field(5, QStringLiteral("StartYear"), QStringLiteral("Start Year:"),
-              {.kind = FieldKind::Number, .frame = 1, .labelGeometry = LabelBefore(1380, 1020, 1200),
-               .geometry = Box(1380, 1020, 615)}),
+              {.kind = FieldKind::Number, .frame = 1, .labelGeometry = LabelBefore(1380, 1020, 1200), .geometry = Box(1380, 1020, 615)}),
         Field(6, QStringLiteral("EndYear"), QStringLiteral("End Year:"),
-              {.kind = FieldKind::Number, .frame = 1, .labelGeometry = LabelBefore(3360, 1020, 1200),
-               .geometry = Box(3360, 1020, 615)}),
+              {.kind = FieldKind::Number, .frame = 1, .labelGeometry = LabelBefore(3360, 1020, 1200), .geometry = Box(3360, 1020, 615)}),
         Field(7, QStringLiteral("HighestGrade"), QStringLiteral("Highest Grade:"),
               {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(5580, 1020, 1400), .geometry = Box(5580, 1020, 2055)}),
         Field(8, QStringLiteral("DegreeAwarded"), QStringLiteral("Degree:"),
@@ -54,8 +51,7 @@ ScreenDesc frmEducationDesc() {
     };
     s.combos = {
         Combo(0, text, 0, {.itemsQuery = text, .geometry = ListBox(1080, 240, 4515)}),
-        Combo(1, QStringLiteral("State"), 3,
-              {.itemsQuery = StatesQuery, .mirror = 3, .frame = 1, .geometry = ListBox(4230, 660, 1590)}),
+        Combo(1, QStringLiteral("State"), 3, {.itemsQuery = StatesQuery, .mirror = 3, .frame = 1, .geometry = ListBox(4230, 660, 1590)}),
     };
     s.attachmentsGeometry = {5820, 300, 1635, 255};
     s.attachmentsFrame = 0;

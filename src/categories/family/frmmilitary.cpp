@@ -27,8 +27,7 @@ ScreenDesc frmMilitaryDesc() {
     constexpr double MemoHeight = 1015;
     const std::vector<FieldDesc> fields = {
         Field(1, QStringLiteral("MilitaryBranch"), QStringLiteral("Branch:"),
-              {.maxLength = 50, .frame = Service, .labelGeometry = LabelBefore(Left, r0, LeftLabel),
-               .geometry = Box(Left, r0, 1335)}),
+              {.maxLength = 50, .frame = Service, .labelGeometry = LabelBefore(Left, r0, LeftLabel), .geometry = Box(Left, r0, 1335)}),
         Field(2, QStringLiteral("RankAchieved"), QStringLiteral("Rank:"),
               {.maxLength = 50, .frame = Service, .labelGeometry = LabelBefore(3495, r0, 540), .geometry = Box(3495, r0, 1200)}),
         Field(3, QStringLiteral("ServiceNumber"), QStringLiteral("Service Number:"),
@@ -39,11 +38,9 @@ ScreenDesc frmMilitaryDesc() {
         Field(5, QStringLiteral("DateDischarged"), QStringLiteral("Date Discharged:"),
               {.frame = Service, .labelGeometry = LabelBefore(5100, r1, 1680), .geometry = Box(5100, r1, 1800)}),
         Field(6, QStringLiteral("AwardsMedals"), QStringLiteral("Awards and Medals:"),
-              {.kind = M, .frame = Service, .labelGeometry = {120, over, 2100, 255},
-               .geometry = Box(120, memo, 3690, MemoHeight)}),
+              {.kind = M, .frame = Service, .labelGeometry = {120, over, 2100, 255}, .geometry = Box(120, memo, 3690, MemoHeight)}),
         Field(7, QStringLiteral("PlacesServed"), QStringLiteral("Places Served:"),
-              {.kind = M, .frame = Service, .labelGeometry = {3945, over, 2100, 255},
-               .geometry = Box(3945, memo, 3690, MemoHeight)}),
+              {.kind = M, .frame = Service, .labelGeometry = {3945, over, 2100, 255}, .geometry = Box(3945, memo, 3690, MemoHeight)}),
         Field(8, QStringLiteral("DischargeDocLoc"), QStringLiteral("Discharge Documents Location:"),
               {.kind = M, .frame = Discharge, .geometry = MemoBox(600), .printOnly = true}),
         Field(9, QStringLiteral("CommentVetBenefits"), QStringLiteral("Comment and Veterans Benefits Information:"),

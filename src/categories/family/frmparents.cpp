@@ -39,14 +39,11 @@ ScreenDesc frmParentsDesc() {
         Field(6, QStringLiteral("FatherEmail"), QStringLiteral("Email:"),
               {.maxLength = 50, .frame = Father, .labelGeometry = LabelBefore(960, 1200, 840), .geometry = Box(960, 1200, 3735)}),
         Field(7, QStringLiteral("FatherPhone"), QStringLiteral("Home Phone:"),
-              {.maxLength = 50, .frame = Father, .labelGeometry = LabelBefore(6120, 1200, 1300),
-               .geometry = Box(6120, 1200, 1515)}),
+              {.maxLength = 50, .frame = Father, .labelGeometry = LabelBefore(6120, 1200, 1300), .geometry = Box(6120, 1200, 1515)}),
         Field(8, QStringLiteral("FatherCellPhone"), QStringLiteral("Cell Phone:"),
-              {.maxLength = 50, .frame = Father, .labelGeometry = LabelBefore(3180, 1530, 1300),
-               .geometry = Box(3180, 1530, 1515)}),
+              {.maxLength = 50, .frame = Father, .labelGeometry = LabelBefore(3180, 1530, 1300), .geometry = Box(3180, 1530, 1515)}),
         Field(9, QStringLiteral("FatherWorkPhone"), QStringLiteral("Work Phone:"),
-              {.maxLength = 50, .frame = Father, .labelGeometry = LabelBefore(6120, 1530, 1300),
-               .geometry = Box(6120, 1530, 1515)}),
+              {.maxLength = 50, .frame = Father, .labelGeometry = LabelBefore(6120, 1530, 1300), .geometry = Box(6120, 1530, 1515)}),
         Field(10, QStringLiteral("MotherName"), QStringLiteral("Mother's Name:"),
               {.maxLength = 50, .frame = Mother, .labelGeometry = nameLabel, .geometry = Box(960, 240, 4635), .printOnly = true}),
         Field(11, QStringLiteral("MotherAddr1"), QStringLiteral("Address:"),
@@ -60,14 +57,11 @@ ScreenDesc frmParentsDesc() {
         Field(15, QStringLiteral("MotherEmail"), QStringLiteral("Email:"),
               {.maxLength = 50, .frame = Mother, .labelGeometry = LabelBefore(960, 1200, 840), .geometry = Box(960, 1200, 3735)}),
         Field(16, QStringLiteral("MotherPhone"), QStringLiteral("Home Phone:"),
-              {.maxLength = 50, .frame = Mother, .labelGeometry = LabelBefore(6120, 1200, 1300),
-               .geometry = Box(6120, 1200, 1515)}),
+              {.maxLength = 50, .frame = Mother, .labelGeometry = LabelBefore(6120, 1200, 1300), .geometry = Box(6120, 1200, 1515)}),
         Field(17, QStringLiteral("MotherCellPhone"), QStringLiteral("Cell Phone:"),
-              {.maxLength = 50, .frame = Mother, .labelGeometry = LabelBefore(3180, 1530, 1300),
-               .geometry = Box(3180, 1530, 1515)}),
+              {.maxLength = 50, .frame = Mother, .labelGeometry = LabelBefore(3180, 1530, 1300), .geometry = Box(3180, 1530, 1515)}),
         Field(18, QStringLiteral("MotherWorkPhone"), QStringLiteral("Work Phone:"),
-              {.maxLength = 50, .frame = Mother, .labelGeometry = LabelBefore(6120, 1530, 1300),
-               .geometry = Box(6120, 1530, 1515)}),
+              {.maxLength = 50, .frame = Mother, .labelGeometry = LabelBefore(6120, 1530, 1300), .geometry = Box(6120, 1530, 1515)}),
         Field(19, QStringLiteral("ParentComment"), QStringLiteral("Comment:"),
               {.kind = FieldKind::Memo, .frame = CommentFrame, .geometry = MemoBox(1095, 220), .printOnly = true}),
     };
@@ -80,19 +74,16 @@ ScreenDesc frmParentsDesc() {
               {.itemsQuery = StatesQuery, .mirror = 13, .frame = Mother, .geometry = ListBox(4410, 840, 1590)}),
     };
     s.checks = {
-        Check(0, QStringLiteral("FatherAlive"), QStringLiteral("Father Living:"),
-              {.frame = Father, .geometry = CheckBox(6120, 240, 1515)}),
+        Check(0, QStringLiteral("FatherAlive"), QStringLiteral("Father Living:"), {.frame = Father, .geometry = CheckBox(6120, 240, 1515)}),
         Check(1, QStringLiteral("FatherMotherTogether"), QStringLiteral("Parents Together:"),
               {.frame = Father, .geometry = CheckBox(5760, 560, 1875)}),
-        Check(2, QStringLiteral("MotherAlive"), QStringLiteral("Mother Living:"),
-              {.frame = Mother, .geometry = CheckBox(6060, 240, 1575)}),
+        Check(2, QStringLiteral("MotherAlive"), QStringLiteral("Mother Living:"), {.frame = Mother, .geometry = CheckBox(6060, 240, 1575)}),
     };
     s.attachmentsGeometry = {5760, 540, 1635, 255};
     s.attachmentsFrame = -1;
     CategoryLayout(s);
-    s.tabOrder = QStringList{Txt(1), Chk(0), Txt(2), Chk(1), Txt(3), Cb(1), Txt(5), Txt(6), Txt(7), Txt(8), Txt(9),
-                             Txt(10), Chk(2), Txt(11), Txt(12), Cb(2), Txt(14), Txt(15), Txt(16), Txt(17), Txt(18),
-                             Txt(19)} +
+    s.tabOrder = QStringList{Txt(1),  Chk(0), Txt(2),  Chk(1),  Txt(3), Cb(1),   Txt(5),  Txt(6),  Txt(7),  Txt(8),  Txt(9),
+                             Txt(10), Chk(2), Txt(11), Txt(12), Cb(2),  Txt(14), Txt(15), Txt(16), Txt(17), Txt(18), Txt(19)} +
                  TabTail();
     return s;
 }

@@ -28,16 +28,13 @@ ScreenDesc frmPassportDesc() {
     constexpr double MemoHeight = 700;
     s.fields = {
         // The owner row stands above the frames.
-        Field(0, text, QStringLiteral("Family Member:"),
-              {.kind = FieldKind::Hidden, .frame = -1, .labelGeometry = {180, 555, 1560, 255}}),
+        Field(0, text, QStringLiteral("Family Member:"), {.kind = FieldKind::Hidden, .frame = -1, .labelGeometry = {180, 555, 1560, 255}}),
         Field(1, QStringLiteral("Citizenship"), QStringLiteral("Nation of Citizenship:"),
-              {.maxLength = 50, .frame = Citizenship, .labelGeometry = LabelBefore(2280, r0, 2100),
-               .geometry = Box(2280, r0, 5355)}),
+              {.maxLength = 50, .frame = Citizenship, .labelGeometry = LabelBefore(2280, r0, 2100), .geometry = Box(2280, r0, 5355)}),
         Field(2, QStringLiteral("ResAlienCardExpDate"), QStringLiteral("Resident Alien Card Expires:"),
               {.kind = D, .frame = Citizenship, .labelGeometry = LabelBefore(6330, r1, 2700), .geometry = Box(6330, r1, 1305)}),
         Field(3, QStringLiteral("ImmigrationDocsLoc"), QStringLiteral("Immigration Documents Location:"),
-              {.kind = M, .frame = Citizenship, .labelGeometry = {120, over, 3360, 255},
-               .geometry = MemoBox(MemoHeight, memo)}),
+              {.kind = M, .frame = Citizenship, .labelGeometry = {120, over, 3360, 255}, .geometry = MemoBox(MemoHeight, memo)}),
         Field(4, QStringLiteral("PassportIDNumber"), QStringLiteral("Passport ID:"),
               {.maxLength = 50, .frame = Passport, .labelGeometry = LabelBefore(3300, r0, 1200), .geometry = Box(3300, r0, 4335)}),
         Field(5, QStringLiteral("DateIssued"), QStringLiteral("Date Issued:"),
@@ -45,8 +42,7 @@ ScreenDesc frmPassportDesc() {
         Field(6, QStringLiteral("DateExpired"), QStringLiteral("Date Expired:"),
               {.kind = D, .frame = Passport, .labelGeometry = LabelBefore(4440, r1, 1320), .geometry = Box(4440, r1, 1305)}),
         Field(7, QStringLiteral("PassportLoc"), QStringLiteral("Passport Location:"),
-              {.kind = M, .frame = Passport, .labelGeometry = {120, over, 3360, 255},
-               .geometry = MemoBox(MemoHeight, memo)}),
+              {.kind = M, .frame = Passport, .labelGeometry = {120, over, 3360, 255}, .geometry = MemoBox(MemoHeight, memo)}),
         Field(8, QStringLiteral("CitizenshipComment"), QStringLiteral("Comment:"),
               {.kind = M, .frame = CommentFrame, .geometry = MemoBox(585), .printOnly = true}),
     };
@@ -58,10 +54,8 @@ ScreenDesc frmPassportDesc() {
     // Each caption stands left of its box.
     s.checks = {
         Check(0, QStringLiteral("Native"), QStringLiteral("Native:"), {.frame = Citizenship, .geometry = CheckBox(120, r1, 1035)}),
-        Check(1, QStringLiteral("Immigrant"), QStringLiteral("Immigrant:"),
-              {.frame = Citizenship, .geometry = CheckBox(1275, r1, 1395)}),
-        Check(2, QStringLiteral("Passport"), QStringLiteral("Have Passport:"),
-              {.frame = Passport, .geometry = CheckBox(120, r0, 1770)}),
+        Check(1, QStringLiteral("Immigrant"), QStringLiteral("Immigrant:"), {.frame = Citizenship, .geometry = CheckBox(1275, r1, 1395)}),
+        Check(2, QStringLiteral("Passport"), QStringLiteral("Have Passport:"), {.frame = Passport, .geometry = CheckBox(120, r0, 1770)}),
     };
     for (CheckDesc& c : s.checks) c.captionLeft = true;
     CategoryLayout(s);

@@ -28,11 +28,9 @@ ScreenDesc frmResidencesDesc() {
     const double r0 = RowTop(0), r1 = RowTop(1), r2 = RowTop(2);
     const std::vector<FieldDesc> fields = {
         Field(1, QStringLiteral("AddrLine"), QStringLiteral("Address:"),
-              {.maxLength = 50, .frame = Address, .labelGeometry = LabelBefore(Left, r1, LeftLabel),
-               .geometry = Box(Left, r1, 6555)}),
+              {.maxLength = 50, .frame = Address, .labelGeometry = LabelBefore(Left, r1, LeftLabel), .geometry = Box(Left, r1, 6555)}),
         Field(2, QStringLiteral("AddrCity"), QStringLiteral("City:"),
-              {.maxLength = 50, .frame = Address, .labelGeometry = LabelBefore(Left, r2, LeftLabel),
-               .geometry = Box(Left, r2, 2175)}),
+              {.maxLength = 50, .frame = Address, .labelGeometry = LabelBefore(Left, r2, LeftLabel), .geometry = Box(Left, r2, 2175)}),
         Field(3, text, QStringLiteral("State:"),
               {.kind = FieldKind::Mirror, .frame = Address, .labelGeometry = LabelBefore(3915, r2, 600)}),
         Field(4, QStringLiteral("AddrZip"), QStringLiteral("Zip:"),

@@ -7,15 +7,20 @@ using namespace insurance;
 
 // Auto policies: lien holder, premium, vehicles, discounts and the drivers covered.
 ScreenDesc frmAutoInsuranceDesc() {
-    ScreenDesc s = Start({.form = QStringLiteral("frmAutoInsurance"), .designCaption = QStringLiteral("Auto Insurance"), .table = QStringLiteral("AutoInsurance"), .captionPrefix = QStringLiteral("Auto Insurance Information Of -- "), .keyPrefix = QStringLiteral("Ain_"), .addCaption = QStringLiteral("&Add New Auto Insurance"), .noun = QStringLiteral("auto insurance information")});
+    ScreenDesc s = Start({.form = QStringLiteral("frmAutoInsurance"),
+                          .designCaption = QStringLiteral("Auto Insurance"),
+                          .table = QStringLiteral("AutoInsurance"),
+                          .captionPrefix = QStringLiteral("Auto Insurance Information Of -- "),
+                          .keyPrefix = QStringLiteral("Ain_"),
+                          .addCaption = QStringLiteral("&Add New Auto Insurance"),
+                          .noun = QStringLiteral("auto insurance information")});
     const QString none;
     const auto N = FieldKind::Number;
     s.fields += {
         Field(1, QStringLiteral("Coverage"), QStringLiteral("Coverage:"), {.maxLength = 50}),
         Field(2, QStringLiteral("PolicyNumber"), QStringLiteral("Policy Number:"), {.maxLength = 50}),
         // The lien holder: any text, shown with four decimals when it reads as a number, never checked.
-        Field(3, QStringLiteral("Owner"), QStringLiteral("Lien Holder:"),
-              {.maxLength = 50, .displayFormat = QStringLiteral("0.0000")}),
+        Field(3, QStringLiteral("Owner"), QStringLiteral("Lien Holder:"), {.maxLength = 50, .displayFormat = QStringLiteral("0.0000")}),
         Field(4, QStringLiteral("AnnualPremium"), QStringLiteral("Premium:"), {.kind = N, .displayFormat = Amount}),
         Field(5, QStringLiteral("HowWhenPaid"), QStringLiteral("Payment Mode:"), {.displayFormat = none, .toolTip = PaymentModes}),
         Field(6, QStringLiteral("ExpirationDate"), QStringLiteral("Expiration Date:"), {.kind = FieldKind::Date}),
@@ -41,9 +46,9 @@ ScreenDesc frmAutoInsuranceDesc() {
     MemoFrame(s, QStringLiteral("Covered Drivers"), 12);
     MemoFrame(s, QStringLiteral("Comment/Documents Location"), 13);
     Stack(s);
-    s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Txt(5), Txt(6), Txt(7), Chk(0), Txt(8), Txt(9), Txt(10),
-                             Txt(11), Txt(12), Txt(13)} +
-                 TabTail();
+    s.tabOrder =
+        QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Txt(5), Txt(6), Txt(7), Chk(0), Txt(8), Txt(9), Txt(10), Txt(11), Txt(12), Txt(13)} +
+        TabTail();
     return s;
 }
 

@@ -7,7 +7,13 @@ using namespace insurance;
 
 // Disability policies: cost-of-living adjustment, limits, monthly benefit and its periods.
 ScreenDesc frmDisabilityInsuranceDesc() {
-    ScreenDesc s = Start({.form = QStringLiteral("frmDisabilityInsurance"), .designCaption = QStringLiteral("Disability Insurance"), .table = QStringLiteral("DisabilityInsurance"), .captionPrefix = QStringLiteral("Disability Insurance Information Of -- "), .keyPrefix = QStringLiteral("Din_"), .addCaption = QStringLiteral("&Add New Disability Insurance"), .noun = QStringLiteral("disability insurance information")});
+    ScreenDesc s = Start({.form = QStringLiteral("frmDisabilityInsurance"),
+                          .designCaption = QStringLiteral("Disability Insurance"),
+                          .table = QStringLiteral("DisabilityInsurance"),
+                          .captionPrefix = QStringLiteral("Disability Insurance Information Of -- "),
+                          .keyPrefix = QStringLiteral("Din_"),
+                          .addCaption = QStringLiteral("&Add New Disability Insurance"),
+                          .noun = QStringLiteral("disability insurance information")});
     // The Add caption is longer than the preset's button: it reaches further left, clear of Edit.
     s.buttonRow.addLeft = 495;
     s.buttonRow.addWidth = 3420;
@@ -45,9 +51,9 @@ ScreenDesc frmDisabilityInsuranceDesc() {
     CompanyRows(s, d, 4, 10, 1320);
     MemoFrame(s, QStringLiteral("Comment/Documents Location"), 14);
     Stack(s);
-    s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Txt(5), Txt(6), Txt(7), Txt(8), Txt(9), Txt(10), Txt(11),
-                             Txt(12), Txt(13), Txt(14)} +
-                 TabTail();
+    s.tabOrder =
+        QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Txt(5), Txt(6), Txt(7), Txt(8), Txt(9), Txt(10), Txt(11), Txt(12), Txt(13), Txt(14)} +
+        TabTail();
     return s;
 }
 

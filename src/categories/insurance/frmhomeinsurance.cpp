@@ -8,7 +8,13 @@ using namespace insurance;
 // Home owner's policies with the insured home's address. The rows are read anew at every click of the
 // screen's node, not when the screen loads.
 ScreenDesc frmHomeInsuranceDesc() {
-    ScreenDesc s = Start({.form = QStringLiteral("frmHomeInsurance"), .designCaption = QStringLiteral("Home Owner's Insurance"), .table = QStringLiteral("HomeInsurance"), .captionPrefix = QStringLiteral("Home Owner's Insurance Of -- "), .keyPrefix = QStringLiteral("Hin_"), .addCaption = QStringLiteral("&Add New Home Insurance"), .noun = QStringLiteral("home owner's insurance information")});
+    ScreenDesc s = Start({.form = QStringLiteral("frmHomeInsurance"),
+                          .designCaption = QStringLiteral("Home Owner's Insurance"),
+                          .table = QStringLiteral("HomeInsurance"),
+                          .captionPrefix = QStringLiteral("Home Owner's Insurance Of -- "),
+                          .keyPrefix = QStringLiteral("Hin_"),
+                          .addCaption = QStringLiteral("&Add New Home Insurance"),
+                          .noun = QStringLiteral("home owner's insurance information")});
     s.loadPath = LoadPath::ShowMe;
     const QString none;
     const auto N = FieldKind::Number;
@@ -43,8 +49,8 @@ ScreenDesc frmHomeInsuranceDesc() {
     CompanyRows(s, h, 5, 11, 1320);
     MemoFrame(s, QStringLiteral("Comment/Document Location"), 15);
     Stack(s);
-    s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Cb(1), Txt(6), Txt(7), Txt(8), Txt(9), Txt(10), Txt(11),
-                             Txt(12), Txt(13), Txt(14), Txt(15)} +
+    s.tabOrder = QStringList{Txt(1), Txt(2),  Txt(3),  Txt(4),  Cb(1),   Txt(6),  Txt(7), Txt(8),
+                             Txt(9), Txt(10), Txt(11), Txt(12), Txt(13), Txt(14), Txt(15)} +
                  TabTail();
     return s;
 }

@@ -7,7 +7,13 @@ using namespace insurance;
 
 // Life policies: the policy's owner and beneficiary, face amount, death benefit and any loan against it.
 ScreenDesc frmLifeInsuranceDesc() {
-    ScreenDesc s = Start({.form = QStringLiteral("frmLifeInsurance"), .designCaption = QStringLiteral("Life Insurance"), .table = QStringLiteral("LifeInsurance"), .captionPrefix = QStringLiteral("Life Insurance Information Of -- "), .keyPrefix = QStringLiteral("Lin_"), .addCaption = QStringLiteral("&Add New Life Insurance"), .noun = QStringLiteral("life insurance information")});
+    ScreenDesc s = Start({.form = QStringLiteral("frmLifeInsurance"),
+                          .designCaption = QStringLiteral("Life Insurance"),
+                          .table = QStringLiteral("LifeInsurance"),
+                          .captionPrefix = QStringLiteral("Life Insurance Information Of -- "),
+                          .keyPrefix = QStringLiteral("Lin_"),
+                          .addCaption = QStringLiteral("&Add New Life Insurance"),
+                          .noun = QStringLiteral("life insurance information")});
     const QString none;
     const auto N = FieldKind::Number;
     s.fields += {
@@ -22,8 +28,7 @@ ScreenDesc frmLifeInsuranceDesc() {
         Field(8, QStringLiteral("ExpirationDate"), QStringLiteral("Expiration Date:"), {.kind = FieldKind::Date}),
         Field(9, QStringLiteral("HowWhenPaid"), QStringLiteral("Payment Mode:"),
               {.maxLength = 50, .displayFormat = none, .toolTip = PaymentModes}),
-        Field(10, QStringLiteral("OutstandingLoanAmt"), QStringLiteral("Outstanding Loan Amount:"),
-              {.kind = N, .displayFormat = Amount}),
+        Field(10, QStringLiteral("OutstandingLoanAmt"), QStringLiteral("Outstanding Loan Amount:"), {.kind = N, .displayFormat = Amount}),
         Field(11, QStringLiteral("InsuranceCompany"), QStringLiteral("Insurance Co:"), {.maxLength = 50}),
         Field(12, QStringLiteral("Phone"), QStringLiteral("Phone:"), {.maxLength = 50}),
         Field(13, QStringLiteral("Agent"), QStringLiteral("Agent:"), {.maxLength = 50}),
@@ -41,8 +46,8 @@ ScreenDesc frmLifeInsuranceDesc() {
     CompanyRows(s, l, 5, 11, 1320);
     MemoFrame(s, QStringLiteral("Comment/Documents Location/Contingent Beneficiary"), 15);
     Stack(s);
-    s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Txt(5), Txt(6), Txt(7), Txt(8), Txt(9), Txt(10), Txt(11),
-                             Txt(12), Txt(13), Txt(14), Txt(15)} +
+    s.tabOrder = QStringList{Txt(1), Txt(2),  Txt(3),  Txt(4),  Txt(5),  Txt(6),  Txt(7), Txt(8),
+                             Txt(9), Txt(10), Txt(11), Txt(12), Txt(13), Txt(14), Txt(15)} +
                  TabTail();
     return s;
 }

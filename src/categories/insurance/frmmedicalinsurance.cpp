@@ -7,14 +7,19 @@ using namespace insurance;
 
 // Medical policies: deductible, coverage limit, premium and lifetime benefits.
 ScreenDesc frmMedicalInsuranceDesc() {
-    ScreenDesc s = Start({.form = QStringLiteral("frmMedicalInsurance"), .designCaption = QStringLiteral("Medical Insurance"), .table = QStringLiteral("MedicalInsurance"), .captionPrefix = QStringLiteral("Medical Insurance Information Of -- "), .keyPrefix = QStringLiteral("Min_"), .addCaption = QStringLiteral("&Add New Medical Insurance"), .noun = QStringLiteral("medical insurance information")});
+    ScreenDesc s = Start({.form = QStringLiteral("frmMedicalInsurance"),
+                          .designCaption = QStringLiteral("Medical Insurance"),
+                          .table = QStringLiteral("MedicalInsurance"),
+                          .captionPrefix = QStringLiteral("Medical Insurance Information Of -- "),
+                          .keyPrefix = QStringLiteral("Min_"),
+                          .addCaption = QStringLiteral("&Add New Medical Insurance"),
+                          .noun = QStringLiteral("medical insurance information")});
     const QString none;
     const auto N = FieldKind::Number;
     s.fields += {
         Field(1, QStringLiteral("PolicyType"), QStringLiteral("Policy Type:"), {.maxLength = 50}),
         Field(2, QStringLiteral("Number"), QStringLiteral("Policy Number:"), {.maxLength = 50}),
-        Field(3, QStringLiteral("Deductible"), QStringLiteral("Deductible:"),
-              {.kind = N, .displayFormat = QStringLiteral("0.00")}),
+        Field(3, QStringLiteral("Deductible"), QStringLiteral("Deductible:"), {.kind = N, .displayFormat = QStringLiteral("0.00")}),
         Field(4, QStringLiteral("DeductiblePer"), QStringLiteral("Deductible Per:")),
         Field(5, QStringLiteral("CoverageLimit"), QStringLiteral("Coverage Limit:"), {.kind = N, .displayFormat = Amount}),
         Field(6, QStringLiteral("PremiumAmount"), QStringLiteral("Premium:"), {.kind = N, .displayFormat = Amount}),
@@ -38,9 +43,9 @@ ScreenDesc frmMedicalInsuranceDesc() {
     CompanyRows(s, m, 3, 9, 1320);
     MemoFrame(s, QStringLiteral("Comment/Documents Location"), 13);
     Stack(s);
-    s.tabOrder = QStringList{Txt(1), Txt(2), Chk(0), Txt(3), Txt(4), Txt(5), Txt(6), Txt(7), Txt(8), Txt(9), Txt(10),
-                             Txt(11), Txt(12), Txt(13)} +
-                 TabTail();
+    s.tabOrder =
+        QStringList{Txt(1), Txt(2), Chk(0), Txt(3), Txt(4), Txt(5), Txt(6), Txt(7), Txt(8), Txt(9), Txt(10), Txt(11), Txt(12), Txt(13)} +
+        TabTail();
     return s;
 }
 

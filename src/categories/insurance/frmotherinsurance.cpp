@@ -7,7 +7,13 @@ using namespace insurance;
 
 // The policies no other insurance category takes.
 ScreenDesc frmOtherInsuranceDesc() {
-    ScreenDesc s = Start({.form = QStringLiteral("frmOtherInsurance"), .designCaption = QStringLiteral("Other Insurance"), .table = QStringLiteral("OtherInsurance"), .captionPrefix = QStringLiteral("Other Insurance Information Of -- "), .keyPrefix = QStringLiteral("Oin_"), .addCaption = QStringLiteral("&Add New Other Insurance"), .noun = QStringLiteral("other insurance information")});
+    ScreenDesc s = Start({.form = QStringLiteral("frmOtherInsurance"),
+                          .designCaption = QStringLiteral("Other Insurance"),
+                          .table = QStringLiteral("OtherInsurance"),
+                          .captionPrefix = QStringLiteral("Other Insurance Information Of -- "),
+                          .keyPrefix = QStringLiteral("Oin_"),
+                          .addCaption = QStringLiteral("&Add New Other Insurance"),
+                          .noun = QStringLiteral("other insurance information")});
     const QString none;
     const auto N = FieldKind::Number;
     s.fields += {
@@ -41,8 +47,8 @@ ScreenDesc frmOtherInsuranceDesc() {
     CompanyRows(s, o, 4, 10, 1320);
     MemoFrame(s, QStringLiteral("Comment/Documents Location"), 14);
     Stack(s);
-    s.tabOrder = QStringList{Txt(1), Txt(2), Chk(0), Txt(3), Txt(4), Txt(5), Txt(6), Txt(7), Txt(8), Txt(9), Txt(10),
-                             Txt(11), Txt(12), Txt(13), Txt(14)} +
+    s.tabOrder = QStringList{Txt(1), Txt(2), Chk(0),  Txt(3),  Txt(4),  Txt(5),  Txt(6), Txt(7),
+                             Txt(8), Txt(9), Txt(10), Txt(11), Txt(12), Txt(13), Txt(14)} +
                  TabTail();
     return s;
 }

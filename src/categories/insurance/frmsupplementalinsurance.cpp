@@ -7,7 +7,13 @@ using namespace insurance;
 
 // Supplemental policies: when each takes effect, its premium and how it is paid.
 ScreenDesc frmSupplementalInsuranceDesc() {
-    ScreenDesc s = Start({.form = QStringLiteral("frmSupplementalInsurance"), .designCaption = QStringLiteral("Supplemental Insurance"), .table = QStringLiteral("SupplementalInsurance"), .captionPrefix = QStringLiteral("Supplemental Insurance Information Of -- "), .keyPrefix = QStringLiteral("Sup_"), .addCaption = QStringLiteral("&Add New Supplemental Insurance"), .noun = QStringLiteral("supplemental insurance information")});
+    ScreenDesc s = Start({.form = QStringLiteral("frmSupplementalInsurance"),
+                          .designCaption = QStringLiteral("Supplemental Insurance"),
+                          .table = QStringLiteral("SupplementalInsurance"),
+                          .captionPrefix = QStringLiteral("Supplemental Insurance Information Of -- "),
+                          .keyPrefix = QStringLiteral("Sup_"),
+                          .addCaption = QStringLiteral("&Add New Supplemental Insurance"),
+                          .noun = QStringLiteral("supplemental insurance information")});
     // The Add caption is longer than the preset's button: it reaches further left, clear of Edit.
     s.buttonRow.addLeft = 495;
     s.buttonRow.addWidth = 3420;
@@ -16,8 +22,7 @@ ScreenDesc frmSupplementalInsuranceDesc() {
         Field(1, QStringLiteral("PolicyType"), QStringLiteral("Policy Type:"), {.maxLength = 50}),
         Field(2, QStringLiteral("PolicyNumber"), QStringLiteral("Policy Number:"), {.maxLength = 50}),
         Field(3, QStringLiteral("EffectiveDate"), QStringLiteral("Effective Date:"), {.kind = FieldKind::Date}),
-        Field(4, QStringLiteral("PremiumAmount"), QStringLiteral("Premium:"),
-              {.kind = FieldKind::Number, .displayFormat = Amount}),
+        Field(4, QStringLiteral("PremiumAmount"), QStringLiteral("Premium:"), {.kind = FieldKind::Number, .displayFormat = Amount}),
         Field(5, QStringLiteral("PaymentMethod"), QStringLiteral("Payment Mode:"),
               {.maxLength = 50, .displayFormat = none, .toolTip = PaymentModes}),
         Field(6, QStringLiteral("InsuranceCompany"), QStringLiteral("Insurance Co:"), {.maxLength = 50}),

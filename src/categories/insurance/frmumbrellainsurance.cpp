@@ -7,7 +7,13 @@ using namespace insurance;
 
 // Umbrella policies: the amount of cover and its limits.
 ScreenDesc frmUmbrellaInsuranceDesc() {
-    ScreenDesc s = Start({.form = QStringLiteral("frmUmbrellaInsurance"), .designCaption = QStringLiteral("Umbrella Insurance"), .table = QStringLiteral("UmbrellaInsurance"), .captionPrefix = QStringLiteral("Umbrella Insurance Information Of -- "), .keyPrefix = QStringLiteral("Uin_"), .addCaption = QStringLiteral("&Add New Umbrella Insurance"), .noun = QStringLiteral("umbrella insurance information")});
+    ScreenDesc s = Start({.form = QStringLiteral("frmUmbrellaInsurance"),
+                          .designCaption = QStringLiteral("Umbrella Insurance"),
+                          .table = QStringLiteral("UmbrellaInsurance"),
+                          .captionPrefix = QStringLiteral("Umbrella Insurance Information Of -- "),
+                          .keyPrefix = QStringLiteral("Uin_"),
+                          .addCaption = QStringLiteral("&Add New Umbrella Insurance"),
+                          .noun = QStringLiteral("umbrella insurance information")});
     const QString none;
     const auto N = FieldKind::Number;
     s.fields += {
@@ -33,8 +39,7 @@ ScreenDesc frmUmbrellaInsuranceDesc() {
     CompanyRows(s, u, 3, 7, 1320);
     MemoFrame(s, QStringLiteral("Comment/Documents Location"), 11);
     Stack(s);
-    s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Txt(5), Txt(6), Txt(7), Txt(8), Txt(9), Txt(10), Txt(11)} +
-                 TabTail();
+    s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Txt(5), Txt(6), Txt(7), Txt(8), Txt(9), Txt(10), Txt(11)} + TabTail();
     return s;
 }
 

@@ -38,9 +38,7 @@ ScreenDesc Start(const PolicyTexts& t) {
     return s;
 }
 
-int RowsFrame(ScreenDesc& s, const QString& caption, int rows) {
-    return addFrame(s, caption, RowTop(rows - 1) + 285 + 120);
-}
+int RowsFrame(ScreenDesc& s, const QString& caption, int rows) { return addFrame(s, caption, RowTop(rows - 1) + 285 + 120); }
 
 int MemoFrame(ScreenDesc& s, const QString& caption, int index) {
     const int frame = addFrame(s, caption, 0);

@@ -56,14 +56,14 @@ inline void BrokerAddressRows(ScreenDesc& s, const AddressIndexes& at, double le
     std::vector<FieldDesc> rows = {
         Field(at.broker, brokerColumn, QStringLiteral("Broker:"),
               {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(5340, 275, 800), .geometry = Box(5340, 275, 2295)}),
-        Field(at.address, QStringLiteral("Addr"), QStringLiteral("Address:"),
-              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(left, 600, leftLabel),
-               .geometry = Box(left, 600, 5475 - left)}),
+        Field(
+            at.address, QStringLiteral("Addr"), QStringLiteral("Address:"),
+            {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(left, 600, leftLabel), .geometry = Box(left, 600, 5475 - left)}),
         Field(at.phone, QStringLiteral("Phone"), QStringLiteral("Phone:"),
               {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(6300, 600, 760), .geometry = Box(6300, 600, 1335)}),
-        Field(at.city, QStringLiteral("City"), QStringLiteral("City:"),
-              {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(left, 930, leftLabel),
-               .geometry = Box(left, 930, 3570 - left)}),
+        Field(
+            at.city, QStringLiteral("City"), QStringLiteral("City:"),
+            {.maxLength = 50, .frame = Info, .labelGeometry = LabelBefore(left, 930, leftLabel), .geometry = Box(left, 930, 3570 - left)}),
         Field(at.state, QString(), QStringLiteral("State:"),
               {.kind = FieldKind::Mirror, .frame = Info, .labelGeometry = LabelBefore(4170, 930, 480)}),
         Field(at.zip, QStringLiteral("Zip"), QStringLiteral("Zip:"),
@@ -83,8 +83,7 @@ inline QStringList BrokerAddressTabs(const AddressIndexes& at) {
 // Tab through txtFields(1) to txtFields(last) by index, then the buttons.
 inline QStringList TabsByIndex(int last) {
     QStringList tabs;
-    for (int i = 1; i <= last; ++i)
-        tabs << Txt(i);
+    for (int i = 1; i <= last; ++i) tabs << Txt(i);
     return tabs + TabTail();
 }
 

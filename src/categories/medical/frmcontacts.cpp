@@ -37,8 +37,7 @@ ScreenDesc frmContactsDesc() {
               {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(L, r2, LW), .geometry = Box(L, r2, 2400)}),
         Field(3, QStringLiteral("City"), QStringLiteral("City:"),
               {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(L, r1, LW), .geometry = Box(L, r1, 1800)}),
-        Field(4, text, QStringLiteral("State:"),
-              {.kind = FieldKind::Mirror, .frame = 1, .labelGeometry = LabelBefore(3960, r1, 600)}),
+        Field(4, text, QStringLiteral("State:"), {.kind = FieldKind::Mirror, .frame = 1, .labelGeometry = LabelBefore(3960, r1, 600)}),
         Field(5, QStringLiteral("Zip"), QStringLiteral("Zip:"),
               {.maxLength = 10, .frame = 1, .labelGeometry = LabelBefore(6600, r1, 420), .geometry = Box(6600, r1, 975)}),
         Field(6, QStringLiteral("Email"), QStringLiteral("Email:"),
@@ -60,8 +59,20 @@ ScreenDesc frmContactsDesc() {
                       {.itemsQuery = StatesQuery, .mirror = 4, .frame = 1, .geometry = ListBox(3960, r1 - 15, 2100)})};
     s.attachmentsGeometry = {5820, r0 + 15, 1635, 255};
     s.attachmentsFrame = 0;
-    s.tabOrder = QStringList{QStringLiteral("cbSelect"), Txt(0), Txt(1), Txt(3), Cb(0), Txt(5), Txt(2), Txt(6), Txt(7), Txt(8),
-                             Txt(9), Txt(10), Txt(11), Txt(12)} +
+    s.tabOrder = QStringList{QStringLiteral("cbSelect"),
+                             Txt(0),
+                             Txt(1),
+                             Txt(3),
+                             Cb(0),
+                             Txt(5),
+                             Txt(2),
+                             Txt(6),
+                             Txt(7),
+                             Txt(8),
+                             Txt(9),
+                             Txt(10),
+                             Txt(11),
+                             Txt(12)} +
                  TabTailWithoutOwner();
     return s;
 }

@@ -40,8 +40,7 @@ ScreenDesc frmDoctorsDesc() {
               {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(L, r1, LW), .geometry = Box(L, r1, 6075)}),
         Field(4, QStringLiteral("City"), QStringLiteral("City:"),
               {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(L, r2, LW), .geometry = Box(L, r2, 1800)}),
-        Field(5, text, QStringLiteral("State:"),
-              {.kind = FieldKind::Mirror, .frame = 1, .labelGeometry = LabelBefore(3960, r2, 600)}),
+        Field(5, text, QStringLiteral("State:"), {.kind = FieldKind::Mirror, .frame = 1, .labelGeometry = LabelBefore(3960, r2, 600)}),
         Field(6, QStringLiteral("Zip"), QStringLiteral("Zip:"),
               {.maxLength = 10, .frame = 1, .labelGeometry = LabelBefore(6600, r2, 420), .geometry = Box(6600, r2, 975)}),
         Field(7, QStringLiteral("OfficePhone"), QStringLiteral("Office:"),
@@ -57,9 +56,9 @@ ScreenDesc frmDoctorsDesc() {
                       {.itemsQuery = StatesQuery, .mirror = 5, .frame = 1, .geometry = ListBox(3960, r2 - 15, 2100)})};
     s.attachmentsGeometry = {5820, r0 + 15, 1635, 255};
     s.attachmentsFrame = 0;
-    s.tabOrder = QStringList{QStringLiteral("cbSelect"), Txt(0), Txt(1), Txt(2), Txt(3), Txt(4), Cb(0), Txt(6), Txt(7), Txt(8),
-                             Txt(9), Txt(10)} +
-                 TabTailWithoutOwner();
+    s.tabOrder =
+        QStringList{QStringLiteral("cbSelect"), Txt(0), Txt(1), Txt(2), Txt(3), Txt(4), Cb(0), Txt(6), Txt(7), Txt(8), Txt(9), Txt(10)} +
+        TabTailWithoutOwner();
     return s;
 }
 

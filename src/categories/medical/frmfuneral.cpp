@@ -48,19 +48,16 @@ ScreenDesc frmFuneralDesc() {
               {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(L, r1, LW), .geometry = Box(L, r1, 6075)}),
         Field(11, QStringLiteral("City"), QStringLiteral("City:"),
               {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(L, r2, LW), .geometry = Box(L, r2, 1800)}),
-        Field(12, text, QStringLiteral("State:"),
-              {.kind = FieldKind::Mirror, .frame = 1, .labelGeometry = LabelBefore(3960, r2, 600)}),
+        Field(12, text, QStringLiteral("State:"), {.kind = FieldKind::Mirror, .frame = 1, .labelGeometry = LabelBefore(3960, r2, 600)}),
         Field(13, QStringLiteral("Zip"), QStringLiteral("Zip:"),
               {.maxLength = 10, .frame = 1, .labelGeometry = LabelBefore(6600, r2, 420), .geometry = Box(6600, r2, 975)}),
         Field(14, QStringLiteral("PlotDeedsLoc"), QStringLiteral("Plot Deeds Location:"),
-              {.kind = FieldKind::Memo, .frame = 1, .labelGeometry = LabelBefore(2040, r3, 1860),
-               .geometry = Box(2040, r3, 5535, 480)}),
+              {.kind = FieldKind::Memo, .frame = 1, .labelGeometry = LabelBefore(2040, r3, 1860), .geometry = Box(2040, r3, 5535, 480)}),
         Field(15, QStringLiteral("Comment"), QStringLiteral("Comment, Obituary, Headstone:"),
               {.kind = FieldKind::Memo, .frame = 2, .geometry = MemoBox(945), .printOnly = true}),
     };
     s.combos = {
-        Combo(1, QStringLiteral("MortState"), 5,
-              {.itemsQuery = StatesQuery, .mirror = 5, .geometry = ListBox(3960, r2 - 15, 2100)}),
+        Combo(1, QStringLiteral("MortState"), 5, {.itemsQuery = StatesQuery, .mirror = 5, .geometry = ListBox(3960, r2 - 15, 2100)}),
         Combo(2, QStringLiteral("State"), 12,
               {.itemsQuery = StatesQuery, .mirror = 12, .frame = 1, .geometry = ListBox(3960, r2 - 15, 2100)}),
     };
@@ -75,8 +72,8 @@ ScreenDesc frmFuneralDesc() {
     OwnerRowOnScreen(s, QStringLiteral("Family Member:"));
     CategoryLayout(s);
     s.loadErrorBox = false;
-    s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Cb(1), Txt(6), Txt(7), Chk(0), Chk(1), Chk(2), Txt(8), Txt(9),
-                             Txt(10), Txt(11), Cb(2), Txt(13), Txt(14), Txt(15)} +
+    s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4),  Cb(1),   Txt(6), Txt(7),  Chk(0),  Chk(1),
+                             Chk(2), Txt(8), Txt(9), Txt(10), Txt(11), Cb(2),  Txt(13), Txt(14), Txt(15)} +
                  TabTail();
     return s;
 }

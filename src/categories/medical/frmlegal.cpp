@@ -29,16 +29,18 @@ ScreenDesc frmLegalDesc() {
     const double r0 = RowTop(0), r1 = RowTop(1), r2 = RowTop(2), memoTop = 890;
     s.fields = {
         Field(1, QStringLiteral("TrustDate"), QStringLiteral("Trust Date:"),
-              {.kind = FieldKind::Date, .frame = Trust, .labelGeometry = LabelBefore(2340, r0, 1140),
-               .geometry = Box(2340, r0, 1215)}),
+              {.kind = FieldKind::Date, .frame = Trust, .labelGeometry = LabelBefore(2340, r0, 1140), .geometry = Box(2340, r0, 1215)}),
         Field(2, QStringLiteral("WillLastChangedDate"), QStringLiteral("Will Date:"),
-              {.kind = FieldKind::Date, .frame = Trust, .labelGeometry = LabelBefore(6360, r0, 1080),
-               .geometry = Box(6360, r0, 1215)}),
+              {.kind = FieldKind::Date, .frame = Trust, .labelGeometry = LabelBefore(6360, r0, 1080), .geometry = Box(6360, r0, 1215)}),
         Field(3, QStringLiteral("TrustsLoc"), QStringLiteral("Trust Location:"),
-              {.kind = FieldKind::Memo, .frame = Trust, .labelGeometry = {120, memoTop - 270, 1380, 255},
+              {.kind = FieldKind::Memo,
+               .frame = Trust,
+               .labelGeometry = {120, memoTop - 270, 1380, 255},
                .geometry = Box(120, memoTop, 3660, 600)}),
         Field(4, QStringLiteral("WillLoc"), QStringLiteral("Will Location:"),
-              {.kind = FieldKind::Memo, .frame = Trust, .labelGeometry = {3915, memoTop - 270, 1320, 255},
+              {.kind = FieldKind::Memo,
+               .frame = Trust,
+               .labelGeometry = {3915, memoTop - 270, 1320, 255},
                .geometry = Box(3915, memoTop, 3660, 600)}),
         Field(5, QStringLiteral("PattName"), QStringLiteral("Power of Attorney Name:"),
               {.maxLength = 50, .frame = Attorney, .geometry = Box(L, r0, 2400), .printOnly = true}),
@@ -78,8 +80,8 @@ ScreenDesc frmLegalDesc() {
     OwnerRow(s, QStringLiteral("Person:"), QStringLiteral("Legal Information"));
     CategoryLayout(s);
     s.buttonRow.addWidth = 2835;
-    s.tabOrder = QStringList{Chk(0), Txt(1), Chk(1), Txt(2), Txt(3), Txt(4), Txt(5), Chk(2), Txt(6), Txt(7), Txt(8), Cb(1),
-                             Txt(10), Chk(3), Chk(4), Chk(5), Chk(6), Txt(11)} +
+    s.tabOrder = QStringList{Chk(0), Txt(1), Chk(1), Txt(2),  Txt(3), Txt(4), Txt(5), Chk(2), Txt(6),
+                             Txt(7), Txt(8), Cb(1),  Txt(10), Chk(3), Chk(4), Chk(5), Chk(6), Txt(11)} +
                  TabTail();
     return s;
 }

@@ -29,24 +29,34 @@ ScreenDesc frmShotRecordsDesc() {
         const char* column;
         const char* label;
     };
-    const Shot shots[] = {{"HIBDate", "HIB:"},         {"HEPADate", "Hepatitus A:"},     {"HEPBDate", "Hepatitus B:"},
-                          {"TWINRIXDate", "TWINRIX:"}, {"PNEUMOVAXDate", "PNEUMOVAX:"}, {"PREVNARDate", "PREVNAR:"},
-                          {"DTDate", "DT:"},           {"MMRDate", "MMR:"},             {"IPVDate", "IPV:"},
-                          {"VARICELLADate", "VARICELLA"}, {"COMVAXDate", "COMVAX:"},    {"SMALLPOXDate", "SMALLPOX:"}};
+    const Shot shots[] = {{"HIBDate", "HIB:"},
+                          {"HEPADate", "Hepatitus A:"},
+                          {"HEPBDate", "Hepatitus B:"},
+                          {"TWINRIXDate", "TWINRIX:"},
+                          {"PNEUMOVAXDate", "PNEUMOVAX:"},
+                          {"PREVNARDate", "PREVNAR:"},
+                          {"DTDate", "DT:"},
+                          {"MMRDate", "MMR:"},
+                          {"IPVDate", "IPV:"},
+                          {"VARICELLADate", "VARICELLA"},
+                          {"COMVAXDate", "COMVAX:"},
+                          {"SMALLPOXDate", "SMALLPOX:"}};
     // Six rows in two columns: the first six shots on the left.
     for (int i = 0; i < 12; ++i) {
         const double left = i < 6 ? 1560 : 5340, row = RowTop(i % 6);
-        s.fields.push_back(Field(i + 1, QString::fromLatin1(shots[i].column), QString::fromLatin1(shots[i].label),
-                                 {.maxLength = 50, .labelGeometry = LabelBefore(left, row, 1380),
-                                  .geometry = Box(left, row, i < 6 ? 2160 : 2235)}));
+        s.fields.push_back(
+            Field(i + 1, QString::fromLatin1(shots[i].column), QString::fromLatin1(shots[i].label),
+                  {.maxLength = 50, .labelGeometry = LabelBefore(left, row, 1380), .geometry = Box(left, row, i < 6 ? 2160 : 2235)}));
     }
     s.fields.push_back(Field(13, QStringLiteral("Comment"), QStringLiteral("Comment/Shot Record Location/Other Illnesses:"),
                              {.kind = FieldKind::Memo, .frame = 2, .geometry = MemoBox(795), .printOnly = true}));
-    const Shot illnesses[] = {{"ChickenPox", "Chicken Pox"}, {"Diphtheria", "Diphtheria"},     {"Hepatitis", "Hepatitis"},
-                              {"Malaria", "Malaria"},        {"Measles", "Measles"},           {"Mumps", "Mumps"},
-                              {"Pneumonia", "Pneumonia"},    {"Polio", "Polio"},               {"Rubella", "Rubella "},
-                              {"ScarletFever", "Scarlet Fever"}, {"Tonsillitis", "Tonsillitis"}, {"Tuberculosis", "Tuberculosis"},
-                              {"Typhoid", "Typhoid"},        {"WhoopingCough", "Whooping Cough"}};
+    const Shot illnesses[] = {{"ChickenPox", "Chicken Pox"},  {"Diphtheria", "Diphtheria"},
+                              {"Hepatitis", "Hepatitis"},     {"Malaria", "Malaria"},
+                              {"Measles", "Measles"},         {"Mumps", "Mumps"},
+                              {"Pneumonia", "Pneumonia"},     {"Polio", "Polio"},
+                              {"Rubella", "Rubella "},        {"ScarletFever", "Scarlet Fever"},
+                              {"Tonsillitis", "Tonsillitis"}, {"Tuberculosis", "Tuberculosis"},
+                              {"Typhoid", "Typhoid"},         {"WhoopingCough", "Whooping Cough"}};
     // Four to a row, in their order.
     for (int i = 0; i < 14; ++i)
         s.checks.push_back(Check(i, QString::fromLatin1(illnesses[i].column), QString::fromLatin1(illnesses[i].label),

@@ -20,8 +20,8 @@ void FamilyWideNames(ScreenDesc& s, const QString& jumpLabel) {
 }
 
 void OwnerRowOnScreen(ScreenDesc& s, const QString& ownerLabel) {
-    s.fields.insert(s.fields.begin(), Field(0, QString(), ownerLabel,
-                                            {.kind = FieldKind::Hidden, .frame = -1, .labelGeometry = {180, 585, 1500, 255}}));
+    s.fields.insert(s.fields.begin(),
+                    Field(0, QString(), ownerLabel, {.kind = FieldKind::Hidden, .frame = -1, .labelGeometry = {180, 585, 1500, 255}}));
     s.combos.insert(s.combos.begin(), Combo(0, QString(), 0, {.frame = -1, .geometry = ListBox(1740, 555, 4020)}));
     s.attachmentsGeometry = {6000, 585, 1635, 255};
     s.attachmentsFrame = -1;

@@ -27,19 +27,33 @@ ScreenDesc frmCreditCardsDesc() {
     const double r0 = RowTop(0), r1 = RowTop(1), r2 = RowTop(2), r3 = RowTop(3), r4 = RowTop(4), r5 = RowTop(5);
     s.fields = {
         Field(1, QStringLiteral("CardType"), QStringLiteral("Card Type:"),
-              {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(L, r0, LW), .geometry = Box(L, r0, 1995),
-               .displayFormat = none, .toolTip = QStringLiteral("Visa, Master Card, etc.")}),
+              {.maxLength = 50,
+               .frame = 1,
+               .labelGeometry = LabelBefore(L, r0, LW),
+               .geometry = Box(L, r0, 1995),
+               .displayFormat = none,
+               .toolTip = QStringLiteral("Visa, Master Card, etc.")}),
         Field(2, QStringLiteral("AcctNumber"), QStringLiteral("Account #:"),
               {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(5160, r0, 1080), .geometry = Box(5160, r0, 2475)}),
         Field(3, QStringLiteral("Limit"), QStringLiteral("Limit:"),
-              {.kind = N, .frame = 1, .labelGeometry = LabelBefore(L, r1, LW), .geometry = Box(L, r1, 1155),
+              {.kind = N,
+               .frame = 1,
+               .labelGeometry = LabelBefore(L, r1, LW),
+               .geometry = Box(L, r1, 1155),
                .displayFormat = QStringLiteral("#,##0.00")}),
         // Month and year as typed: nothing checks it.
         Field(4, QStringLiteral("ExpirationDate"), QStringLiteral("Exp. Date:"),
-              {.maxLength = 5, .frame = 1, .labelGeometry = LabelBefore(4260, r1, 1065), .geometry = Box(4260, r1, 675),
-               .displayFormat = none, .toolTip = QStringLiteral("month/year")}),
+              {.maxLength = 5,
+               .frame = 1,
+               .labelGeometry = LabelBefore(4260, r1, 1065),
+               .geometry = Box(4260, r1, 675),
+               .displayFormat = none,
+               .toolTip = QStringLiteral("month/year")}),
         Field(5, QStringLiteral("InterestRate"), QStringLiteral("Interest Rate:"),
-              {.kind = N, .frame = 1, .labelGeometry = LabelBefore(6300, r1, 1305), .geometry = Box(6300, r1, 780),
+              {.kind = N,
+               .frame = 1,
+               .labelGeometry = LabelBefore(6300, r1, 1305),
+               .geometry = Box(6300, r1, 780),
                .displayFormat = QStringLiteral("0.000")}),
         Field(6, QStringLiteral("LostStolenPhone"), QStringLiteral("Lost/Stolen Phone:"),
               {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(L, r2, LW), .geometry = Box(L, r2, 1995)}),
@@ -51,25 +65,23 @@ ScreenDesc frmCreditCardsDesc() {
               {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(L, r4, LW), .geometry = Box(L, r4, 5655)}),
         Field(10, QStringLiteral("City"), QStringLiteral("City:"),
               {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(L, r5, LW), .geometry = Box(L, r5, CityWidth)}),
-        Field(11, none, QStringLiteral("State:"),
-              {.kind = FieldKind::Mirror, .frame = 1, .labelGeometry = LabelBefore(4275, r5, 480)}),
+        Field(11, none, QStringLiteral("State:"), {.kind = FieldKind::Mirror, .frame = 1, .labelGeometry = LabelBefore(4275, r5, 480)}),
         Field(12, QStringLiteral("Zip"), QStringLiteral("Zip:"),
               {.maxLength = 10, .frame = 1, .labelGeometry = LabelBefore(6540, r5, 360), .geometry = Box(6540, r5, 1095)}),
         Field(13, QStringLiteral("Comment"), QStringLiteral("Comment/Additional Names:"),
-              {.kind = FieldKind::Memo, .frame = 2, .geometry = MemoBox(1910), .displayFormat = none, .toolTip = none,
-               .printOnly = true}),
+              {.kind = FieldKind::Memo, .frame = 2, .geometry = MemoBox(1910), .displayFormat = none, .toolTip = none, .printOnly = true}),
     };
     s.combos = {Combo(1, QStringLiteral("State"), 11,
                       {.itemsQuery = StatesQuery, .mirror = 11, .frame = 1, .geometry = ListBox(4275, r5 - 15, 1845)})};
-    s.checks = {Check(0, QStringLiteral("Insurance"), QStringLiteral("Insurance"),
-                      {.frame = 1, .geometry = CheckBox(5160, r2 + 15, 1305)})};
+    s.checks = {
+        Check(0, QStringLiteral("Insurance"), QStringLiteral("Insurance"), {.frame = 1, .geometry = CheckBox(5160, r2 + 15, 1305)})};
     s.captions = {{QStringLiteral("%"), 1, {7110, r1 + 15, 270, 255}}};
     OwnerRow(s, QStringLiteral("Owner:"));
     CategoryLayout(s);
     s.buttonRow.addWidth = 2835;
-    s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Txt(5), Txt(6), Chk(0), Txt(7), Txt(8), Txt(9), Txt(10), Cb(1),
-                             Txt(12), Txt(13)} +
-                 TabTail();
+    s.tabOrder =
+        QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Txt(5), Txt(6), Chk(0), Txt(7), Txt(8), Txt(9), Txt(10), Cb(1), Txt(12), Txt(13)} +
+        TabTail();
     return s;
 }
 

@@ -25,8 +25,7 @@ ScreenDesc frmMortgagesDesc() {
         if (f.index == 13) f.maxLength = 50;
     }
     // A click on the mark does not count as a change; a key typed on it does.
-    CheckDesc pmi = Check(0, QStringLiteral("PMI"), QStringLiteral("PMI"),
-                          {.frame = 1, .geometry = CheckBox(6780, RowTop(6) + 15, 855)});
+    CheckDesc pmi = Check(0, QStringLiteral("PMI"), QStringLiteral("PMI"), {.frame = 1, .geometry = CheckBox(6780, RowTop(6) + 15, 855)});
     pmi.toolTip = QStringLiteral("Private Mortgage Insurance");
     pmi.marksChange = false;
     s.checks = {pmi};

@@ -24,21 +24,20 @@ ScreenDesc frmSocialSecurityDesc() {
     const double r0 = RowTop(0), r1 = RowTop(1);
     s.fields = {
         Field(1, QStringLiteral("MonthlyBenefit"), QStringLiteral("Monthly Benefit:"),
-              {.kind = FieldKind::Number, .frame = 1, .labelGeometry = LabelBefore(5400, r0, 1500),
-               .geometry = Box(5400, r0, 1455), .displayFormat = QStringLiteral("#,##0.00")}),
+              {.kind = FieldKind::Number,
+               .frame = 1,
+               .labelGeometry = LabelBefore(5400, r0, 1500),
+               .geometry = Box(5400, r0, 1455),
+               .displayFormat = QStringLiteral("#,##0.00")}),
         Field(2, QStringLiteral("Comment"), QStringLiteral("Comment:"),
-              {.kind = FieldKind::Memo, .frame = 2, .geometry = MemoBox(3315), .displayFormat = none, .toolTip = none,
-               .printOnly = true}),
+              {.kind = FieldKind::Memo, .frame = 2, .geometry = MemoBox(3315), .displayFormat = none, .toolTip = none, .printOnly = true}),
     };
     s.checks = {
         Check(0, QStringLiteral("Collecting"), QStringLiteral("Collecting Social Security"),
               {.frame = 1, .geometry = CheckBox(240, r0 + 15, 2895)}),
-        Check(1, QStringLiteral("Retirement"), QStringLiteral("Retirement"),
-              {.frame = 1, .geometry = CheckBox(240, r1 + 15, 1455)}),
-        Check(2, QStringLiteral("Disability"), QStringLiteral("Disability"),
-              {.frame = 1, .geometry = CheckBox(2040, r1 + 15, 1455)}),
-        Check(3, QStringLiteral("Dependent"), QStringLiteral("Dependent"),
-              {.frame = 1, .geometry = CheckBox(3840, r1 + 15, 1455)}),
+        Check(1, QStringLiteral("Retirement"), QStringLiteral("Retirement"), {.frame = 1, .geometry = CheckBox(240, r1 + 15, 1455)}),
+        Check(2, QStringLiteral("Disability"), QStringLiteral("Disability"), {.frame = 1, .geometry = CheckBox(2040, r1 + 15, 1455)}),
+        Check(3, QStringLiteral("Dependent"), QStringLiteral("Dependent"), {.frame = 1, .geometry = CheckBox(3840, r1 + 15, 1455)}),
         Check(4, QStringLiteral("Survivor"), QStringLiteral("Survivor"), {.frame = 1, .geometry = CheckBox(5640, r1 + 15, 1455)}),
     };
     OwnerRow(s, QStringLiteral("Person:"));

@@ -26,16 +26,19 @@ ScreenDesc frmTaxesDesc() {
     const double r0 = RowTop(0), r1 = RowTop(1), r2 = RowTop(2), r3 = RowTop(3), r4 = RowTop(4), r5 = RowTop(5);
     s.fields = {
         Field(1, QStringLiteral("Company"), QStringLiteral("Company:"),
-              {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(L, r0, LW), .geometry = Box(L, r0, 3315),
-               .displayFormat = none, .toolTip = QStringLiteral("Tax Preparer Company")}),
+              {.maxLength = 50,
+               .frame = 1,
+               .labelGeometry = LabelBefore(L, r0, LW),
+               .geometry = Box(L, r0, 3315),
+               .displayFormat = none,
+               .toolTip = QStringLiteral("Tax Preparer Company")}),
         Field(2, QStringLiteral("Phone"), QStringLiteral("Phone:"),
               {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(5880, r0, 700), .geometry = Box(5880, r0, 1755)}),
         Field(3, QStringLiteral("Addr"), QStringLiteral("Address:"),
               {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(L, r1, LW), .geometry = Box(L, r1, 5895)}),
         Field(4, QStringLiteral("City"), QStringLiteral("City:"),
               {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(L, r2, LW), .geometry = Box(L, r2, CityWidth)}),
-        Field(5, none, QStringLiteral("State:"),
-              {.kind = FieldKind::Mirror, .frame = 1, .labelGeometry = LabelBefore(4275, r2, 480)}),
+        Field(5, none, QStringLiteral("State:"), {.kind = FieldKind::Mirror, .frame = 1, .labelGeometry = LabelBefore(4275, r2, 480)}),
         Field(6, QStringLiteral("Zip"), QStringLiteral("Zip:"),
               {.maxLength = 10, .frame = 1, .labelGeometry = LabelBefore(6540, r2, 360), .geometry = Box(6540, r2, 1095)}),
         Field(7, QStringLiteral("TaxPreparer"), QStringLiteral("Tax Preparer:"),
@@ -43,17 +46,27 @@ ScreenDesc frmTaxesDesc() {
         Field(8, QStringLiteral("TPPhone"), QStringLiteral("Tax Preparer Phone:"),
               {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(5880, r3, 1800), .geometry = Box(5880, r3, 1755)}),
         Field(9, QStringLiteral("Amount"), QStringLiteral("Amount Owed:"),
-              {.kind = FieldKind::Number, .frame = 1, .labelGeometry = LabelBefore(L, r4, LW), .geometry = Box(L, r4, 1155),
+              {.kind = FieldKind::Number,
+               .frame = 1,
+               .labelGeometry = LabelBefore(L, r4, LW),
+               .geometry = Box(L, r4, 1155),
                .displayFormat = QStringLiteral("#,##0.00")}),
         Field(10, QStringLiteral("To"), QStringLiteral("To:"),
-              {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(3360, r4, 405), .geometry = Box(3360, r4, 1695),
-               .displayFormat = none, .toolTip = QStringLiteral("State, Federal...")}),
+              {.maxLength = 50,
+               .frame = 1,
+               .labelGeometry = LabelBefore(3360, r4, 405),
+               .geometry = Box(3360, r4, 1695),
+               .displayFormat = none,
+               .toolTip = QStringLiteral("State, Federal...")}),
         Field(11, QStringLiteral("For"), QStringLiteral("Year(s):"),
-              {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(5880, r4, 765), .geometry = Box(5880, r4, 1755),
-               .displayFormat = none, .toolTip = QStringLiteral("Year for which the taxes are owed")}),
+              {.maxLength = 50,
+               .frame = 1,
+               .labelGeometry = LabelBefore(5880, r4, 765),
+               .geometry = Box(5880, r4, 1755),
+               .displayFormat = none,
+               .toolTip = QStringLiteral("Year for which the taxes are owed")}),
         Field(12, QStringLiteral("Comment"), QStringLiteral("Comment/Deductions/Documents Location:"),
-              {.kind = FieldKind::Memo, .frame = 2, .geometry = MemoBox(1910), .displayFormat = none, .toolTip = none,
-               .printOnly = true}),
+              {.kind = FieldKind::Memo, .frame = 2, .geometry = MemoBox(1910), .displayFormat = none, .toolTip = none, .printOnly = true}),
     };
     s.combos = {Combo(1, QStringLiteral("State"), 5,
                       {.itemsQuery = StatesQuery, .mirror = 5, .frame = 1, .geometry = ListBox(4275, r2 - 15, 1845)})};
@@ -62,8 +75,8 @@ ScreenDesc frmTaxesDesc() {
     OwnerRow(s, QStringLiteral("Person:"));
     CategoryLayout(s);
     s.buttonRow.addWidth = 2835;
-    s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Cb(1), Txt(6), Txt(7), Txt(8), Txt(9), Txt(10), Txt(11), Chk(0), Txt(12)} +
-                 TabTail();
+    s.tabOrder =
+        QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Cb(1), Txt(6), Txt(7), Txt(8), Txt(9), Txt(10), Txt(11), Chk(0), Txt(12)} + TabTail();
     return s;
 }
 

@@ -7,7 +7,14 @@ using namespace insurance;
 
 // A member's antiques: what each is, its purchase, its value then and now, its appraisal and insurance.
 ScreenDesc frmAntiquesDesc() {
-    ScreenDesc s = Start({.form = QStringLiteral("frmAntiques"), .designCaption = QStringLiteral("Antiques"), .table = QStringLiteral("Antiques"), .captionPrefix = QStringLiteral("Antiques Of -- "), .keyPrefix = QStringLiteral("Atq_"), .addCaption = QStringLiteral("&Add New Antique"), .noun = QStringLiteral("antique"), .ownerFrame = QStringLiteral("Owner Information")});
+    ScreenDesc s = Start({.form = QStringLiteral("frmAntiques"),
+                          .designCaption = QStringLiteral("Antiques"),
+                          .table = QStringLiteral("Antiques"),
+                          .captionPrefix = QStringLiteral("Antiques Of -- "),
+                          .keyPrefix = QStringLiteral("Atq_"),
+                          .addCaption = QStringLiteral("&Add New Antique"),
+                          .noun = QStringLiteral("antique"),
+                          .ownerFrame = QStringLiteral("Owner Information")});
     s.noOwnerTitle = QStringLiteral("No Legal Owner");
     s.noOwnerText = QStringLiteral("No legal owner has been entered.  No antique can be created.");
     // The screen reports a failed load itself and still opens.
@@ -48,8 +55,8 @@ ScreenDesc frmAntiquesDesc() {
     Row(s, v, 3, {{Txt(15), 2010, 0}});
     MemoFrame(s, QStringLiteral("Comment"), 16);
     Stack(s);
-    s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Txt(5), Txt(6), Txt(7), Txt(8), Txt(9), Txt(10), Txt(11),
-                             Txt(12), Txt(13), Chk(0), Txt(14), Txt(15), Txt(16)} +
+    s.tabOrder = QStringList{Txt(1),  Txt(2),  Txt(3),  Txt(4),  Txt(5), Txt(6),  Txt(7),  Txt(8), Txt(9),
+                             Txt(10), Txt(11), Txt(12), Txt(13), Chk(0), Txt(14), Txt(15), Txt(16)} +
                  TabTail();
     return s;
 }

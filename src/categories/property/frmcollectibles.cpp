@@ -8,7 +8,14 @@ using namespace insurance;
 // A member's collectibles: catalogue number and type, purchase, value then and now, appraisal and insurance.
 ScreenDesc frmCollectiblesDesc() {
     // Until the load names the member the window keeps the caption it shares with the antiques.
-    ScreenDesc s = Start({.form = QStringLiteral("frmCollectibles"), .designCaption = QStringLiteral("Antiques/Collectibles"), .table = QStringLiteral("Collectibles"), .captionPrefix = QStringLiteral("Collectibles Of -- "), .keyPrefix = QStringLiteral("Col_"), .addCaption = QStringLiteral("&Add New Collectible"), .noun = QStringLiteral("collectible"), .ownerFrame = QStringLiteral("Owner Information")});
+    ScreenDesc s = Start({.form = QStringLiteral("frmCollectibles"),
+                          .designCaption = QStringLiteral("Antiques/Collectibles"),
+                          .table = QStringLiteral("Collectibles"),
+                          .captionPrefix = QStringLiteral("Collectibles Of -- "),
+                          .keyPrefix = QStringLiteral("Col_"),
+                          .addCaption = QStringLiteral("&Add New Collectible"),
+                          .noun = QStringLiteral("collectible"),
+                          .ownerFrame = QStringLiteral("Owner Information")});
     s.noOwnerTitle = QStringLiteral("No Legal Owner");
     s.noOwnerText = QStringLiteral("No legal owner has been entered.  No collectible can be created.");
     // The screen reports a failed load itself and still opens.
@@ -50,8 +57,8 @@ ScreenDesc frmCollectiblesDesc() {
     Row(s, v, 3, {{Txt(16), 2010, 0}});
     MemoFrame(s, QStringLiteral("Comment"), 17);
     Stack(s);
-    s.tabOrder = QStringList{Txt(1), Txt(2), Txt(3), Txt(4), Txt(5), Txt(6), Txt(7), Txt(8), Txt(9), Txt(10), Txt(11),
-                             Txt(12), Txt(13), Txt(14), Chk(0), Txt(15), Txt(16), Txt(17)} +
+    s.tabOrder = QStringList{Txt(1),  Txt(2),  Txt(3),  Txt(4),  Txt(5),  Txt(6), Txt(7),  Txt(8),  Txt(9),
+                             Txt(10), Txt(11), Txt(12), Txt(13), Txt(14), Chk(0), Txt(15), Txt(16), Txt(17)} +
                  TabTail();
     return s;
 }

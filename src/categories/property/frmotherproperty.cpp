@@ -23,13 +23,16 @@ ScreenDesc frmOtherPropertyDesc() {
     const auto N = FieldKind::Number, D = FieldKind::Date;
     const QString money = QStringLiteral("#,##0.00");
     s.fields = {
-        At({.row = 0}, Field(1, QStringLiteral("Type"), QStringLiteral("Type:"), {.maxLength = 50, .toolTip = QStringLiteral("Type:  Boat, Trailer, Snowmobile, etc.")})),
-        At({.row = 0, .left = Right, .width = 1215, .labelWidth = RightLabel}, Field(2, QStringLiteral("PurchasePrice"), QStringLiteral("Price:"), {.kind = N, .displayFormat = money})),
+        At({.row = 0}, Field(1, QStringLiteral("Type"), QStringLiteral("Type:"),
+                             {.maxLength = 50, .toolTip = QStringLiteral("Type:  Boat, Trailer, Snowmobile, etc.")})),
+        At({.row = 0, .left = Right, .width = 1215, .labelWidth = RightLabel},
+           Field(2, QStringLiteral("PurchasePrice"), QStringLiteral("Price:"), {.kind = N, .displayFormat = money})),
         At({.row = 1, .width = 1095}, Field(3, QStringLiteral("DateAcquired"), QStringLiteral("Date Acquired:"), {.kind = D})),
         At(InRight(1), Field(4, QStringLiteral("WhereAcquired"), QStringLiteral("Where Acquired:"), {.maxLength = 50})),
         At({.row = 2, .width = Across}, Field(5, QStringLiteral("HowAcquired"), QStringLiteral("How Acquired:"), {.maxLength = 50})),
         At({.row = 3, .width = 1215}, Field(6, QStringLiteral("Value"), QStringLiteral("Value:"), {.kind = N, .displayFormat = money})),
-        At({.row = 3, .left = Right, .width = 1095, .labelWidth = RightLabel}, Field(7, QStringLiteral("ValuationDate"), QStringLiteral("Valuation Date:"), {.kind = D})),
+        At({.row = 3, .left = Right, .width = 1095, .labelWidth = RightLabel},
+           Field(7, QStringLiteral("ValuationDate"), QStringLiteral("Valuation Date:"), {.kind = D})),
         At({.row = 4, .width = Across}, Field(8, QStringLiteral("Location"), QStringLiteral("Location:"), {.maxLength = 50})),
         CommentMemo(9, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Locations/Description:")),
     };

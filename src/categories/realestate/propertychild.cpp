@@ -46,11 +46,15 @@ ScreenDesc PropertyChildDesc(ChildScreen which) {
     s.frames[1].geometry = FrameAt(1500, 1395);
     s.frames.push_back({QStringLiteral("frFrame_2"), QStringLiteral("Comment"), FrameAt(3060, 3315)});
     s.fields = {
-        At({.row = 0, .left = 1080, .width = 4515, .labelWidth = 900, .frame = 0}, Field(0, QString(), improvements ? QStringLiteral("Owner:") : QStringLiteral("Person:"))),
+        At({.row = 0, .left = 1080, .width = 4515, .labelWidth = 900, .frame = 0},
+           Field(0, QString(), improvements ? QStringLiteral("Owner:") : QStringLiteral("Person:"))),
         At({.row = 0, .width = Across}, Field(1, QString(), QStringLiteral("Location:"), {.maxLength = 50})),
         At({.row = 1, .width = 3915}, Field(2, QStringLiteral("Type"), QStringLiteral("Type:"), {.maxLength = 50})),
-        At({.row = 2, .width = 1455}, Field(3, QStringLiteral("Cost"), QStringLiteral("Cost:"), {.kind = FieldKind::Number, .displayFormat = QStringLiteral("#,##0.00")})),
-        At({.row = 2, .left = Right, .width = 855, .labelWidth = RightLabel}, Field(4, QStringLiteral("YearPurchased"), improvements ? QStringLiteral("Year Completed:") : QStringLiteral("Year Purchased:"), {.kind = FieldKind::Number})),
+        At({.row = 2, .width = 1455}, Field(3, QStringLiteral("Cost"), QStringLiteral("Cost:"),
+                                            {.kind = FieldKind::Number, .displayFormat = QStringLiteral("#,##0.00")})),
+        At({.row = 2, .left = Right, .width = 855, .labelWidth = RightLabel},
+           Field(4, QStringLiteral("YearPurchased"), improvements ? QStringLiteral("Year Completed:") : QStringLiteral("Year Purchased:"),
+                 {.kind = FieldKind::Number})),
         Field(5, QStringLiteral("Description"), QStringLiteral("Comment:"),
               {.kind = FieldKind::Memo, .frame = 2, .geometry = MemoBox(2955)}),
     };

@@ -45,8 +45,7 @@ inline void StateList(ScreenDesc& s, int combo, const QString& column, int mirro
     s.fields.push_back(Field(mirror, QString(), QStringLiteral("State:"),
                              {.kind = FieldKind::Mirror, .frame = 1, .labelGeometry = LabelBefore(left, RowTop(row), 480)}));
     s.combos.push_back(Combo(combo, column, mirror,
-                             {.itemsQuery = StatesQuery, .mirror = mirror, .frame = 1,
-                              .geometry = ListBox(left, RowTop(row), width)}));
+                             {.itemsQuery = StatesQuery, .mirror = mirror, .frame = 1, .geometry = ListBox(left, RowTop(row), width)}));
 }
 
 // A check box in a row of the information frame.
@@ -58,10 +57,13 @@ inline CheckDesc Mark(int index, const QString& column, const QString& caption, 
 // phone in the next, in the first column and a second one. They take txtFields(first) to (first + 3),
 // each limited to maxLength (0: no limit), and follow the fields already given.
 inline void PurchaseRows(ScreenDesc& s, int first, int row, int maxLength) {
-    s.fields.push_back(At({.row = row}, Field(first, QStringLiteral("PurchasedFrom"), QStringLiteral("Seller:"), {.maxLength = maxLength})));
+    s.fields.push_back(
+        At({.row = row}, Field(first, QStringLiteral("PurchasedFrom"), QStringLiteral("Seller:"), {.maxLength = maxLength})));
     s.fields.push_back(At(InRight(row), Field(first + 1, QStringLiteral("Realtor"), QStringLiteral("Realtor:"), {.maxLength = maxLength})));
-    s.fields.push_back(At({.row = row + 1}, Field(first + 2, QStringLiteral("Contact"), QStringLiteral("Realtor Contact:"), {.maxLength = maxLength})));
-    s.fields.push_back(At(InRight(row + 1), Field(first + 3, QStringLiteral("RealtorPhone"), QStringLiteral("Realtor Phone:"), {.maxLength = maxLength})));
+    s.fields.push_back(
+        At({.row = row + 1}, Field(first + 2, QStringLiteral("Contact"), QStringLiteral("Realtor Contact:"), {.maxLength = maxLength})));
+    s.fields.push_back(
+        At(InRight(row + 1), Field(first + 3, QStringLiteral("RealtorPhone"), QStringLiteral("Realtor Phone:"), {.maxLength = maxLength})));
 }
 
 // A site's requests for its inventory, improvements and outbuildings, sending parentTypeID; each child
