@@ -15,6 +15,7 @@
 #include "session/shared.h"
 #include "storage/dbfiles.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -237,6 +238,27 @@ void MDIHost::buildMenus() {
     // the menus keep their captions.
     auto* helpKey = new QShortcut(QKeySequence::HelpContents, this);
     connect(helpKey, &QShortcut::activated, mnuHelp, &QAction::trigger);
+    // Tab stays inside a screen as its tab order says, so without F6, the desktop's key between panes, the
+    // keyboard could not reach the category tree once a screen is open.
+    auto* paneKey = new QShortcut(QKeySequence(Qt::Key_F6), this);
+    connect(paneKey, &QShortcut::activated, this, [this] { switchPane(); });
+}
+
+void MDIHost::switchPane() {
+    QWidget* focus = QApplication::focusWidget();
+    if (focus != tvTree) {
+        // A tree switched off (nobody chosen, a screen adding or editing) keeps the focus where it is.
+        if (tvTree->isVisible() && tvTree->isEnabled()) tvTree->setFocus(Qt::ShortcutFocusReason);
+        return;
+    }
+    if (QMdiSubWindow* sub = mdiArea->currentSubWindow()) {
+        QWidget* screen = sub->widget();
+        QWidget* back = screen->focusWidget() ? screen->focusWidget() : screen;
+        mdiArea->setActiveSubWindow(sub);
+        back->setFocus(Qt::ShortcutFocusReason);
+    } else {
+        cbPerson->setFocus(Qt::ShortcutFocusReason);
+    }
 }
 
 void MDIHost::buildTree() {

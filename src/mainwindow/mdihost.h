@@ -89,6 +89,8 @@ private:
     void setFirstRunLayout();
     void setOwnMenus();
     void setPaneControlEnabled(QWidget* control, bool on);
+    // F6: the focus goes from the open screen (or the left pane) to the category tree, and from the tree back.
+    void switchPane();
     void childActivated();
     void SetParent(int index);
     // The node routines' error box: number, description and the node in hand, under the routine's title.

@@ -792,6 +792,37 @@ private slots:
         MainWindow().setTreeEnabled(true);
     }
 
+    // F6 takes the keyboard from a screen to the category tree and back to the box it left; a tree that is
+    // switched off keeps the focus where it is.
+    void f6MovesBetweenTheTreeAndTheScreen() {
+        Household h;
+        h.open();
+        h.pick(QStringLiteral("Ann Smith"));
+        gbLoggedIn = true;
+        h.click(QStringLiteral("Marriage"));
+        FormBase* marriage = active();
+        QWidget* box = dynamic_cast<Screen*>(marriage)->txtFields[1];
+        box->setFocus();
+        QTRY_COMPARE(QApplication::focusWidget(), box);
+        QTest::keyClick(box, Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), h.host->tvTree);
+        // The keyboard opens a category from there.
+        h.host->tvTree->setCurrentItem(h.host->Node(FindNode(QStringLiteral("Education"))->index));
+        QTest::keyClick(h.host->tvTree, Qt::Key_Return);
+        FormBase* education = active();
+        QVERIFY(education != marriage);
+        h.host->tvTree->setFocus();
+        QTest::keyClick(h.host->tvTree, Qt::Key_F6);
+        QCOMPARE(OwningForm(QApplication::focusWidget()), education);
+        // A screen that is adding switches the tree off: F6 leaves the focus in its box.
+        box = dynamic_cast<Screen*>(education)->txtFields[0];
+        box->setFocus();
+        MainWindow().setTreeEnabled(false);
+        QTest::keyClick(box, Qt::Key_F6);
+        QCOMPARE(QApplication::focusWidget(), box);
+        MainWindow().setTreeEnabled(true);
+    }
+
     void twoNodesOneWindow() {
         Household h;
         h.add(QStringLiteral("Ann/LegalInfo"));
