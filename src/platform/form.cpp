@@ -6,12 +6,16 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
 #include <QEventLoop>
 #include <QHash>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QPlainTextEdit>
 #include <QPointer>
+#include <QTextEdit>
 #include <QTimer>
 
 #include "platform/controls.h"
@@ -355,6 +359,11 @@ private:
         // Only the first delivery: the focused control (or the form itself when nothing has the focus).
         QWidget* focus = QApplication::focusWidget();
         if (focus ? w != focus : !dynamic_cast<FormBase*>(w)) return false;
+        // Alt with a letter is a command: one that no button or menu item took (Alt+A while already adding)
+        // does nothing: it never types its letter into the box, nor picks an entry of the list, that has the focus.
+        if (isUnclaimedAltKey(e) &&
+            (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QComboBox*>(w)))
+            return true;
         FormBase* form = OwningForm(w);
         if (!form || !form->KeyPreview || !form->IsLoaded()) return false;
         QPointer<QWidget> guard(w);
@@ -381,6 +390,13 @@ private:
             }
         }
         return false;
+    }
+
+    static bool isUnclaimedAltKey(const QKeyEvent* e) {
+        const Qt::KeyboardModifiers m = e->modifiers() & ~Qt::KeypadModifier;
+        if (m != Qt::AltModifier && m != (Qt::AltModifier | Qt::ShiftModifier)) return false;
+        const QString t = e->text();
+        return !t.isEmpty() && t.at(0).isPrint();
     }
 
     static int asciiOf(const QKeyEvent* e) {

@@ -360,6 +360,20 @@ private slots:
             QVERIFY2(focused() == first,
                      qPrintable(QStringLiteral("%1: %2 instead of %3")
                                     .arg(QLatin1String(way.name), focused() ? focused()->objectName() : QString(), first->objectName())));
+            // Add's and Edit's keys pressed again find no button while the screen adds or edits: they type nothing.
+            if (auto* box = qobject_cast<QLineEdit*>(first)) {
+                const QString before = box->text();
+                for (QPushButton* b : {f->cmdAdd, f->cmdEdit}) QTest::keyClick(box, accessKey(b), Qt::AltModifier);
+                QVERIFY2(box->text() == before, qPrintable(QStringLiteral("%1: \"%2\"").arg(QLatin1String(way.name), box->text())));
+            }
+            for (QComboBox* list : f->cbFields) {
+                if (!list || !list->isVisible() || !list->isEnabled()) continue;
+                list->setFocus();
+                const QString before = list->currentText();
+                for (QPushButton* b : {f->cmdAdd, f->cmdEdit}) QTest::keyClick(list, accessKey(b), Qt::AltModifier);
+                QVERIFY2(!list->view()->isVisible() && list->currentText() == before,
+                         qPrintable(QStringLiteral("%1: %2 \"%3\"").arg(QLatin1String(way.name), list->objectName(), list->currentText())));
+            }
             f->cmdCancel_Click();
             QVERIFY(FindForm(form));
         }
