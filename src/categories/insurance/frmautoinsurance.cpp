@@ -14,7 +14,6 @@ ScreenDesc frmAutoInsuranceDesc() {
                           .keyPrefix = QStringLiteral("Ain_"),
                           .addCaption = QStringLiteral("&Add New Auto Insurance"),
                           .noun = QStringLiteral("auto insurance information")});
-    const QString none;
     const auto N = FieldKind::Number;
     s.fields += {
         Field(1, QStringLiteral("Coverage"), QStringLiteral("Coverage:"), {.maxLength = 50}),
@@ -22,7 +21,7 @@ ScreenDesc frmAutoInsuranceDesc() {
         // The lien holder: any text, shown with four decimals when it reads as a number, never checked.
         Field(3, QStringLiteral("Owner"), QStringLiteral("Lien Holder:"), {.maxLength = 50, .displayFormat = QStringLiteral("0.0000")}),
         Field(4, QStringLiteral("AnnualPremium"), QStringLiteral("Premium:"), {.kind = N, .displayFormat = Amount}),
-        Field(5, QStringLiteral("HowWhenPaid"), QStringLiteral("Payment Mode:"), {.displayFormat = none, .toolTip = PaymentModes}),
+        Field(5, QStringLiteral("HowWhenPaid"), QStringLiteral("Payment Mode:"), {.toolTip = PaymentModes}),
         Field(6, QStringLiteral("ExpirationDate"), QStringLiteral("Expiration Date:"), {.kind = FieldKind::Date}),
         Field(7, QStringLiteral("NumberVehicles"), QStringLiteral("Number of Vehicles:"),
               {.kind = N, .displayFormat = QStringLiteral("0")}),
@@ -30,10 +29,8 @@ ScreenDesc frmAutoInsuranceDesc() {
         Field(9, QStringLiteral("Phone"), QStringLiteral("Phone:"), {.maxLength = 50}),
         Field(10, QStringLiteral("Agent"), QStringLiteral("Agent:"), {.maxLength = 50}),
         Field(11, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), {.maxLength = 50}),
-        Field(12, QStringLiteral("DriversCovered"), QStringLiteral("Covered Drivers:"),
-              {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
-        Field(13, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"),
-              {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
+        Field(12, QStringLiteral("DriversCovered"), QStringLiteral("Covered Drivers:"), {.kind = FieldKind::Memo, .printOnly = true}),
+        Field(13, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"), {.kind = FieldKind::Memo, .printOnly = true}),
     };
     s.checks = {Check(0, QStringLiteral("PremiumDiscounts"), QStringLiteral("Premium Discounts"))};
 

@@ -17,7 +17,6 @@ ScreenDesc frmDisabilityInsuranceDesc() {
     // The Add caption is longer than the preset's button: it reaches further left, clear of Edit.
     s.buttonRow.addLeft = 495;
     s.buttonRow.addWidth = 3420;
-    const QString none;
     const auto N = FieldKind::Number;
     s.fields += {
         Field(1, QStringLiteral("Coverage"), QStringLiteral("Coverage:"), {.maxLength = 50}),
@@ -35,8 +34,7 @@ ScreenDesc frmDisabilityInsuranceDesc() {
         Field(11, QStringLiteral("InsCoPhone"), QStringLiteral("Phone:"), {.maxLength = 50}),
         Field(12, QStringLiteral("Agent"), QStringLiteral("Agent:"), {.maxLength = 50}),
         Field(13, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:")),
-        Field(14, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"),
-              {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
+        Field(14, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"), {.kind = FieldKind::Memo, .printOnly = true}),
     };
 
     const int d = RowsFrame(s, QStringLiteral("Disability Insurance Information"), 6);

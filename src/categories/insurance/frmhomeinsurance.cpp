@@ -27,15 +27,13 @@ ScreenDesc frmHomeInsuranceDesc() {
         Field(6, QStringLiteral("Zip"), QStringLiteral("Zip:"), {.maxLength = 10}),
         Field(7, QStringLiteral("Deductible"), QStringLiteral("Deductible:"), {.kind = N, .displayFormat = Amount}),
         Field(8, QStringLiteral("AnnualPremium"), QStringLiteral("Premium:"), {.kind = N, .displayFormat = Amount}),
-        Field(9, QStringLiteral("HowWhenPaid"), QStringLiteral("Payment Mode:"),
-              {.maxLength = 50, .displayFormat = none, .toolTip = PaymentModes}),
+        Field(9, QStringLiteral("HowWhenPaid"), QStringLiteral("Payment Mode:"), {.maxLength = 50, .toolTip = PaymentModes}),
         Field(10, QStringLiteral("ExpirationDate"), QStringLiteral("Expiration Date:"), {.kind = FieldKind::Date}),
         Field(11, QStringLiteral("InsuranceCompany"), QStringLiteral("Insurance Co:"), {.maxLength = 50}),
         Field(12, QStringLiteral("Phone"), QStringLiteral("Phone:"), {.maxLength = 50}),
         Field(13, QStringLiteral("Agent"), QStringLiteral("Agent:"), {.maxLength = 50}),
         Field(14, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), {.maxLength = 50}),
-        Field(15, QStringLiteral("Comment"), QStringLiteral("Comment/Document Location:"),
-              {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
+        Field(15, QStringLiteral("Comment"), QStringLiteral("Comment/Document Location:"), {.kind = FieldKind::Memo, .printOnly = true}),
     };
     // The State list: a pick alone marks nothing changed; Save writes it.
     s.combos.push_back(Combo(1, QStringLiteral("State"), 5, {.itemsQuery = StatesQuery, .mirror = 5}));

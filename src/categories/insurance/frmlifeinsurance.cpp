@@ -14,7 +14,6 @@ ScreenDesc frmLifeInsuranceDesc() {
                           .keyPrefix = QStringLiteral("Lin_"),
                           .addCaption = QStringLiteral("&Add New Life Insurance"),
                           .noun = QStringLiteral("life insurance information")});
-    const QString none;
     const auto N = FieldKind::Number;
     s.fields += {
         Field(1, QStringLiteral("PolicyType"), QStringLiteral("Policy Type:"), {.maxLength = 50}),
@@ -26,15 +25,14 @@ ScreenDesc frmLifeInsuranceDesc() {
         Field(6, QStringLiteral("CashValue"), QStringLiteral("Death Benefit:"), {.kind = N, .displayFormat = Amount}),
         Field(7, QStringLiteral("AnnualPremium"), QStringLiteral("Premium:"), {.kind = N, .displayFormat = Amount}),
         Field(8, QStringLiteral("ExpirationDate"), QStringLiteral("Expiration Date:"), {.kind = FieldKind::Date}),
-        Field(9, QStringLiteral("HowWhenPaid"), QStringLiteral("Payment Mode:"),
-              {.maxLength = 50, .displayFormat = none, .toolTip = PaymentModes}),
+        Field(9, QStringLiteral("HowWhenPaid"), QStringLiteral("Payment Mode:"), {.maxLength = 50, .toolTip = PaymentModes}),
         Field(10, QStringLiteral("OutstandingLoanAmt"), QStringLiteral("Outstanding Loan Amount:"), {.kind = N, .displayFormat = Amount}),
         Field(11, QStringLiteral("InsuranceCompany"), QStringLiteral("Insurance Co:"), {.maxLength = 50}),
         Field(12, QStringLiteral("Phone"), QStringLiteral("Phone:"), {.maxLength = 50}),
         Field(13, QStringLiteral("Agent"), QStringLiteral("Agent:"), {.maxLength = 50}),
         Field(14, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), {.maxLength = 50}),
         Field(15, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location/Contingent Beneficiary:"),
-              {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
+              {.kind = FieldKind::Memo, .printOnly = true}),
     };
 
     const int l = RowsFrame(s, QStringLiteral("Life Insurance Information"), 7);

@@ -14,7 +14,6 @@ ScreenDesc frmMedicalInsuranceDesc() {
                           .keyPrefix = QStringLiteral("Min_"),
                           .addCaption = QStringLiteral("&Add New Medical Insurance"),
                           .noun = QStringLiteral("medical insurance information")});
-    const QString none;
     const auto N = FieldKind::Number;
     s.fields += {
         Field(1, QStringLiteral("PolicyType"), QStringLiteral("Policy Type:"), {.maxLength = 50}),
@@ -23,15 +22,13 @@ ScreenDesc frmMedicalInsuranceDesc() {
         Field(4, QStringLiteral("DeductiblePer"), QStringLiteral("Deductible Per:")),
         Field(5, QStringLiteral("CoverageLimit"), QStringLiteral("Coverage Limit:"), {.kind = N, .displayFormat = Amount}),
         Field(6, QStringLiteral("PremiumAmount"), QStringLiteral("Premium:"), {.kind = N, .displayFormat = Amount}),
-        Field(7, QStringLiteral("PaymentMethod"), QStringLiteral("Payment Mode:"),
-              {.maxLength = 50, .displayFormat = none, .toolTip = PaymentModes}),
+        Field(7, QStringLiteral("PaymentMethod"), QStringLiteral("Payment Mode:"), {.maxLength = 50, .toolTip = PaymentModes}),
         Field(8, QStringLiteral("LifetimeBenefits"), QStringLiteral("Lifetime Benefits:"), {.kind = N, .displayFormat = Amount}),
         Field(9, QStringLiteral("InsuranceCompany"), QStringLiteral("Insurance Co:"), {.maxLength = 50}),
         Field(10, QStringLiteral("Phone"), QStringLiteral("Phone:"), {.maxLength = 50}),
         Field(11, QStringLiteral("Agent"), QStringLiteral("Agent:"), {.maxLength = 50}),
         Field(12, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), {.maxLength = 50}),
-        Field(13, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"),
-              {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
+        Field(13, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"), {.kind = FieldKind::Memo, .printOnly = true}),
     };
     s.checks = {Check(0, QStringLiteral("LifeInsurance"), QStringLiteral("Life Insurance"))};
 

@@ -14,7 +14,6 @@ ScreenDesc frmOtherInsuranceDesc() {
                           .keyPrefix = QStringLiteral("Oin_"),
                           .addCaption = QStringLiteral("&Add New Other Insurance"),
                           .noun = QStringLiteral("other insurance information")});
-    const QString none;
     const auto N = FieldKind::Number;
     s.fields += {
         Field(1, QStringLiteral("PolicyType"), QStringLiteral("Policy Type:"), {.maxLength = 50}),
@@ -25,16 +24,15 @@ ScreenDesc frmOtherInsuranceDesc() {
         Field(5, QStringLiteral("CoverageLimit"), QStringLiteral("Coverage Limit:"), {.kind = N, .displayFormat = Amount}),
         Field(6, QStringLiteral("PremiumAmount"), QStringLiteral("Premium:"), {.kind = N, .displayFormat = Amount}),
         Field(7, QStringLiteral("PaymentMethod"), QStringLiteral("Payment Mode:"),
-              {.maxLength = 50, .displayFormat = none, .toolTip = PaymentModes, .designText = QStringLiteral("Semi-Annual")}),
+              {.maxLength = 50, .toolTip = PaymentModes, .designText = QStringLiteral("Semi-Annual")}),
         Field(8, QStringLiteral("LifetimeBenefit"), QStringLiteral("Lifetime Benefits:"),
-              {.kind = N, .displayFormat = Amount, .toolTip = none, .designText = QStringLiteral("9,999,999.00")}),
+              {.kind = N, .displayFormat = Amount, .designText = QStringLiteral("9,999,999.00")}),
         Field(9, QStringLiteral("ExpirationDate"), QStringLiteral("Expiration Date:"), {.kind = FieldKind::Date}),
         Field(10, QStringLiteral("InsuranceCompany"), QStringLiteral("Insurance Co:"), {.maxLength = 50}),
         Field(11, QStringLiteral("Phone"), QStringLiteral("Phone:"), {.maxLength = 50}),
         Field(12, QStringLiteral("Agent"), QStringLiteral("Agent:"), {.maxLength = 50}),
         Field(13, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), {.maxLength = 50}),
-        Field(14, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"),
-              {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
+        Field(14, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"), {.kind = FieldKind::Memo, .printOnly = true}),
     };
     s.checks = {Check(0, QStringLiteral("LifeInsurance"), QStringLiteral("Life Insurance"))};
 

@@ -17,20 +17,17 @@ ScreenDesc frmSupplementalInsuranceDesc() {
     // The Add caption is longer than the preset's button: it reaches further left, clear of Edit.
     s.buttonRow.addLeft = 495;
     s.buttonRow.addWidth = 3420;
-    const QString none;
     s.fields += {
         Field(1, QStringLiteral("PolicyType"), QStringLiteral("Policy Type:"), {.maxLength = 50}),
         Field(2, QStringLiteral("PolicyNumber"), QStringLiteral("Policy Number:"), {.maxLength = 50}),
         Field(3, QStringLiteral("EffectiveDate"), QStringLiteral("Effective Date:"), {.kind = FieldKind::Date}),
         Field(4, QStringLiteral("PremiumAmount"), QStringLiteral("Premium:"), {.kind = FieldKind::Number, .displayFormat = Amount}),
-        Field(5, QStringLiteral("PaymentMethod"), QStringLiteral("Payment Mode:"),
-              {.maxLength = 50, .displayFormat = none, .toolTip = PaymentModes}),
+        Field(5, QStringLiteral("PaymentMethod"), QStringLiteral("Payment Mode:"), {.maxLength = 50, .toolTip = PaymentModes}),
         Field(6, QStringLiteral("InsuranceCompany"), QStringLiteral("Insurance Co:"), {.maxLength = 50}),
         Field(7, QStringLiteral("Phone"), QStringLiteral("Phone:"), {.maxLength = 50}),
         Field(8, QStringLiteral("Agent"), QStringLiteral("Agent:"), {.maxLength = 50}),
         Field(9, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), {.maxLength = 50}),
-        Field(10, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"),
-              {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
+        Field(10, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"), {.kind = FieldKind::Memo, .printOnly = true}),
     };
 
     const int p = RowsFrame(s, QStringLiteral("Supplemental Insurance Information"), 4);

@@ -14,7 +14,6 @@ ScreenDesc frmUmbrellaInsuranceDesc() {
                           .keyPrefix = QStringLiteral("Uin_"),
                           .addCaption = QStringLiteral("&Add New Umbrella Insurance"),
                           .noun = QStringLiteral("umbrella insurance information")});
-    const QString none;
     const auto N = FieldKind::Number;
     s.fields += {
         Field(1, QStringLiteral("Coverage"), QStringLiteral("Coverage:"), {.maxLength = 50}),
@@ -22,14 +21,12 @@ ScreenDesc frmUmbrellaInsuranceDesc() {
         Field(3, QStringLiteral("CoverageAmount"), QStringLiteral("Amount:"), {.kind = N, .displayFormat = Amount}),
         Field(4, QStringLiteral("Limits"), QStringLiteral("Limits:"), {.maxLength = 50}),
         Field(5, QStringLiteral("PremiumAmount"), QStringLiteral("Premium:"), {.kind = N, .displayFormat = Amount}),
-        Field(6, QStringLiteral("HowWhenPaid"), QStringLiteral("Payment Mode:"),
-              {.maxLength = 50, .displayFormat = none, .toolTip = PaymentModes}),
+        Field(6, QStringLiteral("HowWhenPaid"), QStringLiteral("Payment Mode:"), {.maxLength = 50, .toolTip = PaymentModes}),
         Field(7, QStringLiteral("InsuranceCompany"), QStringLiteral("Insurance Co:"), {.maxLength = 50}),
         Field(8, QStringLiteral("Phone"), QStringLiteral("Phone:"), {.maxLength = 50}),
         Field(9, QStringLiteral("Agent"), QStringLiteral("Agent:"), {.maxLength = 50}),
         Field(10, QStringLiteral("AgentPhone"), QStringLiteral("Agent Phone:"), {.maxLength = 50}),
-        Field(11, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"),
-              {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
+        Field(11, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Location:"), {.kind = FieldKind::Memo, .printOnly = true}),
     };
 
     const int u = RowsFrame(s, QStringLiteral("Umbrella Insurance Information"), 5);

@@ -55,10 +55,9 @@ ScreenDesc frmAlimonyDesc() {
                .frame = 1,
                .labelGeometry = LabelBefore(4260, r4, 1300),
                .geometry = Box(4260, r4, 1395),
-               .displayFormat = none,
                .toolTip = QStringLiteral("Week, Month, Year")}),
         Field(11, QStringLiteral("Comment"), QStringLiteral("Comment/Location of Court Orders:"),
-              {.kind = FieldKind::Memo, .frame = 2, .geometry = MemoBox(2250), .displayFormat = none, .toolTip = none, .printOnly = true}),
+              {.kind = FieldKind::Memo, .frame = 2, .geometry = MemoBox(2250), .printOnly = true}),
     };
     s.combos = {Combo(1, QStringLiteral("State"), 5,
                       {.itemsQuery = StatesQuery, .mirror = 5, .frame = 1, .geometry = ListBox(4275, r2 - 15, 1845)})};

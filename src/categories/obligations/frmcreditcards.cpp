@@ -31,7 +31,6 @@ ScreenDesc frmCreditCardsDesc() {
                .frame = 1,
                .labelGeometry = LabelBefore(L, r0, LW),
                .geometry = Box(L, r0, 1995),
-               .displayFormat = none,
                .toolTip = QStringLiteral("Visa, Master Card, etc.")}),
         Field(2, QStringLiteral("AcctNumber"), QStringLiteral("Account #:"),
               {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(5160, r0, 1080), .geometry = Box(5160, r0, 2475)}),
@@ -47,7 +46,6 @@ ScreenDesc frmCreditCardsDesc() {
                .frame = 1,
                .labelGeometry = LabelBefore(4260, r1, 1065),
                .geometry = Box(4260, r1, 675),
-               .displayFormat = none,
                .toolTip = QStringLiteral("month/year")}),
         Field(5, QStringLiteral("InterestRate"), QStringLiteral("Interest Rate:"),
               {.kind = N,
@@ -69,7 +67,7 @@ ScreenDesc frmCreditCardsDesc() {
         Field(12, QStringLiteral("Zip"), QStringLiteral("Zip:"),
               {.maxLength = 10, .frame = 1, .labelGeometry = LabelBefore(6540, r5, 360), .geometry = Box(6540, r5, 1095)}),
         Field(13, QStringLiteral("Comment"), QStringLiteral("Comment/Additional Names:"),
-              {.kind = FieldKind::Memo, .frame = 2, .geometry = MemoBox(1910), .displayFormat = none, .toolTip = none, .printOnly = true}),
+              {.kind = FieldKind::Memo, .frame = 2, .geometry = MemoBox(1910), .printOnly = true}),
     };
     s.combos = {Combo(1, QStringLiteral("State"), 11,
                       {.itemsQuery = StatesQuery, .mirror = 11, .frame = 1, .geometry = ListBox(4275, r5 - 15, 1845)})};

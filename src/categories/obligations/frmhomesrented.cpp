@@ -34,7 +34,6 @@ ScreenDesc frmHomesRentedDesc() {
                .frame = 1,
                .labelGeometry = LabelBefore(L, r0, LW),
                .geometry = Box(L, r0, 1515),
-               .displayFormat = none,
                .toolTip = QStringLiteral("Type:  House, Condo, Apt., etc.")}),
         Field(2, QStringLiteral("Description"), QStringLiteral("Description:"),
               {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(4440, r0, 1080), .geometry = Box(4440, r0, 3195)}),
@@ -56,7 +55,6 @@ ScreenDesc frmHomesRentedDesc() {
                .frame = 1,
                .labelGeometry = LabelBefore(4080, r3, 1125),
                .geometry = Box(4080, r3, 975),
-               .displayFormat = none,
                .toolTip = QStringLiteral("Weekly, Monthly, Yearly")}),
         Field(9, QStringLiteral("LengthOfLease"), QStringLiteral("Length of Lease:"),
               {.maxLength = 50, .frame = 1, .labelGeometry = LabelBefore(6540, r3, 1380), .geometry = Box(6540, r3, 1095)}),
@@ -72,7 +70,7 @@ ScreenDesc frmHomesRentedDesc() {
         Field(15, QStringLiteral("LLZip"), QStringLiteral("Zip:"),
               {.maxLength = 10, .frame = 1, .labelGeometry = LabelBefore(6540, r6, 360), .geometry = Box(6540, r6, 1095)}),
         Field(16, QStringLiteral("Comment"), QStringLiteral("Comment/Documents Locations:"),
-              {.kind = FieldKind::Memo, .frame = 2, .geometry = MemoBox(1245), .displayFormat = none, .toolTip = none, .printOnly = true}),
+              {.kind = FieldKind::Memo, .frame = 2, .geometry = MemoBox(1245), .printOnly = true}),
     };
     s.combos = {
         Combo(1, QStringLiteral("State"), 5,

@@ -48,7 +48,6 @@ ScreenDesc frmLoansDesc() {
               {.frame = 1,
                .labelGeometry = LabelBefore(4260, r4, 1300),
                .geometry = Box(4260, r4, 975),
-               .displayFormat = none,
                .toolTip = QStringLiteral("Simple, Compound, No Interest Rate")}),
         Field(10, QStringLiteral("Rate"), QStringLiteral("Interest Rate:"),
               {.kind = N,
@@ -63,7 +62,6 @@ ScreenDesc frmLoansDesc() {
                .frame = 1,
                .labelGeometry = LabelBefore(4260, r5, 1300),
                .geometry = Box(4260, r5, 975),
-               .displayFormat = none,
                .toolTip = QStringLiteral("Monthly, Quarterly, Semi-Annual, Annual, Other")}),
         Field(13, QStringLiteral("Length"), QStringLiteral("Length:"),
               {.frame = 1, .labelGeometry = LabelBefore(6540, r5, 1245), .geometry = Box(6540, r5, 1095)}),
@@ -72,7 +70,7 @@ ScreenDesc frmLoansDesc() {
         Field(15, QStringLiteral("OriginationDate"), QStringLiteral("Date of Origination:"),
               {.kind = FieldKind::Date, .frame = 1, .labelGeometry = LabelBefore(5460, r6, 1900), .geometry = Box(5460, r6, 1095)}),
         Field(16, QStringLiteral("Comment"), QStringLiteral("Comment/Collateral/Other Terms:"),
-              {.kind = FieldKind::Memo, .frame = 2, .geometry = MemoBox(1560), .displayFormat = none, .toolTip = none, .printOnly = true}),
+              {.kind = FieldKind::Memo, .frame = 2, .geometry = MemoBox(1560), .printOnly = true}),
     };
     s.combos = {Combo(1, QStringLiteral("State"), 5,
                       {.itemsQuery = StatesQuery, .mirror = 5, .frame = 1, .geometry = ListBox(4275, r2 - 15, 1845)})};

@@ -20,7 +20,6 @@ ScreenDesc frmSocialSecurityDesc() {
         {QStringLiteral("frFrame_1"), QStringLiteral("Social Security Information"), FrameAt(1500, 1035)},
         {QStringLiteral("frFrame_3"), QStringLiteral("Comment"), FrameAt(2700, 3675)},
     };
-    const QString none;
     const double r0 = RowTop(0), r1 = RowTop(1);
     s.fields = {
         Field(1, QStringLiteral("MonthlyBenefit"), QStringLiteral("Monthly Benefit:"),
@@ -30,7 +29,7 @@ ScreenDesc frmSocialSecurityDesc() {
                .geometry = Box(5400, r0, 1455),
                .displayFormat = QStringLiteral("#,##0.00")}),
         Field(2, QStringLiteral("Comment"), QStringLiteral("Comment:"),
-              {.kind = FieldKind::Memo, .frame = 2, .geometry = MemoBox(3315), .displayFormat = none, .toolTip = none, .printOnly = true}),
+              {.kind = FieldKind::Memo, .frame = 2, .geometry = MemoBox(3315), .printOnly = true}),
     };
     s.checks = {
         Check(0, QStringLiteral("Collecting"), QStringLiteral("Collecting Social Security"),

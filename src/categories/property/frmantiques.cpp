@@ -19,7 +19,6 @@ ScreenDesc frmAntiquesDesc() {
     s.noOwnerText = QStringLiteral("No legal owner has been entered.  No antique can be created.");
     // The screen reports a failed load itself and still opens.
     s.loadErrorBox = true;
-    const QString none;
     const auto N = FieldKind::Number, D = FieldKind::Date;
     s.fields += {
         Field(1, QStringLiteral("Antique"), QStringLiteral("Antique:"), {.maxLength = 50}),
@@ -38,10 +37,9 @@ ScreenDesc frmAntiquesDesc() {
         Field(13, QStringLiteral("Location"), QStringLiteral("Location:"), {.maxLength = 50}),
         Field(14, QStringLiteral("Policy"), QStringLiteral("Policy:"), {.maxLength = 50}),
         Field(15, QStringLiteral("DocsLoc"), QStringLiteral("Documents Location:"), {.maxLength = 50}),
-        Field(16, QStringLiteral("Comment"), QStringLiteral("Comment:"),
-              {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
+        Field(16, QStringLiteral("Comment"), QStringLiteral("Comment:"), {.kind = FieldKind::Memo, .printOnly = true}),
     };
-    s.checks = {Check(0, QStringLiteral("Insured"), QStringLiteral("Insured:"), {.toolTip = none, .captionLeft = true})};
+    s.checks = {Check(0, QStringLiteral("Insured"), QStringLiteral("Insured:"), {.captionLeft = true})};
 
     const int p = RowsFrame(s, QStringLiteral("Antique Purchase Information"), 4);
     Row(s, p, 0, {{Txt(1), 1470, 3200}, {Txt(2), 1470, 0}});

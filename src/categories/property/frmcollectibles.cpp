@@ -20,7 +20,6 @@ ScreenDesc frmCollectiblesDesc() {
     s.noOwnerText = QStringLiteral("No legal owner has been entered.  No collectible can be created.");
     // The screen reports a failed load itself and still opens.
     s.loadErrorBox = true;
-    const QString none;
     const auto N = FieldKind::Number, D = FieldKind::Date;
     s.fields += {
         Field(1, QStringLiteral("CatalogNum"), QStringLiteral("ID:"), {.maxLength = 50}),
@@ -40,10 +39,9 @@ ScreenDesc frmCollectiblesDesc() {
         Field(14, QStringLiteral("Location"), QStringLiteral("Location:"), {.maxLength = 50}),
         Field(15, QStringLiteral("Policy"), QStringLiteral("Policy:"), {.maxLength = 50}),
         Field(16, QStringLiteral("DocsLoc"), QStringLiteral("Documents Location:"), {.maxLength = 50}),
-        Field(17, QStringLiteral("Comment"), QStringLiteral("Comment:"),
-              {.kind = FieldKind::Memo, .displayFormat = none, .toolTip = none, .printOnly = true}),
+        Field(17, QStringLiteral("Comment"), QStringLiteral("Comment:"), {.kind = FieldKind::Memo, .printOnly = true}),
     };
-    s.checks = {Check(0, QStringLiteral("Insured"), QStringLiteral("Insured:"), {.toolTip = none, .captionLeft = true})};
+    s.checks = {Check(0, QStringLiteral("Insured"), QStringLiteral("Insured:"), {.captionLeft = true})};
 
     const int p = RowsFrame(s, QStringLiteral("Collectible Purchase Information"), 4);
     Row(s, p, 0, {{Txt(1), 1470, 1100}, {Txt(2), 540, 1300}, {Txt(3), 1470, 0}});
