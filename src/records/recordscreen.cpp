@@ -18,7 +18,6 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <algorithm>
 
 namespace kv {
@@ -327,10 +326,7 @@ RecordScreen::RowsQuery RecordScreen::QueryText() const {
     if (m_desc.ownerMode == OwnerMode::Parent) {
         k.where = QStringLiteral("TypeID = ? AND ParentID = ?");
         k.params << m_typeID << m_parentID;
-        // The description names the order as the query's tail: " Order by ID".
-        k.order = m_desc.parentOrder.trimmed();
-        static const QRegularExpression orderBy(QStringLiteral("^ORDER\\s+BY\\s+"), QRegularExpression::CaseInsensitiveOption);
-        k.order.remove(orderBy);
+        k.order = m_desc.parentOrder;
         return {QString(), {}, k};
     }
     if (m_desc.scope == RowScope::FamilyWide) {

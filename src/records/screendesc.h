@@ -201,7 +201,7 @@ struct ScreenDesc {
     QString orderColumn;           // FamilyWide: the column the rows are ordered by (then ID)
     LoadPath loadPath = LoadPath::FormLoad;
     KindFilter kind;
-    QString parentOrder;           // Parent: what follows the parent condition (" Order by ID"; "": the table's order)
+    QString parentOrder;           // Parent: the order of its rows ("ID"; "": the table's order)
     // Parent: the parent's table for each kind of parent (TypeID). Save refuses, with the box below, a row
     // whose parent row is gone (deleted while the screen was open). Empty: the parent is not looked for.
     QHash<int, QString> parentTables;

@@ -69,7 +69,7 @@ ScreenDesc childDesc() {
     s.deleteText = QStringLiteral("Delete?");
     s.ownerMode = OwnerMode::Parent;
     s.loadPath = LoadPath::ShowMe;
-    s.parentOrder = QStringLiteral(" Order by ID");
+    s.parentOrder = QStringLiteral("ID");
     s.beepAtEnds = true;
     s.touchesTree = false;
     s.attachmentsHeading = AttachmentsHeading::Caption;

@@ -40,7 +40,7 @@ ScreenDesc PropertyChildDesc(ChildScreen which) {
     s.noOwnerEnd = noun + QStringLiteral(" can be created.");
     s.deleteText = QStringLiteral("Are you sure you want to delete this ") + noun + QLatin1Char('?');
     // The inventory comes in the database's order, the other two by ID.
-    s.parentOrder = which == ChildScreen::Inventory ? QString() : QStringLiteral(" ORDER BY ID");
+    s.parentOrder = which == ChildScreen::Inventory ? QString() : QStringLiteral("ID");
 
     s.frames.insert(s.frames.begin(), {QStringLiteral("frFrame_0"), QStringLiteral("Family Member"), FrameAt(540, 795)});
     s.frames[1].geometry = FrameAt(1500, 1395);
