@@ -357,7 +357,8 @@ void MDIHost::setFirstRunLayout() {
     Frame1->hide();
     Label1->show();
     for (QLabel* lb : {Label3, Label9, Label14, Label13, Label10, Label11, Label12}) lb->show();
-    if (cmdAddNew->isVisible()) cmdAddNew->setFocus();
+    // The window may not be shown yet: the button then has the focus when it first shows.
+    if (cmdAddNew->isVisibleTo(this)) cmdAddNew->setFocus();
 }
 
 void MDIHost::SetNormalLayout() {

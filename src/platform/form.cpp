@@ -15,6 +15,8 @@
 #include <QMdiSubWindow>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPushButton>
+#include <QShortcutEvent>
 #include <QTextEdit>
 #include <QTimer>
 
@@ -142,7 +144,7 @@ public:
         case QEvent::MouseButtonPress:
         case QEvent::MouseButtonDblClick: return onPress(obj);
         case QEvent::MouseButtonRelease: return onRelease(obj);
-        case QEvent::Shortcut: return onShortcut(obj);
+        case QEvent::Shortcut: return onShortcut(obj, static_cast<QShortcutEvent*>(e));
         case QEvent::ShortcutOverride: return onShortcutOverride(obj, static_cast<QKeyEvent*>(e));
         case QEvent::KeyPress: return onKeyPress(obj, static_cast<QKeyEvent*>(e));
         case QEvent::FocusIn: noteFocus(obj); return false;
@@ -197,7 +199,7 @@ private:
     }
 
     // A control that holds the focus is hidden or disabled (itself or a box around it): the focus goes
-    // on to the next control in the form's tab order that can take it, as a Tab would take it.
+    // on to the next control in the form's tab order that can take it, where a Tab would take it.
     void focusGone(QObject* obj) {
         auto* gone = qobject_cast<QWidget*>(obj);
         FormBase* form = gone ? OwningForm(gone) : nullptr;
@@ -210,7 +212,9 @@ private:
         if (!focus || (focus != gone && !gone->isAncestorOf(focus)) || OwningForm(focus) != form || inChildWindowArea(focus, fw) ||
             canTakeFocus(focus, fw))
             return;
-        if (QWidget* next = nextInTabOrder(fw, focus)) next->setFocus(Qt::TabFocusReason);
+        // Handed on by the program, not tabbed to by the person: a box reached so selects nothing and keeps
+        // the start of its text in view.
+        if (QWidget* next = nextInTabOrder(fw, focus)) next->setFocus(Qt::OtherFocusReason);
     }
 
     static bool causesValidation(const QWidget* w) {
@@ -309,14 +313,39 @@ private:
         return false;
     }
 
-    bool onShortcut(QObject* obj) {
-        // A button's access key clicks without moving the focus: run the check first.
+    bool onShortcut(QObject* obj, QShortcutEvent* e) {
         auto* button = qobject_cast<QAbstractButton*>(obj);
-        if (!button || !causesValidation(button)) return false;
+        // Two buttons sharing a key: the platform moves the focus between them and presses neither.
+        if (!button || e->isAmbiguous() || !button->isEnabled()) return false;
+        QPointer<QAbstractButton> guard(button);
         QWidget* focus = QApplication::focusWidget();
-        QWidget* field = focus ? checkedField(focus) : nullptr;
-        if (!field || field == button || OwningForm(field) != OwningForm(button)) return false;
-        return runCheck(field);
+        if ((button->focusPolicy() & Qt::ClickFocus) == Qt::ClickFocus) {
+            // An access key does what a click does: the button takes the focus first, so the box left is
+            // checked while it still holds its value, and a refused check keeps the button from acting.
+            if (focus != button) {
+                button->setFocus(Qt::ShortcutFocusReason);
+                if (!guard || QApplication::focusWidget() != button) return true;
+            }
+        } else if (causesValidation(button)) {
+            // A button that takes no focus still runs the check of the box the person is in.
+            QWidget* field = focus ? checkedField(focus) : nullptr;
+            if (field && field != button && OwningForm(field) == OwningForm(button) && runCheck(field)) return true;
+        }
+        // Pressed at once, not a moment later: what the person types next goes where the press puts the
+        // focus, not onto the button.
+        if (guard && guard->isEnabled() && guard->isVisible()) guard->click();
+        return true;
+    }
+
+    // Enter presses the focused push button, in the main window and its screens as in a dialog; a dialog's
+    // own buttons (those that Qt already presses on Enter) are left to it.
+    static bool pressesFocusedButton(QWidget* w, const QKeyEvent* e) {
+        auto* button = qobject_cast<QPushButton*>(w);
+        if (!button || button->autoDefault() || !button->isEnabled() || !button->isVisible()) return false;
+        if (e->key() != Qt::Key_Return && e->key() != Qt::Key_Enter) return false;
+        if (e->modifiers() & ~Qt::KeypadModifier) return false;
+        button->click();
+        return true;
     }
 
     // An enabled menu item of the focused form wins over a text box's own use of the same keys
@@ -365,7 +394,12 @@ private:
             (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QComboBox*>(w)))
             return true;
         FormBase* form = OwningForm(w);
-        if (!form || !form->KeyPreview || !form->IsLoaded()) return false;
+        if (form && form->KeyPreview && form->IsLoaded() && keyPreviewTakes(form, w, e)) return true;
+        return pressesFocusedButton(w, e);
+    }
+
+    // The form's own key handlers see the key first; true when they kept it from the control.
+    bool keyPreviewTakes(FormBase* form, QWidget* w, QKeyEvent* e) {
         QPointer<QWidget> guard(w);
         int keyCode = KeyCodeOf(e->key());
         const int shift = ShiftOf(e->modifiers());

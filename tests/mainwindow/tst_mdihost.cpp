@@ -979,19 +979,23 @@ private slots:
         QTest::addColumn<QString>("box");
         QTest::addColumn<int>("adds");            // presses of the member screen's Add
         QTest::addColumn<bool>("addRequest");     // the member screen loaded with the add request
-        QTest::newRow("member screen active") << "kinsheaf" << "" << 1 << false;
-        QTest::newRow("another window active") << "marriage" << "" << 1 << false;
-        QTest::newRow("member screen closed, another open") << "marriage only" << "" << 1 << false;
-        QTest::newRow("only the main window") << "none" << "" << 0 << true;
-        QTest::newRow("first run") << "first run" << "" << 0 << true;
-        QTest::newRow("nobody chosen") << "empty selector" << "Missing Selection" << 0 << false;
-        QTest::newRow("typing pending") << "typing" << "Screen Changes" << 0 << false;
+        QTest::addColumn<bool>("byEnter");        // the button pressed by Enter where it has the focus
+        QTest::newRow("member screen active") << "kinsheaf" << "" << 1 << false << false;
+        QTest::newRow("another window active") << "marriage" << "" << 1 << false << false;
+        QTest::newRow("another window active, Enter") << "marriage" << "" << 1 << false << true;
+        QTest::newRow("member screen closed, another open") << "marriage only" << "" << 1 << false << false;
+        QTest::newRow("only the main window") << "none" << "" << 0 << true << false;
+        QTest::newRow("first run") << "first run" << "" << 0 << true << false;
+        QTest::newRow("first run, Enter") << "first run" << "" << 0 << true << true;
+        QTest::newRow("nobody chosen") << "empty selector" << "Missing Selection" << 0 << false << false;
+        QTest::newRow("typing pending") << "typing" << "Screen Changes" << 0 << false << false;
     }
     void addMember() {
         QFETCH(QString, setup);
         QFETCH(QString, box);
         QFETCH(int, adds);
         QFETCH(bool, addRequest);
+        QFETCH(bool, byEnter);
         Household h(setup != QLatin1String("first run"));
         h.open();
         if (setup != QLatin1String("first run") && setup != QLatin1String("empty selector")) h.pick(QStringLiteral("Ann Smith"));
@@ -1006,7 +1010,14 @@ private slots:
         const int loadsBefore = g_loads.value(QStringLiteral("frmKinsheaf"));
         g_addRequestAtLoad = QVariant();
 
-        QTest::mouseClick(h.host->cmdAddNew, Qt::LeftButton);
+        if (byEnter) {
+            // The first run gives the button the focus as the window shows; elsewhere the person tabs to it.
+            if (setup != QLatin1String("first run")) h.host->cmdAddNew->setFocus();
+            QCOMPARE(QApplication::focusWidget(), h.host->cmdAddNew);
+            QTest::keyClick(h.host->cmdAddNew, Qt::Key_Return);
+        } else {
+            QTest::mouseClick(h.host->cmdAddNew, Qt::LeftButton);
+        }
 
         QCOMPARE(h.titles(), box.isEmpty() ? QStringList() : QStringList{box});
         QCOMPARE(g_adds.value(QStringLiteral("frmKinsheaf")), adds);

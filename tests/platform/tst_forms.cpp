@@ -199,6 +199,64 @@ private slots:
         QCOMPARE(f->toolClicks, 1);
     }
 
+    // An access key does what a click does: its button takes the focus first, so the box left is checked
+    // with the value it still holds, and the press follows at once, so what is typed next lands where the
+    // press put the focus. Two buttons sharing a key are left to the platform.
+    void anAccessKeyFocusesItsButtonFirst() {
+        TestForm* f = shown();
+        QStringList checked;
+        SetFieldCheck(f->field, [&](bool& cancel) {
+            checked << f->field->text();
+            cancel = f->field->text().isEmpty();
+        });
+        QObject::connect(f->button, &QPushButton::clicked, f, [f] {
+            f->field->clear();
+            f->other->setFocus();
+        });
+        f->field->setText(QStringLiteral("F"));
+        QTest::keyClick(f->field, Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(checked, QStringList{QStringLiteral("F")});
+        QCOMPARE(f->clicks, 1);
+        QCOMPARE(QApplication::focusWidget(), f->other);
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("Ann"));
+        QCOMPARE(f->other->text(), QStringLiteral("Ann"));
+        // The box now empty refuses to be left: the button keeps still and the focus stays.
+        f->field->setFocus();
+        QTest::keyClick(f->field, Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(checked.size(), 2);
+        QCOMPARE(f->clicks, 1);
+        QCOMPARE(QApplication::focusWidget(), f->field);
+
+        auto* twin = new QPushButton(QStringLiteral("&Send"), f);
+        twin->setGeometry(10, 100, 80, 24);
+        twin->show();
+        int twinClicks = 0;
+        QObject::connect(twin, &QPushButton::clicked, f, [&] { ++twinClicks; });
+        f->field->setText(QStringLiteral("M"));
+        QTest::keyClick(f->field, Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(f->clicks + twinClicks, 1);
+    }
+
+    // Enter presses the focused push button of a window that is no dialog, after the key preview saw it and
+    // unless it kept it; in a box, or with a modifier, it presses nothing.
+    void enterPressesTheFocusedButton() {
+        TestForm* f = shown();
+        f->KeyPreview = true;
+        QTest::keyClick(f->field, Qt::Key_Return);
+        QCOMPARE(f->clicks, 0);
+        f->button->setFocus();
+        QTest::keyClick(f->button, Qt::Key_Return);
+        QCOMPARE(f->clicks, 1);
+        QCOMPARE(f->keyPresses.last(), 13);
+        QTest::keyClick(f->button, Qt::Key_Enter, Qt::KeypadModifier);
+        QCOMPARE(f->clicks, 2);
+        QTest::keyClick(f->button, Qt::Key_Return, Qt::ControlModifier);
+        QCOMPARE(f->clicks, 2);
+        f->replaceAscii = 0;
+        QTest::keyClick(f->button, Qt::Key_Return);
+        QCOMPARE(f->clicks, 2);
+    }
+
     void readOnlyFieldsAndExemptTargetsAreNotChecked() {
         TestForm* f = shown();
         withCheck(f);
