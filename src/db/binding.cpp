@@ -91,6 +91,7 @@ void Binding::show(Bound& b) {
         if (cb->isEditable()) cb->setEditText(text);
         else cb->setCurrentIndex(i);
         if (cb->isEditable() && i >= 0) cb->setCurrentIndex(i);
+        ShowTextStart(cb);
     } else {
         // A stored text longer than the box's limit is shown whole; the limit holds for typing.
         SetText(b.control, displayText(v, kind, b.format));

@@ -508,6 +508,8 @@ void ListScreen::cmdUpdate_Click() {
 }
 
 void ListScreen::cmdCancel_Click() {
+    // The person goes on from the button that started what is cancelled.
+    QPushButton* startedBy = mbAdding ? cmdAdd : mbEditing ? cmdEdit : nullptr;
     Attempt([this] {
         if (m_desc.tree != TreePolicy::Untouched) setTreeEnabled(true);
     });
@@ -524,6 +526,7 @@ void ListScreen::cmdCancel_Click() {
     Attempt([this] {
         if (m_rs.RecordCount() > 0) m_rs.MoveFirst();
     });
+    if (startedBy && startedBy->isVisible() && startedBy->isEnabled()) startedBy->setFocus(Qt::OtherFocusReason);
 }
 
 void ListScreen::cmdDelete_Click() {

@@ -1,6 +1,7 @@
 #include "platform/controls.h"
 
 #include <QAbstractButton>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -32,12 +33,13 @@ void SetText(QWidget* c, const QString& text) {
             limit = le->maxLength();
             le->setProperty("kvMaxLength", limit);
         }
-        le->setMaxLength(std::max(limit.toInt(), static_cast<int>(text.size())));
-        // A text wider than its box shows from its first character, as a person reads it.
-        if (le->text() != text) {
-            le->setText(text);
-            le->setCursorPosition(0);
-        }
+        // Setting the limit sets the text again with the caret at its end, so it is set only when it differs.
+        const int wanted = std::max(limit.toInt(), static_cast<int>(text.size()));
+        if (le->maxLength() != wanted) le->setMaxLength(wanted);
+        if (le->text() != text) le->setText(text);
+        // A text the program puts there, even the same again, shows from its first character, as a person
+        // reads it.
+        ShowTextStart(le);
     } else if (auto* pe = qobject_cast<QPlainTextEdit*>(c)) {
         QString t = text;
         t.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
@@ -49,10 +51,9 @@ void SetText(QWidget* c, const QString& text) {
     } else if (auto* cb = qobject_cast<QComboBox*>(c)) {
         if (cb->isEditable()) {
             const int i = cb->findText(text, Qt::MatchExactly);
-            const QString before = cb->currentText();
             if (i >= 0 && cb->currentIndex() != i) cb->setCurrentIndex(i);
             if (cb->currentText() != text) cb->setEditText(text);
-            if (cb->lineEdit() && cb->currentText() != before) cb->lineEdit()->setCursorPosition(0);
+            ShowTextStart(cb);
         } else {
             cb->setCurrentIndex(cb->findText(text, Qt::MatchExactly));
         }
@@ -61,6 +62,16 @@ void SetText(QWidget* c, const QString& text) {
     } else if (auto* bt = qobject_cast<QAbstractButton*>(c)) {
         bt->setText(text);
     }
+}
+
+void ShowTextStart(QWidget* c) {
+    QLineEdit* le = qobject_cast<QLineEdit*>(c);
+    if (auto* cb = qobject_cast<QComboBox*>(c)) le = cb->lineEdit();
+    if (!le || le->cursorPosition() == 0) return;
+    // A whole selection stays whole: it is only turned round so that its start is in view.
+    if (le->hasSelectedText() && le->selectedText() == le->text())
+        le->setSelection(static_cast<int>(le->text().size()), -static_cast<int>(le->text().size()));
+    else le->setCursorPosition(0);
 }
 
 void SetLocked(QWidget* c, bool locked) {
@@ -92,11 +103,16 @@ QString SelectedText(const QWidget* c) {
 }
 
 void SelectAllText(QWidget* c) {
-    if (auto* le = qobject_cast<QLineEdit*>(c)) le->selectAll();
-    else if (auto* pe = qobject_cast<QPlainTextEdit*>(c)) pe->selectAll();
+    if (auto* le = qobject_cast<QLineEdit*>(c)) {
+        le->selectAll();
+        ShowTextStart(le);
+    } else if (auto* pe = qobject_cast<QPlainTextEdit*>(c)) pe->selectAll();
     else if (auto* te = qobject_cast<QTextEdit*>(c)) te->selectAll();
     else if (auto* cb = qobject_cast<QComboBox*>(c)) {
-        if (cb->lineEdit()) cb->lineEdit()->selectAll();
+        if (cb->lineEdit()) {
+            cb->lineEdit()->selectAll();
+            ShowTextStart(cb);
+        }
     }
 }
 
@@ -146,6 +162,15 @@ bool ReplaceSelection(QWidget* c, const QString& text) {
 bool IsTextControl(const QWidget* c) {
     return qobject_cast<const QLineEdit*>(c) || qobject_cast<const QPlainTextEdit*>(c) || qobject_cast<const QTextEdit*>(c) ||
            (qobject_cast<const QComboBox*>(c) && static_cast<const QComboBox*>(c)->isEditable());
+}
+
+bool TakesValueKeys(const QWidget* c) {
+    if (!c) return false;
+    if (auto* cb = qobject_cast<const QComboBox*>(c->parentWidget()); cb && cb->lineEdit() == c) c = cb;
+    if (!c->isEnabled()) return false;
+    if (qobject_cast<const QCheckBox*>(c)) return true;
+    if (qobject_cast<const QComboBox*>(c)) return !IsLocked(c);
+    return IsTextControl(c) && !IsLocked(c);
 }
 
 }  // namespace kv

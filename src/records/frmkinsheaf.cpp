@@ -7,7 +7,9 @@
 #include "session/globals.h"
 #include "session/shared.h"
 
+#include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace kv {
 
@@ -291,10 +293,27 @@ void frmKinsheaf::txtFields_KeyUp(int index, int keyCode, int) {
         if (text.size() == 3 || text.size() == 6) {
             box->setText(text + QLatin1Char('-'));
             box->setCursorPosition(box->text().size());
+            m_hyphenAppended = box->text();
         }
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("txtFields_KeyUp Error"));
     }
+}
+
+void frmKinsheaf::Form_KeyPress(int& keyAscii) {
+    // A person who types the hyphens of a social security number gets one each: the hyphen the box has just
+    // appended takes the place of the one typed.
+    auto* box = qobject_cast<QLineEdit*>(txtFields[SocSecNum]);
+    if (box && QApplication::focusWidget() == box) {
+        const bool justAppended = !m_hyphenAppended.isEmpty() && box->text() == m_hyphenAppended && !box->hasSelectedText() &&
+                                  box->cursorPosition() == box->text().size();
+        m_hyphenAppended.clear();
+        if (justAppended && keyAscii == '-' && !box->isReadOnly()) {
+            keyAscii = 0;
+            return;
+        }
+    }
+    RecordScreen::Form_KeyPress(keyAscii);
 }
 
 bool frmKinsheaf::eventFilter(QObject* obj, QEvent* e) {

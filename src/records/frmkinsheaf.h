@@ -15,6 +15,7 @@ public:
     void cmdClose_Click() override;
     void txtFields_Validate(int index, bool& cancel) override;
     void txtFields_KeyUp(int index, int keyCode, int shift);
+    void Form_KeyPress(int& keyAscii) override;
     void MakeAttachmentKey() override;
     QString AttachmentKey() const override;
     QString AttachmentsName() const override;
@@ -34,6 +35,7 @@ private:
     QString storedName() const;
     qint64 m_deletedID = 0;
     QString m_nameBeforeEdit;   // the stored name of the member being edited
+    QString m_hyphenAppended;   // the social security number just after the box appended a hyphen
 };
 
 }  // namespace kv

@@ -778,8 +778,11 @@ void RecordScreen::MakeAttachmentKey() {
 
 void RecordScreen::Form_KeyPress(int& keyAscii) {
     // What is typed into the jump list searches; it changes no row. Nobody who is not logged in can
-    // change anything, so no key of theirs holds the screen on its row.
-    if (m_desc.tracksChanges && gbLoggedIn && keyAscii != 13 && keyAscii != 9 && !inJumpList()) bChange = true;
+    // change anything, so no key of theirs holds the screen on its row; nor does a key that reaches no
+    // value (Space on a button, a key in a locked box).
+    if (m_desc.tracksChanges && gbLoggedIn && keyAscii != 13 && keyAscii != 9 && !inJumpList() &&
+        TakesValueKeys(QApplication::focusWidget()))
+        bChange = true;
 }
 
 void RecordScreen::cmdClose_Click() {
@@ -1019,6 +1022,9 @@ void RecordScreen::cmdUpdate_Click() {
 }
 
 void RecordScreen::cmdCancel_Click() {
+    // The person goes on from the button that started what is cancelled, not from wherever the hidden
+    // Cancel button happened to pass the focus.
+    QPushButton* startedBy = mbAdding ? cmdAdd : mbEditing ? cmdEdit : nullptr;
     Attempt([this] { giveTree(true); });
     Attempt([this] { SetButtonState(true); });
     mbEditing = false;
@@ -1043,7 +1049,11 @@ void RecordScreen::cmdCancel_Click() {
     Attempt([this] { CutDates(); });
     bChange = false;
     // A screen that waits for an add with no rows stays when it may wait in browse.
-    if (m_rs.RecordCount() == 0 && !(m_desc.emptyAddsOnlyWhenLoggedIn && !gbLoggedIn)) Unload();
+    if (m_rs.RecordCount() == 0 && !(m_desc.emptyAddsOnlyWhenLoggedIn && !gbLoggedIn)) {
+        Unload();
+        return;
+    }
+    if (startedBy && startedBy->isVisible() && startedBy->isEnabled()) startedBy->setFocus(Qt::OtherFocusReason);
 }
 
 void RecordScreen::cmdDelete_Click() {

@@ -84,6 +84,7 @@ void ShowEntry(QComboBox* box, qint64 id, const QString& name) {
         if (box->isEditable()) box->setEditText(name);
         else box->setCurrentIndex(box->findText(name, Qt::MatchExactly));
     }
+    ShowTextStart(box);
     box->setProperty(kMemberID, id);
     box->setProperty(kMemberName, name);
 }

@@ -1,6 +1,7 @@
 // What the record-screen engine promises on every screen it draws, swept over every description the program
 // registers: owners kept as members, Save All whole or not at all, locked screens that stay movable, an
-// empty screen's status line, and the focus after Add and Edit.
+// empty screen's status line, the focus after Add, Edit and Cancel, the keys on the buttons, and boxes that
+// show the start of their text.
 #include "categories/allscreens.h"
 #include "chrome/registry.h"
 #include "db/connection.h"
@@ -115,10 +116,11 @@ void fillRequired(RecordScreen* f) {
 
 qint64 lastRow(const QString& table) { return Db().scalar(QStringLiteral("SELECT max(ID) FROM %1").arg(QuoteName(table))).toLongLong(); }
 
-// The first box of the screen's tab order that takes typing now.
-QWidget* firstTabBox(RecordScreen* f) {
+// The controls of the screen's tab order, buttons aside, that the keyboard reaches now: boxes, lists and
+// check boxes, locked ones too.
+QList<QWidget*> tabOrderBoxes(RecordScreen* f) {
     const ScreenDesc& d = f->desc();
-    QList<QWidget*> order;
+    QList<QWidget*> order, reached;
     if (!d.tabOrder.isEmpty()) {
         for (const QString& name : d.tabOrder) order << f->findChild<QWidget*>(name);
     } else {
@@ -129,9 +131,34 @@ QWidget* firstTabBox(RecordScreen* f) {
         for (QCheckBox* c : f->chkFields) order << c;
     }
     for (QWidget* w : order)
-        if (w && !qobject_cast<QPushButton*>(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus) && !IsLocked(w))
-            return w;
+        if (w && !qobject_cast<QPushButton*>(w) && w->isVisible() && w->isEnabled() && (w->focusPolicy() & Qt::TabFocus)) reached << w;
+    return reached;
+}
+
+// The first box of the screen's tab order that takes typing now.
+QWidget* firstTabBox(RecordScreen* f) {
+    for (QWidget* w : tabOrderBoxes(f))
+        if (!IsLocked(w)) return w;
     return nullptr;
+}
+
+// What a row holds in every box a person types in: values a person sensibly keeps there, or texts and
+// numbers wider than any box (dates and the boxes with a rule of their own keep sensible values).
+enum class Fill { Sensible, Wide };
+void fillEveryBox(const ScreenDesc& d, qint64 id, Fill fill) {
+    const QString wideText = QStringLiteral(
+        "Top drawer of the oak desk in the den, behind the folder marked Taxes %1, "
+        "left there before the meeting with the lawyer");
+    for (const FieldDesc& f : d.fields) {
+        if (f.column.isEmpty() || f.kind == FieldKind::Hidden || f.kind == FieldKind::Mirror) continue;
+        QVariant value;
+        if (d.table == QLatin1String("Person") && f.column == QLatin1String("Sex")) value = QStringLiteral("F");
+        else if (d.table == QLatin1String("Person") && f.column == QLatin1String("SocSecNum")) value = QStringLiteral("123-45-6789");
+        else if (f.kind == FieldKind::Date) value = QStringLiteral("2000-12-28");
+        else if (f.kind == FieldKind::Number) value = fill == Fill::Wide ? 123456789012345.25 : 2000.0;
+        else value = (fill == Fill::Wide ? wideText : QStringLiteral("Kept %1")).arg(id);   // unique: names stay apart
+        Db().execute(QStringLiteral("UPDATE %1 SET %2 = ? WHERE ID = ?").arg(QuoteName(d.table), QuoteName(f.column)), {value, id});
+    }
 }
 
 // The widget that holds the focus, an editable drop-down's text part counted as the drop-down.
@@ -329,54 +356,166 @@ private slots:
         QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 0 of 0"));
     }
 
-    // However Add or Edit is asked for, the typing that follows lands in the first box of the tab order.
+    // However Add or Edit is asked for (a click, or its access key from any box of the tab order), the box
+    // left is checked with the value it holds, so no check refuses; the typing that follows lands in the
+    // first box; and however the person cancels, the focus is back on the button that started.
     void addAndEditStartInTheFirstBox_data() { addScreenRows(); }
     void addAndEditStartInTheFirstBox() {
         QFETCH(QString, form);
         ScreenCase c(form);
-        c.add(1);
+        fillEveryBox(c.d, c.add(1), Fill::Sensible);
         RecordScreen* f = c.open();
+        const QList<QWidget*> boxes = tabOrderBoxes(f);
+        QVERIFY(!boxes.isEmpty());
 
+        const auto byAccessKey = [](QPushButton* b) { QTest::keyClick(QApplication::focusWidget(), accessKey(b), Qt::AltModifier); };
+        const std::vector<std::pair<const char*, std::function<void()>>> cancels = {
+            {"a click on Cancel", [f] { QTest::mouseClick(f->cmdCancel, Qt::LeftButton); }},
+            {"Cancel's access key", [f, byAccessKey] { byAccessKey(f->cmdCancel); }},
+            {"Enter on Cancel",
+             [f] {
+                 f->cmdCancel->setFocus();
+                 QTest::keyClick(f->cmdCancel, Qt::Key_Return);
+             }},
+        };
         struct Way {
-            const char* name;
+            QString name;
+            QWidget* from;
+            bool adding;
             std::function<void()> press;
         };
-        const auto byAccessKey = [](QPushButton* b) { QTest::keyClick(QApplication::focusWidget(), accessKey(b), Qt::AltModifier); };
-        const std::vector<std::pair<Way, bool>> ways = {
-            {{"the Add button", [f] { QTest::mouseClick(f->cmdAdd, Qt::LeftButton); }}, true},
-            {{"Add's access key", [f, byAccessKey] { byAccessKey(f->cmdAdd); }}, true},
-            {{"the Edit button", [f] { QTest::mouseClick(f->cmdEdit, Qt::LeftButton); }}, false},
-            {{"Edit's access key", [f, byAccessKey] { byAccessKey(f->cmdEdit); }}, false},
-        };
-        for (const auto& [way, adding] : ways) {
-            // The person was typing somewhere else.
-            QWidget* elsewhere = someOtherBox(f, nullptr);
-            if (elsewhere) elsewhere->setFocus();
+        std::vector<Way> ways = {
+            {QStringLiteral("the Add button"), boxes.last(), true, [f] { QTest::mouseClick(f->cmdAdd, Qt::LeftButton); }},
+            {QStringLiteral("the Edit button"), boxes.last(), false, [f] { QTest::mouseClick(f->cmdEdit, Qt::LeftButton); }}};
+        for (QWidget* box : boxes)
+            for (const bool adding : {true, false})
+                ways.push_back({(adding ? QStringLiteral("Add's key from ") : QStringLiteral("Edit's key from ")) + box->objectName(), box,
+                                adding, [f, adding, byAccessKey] { byAccessKey(adding ? f->cmdAdd : f->cmdEdit); }});
+        size_t n = 0;
+        for (const Way& way : ways) {
+            const QByteArray what = way.name.toUtf8();
+            way.from->setFocus();
+            QVERIFY2(focused() == way.from, what);
             way.press();
-            // An access key clicks its button the way a click looks: a moment later.
-            QTRY_VERIFY2(adding ? f->mbAdding : f->mbEditing, way.name);
+            QVERIFY2(way.adding ? f->mbAdding : f->mbEditing, what);
+            KV_CHECK(expectNothingUnexpected(c.h));
             QWidget* first = firstTabBox(f);
-            QVERIFY2(first, way.name);
+            QVERIFY2(first, what);
             QVERIFY2(focused() == first,
                      qPrintable(QStringLiteral("%1: %2 instead of %3")
-                                    .arg(QLatin1String(way.name), focused() ? focused()->objectName() : QString(), first->objectName())));
+                                    .arg(way.name, focused() ? focused()->objectName() : QString(), first->objectName())));
             // Add's and Edit's keys pressed again find no button while the screen adds or edits: they type nothing.
-            if (auto* box = qobject_cast<QLineEdit*>(first)) {
-                const QString before = box->text();
-                for (QPushButton* b : {f->cmdAdd, f->cmdEdit}) QTest::keyClick(box, accessKey(b), Qt::AltModifier);
-                QVERIFY2(box->text() == before, qPrintable(QStringLiteral("%1: \"%2\"").arg(QLatin1String(way.name), box->text())));
+            if (n < 2) {
+                if (auto* line = qobject_cast<QLineEdit*>(first)) {
+                    const QString before = line->text();
+                    for (QPushButton* b : {f->cmdAdd, f->cmdEdit}) QTest::keyClick(line, accessKey(b), Qt::AltModifier);
+                    QVERIFY2(line->text() == before, qPrintable(QStringLiteral("%1: \"%2\"").arg(way.name, line->text())));
+                }
+                for (QComboBox* list : f->cbFields) {
+                    if (!list || !list->isVisible() || !list->isEnabled()) continue;
+                    list->setFocus();
+                    const QString before = list->currentText();
+                    for (QPushButton* b : {f->cmdAdd, f->cmdEdit}) QTest::keyClick(list, accessKey(b), Qt::AltModifier);
+                    QVERIFY2(!list->view()->isVisible() && list->currentText() == before,
+                             qPrintable(QStringLiteral("%1: %2 \"%3\"").arg(way.name, list->objectName(), list->currentText())));
+                }
             }
-            for (QComboBox* list : f->cbFields) {
-                if (!list || !list->isVisible() || !list->isEnabled()) continue;
-                list->setFocus();
-                const QString before = list->currentText();
-                for (QPushButton* b : {f->cmdAdd, f->cmdEdit}) QTest::keyClick(list, accessKey(b), Qt::AltModifier);
-                QVERIFY2(!list->view()->isVisible() && list->currentText() == before,
-                         qPrintable(QStringLiteral("%1: %2 \"%3\"").arg(QLatin1String(way.name), list->objectName(), list->currentText())));
-            }
-            f->cmdCancel_Click();
-            QVERIFY(FindForm(form));
+            const auto& [cancelName, cancel] = cancels[n++ % cancels.size()];
+            cancel();
+            const QString after = way.name + QStringLiteral(", then ") + QLatin1String(cancelName);
+            QVERIFY2(FindForm(form) && !f->mbAdding && !f->mbEditing, qPrintable(after));
+            QPushButton* starter = way.adding ? f->cmdAdd : f->cmdEdit;
+            QVERIFY2(focused() == starter,
+                     qPrintable(QStringLiteral("%1: the focus on %2").arg(after, focused() ? focused()->objectName() : QString())));
         }
+        expectNothingUnexpected(c.h);
+    }
+
+    // Enter and Space press the focused button on every screen, and neither marks the screen changed by
+    // itself: Delete answered No, Add and Cancel, Edit and Save, then Close, each pressed by the key alone.
+    void buttonsAnswerEnterAndSpace_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<int>("key");
+        for (const ScreenDesc& d : RecordScreenDescriptions())
+            for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Space})
+                QTest::newRow(qPrintable(d.formName + (key == Qt::Key_Return ? QStringLiteral(" Enter") : QStringLiteral(" Space"))))
+                    << d.formName << int(key);
+    }
+    void buttonsAnswerEnterAndSpace() {
+        QFETCH(QString, form);
+        QFETCH(int, key);
+        ScreenCase c(form);
+        fillEveryBox(c.d, c.add(1), Fill::Sensible);
+        fillEveryBox(c.d, c.add(2), Fill::Sensible);
+        RecordScreen* f = c.open();
+        const int rows = rowCount(c.d.table);
+        const auto press = [&](QPushButton* b) {
+            QVERIFY2(b->isVisible() && b->isEnabled(), qPrintable(b->objectName()));
+            b->setFocus();
+            QVERIFY2(QApplication::focusWidget() == b, qPrintable(b->objectName()));
+            QTest::keyClick(b, Qt::Key(key));
+        };
+        c.h.boxes.answer(vbNo);
+        KV_CHECK(press(f->cmdDelete));
+        QCOMPARE(c.h.titles(), QStringList{QStringLiteral("Delete Confirmation")});
+        QVERIFY(!f->bChange);
+        QCOMPARE(rowCount(c.d.table), rows);
+
+        KV_CHECK(press(f->cmdAdd));
+        QVERIFY(f->mbAdding && !f->bChange);
+        KV_CHECK(press(f->cmdCancel));
+        QVERIFY(!f->mbAdding && !f->bChange);
+
+        KV_CHECK(press(f->cmdEdit));
+        QVERIFY(f->mbEditing);
+        KV_CHECK(press(f->cmdUpdate));
+        QVERIFY(!f->mbEditing && !f->bChange);
+
+        KV_CHECK(press(f->cmdClose));
+        QVERIFY(!FindForm(form));
+        QCOMPARE(c.h.titles(), QStringList{QStringLiteral("Delete Confirmation")});
+        expectNothingUnexpected(c.h);
+    }
+
+    // A one-line box shows the start of its text whenever the program sets it: at load, after each move,
+    // after Cancel of an edit and of an add, and after Save, with every text and number wider than its box.
+    void everyBoxShowsItsStart_data() { addScreenRows(); }
+    void everyBoxShowsItsStart() {
+        QFETCH(QString, form);
+        ScreenCase c(form, {QStringLiteral("Ann Smith"), QStringLiteral("Bob Smith"), QStringLiteral("Cy Smith")});
+        for (int n = 1; n <= 3; ++n) fillEveryBox(c.d, c.add(n), Fill::Wide);
+        RecordScreen* f = c.open();
+        const auto showsStart = [f](const QString& after) {
+            for (QLineEdit* box : f->findChildren<QLineEdit*>()) {
+                if (!box->isVisibleTo(f) || box->text().isEmpty()) continue;
+                const QWidget* named = box->parentWidget() && box->parentWidget()->inherits("QComboBox") ? box->parentWidget() : box;
+                QVERIFY2(box->cursorPosition() == 0, qPrintable(QStringLiteral("%1: %2 at %3 of %4")
+                                                                    .arg(after, named->objectName())
+                                                                    .arg(box->cursorPosition())
+                                                                    .arg(box->text().size())));
+            }
+        };
+        KV_CHECK(showsStart(QStringLiteral("load")));
+        const std::vector<std::pair<const char*, bool (RecordScreen::*)()>> moves = {{"Next", &RecordScreen::cmdNext_Click},
+                                                                                     {"Last", &RecordScreen::cmdLast_Click},
+                                                                                     {"Previous", &RecordScreen::cmdPrevious_Click},
+                                                                                     {"First", &RecordScreen::cmdFirst_Click}};
+        for (const auto& [name, move] : moves) {
+            (f->*move)();
+            KV_CHECK(showsStart(QLatin1String(name)));
+        }
+        f->cmdEdit_Click();
+        QVERIFY(f->mbEditing);
+        f->cmdCancel_Click();
+        KV_CHECK(showsStart(QStringLiteral("Cancel of an edit")));
+        f->cmdAdd_Click();
+        QVERIFY(f->mbAdding);
+        f->cmdCancel_Click();
+        KV_CHECK(showsStart(QStringLiteral("Cancel of an add")));
+        f->cmdEdit_Click();
+        f->cmdUpdate_Click();
+        QVERIFY(!f->mbEditing);
+        KV_CHECK(showsStart(QStringLiteral("Save")));
         expectNothingUnexpected(c.h);
     }
 

@@ -155,8 +155,10 @@ RecordScreen* clickNode(MDIHost* host, const QString& form) {
     return kvtest::clickNode(host, kvtest::nodeIndex(QString::fromLatin1(screen(form).node)), form, true);
 }
 
+// Types after what the box holds, as a person adding to it does: the box shows the start of its text.
 void typeInto(QWidget* box, const QString& text) {
     box->setFocus();
+    QTest::keyClick(box, Qt::Key_End);
     kvtest::typeKeys(box, text);
 }
 

@@ -10,6 +10,7 @@
 #include "support/categoryfixture.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 using namespace kv;
@@ -682,6 +683,7 @@ private slots:
         home->cmdNext_Click();
         QCOMPARE(Text(home->txtFields[2]), QStringLiteral("Barn"));
         inv->txtFields[2]->setFocus();
+        qobject_cast<QLineEdit*>(inv->txtFields[2])->end(false);   // the person clicks after the text
         QTest::keyClicks(inv->txtFields[2], QStringLiteral("!"));
         QVERIFY(inv->bChange);
         for (bool editing : {false, true}) {

@@ -6,6 +6,7 @@
 #include "support/screenfixture.h"
 
 #include <QFile>
+#include <QPushButton>
 #include <QTest>
 
 using namespace kv;
@@ -138,6 +139,39 @@ private slots:
         f->cmdEdit_Click();
         QCOMPARE(stored(), QStringList{"a"});
         QVERIFY(f->cmdEdit->isVisibleTo(f));
+    }
+
+    // Add or Edit pressed by Enter opens the dialog; however the dialog is left without saving, the focus
+    // is back on the button that opened it.
+    void aCancelledDialogGivesTheFocusBack_data() {
+        QTest::addColumn<bool>("adding");
+        QTest::addColumn<bool>("closeBox");
+        QTest::newRow("Add, Cancel") << true << false;
+        QTest::newRow("Add, close box") << true << true;
+        QTest::newRow("Edit, Cancel") << false << false;
+        QTest::newRow("Edit, close box") << false << true;
+    }
+    void aCancelledDialogGivesTheFocusBack() {
+        QFETCH(bool, adding);
+        QFETCH(bool, closeBox);
+        Household h;
+        addRows({"a"});
+        auto* f = openList<frmWhoGetsWhat>();
+        bool shown = false;
+        QTimer::singleShot(0, [&] {
+            Edit* d = FindForm<Edit>();
+            shown = d && d->isVisible();
+            if (!d) return;
+            if (closeBox) d->close();
+            else QTest::mouseClick(d->cmdCancel, Qt::LeftButton);
+        });
+        QPushButton* opener = adding ? f->cmdAdd : f->cmdEdit;
+        opener->setFocus();
+        QTest::keyClick(opener, Qt::Key_Return);
+        QVERIFY(shown);
+        QVERIFY(!f->mbAdding && !f->mbEditing);
+        QCOMPARE(stored(), QStringList{"a"});
+        QCOMPARE(f->focusWidget(), opener);
     }
 
     void notLoggedIn() {

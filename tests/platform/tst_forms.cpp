@@ -367,8 +367,14 @@ private slots:
         QTest::keyClick(f->other, Qt::Key_End);
         QTest::keyClicks(f->other, QStringLiteral("!"));
         QCOMPARE(f->other->text(), longText + QLatin1Char('!'));
-        SetText(f->other, longText + QLatin1Char('!'));                // the same text again: the caret stays
-        QCOMPARE(f->other->cursorPosition(), int(longText.size()) + 1);
+        // The same text put there again (a Cancel or Save shows the row's values anew) shows its start too,
+        // also where the person had moved the caret; a whole selection stays whole.
+        SetText(f->other, longText + QLatin1Char('!'));
+        QCOMPARE(f->other->cursorPosition(), 0);
+        f->other->selectAll();
+        SetText(f->other, longText + QLatin1Char('!'));
+        QCOMPARE(f->other->cursorPosition(), 0);
+        QCOMPARE(f->other->selectedText(), longText + QLatin1Char('!'));
     }
 
     // The help window: a link followed, Back returns; the text keeps a margin; Esc closes the window.

@@ -368,6 +368,10 @@ private slots:
         QTest::addColumn<QString>("keys");
         QTest::addColumn<QString>("expected");
         QTest::newRow("nine digits") << "123456789" << "123-45-6789";
+        QTest::newRow("typed with its hyphens") << "123-45-6789" << "123-45-6789";
+        QTest::newRow("the first hyphen typed") << "123-456789" << "123-45-6789";
+        QTest::newRow("the second hyphen typed") << "12345-6789" << "123-45-6789";
+        QTest::newRow("a hyphen after backspace") << "123\b-45" << "123-45-";
         QTest::newRow("backspace adds none") << "123\b4" << "1234";
         QTest::newRow("delete adds none") << "123\b\x7f" << "123";
     }
