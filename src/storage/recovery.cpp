@@ -163,29 +163,87 @@ namespace kv {
 
 using namespace files;
 
-void RecoverHouseholdFiles() {
+namespace {
+
+// The box of a household kept closed because a change of its files was left unfinished and no lock can
+// be made to settle it: what stands at the lock's name, and what the person can do about it.
+void showNotOpened(const HouseholdLock& lock) {
+    const QString at = shown(lock.path());
+    QString what, todo;
+    switch (lock.obstacle()) {
+    case HouseholdLock::Obstacle::Folder:
+        what = at + QStringLiteral(" is a folder, where the program keeps its lock file.");
+        todo = QStringLiteral("Move that folder out of the household's folder, or give it another name, then start the program again.");
+        break;
+    case HouseholdLock::Obstacle::Link:
+        what =
+            at + QStringLiteral(" is a link to ") + shown(lock.linkTarget()) + QStringLiteral(", where the program keeps its lock file.");
+        todo = QStringLiteral("Delete that link (what it leads to is not needed and stays as it is), then start the program again.");
+        break;
+    case HouseholdLock::Obstacle::NotAFile:
+        what = at + QStringLiteral(" is not a file, where the program keeps its lock file.");
+        todo = QStringLiteral("Move it out of the household's folder, then start the program again.");
+        break;
+    case HouseholdLock::Obstacle::CannotLock:
+        what = QStringLiteral("its lock file, ") + at + QStringLiteral(", cannot be locked on the disk that holds it (") + lock.reason() +
+               QStringLiteral("), as on some network drives.");
+        todo = QStringLiteral(
+            "While no program uses the household, copy its folder to a disk of this computer and start the program with that "
+            "copy, or start the program on the computer that holds the folder.");
+        break;
+    case HouseholdLock::Obstacle::None:
+    case HouseholdLock::Obstacle::CannotMake:
+        what = QStringLiteral("its lock file, ") + at + QStringLiteral(", cannot be made (") + lock.reason() + QStringLiteral(").");
+        todo = QStringLiteral(
+            "Make sure the folder can be written to (the write-protect switch of a memory stick, or the folder's permissions), "
+            "then start the program again.");
+        break;
+    }
+    MsgBox(QStringLiteral("The household in ") + shown(ProgramFolder()) +
+               QStringLiteral(" was not opened.  A restore, fresh start or backup of its files did not finish, and the program can "
+                              "neither complete it nor undo it: ") +
+               what + QStringLiteral("  Nothing was changed.  ") + todo + QStringLiteral("  The unfinished change is settled then."),
+           vbOKOnly | vbExclamation, QStringLiteral("Household Not Opened"));
+}
+
+// True, after the box, when a change of the household's files was left unfinished and no lock can be
+// made to settle it: opening the household then would show it half changed.
+bool unsettledForGood(const HouseholdLock& lock) {
+    if (lock.state() != HouseholdLock::State::Failed || !existsNoFollow(journalPath())) return false;
+    showNotOpened(lock);
+    return true;
+}
+
+}  // namespace
+
+bool HouseholdMayBeOpened() {
+    // Without a change pending the lock is not even tried here: the start-up recovery takes it.
+    if (!existsNoFollow(journalPath())) return true;
+    return !unsettledForGood(HouseholdLock());
+}
+
+bool RecoverHouseholdFiles() {
     HouseholdLock lock;
     if (!lock.held()) {
-        // Another copy of the program is at work, or the lock cannot be made here: the files stay as they
-        // are, and a change left unfinished waits for a later start.
-        if (existsNoFollow(journalPath())) {
-            const QString why = lock.state() == HouseholdLock::State::HeldElsewhere
-                                    ? QStringLiteral("Another copy of the program is changing the household's files.")
-                                    : QStringLiteral("The household's lock, %1, cannot be made.").arg(shown(lock.path()));
-            MsgBox(why + QStringLiteral("  An unfinished change of those files was found and left as it is; it is settled at "
-                                        "a later start."),
+        if (unsettledForGood(lock)) return false;
+        // Another copy of the program is at work: the files stay as they are, and a change left unfinished
+        // waits for a later start. Without a change pending, a household whose lock cannot be made opens,
+        // and every change of its files says why it cannot run.
+        if (existsNoFollow(journalPath()))
+            MsgBox(QStringLiteral("Another copy of the program is changing the household's files.  An unfinished change of "
+                                  "those files was found and left as it is; it is settled at a later start."),
                    vbOKOnly | vbInformation, QStringLiteral("Unfinished Change Left Alone"));
-        }
-        return;
+        return true;
     }
     try {
         settleLeftChanges();
     } catch (const std::exception& e) {
         // The journal stays, and so does everything it names, for the next try.
         ShowErrorBox(e, QStringLiteral("Main Error"));
-        return;
+        return true;
     }
     removeLeftovers();
+    return true;
 }
 
 }  // namespace kv

@@ -17,6 +17,8 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <memory>
 #include <sys/stat.h>
 
 using namespace kv;
@@ -80,6 +82,34 @@ struct Set {
     bool operator==(const Set&) const = default;
 };
 Set setAt(const QString& database) { return {membersOf(database), tree(BackupSetFolder(database))}; }
+// The household's set: the open database's members and the files of its "Attachments".
+Set householdSet(const QString& folder) { return {members(), tree(folder + QStringLiteral("/Attachments"))}; }
+
+// A household with a backup set beside it, and the boxes of a restore of that set answered.
+void prepareRestore(TempProgramFolder& pf) {
+    gbLoggedIn = true;
+    fillHousehold(pf);
+    makeDatabase(pf.path(QStringLiteral("Backup/x.mdb")), {QStringLiteral("Eve")});
+    writeFile(pf.path(QStringLiteral("Backup/xAttachments/e.pdf")), binary(3));
+    pf.boxes.answer(vbYes);
+    pf.boxes.chooseFile(pf.path(QStringLiteral("Backup/x.mdb")));
+}
+
+// A whole restore of that set: the household before and after it, and the steps it took.
+struct WholeRestore {
+    Set before, after;
+    int steps = 0;
+};
+WholeRestore wholeRestore() {
+    TempProgramFolder pf;
+    prepareRestore(pf);
+    WholeRestore r;
+    r.before = householdSet(pf.path());
+    StopAfterFileStep(0);
+    if (OpenDB()) r.steps = FileStepsTaken();
+    r.after = householdSet(pf.path());
+    return r;
+}
 
 enum EntryKind { Bytes, Pipe, Folder, Link };
 
@@ -223,28 +253,11 @@ private slots:
     // the journal goes with it and is settled where the household now is, whole; a household standing
     // where it was before is not reached.
     void movedHouseholdIsSettledWhereItNowIs() {
-        auto prepare = [](TempProgramFolder& pf) {
-            gbLoggedIn = true;
-            fillHousehold(pf);
-            makeDatabase(pf.path(QStringLiteral("Backup/x.mdb")), {QStringLiteral("Eve")});
-            writeFile(pf.path(QStringLiteral("Backup/xAttachments/e.pdf")), binary(3));
-            pf.boxes.answer(vbYes);
-            pf.boxes.chooseFile(pf.path(QStringLiteral("Backup/x.mdb")));
-        };
-        Set oldSet, newSet;
-        int steps = 0;
-        {
+        const WholeRestore whole = wholeRestore();
+        QVERIFY(whole.steps > 0);
+        for (int step = 1; step <= whole.steps; ++step) {
             TempProgramFolder pf;
-            prepare(pf);
-            oldSet = {members(), tree(pf.path(QStringLiteral("Attachments")))};
-            StopAfterFileStep(0);
-            QVERIFY(OpenDB());
-            steps = FileStepsTaken();
-            newSet = {members(), tree(pf.path(QStringLiteral("Attachments")))};
-        }
-        for (int step = 1; step <= steps; ++step) {
-            TempProgramFolder pf;
-            prepare(pf);
+            prepareRestore(pf);
             StopAfterFileStep(step);
             QVERIFY_THROWS_EXCEPTION(FileStepsStopped, OpenDB());
             gConnection.reset();
@@ -257,14 +270,111 @@ private slots:
             const auto decoy = tree(pf.path());
             pf.boxes.clearBoxes();
             startUp();
-            const Set found{members(), tree(moved + QStringLiteral("/Attachments"))};
-            QVERIFY2(found == oldSet || found == newSet, qPrintable(QStringLiteral("step %1").arg(step)));
+            const Set found = householdSet(moved);
+            QVERIFY2(found == whole.before || found == whole.after, qPrintable(QStringLiteral("step %1").arg(step)));
             QCOMPARE(titles(pf).size(), 1);
             QCOMPARE(tree(pf.path()), decoy);
             QVERIFY(!hasTaggedNames(moved));
             gConnection.reset();
             QDir(moved).removeRecursively();
         }
+    }
+
+    // A restore stopped after any of its steps, and then no lock can be made at the lock's name: the next
+    // start opens nothing and makes or changes nothing, in the household or where a link there leads, and
+    // one box says what stands there and what to do. Once that is cleared, the start settles the change
+    // and the household is whole, old or new. Without a change pending, such a household opens as ever.
+    void unsettledChangeKeepsTheHouseholdClosed_data() {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("said");   // in the box, after the lock's path
+        QTest::newRow("a folder") << "folder" << " is a folder, where the program keeps its lock file.";
+        QTest::newRow("a link to nothing") << "dangling link" << " is a link to %OUT/gone.lock, where the program keeps its lock file.";
+        QTest::newRow("a link to a file") << "link" << " is a link to %OUT/other.lock, where the program keeps its lock file.";
+        QTest::newRow("a folder nothing can be written into") << "read-only" << ", cannot be made (Permission denied).";
+    }
+    void unsettledChangeKeepsTheHouseholdClosed() {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, said);
+        // Puts the obstacle in place; what it leaves to clear afterwards.
+        const auto block = [&](const TempProgramFolder& pf, const QTemporaryDir& outside) -> std::function<void()> {
+            const QString lock = pf.path(QStringLiteral("Kinvault.mdb.lock"));
+            if (obstacle == QLatin1String("folder")) {
+                writeFile(lock + QStringLiteral("/note.txt"), "someone's folder");
+                return [lock] { QDir(lock).removeRecursively(); };
+            }
+            if (obstacle == QLatin1String("read-only")) {
+                auto ro = std::make_shared<ReadOnlyFolder>(pf.path());
+                return [ro]() mutable { ro.reset(); };
+            }
+            if (obstacle == QLatin1String("link")) writeFile(outside.filePath(QStringLiteral("other.lock")), "someone's file");
+            QFile::link(outside.filePath(obstacle == QLatin1String("link") ? QStringLiteral("other.lock") : QStringLiteral("gone.lock")),
+                        lock);
+            return [lock] { QFile::remove(lock); };
+        };
+        int shown = 0;
+        const auto start = [&] {
+            gConnection.reset();
+            for (FormBase* f : Forms()) f->Unload();
+            SetSplashWait([](double) {});
+            MainWindow().show = [&] { ++shown; };
+            return Main();
+        };
+
+        const WholeRestore whole = wholeRestore();
+        QVERIFY(whole.steps > 0);
+        for (int step = 1; step <= whole.steps; ++step) {
+            const QByteArray at = QStringLiteral("step %1").arg(step).toUtf8();
+            TempProgramFolder pf;
+            prepareRestore(pf);
+            StopAfterFileStep(step);
+            QVERIFY_THROWS_EXCEPTION(FileStepsStopped, OpenDB());
+            gConnection.reset();
+            QTemporaryDir outside;
+            std::function<void()> clear = block(pf, outside);
+            const auto household = tree(pf.path()), elsewhere = tree(outside.path());
+            pf.boxes.clearBoxes();
+            shown = 0;
+            QVERIFY2(!start(), at.constData());
+            QCOMPARE(tree(pf.path()), household);
+            QCOMPARE(tree(outside.path()), elsewhere);
+            clear();
+            QCOMPARE(titles(pf), QStringList{QStringLiteral("Household Not Opened")});
+            const QString text = pf.boxes.boxes[0].text;
+            QVERIFY2(text.startsWith(QStringLiteral("The household in ") + pf.path() + QStringLiteral(" was not opened.")),
+                     qPrintable(text));
+            QVERIFY2(
+                text.contains(pf.path(QStringLiteral("Kinvault.mdb.lock")) + QString(said).replace(QStringLiteral("%OUT"), outside.path())),
+                qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("  Nothing was changed.  ")), qPrintable(text));
+            QVERIFY(!gConnection);
+            QCOMPARE(shown, 0);
+            QVERIFY(Forms().isEmpty());
+
+            // Cleared, the change is settled and the household opens whole.
+            pf.boxes.clearBoxes();
+            QVERIFY2(start(), at.constData());
+            const Set found = householdSet(pf.path());
+            QVERIFY2(found == whole.before || found == whole.after, at.constData());
+            QCOMPARE(titles(pf).size(), 1);
+            QCOMPARE(journals(pf), QStringList());
+            QVERIFY(!hasTaggedNames(pf.path()));
+        }
+
+        // No change pending: the household opens, and the lock's name is left as it stands.
+        TempProgramFolder pf;
+        fillHousehold(pf);
+        const QStringList before = members();
+        QTemporaryDir outside;
+        std::function<void()> clear = block(pf, outside);
+        const auto elsewhere = tree(outside.path());
+        pf.boxes.clearBoxes();
+        shown = 0;
+        QVERIFY(start());
+        clear();
+        QVERIFY(pf.boxes.boxes.isEmpty());
+        QCOMPARE(shown, 1);
+        QCOMPARE(members(), before);
+        QCOMPARE(tree(outside.path()), elsewhere);
     }
 
     // A lock file that no live program holds (empty after a power cut, garbage, or a program that ended)
