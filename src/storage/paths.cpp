@@ -26,6 +26,8 @@ bool isPlainName(const QString& name) {
 namespace {
 
 constexpr int kTagLength = 13;
+// 2^64 - 1 in base 36: no tag the program makes is larger.
+const QString kLargestTag = QStringLiteral("3w5e11264sgsf");
 
 const QRegularExpression& stagingPattern() {
     static const QRegularExpression re(QStringLiteral("\\.(new|old)-[0-9a-z]{13}(-journal|-wal|-shm)?$"));
@@ -43,7 +45,8 @@ bool isTag(const QString& text) {
     if (text.size() != kTagLength) return false;
     for (QChar c : text)
         if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')))) return false;
-    return true;
+    // Digits sort before letters, as their values do.
+    return text <= kLargestTag;
 }
 
 QString stagedName(const QString& path, const QString& tag) { return path + kNewTag + tag; }

@@ -28,8 +28,8 @@ bool existsNoFollow(const QString& path);
 // A name of one entry in a folder: no separator, not "." or "..".
 bool isPlainName(const QString& name);
 
-// The tag a change gives its staged and set-aside names: 13 letters and digits, random. Names carrying
-// a tag of this exact form are the only ones the start-up cleaning removes.
+// The tag a change gives its staged and set-aside names: a random 64-bit number in base 36, 13 letters
+// and digits. Names carrying a tag of this exact form are the only ones the start-up cleaning removes.
 QString newTag();
 bool isTag(const QString& text);
 QString stagedName(const QString& path, const QString& tag);

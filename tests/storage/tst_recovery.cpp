@@ -141,6 +141,7 @@ private slots:
         QTest::addColumn<EntryKind>("kind");
         QTest::addColumn<QByteArray>("content");   // %OUT: the folder outside, %REL: the same from the household
         QTest::addColumn<QString>("title");          // the box shown; "Change Record Set Aside": set aside
+        QTest::addColumn<QStringList>("planted");    // empty files (folders: ending in "/") put in the folder outside
         const QString aside = QStringLiteral("Change Record Set Aside");
         const auto household = [](bool had) {
             return QJsonArray{entry(QStringLiteral("Kinvault.mdb"), true, had), entry(QStringLiteral("Attachments"), false, had)};
@@ -148,63 +149,88 @@ private slots:
         const QJsonArray victim{entry(QStringLiteral("victim.mdb"), true, false), entry(QStringLiteral("victimAttachments"), false, false)};
         const auto bytes = [](const char* text) { return QByteArray(text); };
 
-        QTest::newRow("garbage") << kJournal << Bytes << QByteArray("\x00\xff{not json", 11) << aside;
-        QTest::newRow("empty, as after a power cut") << kJournal << Bytes << QByteArray() << aside;
+        QTest::newRow("garbage") << kJournal << Bytes << QByteArray("\x00\xff{not json", 11) << aside << QStringList();
+        QTest::newRow("empty, as after a power cut") << kJournal << Bytes << QByteArray() << aside << QStringList();
         QTest::newRow("an older version's whole paths")
             << kJournal << Bytes
             << bytes(
                    "{\"kind\": \"restore\", \"source\": \"/x.mdb\", \"committed\": false, \"swaps\": [{\"target\": "
                    "\"%OUT/victim.mdb\", \"staged\": \"%OUT/victim.mdb.new-1\", \"aside\": \"%OUT/victim.mdb.old-1\", "
                    "\"database\": true, \"had\": false, \"keep\": false}]}")
-            << aside;
+            << aside << QStringList();
         QTest::newRow("a whole path as a name")
             << kJournal << Bytes << journal(QStringLiteral("restore"), {entry(QStringLiteral("%OUT/victim.mdb"), true, false)}, false)
-            << aside;
+            << aside << QStringList();
         QTest::newRow("a name that climbs out")
             << kJournal << Bytes << journal(QStringLiteral("restore"), {entry(QStringLiteral("../victim.mdb"), true, false)}, false)
-            << aside;
+            << aside << QStringList();
         QTest::newRow("the household's names under another kind")
-            << kJournal << Bytes << journal(QStringLiteral("clean up"), household(false), false) << aside;
+            << kJournal << Bytes << journal(QStringLiteral("clean up"), household(false), false) << aside << QStringList();
         QTest::newRow("a tag that is not the program's")
             << kJournal << Bytes << journal(QStringLiteral("restore"), household(true), false, QString(), QStringLiteral("/../../x"))
-            << aside;
+            << aside << QStringList();
         QTest::newRow("a backup folder that climbs out")
-            << kJournal << Bytes << journal(QStringLiteral("backup"), victim, false, QStringLiteral("Backup/../%REL")) << aside;
+            << kJournal << Bytes << journal(QStringLiteral("backup"), victim, false, QStringLiteral("Backup/../%REL")) << aside
+            << QStringList();
         QTest::newRow("a backup into the attachments")
             << kJournal << Bytes
             << journal(QStringLiteral("backup"),
                        {entry(QStringLiteral("x.mdb"), true, true), entry(QStringLiteral("xAttachments"), false, true)}, false,
                        QStringLiteral("Attachments"))
-            << aside;
+            << aside << QStringList();
         QTest::newRow("a backup named like a database's journal") << kJournal << Bytes
                                                                   << journal(QStringLiteral("backup"),
                                                                              {entry(QStringLiteral("Kinvault.mdb-journal"), true, false),
                                                                               entry(QStringLiteral("KinvaultAttachments"), false, false)},
                                                                              false, QStringLiteral("%OUT"))
-                                                                  << aside;
+                                                                  << aside << QStringList();
         QTest::newRow("far too large") << kJournal << Bytes
-                                       << QByteArray(1 << 20, ' ') + journal(QStringLiteral("restore"), household(false), false) << aside;
-        QTest::newRow("a pipe") << kJournal << Pipe << QByteArray() << aside;
-        QTest::newRow("a folder") << kJournal << Folder << QByteArray("inside") << aside;
+                                       << QByteArray(1 << 20, ' ') + journal(QStringLiteral("restore"), household(false), false) << aside
+                                       << QStringList();
+        QTest::newRow("a pipe") << kJournal << Pipe << QByteArray() << aside << QStringList();
+        QTest::newRow("a folder") << kJournal << Folder << QByteArray("inside") << aside << QStringList();
         QTest::newRow("a link to a journal elsewhere")
-            << kJournal << Link << journal(QStringLiteral("restore"), household(false), false) << aside;
-        QTest::newRow("garbage waiting for a backup folder") << kJournal + QLatin1Char('-') + kTag << Bytes << QByteArray("{[") << aside;
+            << kJournal << Link << journal(QStringLiteral("restore"), household(false), false) << aside << QStringList();
+        QTest::newRow("garbage waiting for a backup folder")
+            << kJournal + QLatin1Char('-') + kTag << Bytes << QByteArray("{[") << aside << QStringList();
         // Of the program's form, naming nothing it made: followed, and nothing is touched.
         QTest::newRow("a backup elsewhere that never reached it")
-            << kJournal << Bytes << journal(QStringLiteral("backup"), victim, false, QStringLiteral("%OUT")) << "No Backup";
+            << kJournal << Bytes << journal(QStringLiteral("backup"), victim, false, QStringLiteral("%OUT")) << "No Backup"
+            << QStringList();
         QTest::newRow("a finished backup elsewhere")
-            << kJournal << Bytes << journal(QStringLiteral("backup"), victim, true, QStringLiteral("%OUT"))
-            << "Backup Database Information";
+            << kJournal << Bytes << journal(QStringLiteral("backup"), victim, true, QStringLiteral("%OUT")) << "Backup Database Information"
+            << QStringList();
         QTest::newRow("a restore that never reached the household")
-            << kJournal << Bytes << journal(QStringLiteral("restore"), household(false), false) << "Database Not Restored";
+            << kJournal << Bytes << journal(QStringLiteral("restore"), household(false), false) << "Database Not Restored" << QStringList();
         QTest::newRow("a finished fresh start of another household")
-            << kJournal << Bytes << journal(QStringLiteral("fresh start"), household(true), true) << "";
+            << kJournal << Bytes << journal(QStringLiteral("fresh start"), household(true), true) << "" << QStringList();
+        // A backup may be written anywhere, so its record may name a folder outside: it is followed only
+        // where the copies it tags there show the program made them (the set: the database and its
+        // attachments folder). A copy planted beside someone's file is not enough.
+        const QJsonArray victimHad{entry(QStringLiteral("victim.mdb"), true, true),
+                                   entry(QStringLiteral("victimAttachments"), false, true)};
+        const QString copy = QStringLiteral("victim.mdb.old-") + kTag;
+        QTest::newRow("an unfinished backup elsewhere beside a planted set-aside copy")
+            << kJournal << Bytes << journal(QStringLiteral("backup"), victimHad, false, QStringLiteral("%OUT")) << aside
+            << QStringList{copy};
+        QTest::newRow("a first backup elsewhere beside a planted placeholder")
+            << kJournal << Bytes << journal(QStringLiteral("backup"), victim, false, QStringLiteral("%OUT")) << aside << QStringList{copy};
+        QTest::newRow("a finished backup elsewhere beside a planted set-aside copy")
+            << kJournal << Bytes << journal(QStringLiteral("backup"), victimHad, true, QStringLiteral("%OUT")) << aside
+            << QStringList{copy};
+        QTest::newRow("a backup elsewhere beside planted copies of the wrong kind")
+            << kJournal << Bytes << journal(QStringLiteral("backup"), victimHad, false, QStringLiteral("%OUT")) << aside
+            << QStringList{copy + QLatin1Char('/'), QStringLiteral("victimAttachments.old-") + kTag + QLatin1Char('/')};
+        QTest::newRow("a record waiting for a backup folder beside a planted copy")
+            << kJournal + QLatin1Char('-') + kTag << Bytes << journal(QStringLiteral("backup"), victimHad, false, QStringLiteral("%OUT"))
+            << aside << QStringList{copy};
     }
     void hostileJournalTouchesNothing() {
         QFETCH(QString, file);
         QFETCH(EntryKind, kind);
         QFETCH(QByteArray, content);
         QFETCH(QString, title);
+        QFETCH(QStringList, planted);
         TempProgramFolder pf;
         fillHousehold(pf);
         // Outside the household: files and folders by the names a journal could reach for.
@@ -213,6 +239,10 @@ private slots:
         writeFile(outside.filePath(QStringLiteral("victimAttachments/deed.pdf")), binary(3));
         makeDatabase(outside.filePath(QStringLiteral("Kinvault.mdb")), {QStringLiteral("Yan")});
         writeFile(outside.filePath(QStringLiteral("Attachments/will.pdf")), "will");
+        for (const QString& p : planted) {
+            if (p.endsWith(QLatin1Char('/'))) QVERIFY(QDir().mkpath(outside.filePath(p)));
+            else writeFile(outside.filePath(p), QByteArray());
+        }
         content.replace("%OUT", outside.path().toUtf8());
         content.replace("%REL", QDir(pf.path()).relativeFilePath(outside.path()).toUtf8());
         const QString path = pf.path(file);
