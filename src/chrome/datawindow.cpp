@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QPointer>
 
 namespace kv {
 
@@ -240,6 +241,8 @@ void DataWindow::SetNumAttachments() {
 }
 
 void DataWindow::showAttachments(const QString& key, const std::optional<QString>& name, bool whole) {
+    // A screen that has gone shows nothing: a command on its way to it finds it closed.
+    if (!IsLoaded()) return;
     gvAttachmentKey = key;
     // The attachments dialog is reached by name; it takes the key through its BugNum property.
     if (FormBase* attach = OpenForm(QStringLiteral("frmAttach")); attach && attach->IsLoaded()) {
@@ -247,9 +250,18 @@ void DataWindow::showAttachments(const QString& key, const std::optional<QString
         if (name)
             if (auto* label = attach->widget()->findChild<QLabel*>(QStringLiteral("lblBugNum")))
                 label->setText(whole ? *name : QStringLiteral("Name:  ") + *name);
-        attach->Show(true);
+        if (!showModal(*attach)) return;
     }
     SetNumAttachments();
+}
+
+bool DataWindow::showModal(FormBase& dialog) {
+    if (!IsLoaded()) return false;
+    // The dialog's event loop runs everything that comes meanwhile, and a window unloaded by it is
+    // destroyed before the dialog returns.
+    const QPointer<DataWindow> self(this);
+    dialog.Show(true);
+    return self && self->IsLoaded();
 }
 
 }  // namespace kv

@@ -125,6 +125,10 @@ protected:
     // Opens the attachments dialog on a key, then counts again. The dialog shows "Name:  " and the name
     // (the heading alone when whole; none: its own heading).
     void showAttachments(const QString& key, const std::optional<QString>& name, bool whole = false);
+    // Shows a dialog modally for this screen and waits for it. False when this screen is not loaded, or
+    // has been unloaded while the dialog ran (the main window changing member or closing, a call from
+    // outside): the screen may then be destroyed already, and its caller must touch nothing of it.
+    bool showModal(FormBase& dialog);
 
     // Disables or enables the main window's category tree and add-member button; whatever this screen
     // took is given back when it goes, however it goes.

@@ -7,13 +7,12 @@
 #include "platform/services.h"
 #include "session/globals.h"
 #include "session/screen.h"
+#include "storage/paths.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <filesystem>
-#include <system_error>
 
 namespace kv {
 
@@ -109,8 +108,6 @@ void appendItem(QString& out, int number, const RecordTextItem& item) {
 
 QString controlArrayError(size_t index) { return QStringLiteral("Control array element '%1' doesn't exist").arg(index); }
 
-std::filesystem::path fsPath(const QString& path) { return std::filesystem::path(QFile::encodeName(path).toStdString()); }
-
 }  // namespace
 
 QString RecordText(const QString& caption, const std::vector<RecordTextItem>& items, const std::vector<RecordTextCheck>& checks,
@@ -182,18 +179,8 @@ QString CreateFileDoc(Screen& screen, const QDate& today) {
 }
 
 bool IsProtectedFile(const QString& path) {
-    // Compared as files, so another spelling, a link or a relative path to them is caught too.
-    // The installed template and default definition file make every new household: they are the
-    // program's own files as much as the household's copies are.
-    const QString protectedFiles[] = {ProgramPath(QStringLiteral("SplashDef.txt")), ProgramPath(QStringLiteral("Kinvault_Empty.mdb")),
-                                      gsDbPath, InstallPath(QStringLiteral("SplashDef.txt")),
-                                      InstallPath(QStringLiteral("Kinvault_Empty.mdb"))};
-    for (const QString& p : protectedFiles) {
-        if (p.isEmpty()) continue;
-        std::error_code ec;
-        if (std::filesystem::equivalent(fsPath(path), fsPath(p), ec) && !ec) return true;
-    }
-    return false;
+    // The household's files are storage's to name: it knows every one it keeps, also those not there now.
+    return files::ownFile(path);
 }
 
 void WriteTextFile(const QString& path, const QString& text) {

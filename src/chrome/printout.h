@@ -43,8 +43,10 @@ void SaveFile(Screen& screen, const QDate& today = QDate::currentDate());
 // after the "No Filename" box when none was chosen.
 QString ChooseTextFile(Screen& screen);
 
-// True when path is (by the file itself, not its spelling) one of the files no export may overwrite:
-// the program's "SplashDef.txt" and "Kinvault_Empty.mdb", and the open database.
+// True when path is one of the program's own files, which no export may write: every name it keeps in
+// the household folder (the database and its journals, the lock, the change record, staged names,
+// "SplashDef.txt", the template), the installed files and the open database; whether it exists or not,
+// by its real folder and name, so another spelling or a link to it is caught.
 bool IsProtectedFile(const QString& path);
 // Writes text to path as UTF-8, replacing the file whole or leaving it as it was; AppError on failure.
 void WriteTextFile(const QString& path, const QString& text);

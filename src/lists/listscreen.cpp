@@ -405,7 +405,8 @@ bool ListScreen::WriteRow(Recordset& work, ListEditDialog& dialog) {
 void ListScreen::runDialog() {
     QPointer<ListEditDialog> dialog = Dialog();
     dialog->Success = false;
-    dialog->Show(true);
+    // A list closed while its dialog ran (which closes the dialog too) has nothing left to save or cancel.
+    if (!showModal(*dialog)) return;
     const bool ok = dialog && dialog->IsLoaded() && dialog->Success;
     if (ok) cmdUpdate_Click();
     else cmdCancel_Click();

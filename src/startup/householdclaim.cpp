@@ -14,6 +14,7 @@
 #include <QLocalSocket>
 #include <QThread>
 #include <QWidget>
+#include <optional>
 
 namespace kv {
 
@@ -40,15 +41,15 @@ void comeForward() {
     }
 }
 
-// Asks the program that holds the household to come forward; true when it said it did.
-bool askToComeForward() {
+// Asks the program running on the household to come forward, waiting up to `patience` milliseconds for
+// it to listen: none when no program listens, else whether it said it came forward.
+std::optional<bool> askToComeForward(int patience) {
     QLocalSocket socket;
-    // A program that has only just taken the household may not be listening yet.
-    const QDeadlineTimer patience(3000);
+    const QDeadlineTimer deadline(patience);
     for (;;) {
         socket.connectToServer(serverName());
         if (socket.waitForConnected(1000)) break;
-        if (patience.hasExpired()) return false;
+        if (deadline.hasExpired()) return std::nullopt;
         QThread::msleep(50);
     }
     socket.write(kComeForward);
@@ -67,42 +68,63 @@ bool HouseholdClaim::take() {
     // The lock lives in the household folder; a new household's folder is made here already.
     QDir().mkpath(ProgramFolder());
     auto lock = std::make_unique<files::HouseholdLock>();
-    if (lock->held()) {
+    const files::HouseholdLock::State state = lock->state();
+    if (state == files::HouseholdLock::State::Held) {
         m_lock = std::move(lock);
         // Holding the household, any server of that name was left by a program that ended.
         QLocalServer::removeServer(serverName());
-        m_server = new QLocalServer;
-        m_server->setSocketOptions(QLocalServer::UserAccessOption);
-        QObject::connect(m_server, &QLocalServer::newConnection, m_server, [server = m_server] {
-            while (QLocalSocket* s = server->nextPendingConnection()) {
-                QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
-                QObject::connect(s, &QLocalSocket::readyRead, s, [s] {
-                    if (!s->canReadLine()) return;
-                    if (s->readLine() == kComeForward) {
-                        comeForward();
-                        s->write(kCameForward);
-                        s->flush();
-                    }
-                    s->disconnectFromServer();
-                });
-            }
-        });
-        // Without the server a later start is still refused; only its window cannot be brought forward.
-        if (!m_server->listen(serverName()))
-            qCDebug(lcKinvault).noquote() << "the household's window cannot be called forward:" << m_server->errorString();
+        listen();
         return true;
     }
-    // Nothing can be made in the folder: whether another program holds it cannot be told, and the start
-    // goes on, as it did before, to report what fails.
-    if (lock->state() == files::HouseholdLock::State::Failed) return true;
-    const bool cameForward = askToComeForward();
+    // No lock can be made at its name (a folder or a link there, a disk that cannot lock): the household's
+    // server is then the only sign of a program running on it, and one that listens is asked at once.
+    // Where none does, the start goes on without a lock and listens in its turn (a server's name nobody
+    // listens on was left by a program that ended); the start-up tells what cannot run without a lock.
+    if (state == files::HouseholdLock::State::Failed) {
+        if (const std::optional<bool> cameForward = askToComeForward(0)) {
+            showInUse(*cameForward);
+            return false;
+        }
+        QLocalServer::removeServer(serverName());
+        listen();
+        return true;
+    }
+    // A program that has only just taken the household may not be listening yet.
+    showInUse(askToComeForward(3000).value_or(false));
+    return false;
+}
+
+void HouseholdClaim::listen() {
+    delete m_server;
+    m_server = new QLocalServer;
+    m_server->setSocketOptions(QLocalServer::UserAccessOption);
+    QObject::connect(m_server, &QLocalServer::newConnection, m_server, [server = m_server] {
+        while (QLocalSocket* s = server->nextPendingConnection()) {
+            QObject::connect(s, &QLocalSocket::disconnected, s, &QObject::deleteLater);
+            QObject::connect(s, &QLocalSocket::readyRead, s, [s] {
+                if (!s->canReadLine()) return;
+                if (s->readLine() == kComeForward) {
+                    comeForward();
+                    s->write(kCameForward);
+                    s->flush();
+                }
+                s->disconnectFromServer();
+            });
+        }
+    });
+    // Without the server a later start is still refused where the lock holds; only this window cannot be
+    // brought forward.
+    if (!m_server->listen(serverName()))
+        qCDebug(lcKinvault).noquote() << "the household's window cannot be called forward:" << m_server->errorString();
+}
+
+void HouseholdClaim::showInUse(bool cameForward) {
     MsgBox(QStringLiteral("The household in ") + QDir::toNativeSeparators(ProgramFolder()) +
                QStringLiteral(" is already open in the program") +
                (cameForward ? QStringLiteral(", whose window was brought forward.") : QStringLiteral(".")) +
                QStringLiteral("  One household is kept by one running program at a time.  To open another household, "
                               "start the program with --folder and that household's folder."),
            vbOKOnly | vbInformation, QStringLiteral("Household In Use"));
-    return false;
 }
 
 }  // namespace kv

@@ -34,6 +34,8 @@ void SetSplashWait(SplashWait wait) { g_wait = wait ? std::move(wait) : SplashWa
 
 bool Main() {
     giSplashSeconds = 0;
+    // A change of the household's files that cannot be settled now keeps it closed, with nothing made.
+    if (!HouseholdMayBeOpened()) return false;
     if (!LayOutHousehold()) return false;
     if (!GetSplashValues()) {
         MsgBox(QStringLiteral("Values are missing for the Splash screen.  They should be contained in the SplashDef file."),
@@ -51,7 +53,10 @@ bool Main() {
         g_wait(giSplashSeconds == 0 ? 2 : giSplashSeconds);
 
         // A restore, fresh start or backup the program was killed in is completed or undone first.
-        RecoverHouseholdFiles();
+        if (!RecoverHouseholdFiles()) {
+            if (splash) splash->Unload();
+            return false;
+        }
         const QString path = ProgramPath(QStringLiteral("Kinvault.mdb"));
         try {
             gConnection = Connection::open(path);

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QSysInfo>
 #include <cerrno>
@@ -47,11 +48,14 @@ QByteArray holderText() {
            QSysInfo::machineHostName().toUtf8() + '\n';
 }
 
-// Takes the lock on `path`: its descriptor, or -1 with errno (EWOULDBLOCK: another process holds it).
-int takeLock(const QByteArray& path) {
+// Takes the lock on `path`: its descriptor, or -1 with errno (EWOULDBLOCK: another process holds it);
+// `opened` tells whether the file itself could be opened.
+int takeLock(const QByteArray& path, bool& opened) {
     for (;;) {
+        opened = false;
         const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
         if (fd < 0) return -1;
+        opened = true;
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
             const int code = errno;
             ::close(fd);
@@ -78,12 +82,24 @@ HouseholdLock::HouseholdLock() : m_path(ProgramPath(kDbName + QStringLiteral(".l
     }
 #ifdef Q_OS_UNIX
     const QByteArray path = QFile::encodeName(m_path);
-    const int fd = takeLock(path);
+    bool opened = false;
+    const int fd = takeLock(path, opened);
     if (fd < 0) {
         const int code = errno;
         holdings().remove(m_path);
         m_state = code == EWOULDBLOCK || code == EAGAIN ? State::HeldElsewhere : State::Failed;
         m_error = QString::fromLocal8Bit(strerror(code));
+        if (m_state == State::HeldElsewhere) return;
+        // What stands at the lock's name, for the person who has to clear it.
+        struct stat there{};
+        if (opened) m_obstacle = Obstacle::CannotLock;
+        else if (::lstat(path.constData(), &there) != 0) m_obstacle = Obstacle::CannotMake;
+        else if (S_ISDIR(there.st_mode)) m_obstacle = Obstacle::Folder;
+        else if (S_ISLNK(there.st_mode)) {
+            m_obstacle = Obstacle::Link;
+            m_linkTarget = QFileInfo(m_path).symLinkTarget();
+        } else if (!S_ISREG(there.st_mode)) m_obstacle = Obstacle::NotAFile;
+        else m_obstacle = Obstacle::CannotMake;
         return;
     }
     const QByteArray text = holderText();
@@ -96,6 +112,7 @@ HouseholdLock::HouseholdLock() : m_path(ProgramPath(kDbName + QStringLiteral(".l
     h.file->setStaleLockTime(0);
     if (!h.file->tryLock(0)) {
         m_state = h.file->error() == QLockFile::LockFailedError ? State::HeldElsewhere : State::Failed;
+        if (m_state == State::Failed) m_obstacle = QFileInfo(m_path).isDir() ? Obstacle::Folder : Obstacle::CannotMake;
         holdings().remove(m_path);
         return;
     }

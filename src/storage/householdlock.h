@@ -20,8 +20,16 @@ public:
     HouseholdLock(const HouseholdLock&) = delete;
     HouseholdLock& operator=(const HouseholdLock&) = delete;
 
+    // What kept a lock from being made (state Failed): something other than a file at the lock's name, or
+    // a file the disk cannot lock or make.
+    enum class Obstacle { None, Folder, Link, NotAFile, CannotLock, CannotMake };
+
     State state() const { return m_state; }
     bool held() const { return m_state == State::Held; }
+    Obstacle obstacle() const { return m_obstacle; }
+    // The system's reason why the lock could not be taken; where a link at its name leads.
+    QString reason() const { return m_error; }
+    QString linkTarget() const { return m_linkTarget; }
     // Throws the error a change of files reports when the lock is not held.
     void require() const;
     QString path() const { return m_path; }
@@ -29,7 +37,9 @@ public:
 private:
     QString m_path;
     State m_state = State::Failed;
+    Obstacle m_obstacle = Obstacle::None;
     QString m_error;
+    QString m_linkTarget;
 };
 
 }  // namespace kv::files

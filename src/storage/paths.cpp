@@ -26,6 +26,8 @@ bool isPlainName(const QString& name) {
 namespace {
 
 constexpr int kTagLength = 13;
+// 2^64 - 1 in base 36: no tag the program makes is larger.
+const QString kLargestTag = QStringLiteral("3w5e11264sgsf");
 
 const QRegularExpression& stagingPattern() {
     static const QRegularExpression re(QStringLiteral("\\.(new|old)-[0-9a-z]{13}(-journal|-wal|-shm)?$"));
@@ -43,7 +45,8 @@ bool isTag(const QString& text) {
     if (text.size() != kTagLength) return false;
     for (QChar c : text)
         if (!((c >= QLatin1Char('0') && c <= QLatin1Char('9')) || (c >= QLatin1Char('a') && c <= QLatin1Char('z')))) return false;
-    return true;
+    // Digits sort before letters, as their values do.
+    return text <= kLargestTag;
 }
 
 QString stagedName(const QString& path, const QString& tag) { return path + kNewTag + tag; }
@@ -59,7 +62,9 @@ constexpr Qt::CaseSensitivity kPathCase = Qt::CaseSensitive;
 
 // The path with every link resolved, also for a file or folder that does not exist yet.
 QString resolvedPath(const QString& path) {
-    const QFileInfo fi(path);
+    QFileInfo fi(path);
+    // A link that leads to nothing names the file a write through it would make.
+    for (int hops = 0; !fi.exists() && fi.isSymLink() && hops < 40; ++hops) fi.setFile(fi.symLinkTarget());
     if (fi.exists()) return fi.canonicalFilePath();
     const QString dir = QFileInfo(fi.absolutePath()).canonicalFilePath();
     return dir.isEmpty() ? QDir::cleanPath(fi.absoluteFilePath()) : dir + QLatin1Char('/') + fi.fileName();
@@ -79,23 +84,33 @@ bool unsafeBackupFolder(const QString& folder) {
     return within(folder, attachments) || within(ProgramFolder(), folder);
 }
 
+bool ownFile(const QString& path) {
+    const QString real = resolvedPath(path);
+    QStringList elsewhere{InstallPath(kTemplateName), InstallPath(kSplashDefName)};
+    if (!gsDbPath.isEmpty())
+        for (const QString& s : kDbSiblings) elsewhere << gsDbPath + s;
+    for (const QString& p : elsewhere)
+        if (!p.isEmpty() && real.compare(resolvedPath(p), kPathCase) == 0) return true;
+    const QFileInfo fi(real);
+    if (fi.absolutePath().compare(resolvedPath(ProgramFolder()), kPathCase) != 0) return false;
+    const QString name = fi.fileName();
+    const auto is = [&](const QString& own) { return name.compare(own, kPathCase) == 0; };
+    const auto bears = [&](const QString& own) {
+        return is(own) || name.startsWith(own + QLatin1Char('.'), kPathCase) || name.startsWith(own + QLatin1Char('-'), kPathCase);
+    };
+    // The database with its journals, lock, change records and staged names, all of which bear its name.
+    return bears(kDbName) || bears(kTemplateName) || is(kSplashDefName) || isStagingName(name) ||
+           name.startsWith(kUnusablePrefix, kPathCase);
+}
+
 bool protectedFile(const QString& path) {
-    for (const QString& p : {gsDbPath, ProgramPath(kDbName), ProgramPath(kTemplateName), ProgramPath(kSplashDefName),
-                             InstallPath(kTemplateName), InstallPath(kSplashDefName)})
-        if (!p.isEmpty() && samePath(path, p)) return true;
+    if (ownFile(path)) return true;
     const QString name = QFileInfo(path).fileName();
     // SQLite would take a file named like a database's journal for one, and a change's tagged names are
     // removed when it ends.
     for (const QString& s : kDbSiblings.mid(1))
         if (name.endsWith(s)) return true;
-    if (isStagingName(name)) return true;
-    // Beside the household's database: its journal, its lock and whatever else bears its name.
-    if (samePath(QFileInfo(path).absolutePath(), ProgramFolder())) {
-        for (const QString& own : {kDbName, kTemplateName})
-            if (name.startsWith(own + QLatin1Char('.')) || name.startsWith(own + QLatin1Char('-'))) return true;
-        if (name.startsWith(kUnusablePrefix)) return true;
-    }
-    return false;
+    return isStagingName(name);
 }
 
 }  // namespace kv::files

@@ -28,8 +28,8 @@ bool existsNoFollow(const QString& path);
 // A name of one entry in a folder: no separator, not "." or "..".
 bool isPlainName(const QString& name);
 
-// The tag a change gives its staged and set-aside names: 13 letters and digits, random. Names carrying
-// a tag of this exact form are the only ones the start-up cleaning removes.
+// The tag a change gives its staged and set-aside names: a random 64-bit number in base 36, 13 letters
+// and digits. Names carrying a tag of this exact form are the only ones the start-up cleaning removes.
 QString newTag();
 bool isTag(const QString& text);
 QString stagedName(const QString& path, const QString& tag);
@@ -37,16 +37,22 @@ QString asideName(const QString& path, const QString& tag);
 // True when `name` ends in a staging or set-aside tag (with a database's sibling ending after it).
 bool isStagingName(const QString& name);
 
-// The path with every link resolved, also for a file or folder that does not exist yet.
+// The path with every link resolved, also for a file or folder that does not exist yet and for a link
+// that leads to nothing (a write through it would make the file it names).
 QString resolvedPath(const QString& path);
 bool samePath(const QString& a, const QString& b);
 // True when `path` is `folder` or lies below it.
 bool within(const QString& path, const QString& folder);
 // A backup set folder is deleted and rewritten: never the program's attachments, the program or above.
 bool unsafeBackupFolder(const QString& folder);
-// Files no backup may replace: the open database and the program's files beside it (its journal, lock
-// and staged names included), the template, "SplashDef.txt", and anywhere the names SQLite or a change
-// of files keep beside a database.
+// The program's own files, which no export or backup may write: every name it keeps in the household
+// folder (the database and its journals, the lock, the change record with its set-aside and waiting
+// copies, the staged and set-aside names, a database kept as unusable, "SplashDef.txt", the template),
+// the installed template and "SplashDef.txt", and the open database. Whether the file exists or not, by
+// its real folder and its name: another spelling of the path or a link to it is the same file.
+bool ownFile(const QString& path);
+// Files no backup may replace: the program's own files, and anywhere the names SQLite or a change of
+// files keep beside a database.
 bool protectedFile(const QString& path);
 
 }  // namespace kv::files

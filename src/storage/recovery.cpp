@@ -14,7 +14,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <optional>
+#include <vector>
 
 namespace kv::files {
 
@@ -108,6 +112,48 @@ bool setAside(const QString& path, const QString& why) {
     return !ec;
 }
 
+// Whether the names a backup's journal tags in its folder show that the program made them, so that
+// settling it touches only what the program made. A backup may be written anywhere (a stick), so a
+// journal could name someone's file beside a planted copy named like a set-aside one. The program makes
+// its copies in a fixed order: the placeholders and staged copies of the whole set (database and
+// attachments folder) before the first entry is swapped, and, once committed, it removes them entry by
+// entry. A name of the wrong kind, a placeholder that is not empty, or a set that does not fit that
+// order is not the program's.
+bool backupShowsItsOwnCopies(const Journal& j) {
+    struct Seen {
+        bool staged, aside, touched;
+    };
+    std::vector<Seen> seen;
+    const auto kindFits = [](const QString& path, const Swap& s) {
+        const QFileInfo fi(path);
+        return !fi.isSymLink() && (s.database ? fi.isFile() : fi.isDir());
+    };
+    for (const Swap& s : j.swaps) {
+        const QString staged = j.staged(s), aside = j.aside(s);
+        const Seen one{existsNoFollow(staged), existsNoFollow(aside), false};
+        if ((one.staged && !kindFits(staged, s)) || (one.aside && !kindFits(aside, s))) return false;
+        // Where nothing stood, the set-aside name holds the empty placeholder and nothing else.
+        if (one.aside && !s.had &&
+            (s.database ? QFileInfo(aside).size() > 0
+                        : !QDir(aside).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)))
+            return false;
+        // Undoing puts the set-aside version in the entry's place, or removes what stands there.
+        seen.push_back({one.staged, one.aside, one.aside && (s.had || existsNoFollow(j.target(s)))});
+    }
+    if (j.committed) {
+        // Every entry was swapped before the commit; finishing removes their set-aside copies in order.
+        for (size_t i = 0; i < seen.size(); ++i) {
+            if (seen[i].staged) return false;
+            if (seen[i].aside)
+                for (size_t k = i + 1; k < seen.size(); ++k)
+                    if (!seen[k].aside) return false;
+        }
+        return true;
+    }
+    const bool touches = std::any_of(seen.begin(), seen.end(), [](const Seen& e) { return e.touched; });
+    return !touches || std::all_of(seen.begin(), seen.end(), [](const Seen& e) { return e.staged || e.aside; });
+}
+
 // Follows one journal; `current`: the household's journal of the change under way, else a backup's
 // journal waiting for its folder.
 void settleJournal(const QString& path, bool current) {
@@ -124,22 +170,67 @@ void settleJournal(const QString& path, bool current) {
         reportAbsent(*j);
         return;
     }
+    if (j->kind == kBackup && !backupShowsItsOwnCopies(*j)) {
+        setAside(path, QStringLiteral("the backup files it names in ") + shown(j->place()) +
+                           QStringLiteral(" were not all made by this program"));
+        return;
+    }
     settle(*j);
     removeJournal(path);
     reportSettled(*j);
 }
 
-// Staging files that no journal names, with the program's exact tag: from a copy killed before the
-// journal was written, or from an older version. Set-aside versions (".old-") are never removed here:
-// without a journal nothing tells whether one is the only copy of a household.
+// Staging files that no journal names: from a copy killed before its journal reached the disk, or from
+// an older version. Only names of the program's exact form are removed: its tag, and the kind of entry
+// it stages (a database file, an attachments folder), in the household for the household's own set, or
+// in the household's "Backup" folder beside the other half of the backup set they belong to (under its
+// own name or with the same tag). Links are neither followed nor taken for the program's entries.
+// Set-aside versions (".old-") are never removed here: without a journal nothing tells whether one is
+// the only copy of a household.
 void removeLeftovers() noexcept {
-    static const QRegularExpression staging(QStringLiteral("^(.+)\\.new-[0-9a-z]{13}(-journal|-wal|-shm)?$"));
+    static const QRegularExpression staging(QStringLiteral("^(.+)\\.new-([0-9a-z]{13})(-journal|-wal|-shm)?$"));
+    const auto entries = [](const QString& dir) {
+        return QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    };
+    // The staged entry `fi`: its name before the tag, the tag, whether it is a database file or a folder.
+    struct Staged {
+        QString base, tag;
+        bool database = false, folder = false;
+    };
+    const auto stagedEntry = [](const QFileInfo& fi) -> std::optional<Staged> {
+        const QRegularExpressionMatch m = staging.match(fi.fileName());
+        if (!m.hasMatch() || fi.isSymLink() || !isTag(m.captured(2))) return std::nullopt;
+        return Staged{m.captured(1), m.captured(2), fi.isFile(), fi.isDir() && m.captured(3).isEmpty()};
+    };
+    for (const QFileInfo& fi : entries(ProgramFolder())) {
+        const std::optional<Staged> e = stagedEntry(fi);
+        if (e && ((e->database && e->base == kDbName) || (e->folder && e->base == kAttachments))) removeTree(fi.filePath());
+    }
     const QString backup = ProgramPath(kBackupFolder);
-    for (const QString& dir : {ProgramFolder(), backup}) {
-        for (const QFileInfo& fi : QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
-            const QRegularExpressionMatch m = staging.match(fi.fileName());
-            if (!m.hasMatch()) continue;
-            if (dir == backup || m.captured(1) == kDbName || m.captured(1) == kAttachments) removeTree(fi.filePath());
+    const QFileInfo backupInfo(backup);
+    if (backupInfo.isDir() && !backupInfo.isSymLink()) {
+        const QFileInfoList all = entries(backup);
+        QStringList names;
+        for (const QFileInfo& fi : all) names << fi.fileName();
+        // The set's other half, under its own name or as a staged or set-aside copy of the same change.
+        const auto besideIt = [&](const QString& tag, const std::function<bool(const QString&)>& isOtherHalf) {
+            for (QString n : names) {
+                for (const QString& t : {kNewTag, kOldTag})
+                    if (n.endsWith(t + tag)) n.chop(t.size() + tag.size());
+                if (isOtherHalf(n)) return true;
+            }
+            return false;
+        };
+        for (const QFileInfo& fi : all) {
+            const std::optional<Staged> e = stagedEntry(fi);
+            if (!e) continue;
+            const QString folderOf = QFileInfo(BackupSetFolder(e->base)).fileName();
+            const bool ours =
+                (e->database && e->base.contains(QLatin1Char('.')) && besideIt(e->tag, [&](const QString& n) { return n == folderOf; })) ||
+                (e->folder && e->base.endsWith(kAttachments) && besideIt(e->tag, [&](const QString& n) {
+                     return n.contains(QLatin1Char('.')) && QFileInfo(BackupSetFolder(n)).fileName() == e->base;
+                 }));
+            if (ours) removeTree(fi.filePath());
         }
     }
     // A journal half written, or the committed one of a change that never reached its commit.
@@ -163,29 +254,87 @@ namespace kv {
 
 using namespace files;
 
-void RecoverHouseholdFiles() {
+namespace {
+
+// The box of a household kept closed because a change of its files was left unfinished and no lock can
+// be made to settle it: what stands at the lock's name, and what the person can do about it.
+void showNotOpened(const HouseholdLock& lock) {
+    const QString at = shown(lock.path());
+    QString what, todo;
+    switch (lock.obstacle()) {
+    case HouseholdLock::Obstacle::Folder:
+        what = at + QStringLiteral(" is a folder, where the program keeps its lock file.");
+        todo = QStringLiteral("Move that folder out of the household's folder, or give it another name, then start the program again.");
+        break;
+    case HouseholdLock::Obstacle::Link:
+        what =
+            at + QStringLiteral(" is a link to ") + shown(lock.linkTarget()) + QStringLiteral(", where the program keeps its lock file.");
+        todo = QStringLiteral("Delete that link (what it leads to is not needed and stays as it is), then start the program again.");
+        break;
+    case HouseholdLock::Obstacle::NotAFile:
+        what = at + QStringLiteral(" is not a file, where the program keeps its lock file.");
+        todo = QStringLiteral("Move it out of the household's folder, then start the program again.");
+        break;
+    case HouseholdLock::Obstacle::CannotLock:
+        what = QStringLiteral("its lock file, ") + at + QStringLiteral(", cannot be locked on the disk that holds it (") + lock.reason() +
+               QStringLiteral("), as on some network drives.");
+        todo = QStringLiteral(
+            "While no program uses the household, copy its folder to a disk of this computer and start the program with that "
+            "copy, or start the program on the computer that holds the folder.");
+        break;
+    case HouseholdLock::Obstacle::None:
+    case HouseholdLock::Obstacle::CannotMake:
+        what = QStringLiteral("its lock file, ") + at + QStringLiteral(", cannot be made (") + lock.reason() + QStringLiteral(").");
+        todo = QStringLiteral(
+            "Make sure the folder can be written to (the write-protect switch of a memory stick, or the folder's permissions), "
+            "then start the program again.");
+        break;
+    }
+    MsgBox(QStringLiteral("The household in ") + shown(ProgramFolder()) +
+               QStringLiteral(" was not opened.  A restore, fresh start or backup of its files did not finish, and the program can "
+                              "neither complete it nor undo it: ") +
+               what + QStringLiteral("  Nothing was changed.  ") + todo + QStringLiteral("  The unfinished change is settled then."),
+           vbOKOnly | vbExclamation, QStringLiteral("Household Not Opened"));
+}
+
+// True, after the box, when a change of the household's files was left unfinished and no lock can be
+// made to settle it: opening the household then would show it half changed.
+bool unsettledForGood(const HouseholdLock& lock) {
+    if (lock.state() != HouseholdLock::State::Failed || !existsNoFollow(journalPath())) return false;
+    showNotOpened(lock);
+    return true;
+}
+
+}  // namespace
+
+bool HouseholdMayBeOpened() {
+    // Without a change pending the lock is not even tried here: the start-up recovery takes it.
+    if (!existsNoFollow(journalPath())) return true;
+    return !unsettledForGood(HouseholdLock());
+}
+
+bool RecoverHouseholdFiles() {
     HouseholdLock lock;
     if (!lock.held()) {
-        // Another copy of the program is at work, or the lock cannot be made here: the files stay as they
-        // are, and a change left unfinished waits for a later start.
-        if (existsNoFollow(journalPath())) {
-            const QString why = lock.state() == HouseholdLock::State::HeldElsewhere
-                                    ? QStringLiteral("Another copy of the program is changing the household's files.")
-                                    : QStringLiteral("The household's lock, %1, cannot be made.").arg(shown(lock.path()));
-            MsgBox(why + QStringLiteral("  An unfinished change of those files was found and left as it is; it is settled at "
-                                        "a later start."),
+        if (unsettledForGood(lock)) return false;
+        // Another copy of the program is at work: the files stay as they are, and a change left unfinished
+        // waits for a later start. Without a change pending, a household whose lock cannot be made opens,
+        // and every change of its files says why it cannot run.
+        if (existsNoFollow(journalPath()))
+            MsgBox(QStringLiteral("Another copy of the program is changing the household's files.  An unfinished change of "
+                                  "those files was found and left as it is; it is settled at a later start."),
                    vbOKOnly | vbInformation, QStringLiteral("Unfinished Change Left Alone"));
-        }
-        return;
+        return true;
     }
     try {
         settleLeftChanges();
     } catch (const std::exception& e) {
         // The journal stays, and so does everything it names, for the next try.
         ShowErrorBox(e, QStringLiteral("Main Error"));
-        return;
+        return true;
     }
     removeLeftovers();
+    return true;
 }
 
 }  // namespace kv

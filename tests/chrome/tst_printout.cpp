@@ -3,6 +3,8 @@
 #include "platform/controls.h"
 #include "platform/printer.h"
 #include "session/globals.h"
+#include "storage/householdlock.h"
+#include "support/householdfiles.h"
 #include "support/programfolder.h"
 #include "support/testscreen.h"
 
@@ -10,6 +12,7 @@
 #include <QFile>
 #include <QRegularExpression>
 #include <QTest>
+#include <optional>
 
 using namespace kv;
 using kvtest::TempProgramFolder;
@@ -321,6 +324,90 @@ private slots:
         } else if (!path.isEmpty()) {
             QVERIFY(!QFile::exists(path));
         }
+    }
+
+    // Every name the program keeps in the household folder is its own, whether the file is there or not:
+    // the database and its journals, the lock (held, as while the program runs), the change record with
+    // its committed, waiting and set-aside copies, staged and set-aside names, a database kept as
+    // unusable, the definition file and the template. Save refuses each with "Protected File", by
+    // another spelling of the path and through a link to the folder or to the file too, and the
+    // household stays as it was: the file unchanged, or still not there.
+    void exportNeverWritesTheProgramsOwnFiles_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("there");
+        QTest::addColumn<QString>("spelling");
+        const QString tag = QStringLiteral("0123456789abc");
+        const QStringList always{QStringLiteral("Kinvault.mdb"), QStringLiteral("SplashDef.txt"), QStringLiteral("Kinvault_Empty.mdb")};
+        const QStringList either{QStringLiteral("Kinvault.mdb-journal"),
+                                 QStringLiteral("Kinvault.mdb-wal"),
+                                 QStringLiteral("Kinvault.mdb-shm"),
+                                 QStringLiteral("Kinvault.mdb.lock"),
+                                 QStringLiteral("Kinvault.mdb.intent"),
+                                 QStringLiteral("Kinvault.mdb.intent.commit"),
+                                 QStringLiteral("Kinvault.mdb.intent-") + tag,
+                                 QStringLiteral("Kinvault.mdb.intent.unread-20260101-120000"),
+                                 QStringLiteral("Kinvault.mdb.new-") + tag,
+                                 QStringLiteral("Kinvault.mdb.old-") + tag + QStringLiteral("-wal"),
+                                 QStringLiteral("Kinvault-unusable-20260101-120000.mdb")};
+        for (const char* spelling : {"as it is", "another spelling", "a link to the folder", "a link to the file"}) {
+            for (const QString& name : always) QTest::addRow("%s %s", qPrintable(name), spelling) << name << true << spelling;
+            for (const QString& name : either)
+                for (bool there : {true, false})
+                    QTest::addRow("%s %s %s", qPrintable(name), there ? "there" : "not there", spelling) << name << there << spelling;
+        }
+    }
+    void exportNeverWritesTheProgramsOwnFiles() {
+        QFETCH(QString, name);
+        QFETCH(bool, there);
+        QFETCH(QString, spelling);
+        TempProgramFolder pf;
+        const QString own = pf.path(name);
+        std::optional<files::HouseholdLock> lock;
+        if (there && !QFileInfo::exists(own)) {
+            if (name == QLatin1String("Kinvault.mdb.lock")) lock.emplace();
+            else pf.write(name, "the program's own");
+        }
+        QCOMPARE(QFileInfo::exists(own), there);
+        QString chosen = own;
+        QDir(pf.path()).mkpath(QStringLiteral("Export"));
+        if (spelling == QLatin1String("another spelling")) chosen = pf.path(QStringLiteral("Attachments/../") + name);
+        if (spelling == QLatin1String("a link to the folder")) {
+            QVERIFY(QFile::link(pf.path(), pf.path(QStringLiteral("Export/home"))));
+            chosen = pf.path(QStringLiteral("Export/home/") + name);
+        }
+        if (spelling == QLatin1String("a link to the file")) {
+            chosen = pf.path(QStringLiteral("Export/record.txt"));
+            QVERIFY(QFile::link(own, chosen));
+        }
+        const auto before = kvtest::tree(pf.path());
+        auto* screen = new TestScreen(QStringLiteral("frmMarriage"), 1);
+        pf.boxes.chooseFile(chosen);
+
+        SaveFile(*screen, Today);
+
+        QCOMPARE(pf.boxes.boxes.size(), 1);
+        QCOMPARE(pf.boxes.boxes[0].title, QStringLiteral("Protected File"));
+        QCOMPARE(kvtest::tree(pf.path()), before);
+        QVERIFY(IsProtectedFile(chosen));
+    }
+
+    // Names that only resemble the program's own stay free for exports: beside the household, in a
+    // folder of its own, or in the household under a name the program never keeps.
+    void exportMayUseNamesLikeTheProgramsElsewhere_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("the lock's name in another folder") << "Export/Kinvault.mdb.lock";
+        QTest::newRow("a journal's name in another folder") << "Export/Kinvault.mdb-journal";
+        QTest::newRow("a name of the person's in the household") << "Kinvault notes.txt";
+    }
+    void exportMayUseNamesLikeTheProgramsElsewhere() {
+        QFETCH(QString, chosen);
+        TempProgramFolder pf;
+        QDir(pf.path()).mkpath(QStringLiteral("Export"));
+        auto* screen = new TestScreen(QStringLiteral("frmMarriage"), 1);
+        pf.boxes.chooseFile(pf.path(chosen));
+        SaveFile(*screen, Today);
+        QVERIFY(pf.boxes.boxes.isEmpty());
+        QVERIFY(pf.read(chosen).startsWith("     The "));
     }
 
     void gridPageFrame() {

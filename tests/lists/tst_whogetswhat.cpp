@@ -3,11 +3,14 @@
 #include "platform/controls.h"
 #include "platform/convert.h"
 #include "session/globals.h"
+#include "storage/householdlock.h"
 #include "support/screenfixture.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QPushButton>
 #include <QTest>
+#include <optional>
 
 using namespace kv;
 using kvtest::answerDialog;
@@ -247,6 +250,10 @@ private slots:
         QTest::newRow("cancelled") << "" << "No Filename";
         QTest::newRow("the definition file") << "SplashDef.txt" << "Protected File";
         QTest::newRow("the database") << "Kinvault.mdb" << "Protected File";
+        // The program's own names, whether they are there or not.
+        QTest::newRow("the lock, held") << "Kinvault.mdb.lock" << "Protected File";
+        QTest::newRow("the change record, not there") << "Kinvault.mdb.intent" << "Protected File";
+        QTest::newRow("the database's write-ahead log, not there") << "Kinvault.mdb-wal" << "Protected File";
     }
     void savingRefused() {
         QFETCH(QString, file);
@@ -254,12 +261,17 @@ private slots:
         Household h;
         addRows({"a"});
         auto* f = openList<frmWhoGetsWhat>();
+        std::optional<files::HouseholdLock> lock;
+        if (file == QLatin1String("Kinvault.mdb.lock")) lock.emplace();
+        const bool there = !file.isEmpty() && QFileInfo::exists(h.path(file));
         const QByteArray before = file.isEmpty() ? QByteArray() : h.read(file);
         if (file.isEmpty()) h.boxes.cancelFileDialog();
         else h.boxes.chooseFile(h.path(file));
         f->mSave_Click();
         QCOMPARE(h.titles(), QStringList{title});
-        if (!file.isEmpty()) QCOMPARE(h.read(file), before);
+        if (file.isEmpty()) return;
+        QCOMPARE(QFileInfo::exists(h.path(file)), there);
+        QCOMPARE(h.read(file), before);
     }
 
     void keys_data() {

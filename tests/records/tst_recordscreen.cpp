@@ -3,6 +3,7 @@
 #include "records/frmkinsheaf.h"
 #include "records/frmmarriage.h"
 #include "session/globals.h"
+#include "storage/householdlock.h"
 #include "support/screenfixture.h"
 
 #include <QAbstractItemView>
@@ -15,6 +16,7 @@
 #include <QMdiArea>
 #include <QPlainTextEdit>
 #include <QTest>
+#include <optional>
 
 using namespace kv;
 using kvtest::Household;
@@ -421,6 +423,31 @@ private slots:
         h.boxes.answer(vbOK);
         f->mSaveAll_Click();
         QCOMPARE(h.titles().last(), QStringLiteral("No File Specified"));
+    }
+
+    // Save All asks the same place as Save which files are the program's own: the lock it holds while it
+    // runs and a change record that is not there now are refused too, and stay as they were.
+    void saveAllNeverWritesTheProgramsOwnFiles_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("the lock, held") << "Kinvault.mdb.lock";
+        QTest::newRow("the change record, not there") << "Kinvault.mdb.intent";
+        QTest::newRow("the database's journal, not there") << "Kinvault.mdb-journal";
+    }
+    void saveAllNeverWritesTheProgramsOwnFiles() {
+        QFETCH(QString, name);
+        Household h;
+        addMarriages(h, 1);
+        auto* f = open();
+        std::optional<files::HouseholdLock> lock;
+        if (name == QLatin1String("Kinvault.mdb.lock")) lock.emplace();
+        const bool there = QFileInfo::exists(h.path(name));
+        const QByteArray before = h.read(name);
+        h.boxes.chooseFile(h.path(name));
+        h.boxes.answer(vbOK);
+        f->mSaveAll_Click();
+        QCOMPARE(h.titles(), QStringList{QStringLiteral("Protected File")});
+        QCOMPARE(QFileInfo::exists(h.path(name)), there);
+        QCOMPARE(h.read(name), before);
     }
 
     void menuShortcutsWinInBrowseModeOnly() {

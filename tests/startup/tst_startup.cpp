@@ -11,6 +11,7 @@
 #include "support/programfolder.h"
 
 #include <QDirIterator>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
@@ -417,6 +418,58 @@ private slots:
         HouseholdClaim again;
         QVERIFY(again.take());
         QCOMPARE(pf.boxes.boxes.size(), 1);
+    }
+
+    // Where no lock can be made (a folder stands at the lock's name), the household's server tells whether
+    // a program runs on it. With one program running there, a second program started on it is refused:
+    // it lays out nothing and opens nothing (it waits at its box). Once the first has ended, a start on
+    // the household goes on, claiming it without a lock.
+    void secondProgramOnAHouseholdWithoutALockIsRefused() {
+        TempProgramFolder pf(false);
+        QTemporaryDir dir;
+        const QString home = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/Home");
+        QVERIFY(QDir().mkpath(home + QStringLiteral("/Kinvault.mdb.lock")));
+        const QString program = kvtest::BuiltInstallFolder() + QStringLiteral("/Kinvault");
+        const QString database = home + QStringLiteral("/Kinvault.mdb");
+        // The database among the files a running program holds open.
+        const auto holdsDatabase = [&](const QProcess& p) {
+            for (const QFileInfo& fd : QDir(QStringLiteral("/proc/%1/fd").arg(p.processId())).entryInfoList(QDir::System | QDir::Files))
+                if (fd.symLinkTarget() == database) return true;
+            return false;
+        };
+        QProcess first, second;
+        auto killBoth = qScopeGuard([&] {
+            for (QProcess* p : {&first, &second}) {
+                p->kill();
+                p->waitForFinished();
+            }
+        });
+        QElapsedTimer took;
+        took.start();
+        first.start(program, {QStringLiteral("--folder"), home});
+        QVERIFY(first.waitForStarted());
+        QVERIFY(QTest::qWaitFor([&] { return holdsDatabase(first); }, 60000));
+        const qint64 firstOpened = took.elapsed();
+
+        // What every start lays out, taken away: a second start that went on would make it again at once.
+        QVERIFY(QDir(home + QStringLiteral("/Backup")).removeRecursively());
+        second.start(program, {QStringLiteral("--folder"), home});
+        QVERIFY(second.waitForStarted());
+        const bool wentOn = QTest::qWaitFor(
+            [&] {
+                return holdsDatabase(second) || QFileInfo::exists(home + QStringLiteral("/Backup")) || second.state() != QProcess::Running;
+            },
+            int(firstOpened) + 2000);
+        QVERIFY(!wentOn);
+        QCOMPARE(first.state(), QProcess::Running);
+
+        first.kill();
+        first.waitForFinished();
+        SetProgramFolder(home);
+        HouseholdClaim after;
+        QVERIFY(after.take());
+        QVERIFY(!after.holdsLock());
+        QVERIFY(pf.boxes.boxes.isEmpty());
     }
 
     void aHouseholdFolderThatCannotBeMadeEndsTheStart() {

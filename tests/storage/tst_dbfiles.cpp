@@ -1042,25 +1042,45 @@ private slots:
 
     // Staging files no journal names (a copy killed before its journal was written, or an older version)
     // are gone after a start-up; a set-aside household without a journal is never removed, and neither is
-    // anything that only looks like a staging name.
+    // anything that only looks like a staging name: a person's own folder named like one, a tag of another
+    // form, a staged name with no backup set beside it, or anything reached through a link ("Backup" a
+    // link to another folder, or a staged name that is a link).
+    void startUpRemovesStagingLeftovers_data() {
+        QTest::addColumn<bool>("linkedBackup");
+        QTest::newRow("Backup a folder") << false;
+        QTest::newRow("Backup a link to another folder") << true;
+    }
     void startUpRemovesStagingLeftovers() {
+        QFETCH(bool, linkedBackup);
         TempProgramFolder pf;
         household(pf);
+        QTemporaryDir elsewhere;
+        if (linkedBackup) {
+            QVERIFY(QDir(pf.path(QStringLiteral("Backup"))).removeRecursively());
+            QVERIFY(QFile::link(elsewhere.path(), pf.path(QStringLiteral("Backup"))));
+        }
+        const QString tag = QStringLiteral("0123456789abc");
         writeFile(pf.path(QStringLiteral("Kinvault.mdb.old-0000000000007f")), "a set-aside database");
         writeFile(pf.path(QStringLiteral("Backup/Trip.new-york/plan.txt")), "a person's own folder");
+        writeFile(pf.path(QStringLiteral("Backup/Trip.new-hampshire2024/plan.txt")), "a person's own folder");
         writeFile(pf.path(QStringLiteral("Backup/Notes.new-0123456789abcd")), "a tag one letter too long");
+        writeFile(pf.path(QStringLiteral("Backup/Alone.mdb.new-") + tag), "no backup set beside it");
         writeFile(pf.path(QStringLiteral("Kinvault.mdb.new-1a2b")), "an older version's shorter tag");
-        const QStringList kept = tree(pf.path()).keys();
-        const QString tag = QStringLiteral("0123456789abc");
-        writeFile(pf.path(QStringLiteral("Kinvault.mdb.new-") + tag), binary(64));
-        writeFile(pf.path(QStringLiteral("Kinvault.mdb.new-") + tag + QStringLiteral("-journal")), "journal");
-        writeFile(pf.path(QStringLiteral("Attachments.new-") + tag + QStringLiteral("/a.pdf")), binary(8), true);
+        writeFile(elsewhere.filePath(QStringLiteral("kept/a.pdf")), "reached through a link");
+        QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("kept")), pf.path(QStringLiteral("Attachments.new-") + tag)));
+        const QMap<QString, QByteArray> kept = tree(pf.path());
+        // Reached through the linked "Backup", the program's own form is no reason to remove anything.
         writeFile(pf.path(QStringLiteral("Backup/KinvaultBackup.mdb.new-") + tag), binary(64));
         writeFile(pf.path(QStringLiteral("Backup/KinvaultBackupAttachments.new-") + tag + QStringLiteral("/b.pdf")), binary(8));
+        const QMap<QString, QByteArray> keptElsewhere = tree(elsewhere.path());
+        writeFile(pf.path(QStringLiteral("Kinvault.mdb.new-") + tag), binary(64));
+        writeFile(pf.path(QStringLiteral("Kinvault.mdb.new-") + tag + QStringLiteral("-journal")), "journal");
+        writeFile(pf.path(QStringLiteral("Attachments.new-3w5e11264sgsf/a.pdf")), binary(8), true);
         writeFile(pf.path(QStringLiteral("Kinvault.mdb.intent.tmp")), "{");
         startUp();
         QVERIFY(pf.boxes.boxes.isEmpty());
-        QCOMPARE(tree(pf.path()).keys(), kept);
+        QCOMPARE(tree(pf.path()), kept);
+        if (linkedBackup) QCOMPARE(tree(elsewhere.path()), keptElsewhere);
     }
 
     // While another running copy of the program changes the files, a start-up leaves its journal and

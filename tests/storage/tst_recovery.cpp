@@ -17,6 +17,8 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <memory>
 #include <sys/stat.h>
 
 using namespace kv;
@@ -80,6 +82,34 @@ struct Set {
     bool operator==(const Set&) const = default;
 };
 Set setAt(const QString& database) { return {membersOf(database), tree(BackupSetFolder(database))}; }
+// The household's set: the open database's members and the files of its "Attachments".
+Set householdSet(const QString& folder) { return {members(), tree(folder + QStringLiteral("/Attachments"))}; }
+
+// A household with a backup set beside it, and the boxes of a restore of that set answered.
+void prepareRestore(TempProgramFolder& pf) {
+    gbLoggedIn = true;
+    fillHousehold(pf);
+    makeDatabase(pf.path(QStringLiteral("Backup/x.mdb")), {QStringLiteral("Eve")});
+    writeFile(pf.path(QStringLiteral("Backup/xAttachments/e.pdf")), binary(3));
+    pf.boxes.answer(vbYes);
+    pf.boxes.chooseFile(pf.path(QStringLiteral("Backup/x.mdb")));
+}
+
+// A whole restore of that set: the household before and after it, and the steps it took.
+struct WholeRestore {
+    Set before, after;
+    int steps = 0;
+};
+WholeRestore wholeRestore() {
+    TempProgramFolder pf;
+    prepareRestore(pf);
+    WholeRestore r;
+    r.before = householdSet(pf.path());
+    StopAfterFileStep(0);
+    if (OpenDB()) r.steps = FileStepsTaken();
+    r.after = householdSet(pf.path());
+    return r;
+}
 
 enum EntryKind { Bytes, Pipe, Folder, Link };
 
@@ -111,6 +141,7 @@ private slots:
         QTest::addColumn<EntryKind>("kind");
         QTest::addColumn<QByteArray>("content");   // %OUT: the folder outside, %REL: the same from the household
         QTest::addColumn<QString>("title");          // the box shown; "Change Record Set Aside": set aside
+        QTest::addColumn<QStringList>("planted");    // empty files (folders: ending in "/") put in the folder outside
         const QString aside = QStringLiteral("Change Record Set Aside");
         const auto household = [](bool had) {
             return QJsonArray{entry(QStringLiteral("Kinvault.mdb"), true, had), entry(QStringLiteral("Attachments"), false, had)};
@@ -118,63 +149,88 @@ private slots:
         const QJsonArray victim{entry(QStringLiteral("victim.mdb"), true, false), entry(QStringLiteral("victimAttachments"), false, false)};
         const auto bytes = [](const char* text) { return QByteArray(text); };
 
-        QTest::newRow("garbage") << kJournal << Bytes << QByteArray("\x00\xff{not json", 11) << aside;
-        QTest::newRow("empty, as after a power cut") << kJournal << Bytes << QByteArray() << aside;
+        QTest::newRow("garbage") << kJournal << Bytes << QByteArray("\x00\xff{not json", 11) << aside << QStringList();
+        QTest::newRow("empty, as after a power cut") << kJournal << Bytes << QByteArray() << aside << QStringList();
         QTest::newRow("an older version's whole paths")
             << kJournal << Bytes
             << bytes(
                    "{\"kind\": \"restore\", \"source\": \"/x.mdb\", \"committed\": false, \"swaps\": [{\"target\": "
                    "\"%OUT/victim.mdb\", \"staged\": \"%OUT/victim.mdb.new-1\", \"aside\": \"%OUT/victim.mdb.old-1\", "
                    "\"database\": true, \"had\": false, \"keep\": false}]}")
-            << aside;
+            << aside << QStringList();
         QTest::newRow("a whole path as a name")
             << kJournal << Bytes << journal(QStringLiteral("restore"), {entry(QStringLiteral("%OUT/victim.mdb"), true, false)}, false)
-            << aside;
+            << aside << QStringList();
         QTest::newRow("a name that climbs out")
             << kJournal << Bytes << journal(QStringLiteral("restore"), {entry(QStringLiteral("../victim.mdb"), true, false)}, false)
-            << aside;
+            << aside << QStringList();
         QTest::newRow("the household's names under another kind")
-            << kJournal << Bytes << journal(QStringLiteral("clean up"), household(false), false) << aside;
+            << kJournal << Bytes << journal(QStringLiteral("clean up"), household(false), false) << aside << QStringList();
         QTest::newRow("a tag that is not the program's")
             << kJournal << Bytes << journal(QStringLiteral("restore"), household(true), false, QString(), QStringLiteral("/../../x"))
-            << aside;
+            << aside << QStringList();
         QTest::newRow("a backup folder that climbs out")
-            << kJournal << Bytes << journal(QStringLiteral("backup"), victim, false, QStringLiteral("Backup/../%REL")) << aside;
+            << kJournal << Bytes << journal(QStringLiteral("backup"), victim, false, QStringLiteral("Backup/../%REL")) << aside
+            << QStringList();
         QTest::newRow("a backup into the attachments")
             << kJournal << Bytes
             << journal(QStringLiteral("backup"),
                        {entry(QStringLiteral("x.mdb"), true, true), entry(QStringLiteral("xAttachments"), false, true)}, false,
                        QStringLiteral("Attachments"))
-            << aside;
+            << aside << QStringList();
         QTest::newRow("a backup named like a database's journal") << kJournal << Bytes
                                                                   << journal(QStringLiteral("backup"),
                                                                              {entry(QStringLiteral("Kinvault.mdb-journal"), true, false),
                                                                               entry(QStringLiteral("KinvaultAttachments"), false, false)},
                                                                              false, QStringLiteral("%OUT"))
-                                                                  << aside;
+                                                                  << aside << QStringList();
         QTest::newRow("far too large") << kJournal << Bytes
-                                       << QByteArray(1 << 20, ' ') + journal(QStringLiteral("restore"), household(false), false) << aside;
-        QTest::newRow("a pipe") << kJournal << Pipe << QByteArray() << aside;
-        QTest::newRow("a folder") << kJournal << Folder << QByteArray("inside") << aside;
+                                       << QByteArray(1 << 20, ' ') + journal(QStringLiteral("restore"), household(false), false) << aside
+                                       << QStringList();
+        QTest::newRow("a pipe") << kJournal << Pipe << QByteArray() << aside << QStringList();
+        QTest::newRow("a folder") << kJournal << Folder << QByteArray("inside") << aside << QStringList();
         QTest::newRow("a link to a journal elsewhere")
-            << kJournal << Link << journal(QStringLiteral("restore"), household(false), false) << aside;
-        QTest::newRow("garbage waiting for a backup folder") << kJournal + QLatin1Char('-') + kTag << Bytes << QByteArray("{[") << aside;
+            << kJournal << Link << journal(QStringLiteral("restore"), household(false), false) << aside << QStringList();
+        QTest::newRow("garbage waiting for a backup folder")
+            << kJournal + QLatin1Char('-') + kTag << Bytes << QByteArray("{[") << aside << QStringList();
         // Of the program's form, naming nothing it made: followed, and nothing is touched.
         QTest::newRow("a backup elsewhere that never reached it")
-            << kJournal << Bytes << journal(QStringLiteral("backup"), victim, false, QStringLiteral("%OUT")) << "No Backup";
+            << kJournal << Bytes << journal(QStringLiteral("backup"), victim, false, QStringLiteral("%OUT")) << "No Backup"
+            << QStringList();
         QTest::newRow("a finished backup elsewhere")
-            << kJournal << Bytes << journal(QStringLiteral("backup"), victim, true, QStringLiteral("%OUT"))
-            << "Backup Database Information";
+            << kJournal << Bytes << journal(QStringLiteral("backup"), victim, true, QStringLiteral("%OUT")) << "Backup Database Information"
+            << QStringList();
         QTest::newRow("a restore that never reached the household")
-            << kJournal << Bytes << journal(QStringLiteral("restore"), household(false), false) << "Database Not Restored";
+            << kJournal << Bytes << journal(QStringLiteral("restore"), household(false), false) << "Database Not Restored" << QStringList();
         QTest::newRow("a finished fresh start of another household")
-            << kJournal << Bytes << journal(QStringLiteral("fresh start"), household(true), true) << "";
+            << kJournal << Bytes << journal(QStringLiteral("fresh start"), household(true), true) << "" << QStringList();
+        // A backup may be written anywhere, so its record may name a folder outside: it is followed only
+        // where the copies it tags there show the program made them (the set: the database and its
+        // attachments folder). A copy planted beside someone's file is not enough.
+        const QJsonArray victimHad{entry(QStringLiteral("victim.mdb"), true, true),
+                                   entry(QStringLiteral("victimAttachments"), false, true)};
+        const QString copy = QStringLiteral("victim.mdb.old-") + kTag;
+        QTest::newRow("an unfinished backup elsewhere beside a planted set-aside copy")
+            << kJournal << Bytes << journal(QStringLiteral("backup"), victimHad, false, QStringLiteral("%OUT")) << aside
+            << QStringList{copy};
+        QTest::newRow("a first backup elsewhere beside a planted placeholder")
+            << kJournal << Bytes << journal(QStringLiteral("backup"), victim, false, QStringLiteral("%OUT")) << aside << QStringList{copy};
+        QTest::newRow("a finished backup elsewhere beside a planted set-aside copy")
+            << kJournal << Bytes << journal(QStringLiteral("backup"), victimHad, true, QStringLiteral("%OUT")) << aside
+            << QStringList{copy};
+        QTest::newRow("a backup elsewhere beside planted copies of the wrong kind")
+            << kJournal << Bytes << journal(QStringLiteral("backup"), victimHad, false, QStringLiteral("%OUT")) << aside
+            << QStringList{copy + QLatin1Char('/'), QStringLiteral("victimAttachments.old-") + kTag + QLatin1Char('/')};
+        QTest::newRow("a record waiting for a backup folder beside a planted copy")
+            << kJournal + QLatin1Char('-') + kTag << Bytes << journal(QStringLiteral("backup"), victimHad, false, QStringLiteral("%OUT"))
+            << aside << QStringList{copy};
     }
     void hostileJournalTouchesNothing() {
         QFETCH(QString, file);
         QFETCH(EntryKind, kind);
         QFETCH(QByteArray, content);
         QFETCH(QString, title);
+        QFETCH(QStringList, planted);
         TempProgramFolder pf;
         fillHousehold(pf);
         // Outside the household: files and folders by the names a journal could reach for.
@@ -183,6 +239,10 @@ private slots:
         writeFile(outside.filePath(QStringLiteral("victimAttachments/deed.pdf")), binary(3));
         makeDatabase(outside.filePath(QStringLiteral("Kinvault.mdb")), {QStringLiteral("Yan")});
         writeFile(outside.filePath(QStringLiteral("Attachments/will.pdf")), "will");
+        for (const QString& p : planted) {
+            if (p.endsWith(QLatin1Char('/'))) QVERIFY(QDir().mkpath(outside.filePath(p)));
+            else writeFile(outside.filePath(p), QByteArray());
+        }
         content.replace("%OUT", outside.path().toUtf8());
         content.replace("%REL", QDir(pf.path()).relativeFilePath(outside.path()).toUtf8());
         const QString path = pf.path(file);
@@ -223,28 +283,11 @@ private slots:
     // the journal goes with it and is settled where the household now is, whole; a household standing
     // where it was before is not reached.
     void movedHouseholdIsSettledWhereItNowIs() {
-        auto prepare = [](TempProgramFolder& pf) {
-            gbLoggedIn = true;
-            fillHousehold(pf);
-            makeDatabase(pf.path(QStringLiteral("Backup/x.mdb")), {QStringLiteral("Eve")});
-            writeFile(pf.path(QStringLiteral("Backup/xAttachments/e.pdf")), binary(3));
-            pf.boxes.answer(vbYes);
-            pf.boxes.chooseFile(pf.path(QStringLiteral("Backup/x.mdb")));
-        };
-        Set oldSet, newSet;
-        int steps = 0;
-        {
+        const WholeRestore whole = wholeRestore();
+        QVERIFY(whole.steps > 0);
+        for (int step = 1; step <= whole.steps; ++step) {
             TempProgramFolder pf;
-            prepare(pf);
-            oldSet = {members(), tree(pf.path(QStringLiteral("Attachments")))};
-            StopAfterFileStep(0);
-            QVERIFY(OpenDB());
-            steps = FileStepsTaken();
-            newSet = {members(), tree(pf.path(QStringLiteral("Attachments")))};
-        }
-        for (int step = 1; step <= steps; ++step) {
-            TempProgramFolder pf;
-            prepare(pf);
+            prepareRestore(pf);
             StopAfterFileStep(step);
             QVERIFY_THROWS_EXCEPTION(FileStepsStopped, OpenDB());
             gConnection.reset();
@@ -257,14 +300,111 @@ private slots:
             const auto decoy = tree(pf.path());
             pf.boxes.clearBoxes();
             startUp();
-            const Set found{members(), tree(moved + QStringLiteral("/Attachments"))};
-            QVERIFY2(found == oldSet || found == newSet, qPrintable(QStringLiteral("step %1").arg(step)));
+            const Set found = householdSet(moved);
+            QVERIFY2(found == whole.before || found == whole.after, qPrintable(QStringLiteral("step %1").arg(step)));
             QCOMPARE(titles(pf).size(), 1);
             QCOMPARE(tree(pf.path()), decoy);
             QVERIFY(!hasTaggedNames(moved));
             gConnection.reset();
             QDir(moved).removeRecursively();
         }
+    }
+
+    // A restore stopped after any of its steps, and then no lock can be made at the lock's name: the next
+    // start opens nothing and makes or changes nothing, in the household or where a link there leads, and
+    // one box says what stands there and what to do. Once that is cleared, the start settles the change
+    // and the household is whole, old or new. Without a change pending, such a household opens as ever.
+    void unsettledChangeKeepsTheHouseholdClosed_data() {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("said");   // in the box, after the lock's path
+        QTest::newRow("a folder") << "folder" << " is a folder, where the program keeps its lock file.";
+        QTest::newRow("a link to nothing") << "dangling link" << " is a link to %OUT/gone.lock, where the program keeps its lock file.";
+        QTest::newRow("a link to a file") << "link" << " is a link to %OUT/other.lock, where the program keeps its lock file.";
+        QTest::newRow("a folder nothing can be written into") << "read-only" << ", cannot be made (Permission denied).";
+    }
+    void unsettledChangeKeepsTheHouseholdClosed() {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, said);
+        // Puts the obstacle in place; what it leaves to clear afterwards.
+        const auto block = [&](const TempProgramFolder& pf, const QTemporaryDir& outside) -> std::function<void()> {
+            const QString lock = pf.path(QStringLiteral("Kinvault.mdb.lock"));
+            if (obstacle == QLatin1String("folder")) {
+                writeFile(lock + QStringLiteral("/note.txt"), "someone's folder");
+                return [lock] { QDir(lock).removeRecursively(); };
+            }
+            if (obstacle == QLatin1String("read-only")) {
+                auto ro = std::make_shared<ReadOnlyFolder>(pf.path());
+                return [ro]() mutable { ro.reset(); };
+            }
+            if (obstacle == QLatin1String("link")) writeFile(outside.filePath(QStringLiteral("other.lock")), "someone's file");
+            QFile::link(outside.filePath(obstacle == QLatin1String("link") ? QStringLiteral("other.lock") : QStringLiteral("gone.lock")),
+                        lock);
+            return [lock] { QFile::remove(lock); };
+        };
+        int shown = 0;
+        const auto start = [&] {
+            gConnection.reset();
+            for (FormBase* f : Forms()) f->Unload();
+            SetSplashWait([](double) {});
+            MainWindow().show = [&] { ++shown; };
+            return Main();
+        };
+
+        const WholeRestore whole = wholeRestore();
+        QVERIFY(whole.steps > 0);
+        for (int step = 1; step <= whole.steps; ++step) {
+            const QByteArray at = QStringLiteral("step %1").arg(step).toUtf8();
+            TempProgramFolder pf;
+            prepareRestore(pf);
+            StopAfterFileStep(step);
+            QVERIFY_THROWS_EXCEPTION(FileStepsStopped, OpenDB());
+            gConnection.reset();
+            QTemporaryDir outside;
+            std::function<void()> clear = block(pf, outside);
+            const auto household = tree(pf.path()), elsewhere = tree(outside.path());
+            pf.boxes.clearBoxes();
+            shown = 0;
+            QVERIFY2(!start(), at.constData());
+            QCOMPARE(tree(pf.path()), household);
+            QCOMPARE(tree(outside.path()), elsewhere);
+            clear();
+            QCOMPARE(titles(pf), QStringList{QStringLiteral("Household Not Opened")});
+            const QString text = pf.boxes.boxes[0].text;
+            QVERIFY2(text.startsWith(QStringLiteral("The household in ") + pf.path() + QStringLiteral(" was not opened.")),
+                     qPrintable(text));
+            QVERIFY2(
+                text.contains(pf.path(QStringLiteral("Kinvault.mdb.lock")) + QString(said).replace(QStringLiteral("%OUT"), outside.path())),
+                qPrintable(text));
+            QVERIFY2(text.contains(QStringLiteral("  Nothing was changed.  ")), qPrintable(text));
+            QVERIFY(!gConnection);
+            QCOMPARE(shown, 0);
+            QVERIFY(Forms().isEmpty());
+
+            // Cleared, the change is settled and the household opens whole.
+            pf.boxes.clearBoxes();
+            QVERIFY2(start(), at.constData());
+            const Set found = householdSet(pf.path());
+            QVERIFY2(found == whole.before || found == whole.after, at.constData());
+            QCOMPARE(titles(pf).size(), 1);
+            QCOMPARE(journals(pf), QStringList());
+            QVERIFY(!hasTaggedNames(pf.path()));
+        }
+
+        // No change pending: the household opens, and the lock's name is left as it stands.
+        TempProgramFolder pf;
+        fillHousehold(pf);
+        const QStringList before = members();
+        QTemporaryDir outside;
+        std::function<void()> clear = block(pf, outside);
+        const auto elsewhere = tree(outside.path());
+        pf.boxes.clearBoxes();
+        shown = 0;
+        QVERIFY(start());
+        clear();
+        QVERIFY(pf.boxes.boxes.isEmpty());
+        QCOMPARE(shown, 1);
+        QCOMPARE(members(), before);
+        QCOMPARE(tree(outside.path()), elsewhere);
     }
 
     // A lock file that no live program holds (empty after a power cut, garbage, or a program that ended)
