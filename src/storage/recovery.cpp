@@ -317,13 +317,17 @@ bool RecoverHouseholdFiles() {
     HouseholdLock lock;
     if (!lock.held()) {
         if (unsettledForGood(lock)) return false;
-        // Another copy of the program is at work: the files stay as they are, and a change left unfinished
-        // waits for a later start. Without a change pending, a household whose lock cannot be made opens,
-        // and every change of its files says why it cannot run.
-        if (existsNoFollow(journalPath()))
+        // Another copy of the program is at work on the files: they stay as they are, and the household is
+        // not opened half changed; the change is finished or settled by the time of a later start. Without
+        // a change pending, a household whose lock cannot be made opens, and every change of its files says
+        // why it cannot run.
+        if (existsNoFollow(journalPath())) {
             MsgBox(QStringLiteral("Another copy of the program is changing the household's files.  An unfinished change of "
-                                  "those files was found and left as it is; it is settled at a later start."),
+                                  "those files was found and left as it is, and the household was not opened.  Start the "
+                                  "program again when the other copy has finished."),
                    vbOKOnly | vbInformation, QStringLiteral("Unfinished Change Left Alone"));
+            return false;
+        }
         return true;
     }
     try {

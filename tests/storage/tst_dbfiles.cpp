@@ -1084,7 +1084,7 @@ private slots:
     }
 
     // While another running copy of the program changes the files, a start-up leaves its journal and
-    // staged files alone; once it has gone, the next start-up settles them.
+    // staged files alone and does not open the household; once it has gone, the next start-up settles them.
     void startUpLeavesAnotherCopysChangeAlone() {
         TempProgramFolder pf;
         household(pf);
@@ -1100,11 +1100,16 @@ private slots:
             QLockFile otherCopy(pf.path(QStringLiteral("Kinvault.mdb.lock")));
             QVERIFY(otherCopy.tryLock(0));
             pf.boxes.clearBoxes();
-            startUp();
+            gConnection.reset();
+            SetSplashWait([](double) {});
+            MainWindow().show = [] {};
+            QVERIFY(!Main());
+            QVERIFY(!gConnection);
             QCOMPARE(titles(pf), QStringList{QStringLiteral("Unfinished Change Left Alone")});
             QCOMPARE(pf.boxes.boxes[0].text,
                      QStringLiteral("Another copy of the program is changing the household's files.  An unfinished change "
-                                    "of those files was found and left as it is; it is settled at a later start."));
+                                    "of those files was found and left as it is, and the household was not opened.  Start "
+                                    "the program again when the other copy has finished."));
             QStringList withLock = working + QStringList{QStringLiteral("Kinvault.mdb.lock")};
             withLock.sort();
             QCOMPARE(workFiles(pf), withLock);
