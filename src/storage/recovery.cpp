@@ -335,6 +335,20 @@ bool RecoverHouseholdFiles() {
     } catch (const std::exception& e) {
         // The journal stays, and so does everything it names, for the next try.
         ShowErrorBox(e, QStringLiteral("Main Error"));
+        // A restore or fresh start neither completed nor undone leaves the household neither old nor new:
+        // opened so, what is added to it would be lost when the change is settled. A backup's change
+        // leaves the household itself as it was.
+        QString why;
+        const std::optional<Journal> pending = existsNoFollow(journalPath()) ? readJournal(journalPath(), why) : std::nullopt;
+        if (pending && pending->kind != kBackup) {
+            MsgBox(QStringLiteral("The household in ") + shown(ProgramFolder()) +
+                       QStringLiteral(" was not opened.  A restore or fresh start of its files did not finish, and the program "
+                                      "could neither complete it nor undo it just now (the message before says why).  Make "
+                                      "sure the household's folder can be written to and its disk has room, then start the "
+                                      "program again: the unfinished change is settled then, and the household opens whole."),
+                   vbOKOnly | vbExclamation, QStringLiteral("Household Not Opened"));
+            return false;
+        }
         return true;
     }
     removeLeftovers();

@@ -407,6 +407,61 @@ private slots:
         QCOMPARE(tree(outside.path()), elsewhere);
     }
 
+    // A restore stopped after any of its steps, and then its folder cannot be written to (a stick's write
+    // protection): the lock is had, but the change can be neither completed nor undone. The start says
+    // why and opens nothing, half changed or not; once the folder can be written again, the start settles
+    // the change and the household is whole, old or new.
+    void changeThatCannotBeSettledKeepsTheHouseholdClosed() {
+        int shown = 0;
+        const auto start = [&] {
+            gConnection.reset();
+            for (FormBase* f : Forms()) f->Unload();
+            SetSplashWait([](double) {});
+            MainWindow().show = [&] { ++shown; };
+            return Main();
+        };
+        const WholeRestore whole = wholeRestore();
+        QVERIFY(whole.steps > 0);
+        int closed = 0;
+        for (int step = 1; step <= whole.steps; ++step) {
+            const QByteArray at = QStringLiteral("step %1").arg(step).toUtf8();
+            TempProgramFolder pf;
+            prepareRestore(pf);
+            StopAfterFileStep(step);
+            QVERIFY_THROWS_EXCEPTION(FileStepsStopped, OpenDB());
+            gConnection.reset();
+            // A program killed keeps its lock file, which the next one takes over.
+            writeFile(pf.path(QStringLiteral("Kinvault.mdb.lock")), QByteArray());
+            auto ro = std::make_unique<ReadOnlyFolder>(pf.path());
+            if (!ro->holds()) QSKIP("a folder cannot be made read-only for this user");
+            pf.boxes.clearBoxes();
+            shown = 0;
+            if (start()) {
+                // Nothing was left to change in the folder: the household is whole.
+                const Set found = householdSet(pf.path());
+                QVERIFY2(found == whole.before || found == whole.after, at.constData());
+                QCOMPARE(shown, 1);
+                continue;
+            }
+            ++closed;
+            ro.reset();
+            // The change's record stays for the next start; what settling it had already removed was
+            // the version it was replacing.
+            QVERIFY(!journals(pf).isEmpty());
+            QVERIFY2(titles(pf).endsWith(QStringLiteral("Household Not Opened")), qPrintable(titles(pf).join(QLatin1Char('/'))));
+            QVERIFY(!gConnection);
+            QCOMPARE(shown, 0);
+
+            pf.boxes.clearBoxes();
+            QVERIFY2(start(), at.constData());
+            const Set found = householdSet(pf.path());
+            QVERIFY2(found == whole.before || found == whole.after, at.constData());
+            QCOMPARE(journals(pf), QStringList());
+            QVERIFY(!hasTaggedNames(pf.path()));
+        }
+        QVERIFY(closed > 0);
+    }
+
     // A lock file that no live program holds (empty after a power cut, garbage, or a program that ended)
     // is taken over: the start-up recovery runs, and a backup and a restore work.
     void lockNoProgramHoldsIsTakenOver_data() {
