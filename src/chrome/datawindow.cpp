@@ -255,6 +255,10 @@ void DataWindow::showAttachments(const QString& key, const std::optional<QString
     SetNumAttachments();
 }
 
+void DataWindow::returnFocusTo(QPushButton* button) {
+    if (button && button->isVisible() && button->isEnabled()) button->setFocus(Qt::OtherFocusReason);
+}
+
 bool DataWindow::showModal(FormBase& dialog) {
     if (!IsLoaded()) return false;
     // The dialog's event loop runs everything that comes meanwhile, and a window unloaded by it is

@@ -129,6 +129,11 @@ protected:
     // has been unloaded while the dialog ran (the main window changing member or closing, a call from
     // outside): the screen may then be destroyed already, and its caller must touch nothing of it.
     bool showModal(FormBase& dialog);
+    // The button that started the add or edit under way (Add or Edit); none while browsing. Read before
+    // Cancel ends the mode, and given the focus back by returnFocusTo once the screen browses again, so
+    // the person goes on from there, not from wherever the hidden Cancel button passed the focus.
+    QPushButton* startedBy() const { return mbAdding ? cmdAdd : mbEditing ? cmdEdit : nullptr; }
+    static void returnFocusTo(QPushButton* button);
 
     // Disables or enables the main window's category tree and add-member button; whatever this screen
     // took is given back when it goes, however it goes.

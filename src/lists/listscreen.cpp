@@ -509,8 +509,7 @@ void ListScreen::cmdUpdate_Click() {
 }
 
 void ListScreen::cmdCancel_Click() {
-    // The person goes on from the button that started what is cancelled.
-    QPushButton* startedBy = mbAdding ? cmdAdd : mbEditing ? cmdEdit : nullptr;
+    QPushButton* starter = startedBy();
     Attempt([this] {
         if (m_desc.tree != TreePolicy::Untouched) setTreeEnabled(true);
     });
@@ -527,7 +526,7 @@ void ListScreen::cmdCancel_Click() {
     Attempt([this] {
         if (m_rs.RecordCount() > 0) m_rs.MoveFirst();
     });
-    if (startedBy && startedBy->isVisible() && startedBy->isEnabled()) startedBy->setFocus(Qt::OtherFocusReason);
+    returnFocusTo(starter);
 }
 
 void ListScreen::cmdDelete_Click() {

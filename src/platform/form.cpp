@@ -10,14 +10,11 @@
 #include <QEventLoop>
 #include <QHash>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
-#include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcutEvent>
-#include <QTextEdit>
 #include <QTimer>
 
 #include "platform/controls.h"
@@ -390,9 +387,7 @@ private:
         if (focus ? w != focus : !dynamic_cast<FormBase*>(w)) return false;
         // Alt with a letter is a command: one that no button or menu item took (Alt+A while already adding)
         // does nothing: it never types its letter into the box, nor picks an entry of the list, that has the focus.
-        if (isUnclaimedAltKey(e) &&
-            (qobject_cast<QLineEdit*>(w) || qobject_cast<QPlainTextEdit*>(w) || qobject_cast<QTextEdit*>(w) || qobject_cast<QComboBox*>(w)))
-            return true;
+        if (isUnclaimedAltKey(e) && (IsTextControl(w) || qobject_cast<QComboBox*>(w))) return true;
         FormBase* form = OwningForm(w);
         if (form && form->KeyPreview && form->IsLoaded() && keyPreviewTakes(form, w, e)) return true;
         return pressesFocusedButton(w, e);

@@ -1022,9 +1022,7 @@ void RecordScreen::cmdUpdate_Click() {
 }
 
 void RecordScreen::cmdCancel_Click() {
-    // The person goes on from the button that started what is cancelled, not from wherever the hidden
-    // Cancel button happened to pass the focus.
-    QPushButton* startedBy = mbAdding ? cmdAdd : mbEditing ? cmdEdit : nullptr;
+    QPushButton* starter = startedBy();
     Attempt([this] { giveTree(true); });
     Attempt([this] { SetButtonState(true); });
     mbEditing = false;
@@ -1053,7 +1051,7 @@ void RecordScreen::cmdCancel_Click() {
         Unload();
         return;
     }
-    if (startedBy && startedBy->isVisible() && startedBy->isEnabled()) startedBy->setFocus(Qt::OtherFocusReason);
+    returnFocusTo(starter);
 }
 
 void RecordScreen::cmdDelete_Click() {

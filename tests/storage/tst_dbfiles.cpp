@@ -1100,10 +1100,7 @@ private slots:
             QLockFile otherCopy(pf.path(QStringLiteral("Kinvault.mdb.lock")));
             QVERIFY(otherCopy.tryLock(0));
             pf.boxes.clearBoxes();
-            gConnection.reset();
-            SetSplashWait([](double) {});
-            MainWindow().show = [] {};
-            QVERIFY(!Main());
+            QVERIFY(!tryStartUp());
             QVERIFY(!gConnection);
             QCOMPARE(titles(pf), QStringList{QStringLiteral("Unfinished Change Left Alone")});
             QCOMPARE(pf.boxes.boxes[0].text,

@@ -342,13 +342,7 @@ private slots:
             return [lock] { QFile::remove(lock); };
         };
         int shown = 0;
-        const auto start = [&] {
-            gConnection.reset();
-            for (FormBase* f : Forms()) f->Unload();
-            SetSplashWait([](double) {});
-            MainWindow().show = [&] { ++shown; };
-            return Main();
-        };
+        const auto start = [&] { return tryStartUp(&shown); };
 
         const WholeRestore whole = wholeRestore();
         QVERIFY(whole.steps > 0);
@@ -413,13 +407,7 @@ private slots:
     // the change and the household is whole, old or new.
     void changeThatCannotBeSettledKeepsTheHouseholdClosed() {
         int shown = 0;
-        const auto start = [&] {
-            gConnection.reset();
-            for (FormBase* f : Forms()) f->Unload();
-            SetSplashWait([](double) {});
-            MainWindow().show = [&] { ++shown; };
-            return Main();
-        };
+        const auto start = [&] { return tryStartUp(&shown); };
         const WholeRestore whole = wholeRestore();
         QVERIFY(whole.steps > 0);
         int closed = 0;

@@ -91,13 +91,17 @@ void fillHousehold(const TempProgramFolder& pf) {
     writeFile(pf.path(QStringLiteral("Attachments/.index")), "hidden");
 }
 
-void startUp() {
+bool tryStartUp(int* shown) {
     kv::gConnection.reset();
     for (kv::FormBase* f : kv::Forms()) f->Unload();
     kv::SetSplashWait([](double) {});
-    kv::MainWindow().show = [] {};
-    QVERIFY(kv::Main());
+    kv::MainWindow().show = [shown] {
+        if (shown) ++*shown;
+    };
+    return kv::Main();
 }
+
+void startUp() { QVERIFY(tryStartUp()); }
 
 #ifdef Q_OS_LINUX
 bool setDacOverride(bool on) {

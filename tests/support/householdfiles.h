@@ -30,6 +30,8 @@ QStringList titles(const TempProgramFolder& pf);
 void fillHousehold(const TempProgramFolder& pf);
 
 // Start-up as after a kill: the splash, the recovery of the files, the database, the main window.
+// tryStartUp tells whether the household was opened, and counts the main window's showings in `shown`.
+bool tryStartUp(int* shown = nullptr);
 void startUp();
 
 // The privileged user's override of file modes (for reading and writing), off (false) or on again for
