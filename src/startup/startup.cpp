@@ -6,6 +6,7 @@
 #include "security/splashdef.h"
 #include "session/globals.h"
 #include "session/household.h"
+#include "startup/householdclaim.h"
 #include "storage/dbfiles.h"
 
 #include <QApplication>
@@ -34,8 +35,6 @@ void SetSplashWait(SplashWait wait) { g_wait = wait ? std::move(wait) : SplashWa
 
 bool Main() {
     giSplashSeconds = 0;
-    // A change of the household's files that cannot be settled now keeps it closed, with nothing made.
-    if (!HouseholdMayBeOpened()) return false;
     if (!LayOutHousehold()) return false;
     if (!GetSplashValues()) {
         MsgBox(QStringLiteral("Values are missing for the Splash screen.  They should be contained in the SplashDef file."),
@@ -53,7 +52,7 @@ bool Main() {
         g_wait(giSplashSeconds == 0 ? 2 : giSplashSeconds);
 
         // A restore, fresh start or backup the program was killed in is completed or undone first.
-        if (!RecoverHouseholdFiles()) {
+        if (!SettleUnfinishedChanges()) {
             if (splash) splash->Unload();
             return false;
         }

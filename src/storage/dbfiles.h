@@ -28,17 +28,6 @@ void SaveAttachments(const QString& vPath);
 // Offers to restore a backup when start-up finds no usable database; true when a database is open.
 bool StartupRestore();
 
-// Run first at start-up, before anything of the household is read or made: false, after one box saying
-// what stands at the lock's name and what to do, when a change of the household's files was left
-// unfinished and no lock can be made to settle it. The household must then not be opened: it would
-// show the change half done.
-bool HouseholdMayBeOpened();
-// Run at start-up before the database is opened: a replacement or backup that a program ending meanwhile
-// left unfinished is completed (when it had been committed) or undone, the person is told which, and
-// staging files nothing names any more are removed. Does nothing while another running copy of the
-// program is changing the files. False, as HouseholdMayBeOpened, when the household must not be opened.
-bool RecoverHouseholdFiles();
-
 // Tests: the next file operation stops as if the program were killed right after its `step`-th step
 // (0: never), throwing FileStepsStopped past every clean-up. FileStepsTaken() counts the steps of the
 // operations since the last call.

@@ -15,6 +15,7 @@
 
 #ifdef Q_OS_UNIX
 #include <fcntl.h>
+#include <pwd.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -48,12 +49,49 @@ QByteArray holderText() {
            QSysInfo::machineHostName().toUtf8() + '\n';
 }
 
+// Whether the descriptor is the file at `path` now: the holder before may have removed it, or a later
+// program may have made a new one there after it was removed.
+bool isFileAt(int fd, const QByteArray& path) {
+    struct stat mine{}, there{};
+    return ::fstat(fd, &mine) == 0 && ::lstat(path.constData(), &there) == 0 && mine.st_dev == there.st_dev && mine.st_ino == there.st_ino;
+}
+
+// Opens the lock file at `path`, made when missing, for writing where this account may write it and else for
+// reading: a lock taken on either says whether a program holds the file. -1 with errno when it cannot be
+// opened at all.
+int openLockFile(const QByteArray& path, bool& writable) {
+    writable = true;
+    int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+    if (fd >= 0) {
+        // Readable by every account whatever the umask, so that another account's start sees who holds it.
+        struct stat st{};
+        if (::fstat(fd, &st) == 0 && st.st_uid == ::geteuid() && (st.st_mode & 07777) != 0644) ::fchmod(fd, 0644);
+        return fd;
+    }
+    const int code = errno;
+    if (code != EACCES && code != EPERM && code != EROFS) return -1;
+    writable = false;
+    fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) {
+        // Nothing there to read: the reason is that the file could not be made.
+        if (errno == ENOENT) errno = code;
+        return -1;
+    }
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        errno = code;
+        return -1;
+    }
+    return fd;
+}
+
 // Takes the lock on `path`: its descriptor, or -1 with errno (EWOULDBLOCK: another process holds it);
-// `opened` tells whether the file itself could be opened.
-int takeLock(const QByteArray& path, bool& opened) {
+// `opened` tells whether the file itself could be opened, `writable` whether for writing.
+int takeLock(const QByteArray& path, bool& opened, bool& writable) {
     for (;;) {
         opened = false;
-        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0644);
+        const int fd = openLockFile(path, writable);
         if (fd < 0) return -1;
         opened = true;
         if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
@@ -63,11 +101,17 @@ int takeLock(const QByteArray& path, bool& opened) {
             return -1;
         }
         // The holder before may have removed the file between our open and our lock: lock the one there now.
-        struct stat mine{}, there{};
-        if (::fstat(fd, &mine) == 0 && ::lstat(path.constData(), &there) == 0 && mine.st_dev == there.st_dev && mine.st_ino == there.st_ino)
-            return fd;
+        if (isFileAt(fd, path)) return fd;
         ::close(fd);
     }
+}
+
+// The name of the account that owns the file at `path`, else its number.
+QString ownerOf(const QByteArray& path) {
+    struct stat st{};
+    if (::lstat(path.constData(), &st) != 0) return QString();
+    if (const passwd* pw = ::getpwuid(st.st_uid)) return QString::fromLocal8Bit(pw->pw_name);
+    return QString::number(st.st_uid);
 }
 #endif
 
@@ -82,8 +126,8 @@ HouseholdLock::HouseholdLock() : m_path(ProgramPath(kDbName + QStringLiteral(".l
     }
 #ifdef Q_OS_UNIX
     const QByteArray path = QFile::encodeName(m_path);
-    bool opened = false;
-    const int fd = takeLock(path, opened);
+    bool opened = false, writable = false;
+    const int fd = takeLock(path, opened, writable);
     if (fd < 0) {
         const int code = errno;
         holdings().remove(m_path);
@@ -93,19 +137,27 @@ HouseholdLock::HouseholdLock() : m_path(ProgramPath(kDbName + QStringLiteral(".l
         // What stands at the lock's name, for the person who has to clear it.
         struct stat there{};
         if (opened) m_obstacle = Obstacle::CannotLock;
-        else if (::lstat(path.constData(), &there) != 0) m_obstacle = Obstacle::CannotMake;
-        else if (S_ISDIR(there.st_mode)) m_obstacle = Obstacle::Folder;
+        else if (::lstat(path.constData(), &there) != 0) {
+            if (code == ENOSPC || code == EDQUOT) m_obstacle = Obstacle::DiskFull;
+            else if (code == EROFS) m_obstacle = Obstacle::ReadOnlyDisk;
+            else m_obstacle = Obstacle::CannotMake;
+        } else if (S_ISDIR(there.st_mode)) m_obstacle = Obstacle::Folder;
         else if (S_ISLNK(there.st_mode)) {
             m_obstacle = Obstacle::Link;
             m_linkTarget = QFileInfo(m_path).symLinkTarget();
         } else if (!S_ISREG(there.st_mode)) m_obstacle = Obstacle::NotAFile;
+        else if (there.st_uid != ::geteuid() && (code == EACCES || code == EPERM)) {
+            m_obstacle = Obstacle::OtherAccount;
+            m_owner = ownerOf(path);
+        } else if (code == EROFS) m_obstacle = Obstacle::ReadOnlyDisk;
         else m_obstacle = Obstacle::CannotMake;
         return;
     }
+    // What the file says is only for the person who looks: a file this account cannot write keeps what its
+    // own account wrote, and the lock holds all the same.
     const QByteArray text = holderText();
-    if (::ftruncate(fd, 0) != 0 || ::pwrite(fd, text.constData(), static_cast<size_t>(text.size()), 0) != text.size() || ::fsync(fd) != 0) {
-        // The lock is held all the same; only what it says for the person could not be written.
-    }
+    if (writable && ::ftruncate(fd, 0) == 0 && ::pwrite(fd, text.constData(), static_cast<size_t>(text.size()), 0) == text.size())
+        ::fsync(fd);
     h.fd = fd;
 #else
     h.file = std::make_unique<QLockFile>(m_path);
@@ -126,8 +178,10 @@ HouseholdLock::~HouseholdLock() {
     auto it = holdings().find(m_path);
     if (it == holdings().end() || --it->count > 0) return;
 #ifdef Q_OS_UNIX
-    // Removed while still held, so that nobody locks the file on its way out.
-    ::unlink(QFile::encodeName(m_path).constData());
+    // Removed while still held, so that nobody locks the file on its way out; a file someone made at its
+    // name after this one was removed belongs to the program that made it.
+    const QByteArray path = QFile::encodeName(m_path);
+    if (isFileAt(it->fd, path)) ::unlink(path.constData());
     ::close(it->fd);
 #endif
     holdings().erase(it);

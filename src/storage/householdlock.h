@@ -9,7 +9,9 @@ namespace kv::files {
 // file, which ends with the process that holds it: a lock file that no live program holds (empty after a
 // power cut, or garbage) is simply taken over. Its content, the holder's process and machine, is written
 // and synced for the person who looks. Within one process the lock is shared: taking it again while it is
-// held only counts.
+// held only counts. A lock file this account cannot write (another account's) is locked through a reading
+// opening: the lock still says whether a program holds it. A program removes at its end only the lock file
+// that is still its own, never one a later program made after its own was removed.
 class HouseholdLock {
 public:
     enum class State { Held, HeldElsewhere, Failed };
@@ -20,9 +22,10 @@ public:
     HouseholdLock(const HouseholdLock&) = delete;
     HouseholdLock& operator=(const HouseholdLock&) = delete;
 
-    // What kept a lock from being made (state Failed): something other than a file at the lock's name, or
-    // a file the disk cannot lock or make.
-    enum class Obstacle { None, Folder, Link, NotAFile, CannotLock, CannotMake };
+    // What kept a lock from being made (state Failed): something other than a file at the lock's name, a
+    // file of another account this account cannot even read, a disk that cannot lock, a full or
+    // write-protected disk, or a folder this account cannot write into.
+    enum class Obstacle { None, Folder, Link, NotAFile, OtherAccount, CannotLock, DiskFull, ReadOnlyDisk, CannotMake };
 
     State state() const { return m_state; }
     bool held() const { return m_state == State::Held; }
@@ -30,6 +33,8 @@ public:
     // The system's reason why the lock could not be taken; where a link at its name leads.
     QString reason() const { return m_error; }
     QString linkTarget() const { return m_linkTarget; }
+    // The account that owns the lock file (obstacle OtherAccount).
+    QString owner() const { return m_owner; }
     // Throws the error a change of files reports when the lock is not held.
     void require() const;
     QString path() const { return m_path; }
@@ -40,6 +45,7 @@ private:
     Obstacle m_obstacle = Obstacle::None;
     QString m_error;
     QString m_linkTarget;
+    QString m_owner;
 };
 
 }  // namespace kv::files

@@ -180,6 +180,8 @@ void settleJournal(const QString& path, bool current) {
     reportSettled(*j);
 }
 
+}  // namespace
+
 // Staging files that no journal names: from a copy killed before its journal reached the disk, or from
 // an older version. Only names of the program's exact form are removed: its tag, and the kind of entry
 // it stages (a database file, an attachments folder), in the household for the household's own set, or
@@ -240,8 +242,6 @@ void removeLeftovers() noexcept {
     }
 }
 
-}  // namespace
-
 bool settleLeftChanges() {
     if (existsNoFollow(journalPath())) settleJournal(journalPath(), true);
     for (const QString& p : pendingPaths()) settleJournal(p, false);
@@ -249,110 +249,3 @@ bool settleLeftChanges() {
 }
 
 }  // namespace kv::files
-
-namespace kv {
-
-using namespace files;
-
-namespace {
-
-// The box of a household kept closed because a change of its files was left unfinished and no lock can
-// be made to settle it: what stands at the lock's name, and what the person can do about it.
-void showNotOpened(const HouseholdLock& lock) {
-    const QString at = shown(lock.path());
-    QString what, todo;
-    switch (lock.obstacle()) {
-    case HouseholdLock::Obstacle::Folder:
-        what = at + QStringLiteral(" is a folder, where the program keeps its lock file.");
-        todo = QStringLiteral("Move that folder out of the household's folder, or give it another name, then start the program again.");
-        break;
-    case HouseholdLock::Obstacle::Link:
-        what =
-            at + QStringLiteral(" is a link to ") + shown(lock.linkTarget()) + QStringLiteral(", where the program keeps its lock file.");
-        todo = QStringLiteral("Delete that link (what it leads to is not needed and stays as it is), then start the program again.");
-        break;
-    case HouseholdLock::Obstacle::NotAFile:
-        what = at + QStringLiteral(" is not a file, where the program keeps its lock file.");
-        todo = QStringLiteral("Move it out of the household's folder, then start the program again.");
-        break;
-    case HouseholdLock::Obstacle::CannotLock:
-        what = QStringLiteral("its lock file, ") + at + QStringLiteral(", cannot be locked on the disk that holds it (") + lock.reason() +
-               QStringLiteral("), as on some network drives.");
-        todo = QStringLiteral(
-            "While no program uses the household, copy its folder to a disk of this computer and start the program with that "
-            "copy, or start the program on the computer that holds the folder.");
-        break;
-    case HouseholdLock::Obstacle::None:
-    case HouseholdLock::Obstacle::CannotMake:
-        what = QStringLiteral("its lock file, ") + at + QStringLiteral(", cannot be made (") + lock.reason() + QStringLiteral(").");
-        todo = QStringLiteral(
-            "Make sure the folder can be written to (the write-protect switch of a memory stick, or the folder's permissions), "
-            "then start the program again.");
-        break;
-    }
-    MsgBox(QStringLiteral("The household in ") + shown(ProgramFolder()) +
-               QStringLiteral(" was not opened.  A restore, fresh start or backup of its files did not finish, and the program can "
-                              "neither complete it nor undo it: ") +
-               what + QStringLiteral("  Nothing was changed.  ") + todo + QStringLiteral("  The unfinished change is settled then."),
-           vbOKOnly | vbExclamation, QStringLiteral("Household Not Opened"));
-}
-
-// True, after the box, when a change of the household's files was left unfinished and no lock can be
-// made to settle it: opening the household then would show it half changed.
-bool unsettledForGood(const HouseholdLock& lock) {
-    if (lock.state() != HouseholdLock::State::Failed || !existsNoFollow(journalPath())) return false;
-    showNotOpened(lock);
-    return true;
-}
-
-}  // namespace
-
-bool HouseholdMayBeOpened() {
-    // Without a change pending the lock is not even tried here: the start-up recovery takes it.
-    if (!existsNoFollow(journalPath())) return true;
-    return !unsettledForGood(HouseholdLock());
-}
-
-bool RecoverHouseholdFiles() {
-    HouseholdLock lock;
-    if (!lock.held()) {
-        if (unsettledForGood(lock)) return false;
-        // Another copy of the program is at work on the files: they stay as they are, and the household is
-        // not opened half changed; the change is finished or settled by the time of a later start. Without
-        // a change pending, a household whose lock cannot be made opens, and every change of its files says
-        // why it cannot run.
-        if (existsNoFollow(journalPath())) {
-            MsgBox(QStringLiteral("Another copy of the program is changing the household's files.  An unfinished change of "
-                                  "those files was found and left as it is, and the household was not opened.  Start the "
-                                  "program again when the other copy has finished."),
-                   vbOKOnly | vbInformation, QStringLiteral("Unfinished Change Left Alone"));
-            return false;
-        }
-        return true;
-    }
-    try {
-        settleLeftChanges();
-    } catch (const std::exception& e) {
-        // The journal stays, and so does everything it names, for the next try.
-        ShowErrorBox(e, QStringLiteral("Main Error"));
-        // A restore or fresh start neither completed nor undone leaves the household neither old nor new:
-        // opened so, what is added to it would be lost when the change is settled. A backup's change
-        // leaves the household itself as it was.
-        QString why;
-        const std::optional<Journal> pending = existsNoFollow(journalPath()) ? readJournal(journalPath(), why) : std::nullopt;
-        if (pending && pending->kind != kBackup) {
-            MsgBox(QStringLiteral("The household in ") + shown(ProgramFolder()) +
-                       QStringLiteral(" was not opened.  A restore or fresh start of its files did not finish, and the program "
-                                      "could neither complete it nor undo it just now (the message before says why).  Make "
-                                      "sure the household's folder can be written to and its disk has room, then start the "
-                                      "program again: the unfinished change is settled then, and the household opens whole."),
-                   vbOKOnly | vbExclamation, QStringLiteral("Household Not Opened"));
-            return false;
-        }
-        return true;
-    }
-    removeLeftovers();
-    return true;
-}
-
-}  // namespace kv

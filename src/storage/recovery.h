@@ -7,5 +7,9 @@ namespace kv::files {
 // a backup whose folder cannot be found keeps its journal until the folder is back. Each outcome is told
 // in a box. False when a journal of the household's own change is still there afterwards.
 bool settleLeftChanges();
+// Removes the staging files that no journal names, from a copy killed before its journal reached the disk:
+// only names of the program's exact form, in the household or beside the other half of their backup set in
+// the household's "Backup" folder, never through a link. Run at start-up once the changes left are settled.
+void removeLeftovers() noexcept;
 
 }  // namespace kv::files

@@ -8,6 +8,7 @@
 #include "session/household.h"
 #include "startup/householdclaim.h"
 #include "startup/startup.h"
+#include "support/householdfiles.h"
 #include "support/programfolder.h"
 
 #include <QDirIterator>
@@ -17,8 +18,13 @@
 #include <QImage>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
+#include <functional>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kv;
 using kvtest::TempProgramFolder;
@@ -470,6 +476,176 @@ private slots:
         QVERIFY(after.take());
         QVERIFY(!after.holdsLock());
         QVERIFY(pf.boxes.boxes.isEmpty());
+    }
+
+    // One program per household whatever happens to its lock: a folder that stood at the lock's name when
+    // the first started is taken away, the first's lock file is removed under it, or the second start is
+    // another account's, which can neither write the first's lock file nor reach its server. The second
+    // program never opens the household while the first runs (it lays out nothing and opens nothing: it
+    // waits at its box); once the first has been killed, a start of the second's kind opens it.
+    void secondProgramNeverOpensWhileTheFirstRuns_data() {
+        QTest::addColumn<QString>("way");
+        QTest::newRow("a folder at the lock's name, taken away") << "folder";
+        QTest::newRow("the lock file removed under the first") << "removed";
+        QTest::newRow("another account") << "account";
+    }
+    void secondProgramNeverOpensWhileTheFirstRuns() {
+        QFETCH(QString, way);
+        const bool otherAccount = way == QLatin1String("account");
+        if (otherAccount && (geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()))
+            QSKIP("another account's program needs the privileged user and setpriv");
+        const uid_t nobody = 65534;
+        TempProgramFolder pf(false);
+        QTemporaryDir dir;
+        // Every account may reach the household, as in a folder two accounts share.
+        QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
+        const QString home = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/Home");
+        const QString lock = home + QStringLiteral("/Kinvault.mdb.lock");
+        QVERIFY(QDir().mkpath(way == QLatin1String("folder") ? lock : home));
+        const QString program = kvtest::BuiltInstallFolder() + QStringLiteral("/Kinvault");
+        const QString database = home + QStringLiteral("/Kinvault.mdb");
+        const auto holdsDatabase = [&](const QProcess& p) {
+            for (const QFileInfo& fd : QDir(QStringLiteral("/proc/%1/fd").arg(p.processId())).entryInfoList(QDir::System | QDir::Files))
+                if (fd.symLinkTarget() == database) return true;
+            return false;
+        };
+        // The other account's program runs with a home of its own.
+        const QString otherHome = dir.filePath(QStringLiteral("other"));
+        QVERIFY(QDir().mkpath(otherHome));
+        QVERIFY(::chown(QFile::encodeName(otherHome).constData(), nobody, nobody) == 0);
+        const auto start = [&](QProcess& p, bool asOther) {
+            if (asOther) {
+                QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+                env.insert(QStringLiteral("HOME"), otherHome);
+                env.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherHome);
+                p.setProcessEnvironment(env);
+                p.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                    QStringLiteral("--clear-groups"), program, QStringLiteral("--folder"), home});
+            } else {
+                p.start(program, {QStringLiteral("--folder"), home});
+            }
+            return p.waitForStarted();
+        };
+        QProcess first, second, third;
+        auto killAll = qScopeGuard([&] {
+            for (QProcess* p : {&first, &second, &third}) {
+                p->kill();
+                p->waitForFinished();
+            }
+        });
+        QElapsedTimer took;
+        took.start();
+        QVERIFY(start(first, false));
+        QVERIFY(QTest::qWaitFor([&] { return holdsDatabase(first); }, 60000));
+        const qint64 firstOpened = took.elapsed();
+
+        if (way == QLatin1String("folder")) QVERIFY(QDir(lock).removeRecursively());
+        if (way == QLatin1String("removed")) QVERIFY(QFile::remove(lock));
+        if (otherAccount) {
+            // The household's files are the other account's too; the lock file stays the first's.
+            for (QDirIterator it(home, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+                 it.hasNext();) {
+                const QString path = it.next();
+                if (path != lock) QVERIFY(::lchown(QFile::encodeName(path).constData(), nobody, nobody) == 0);
+            }
+            QVERIFY(::chown(QFile::encodeName(home).constData(), nobody, nobody) == 0);
+        }
+        // What every start lays out, taken away: a second start that went on would make it again at once.
+        QVERIFY(QDir(home + QStringLiteral("/Backup")).removeRecursively());
+        QVERIFY(start(second, otherAccount));
+        const bool wentOn = QTest::qWaitFor(
+            [&] {
+                return holdsDatabase(second) || QFileInfo::exists(home + QStringLiteral("/Backup")) || second.state() != QProcess::Running;
+            },
+            int(firstOpened) + 5000);
+        QVERIFY(!wentOn);
+        QCOMPARE(first.state(), QProcess::Running);
+
+        first.kill();
+        first.waitForFinished();
+        second.kill();
+        second.waitForFinished();
+        QVERIFY(start(third, otherAccount));
+        QVERIFY(QTest::qWaitFor([&] { return holdsDatabase(third); }, 60000));
+    }
+
+    // A change of the household's files is pending and no lock can be made: the box names what stands in
+    // the way and a step that gets the household open. A disk with no room for one more file is a full
+    // disk, not a write-protected one; a lock file of another account that this one cannot even read is
+    // named with its account. Once that is cleared, the household is claimed.
+    void lockObstacleIsNamedWithItsStep_data() {
+        QTest::addColumn<QString>("obstacle");
+        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("step");
+        QTest::newRow("a disk with no file left to make")
+            << "full" << ", cannot be made because the disk that holds it is full (No space left on device)."
+            << "  Make room on that disk (delete files that are not needed there, or empty the wastebasket), then start the "
+               "program again.";
+        QTest::newRow("a write-protected disk")
+            << "read-only" << ", cannot be made because the disk that holds it is write-protected (Read-only file system)."
+            << "  Turn its write protection off (the switch of a memory stick), then start the program again.";
+        QTest::newRow("another account's lock file")
+            << "account" << ", belongs to the account nobody and cannot be read from this account (Permission denied)."
+            << "  Start the program from that account.  Or, when no program of that account is using the household, delete "
+               "that file (it holds nothing of the household), then start the program again.";
+    }
+    void lockObstacleIsNamedWithItsStep() {
+        QFETCH(QString, obstacle);
+        QFETCH(QString, said);
+        QFETCH(QString, step);
+        if (geteuid() != 0) QSKIP("the obstacles are made by the privileged user");
+        TempProgramFolder pf(false);
+        const QString home = pf.path(QStringLiteral("Home"));
+        QVERIFY(QDir().mkpath(home));
+        const QByteArray where = QFile::encodeName(home);
+        const QString lock = home + QStringLiteral("/Kinvault.mdb.lock");
+        const auto pending = [&] {
+            QFile f(home + QStringLiteral("/Kinvault.mdb.intent"));
+            return f.open(QIODevice::WriteOnly) && f.write("{}") == 2;
+        };
+        std::function<void()> clear;
+        auto clearAtEnd = qScopeGuard([&] {
+            if (clear) clear();
+        });
+        if (obstacle == QLatin1String("account")) {
+            QVERIFY(pending());
+            QFile f(lock);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.close();
+            QVERIFY(::chown(QFile::encodeName(lock).constData(), 65534, 65534) == 0);
+            QVERIFY(::chmod(QFile::encodeName(lock).constData(), 0600) == 0);
+            QVERIFY(kvtest::setDacOverride(false));
+            clear = [&] {
+                kvtest::setDacOverride(true);
+                QFile::remove(lock);
+            };
+        } else {
+            // The household alone on a disk of its own: two files' room, or written only while it is made.
+            if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=1m,nr_inodes=2") != 0) QSKIP("a disk cannot be mounted here");
+            clear = [&] { ::umount(where.constData()); };
+            QVERIFY(pending());
+            if (obstacle == QLatin1String("read-only"))
+                QVERIFY(::mount("tmpfs", where.constData(), "tmpfs", MS_REMOUNT | MS_RDONLY, "size=1m") == 0);
+        }
+        SetProgramFolder(home);
+        {
+            HouseholdClaim claim;
+            QVERIFY(!claim.take());
+        }
+        QCOMPARE(boxTitles(pf), QStringList{QStringLiteral("Household Not Opened")});
+        const QString text = pf.boxes.boxes[0].text;
+        QVERIFY2(text.startsWith(QStringLiteral("The household in ") + home + QStringLiteral(" was not opened.  ")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("its lock file, ") + lock + said + QStringLiteral("  Nothing was changed.") + step),
+                 qPrintable(text));
+        QVERIFY(!QFileInfo::exists(home + QStringLiteral("/Kinvault.mdb")));
+
+        if (obstacle == QLatin1String("full")) {
+            // The step works: room made, the household is claimed with its lock.
+            QVERIFY(QFile::remove(home + QStringLiteral("/Kinvault.mdb.intent")));
+            HouseholdClaim claim;
+            QVERIFY(claim.take());
+            QVERIFY(claim.holdsLock());
+        }
     }
 
     void aHouseholdFolderThatCannotBeMadeEndsTheStart() {

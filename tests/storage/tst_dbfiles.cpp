@@ -3,6 +3,7 @@
 #include "platform/form.h"
 #include "security/password.h"
 #include "session/globals.h"
+#include "startup/householdclaim.h"
 #include "startup/startup.h"
 #include "storage/dbfiles.h"
 #include "storage/filecopy.h"
@@ -1006,8 +1007,10 @@ private slots:
             seenNew = seenNew || isNew;
             seenOld = seenOld || !isNew;
             QCOMPARE(titles(pf), QStringList{isNew ? newTitle : oldTitle});
-            QCOMPARE(workFiles(pf), QStringList());
             if (backup) QCOMPARE(members(), household);
+            // Once the program has ended, not even its lock is left.
+            endProgram();
+            QCOMPARE(workFiles(pf), QStringList());
         }
         QVERIFY(seenOld && seenNew);
     }
@@ -1079,12 +1082,15 @@ private slots:
         writeFile(pf.path(QStringLiteral("Kinvault.mdb.intent.tmp")), "{");
         startUp();
         QVERIFY(pf.boxes.boxes.isEmpty());
+        endProgram();
         QCOMPARE(tree(pf.path()), kept);
         if (linkedBackup) QCOMPARE(tree(elsewhere.path()), keptElsewhere);
     }
 
     // While another running copy of the program changes the files, a start-up leaves its journal and
-    // staged files alone and does not open the household; once it has gone, the next start-up settles them.
+    // staged files alone and does not open the household: a start is refused by the copy's lock, and a
+    // program that claimed the household before that copy took the lock (it found none to be had) does
+    // not settle the change under it. Once the copy has gone, the next start-up settles them.
     void startUpLeavesAnotherCopysChangeAlone() {
         TempProgramFolder pf;
         household(pf);
@@ -1102,6 +1108,9 @@ private slots:
             pf.boxes.clearBoxes();
             QVERIFY(!tryStartUp());
             QVERIFY(!gConnection);
+            QCOMPARE(titles(pf), QStringList{QStringLiteral("Household In Use")});
+            pf.boxes.clearBoxes();
+            QVERIFY(!SettleUnfinishedChanges());
             QCOMPARE(titles(pf), QStringList{QStringLiteral("Unfinished Change Left Alone")});
             QCOMPARE(pf.boxes.boxes[0].text,
                      QStringLiteral("Another copy of the program is changing the household's files.  An unfinished change "
@@ -1114,8 +1123,9 @@ private slots:
         pf.boxes.clearBoxes();
         startUp();
         QCOMPARE(titles(pf), QStringList{QStringLiteral("Database Not Restored")});
-        QCOMPARE(workFiles(pf), QStringList());
         QCOMPARE(members(), before.members);
+        endProgram();
+        QCOMPARE(workFiles(pf), QStringList());
     }
 
     void startupRestore_data() {

@@ -13,6 +13,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QProcess>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QSysInfo>
 #include <QTemporaryDir>
@@ -20,6 +21,7 @@
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kv;
 using namespace kvtest;
@@ -56,6 +58,8 @@ QStringList journals(const TempProgramFolder& pf) {
 QMap<QString, QByteArray> householdFiles(const TempProgramFolder& pf) {
     QMap<QString, QByteArray> files = tree(pf.path());
     for (auto it = files.begin(); it != files.end();) it = it.key().startsWith(kJournal) ? files.erase(it) : std::next(it);
+    // The lock file says which program runs on the household, the one started by a test among them.
+    files.remove(QStringLiteral("Kinvault.mdb.lock"));
     return files;
 }
 
@@ -454,12 +458,16 @@ private slots:
     // is taken over: the start-up recovery runs, and a backup and a restore work.
     void lockNoProgramHoldsIsTakenOver_data() {
         QTest::addColumn<QByteArray>("content");
-        QTest::newRow("empty") << QByteArray();
-        QTest::newRow("garbage") << QByteArray("\xff\xfe\x00 not a lock\n\n", 17);
-        QTest::newRow("a program that ended") << QByteArray("2147480000\nKinvault\nelsewhere\n");
+        QTest::addColumn<bool>("otherAccount");   // left by another account: this one may only read it
+        QTest::newRow("empty") << QByteArray() << false;
+        QTest::newRow("garbage") << QByteArray("\xff\xfe\x00 not a lock\n\n", 17) << false;
+        QTest::newRow("a program that ended") << QByteArray("2147480000\nKinvault\nelsewhere\n") << false;
+        QTest::newRow("another account's program that ended") << QByteArray("2147480000\nKinvault\nhere\n") << true;
     }
     void lockNoProgramHoldsIsTakenOver() {
         QFETCH(QByteArray, content);
+        QFETCH(bool, otherAccount);
+        if (otherAccount && geteuid() != 0) QSKIP("another account's file is made by the privileged user");
         TempProgramFolder pf;
         gbLoggedIn = true;
         fillHousehold(pf);
@@ -471,6 +479,15 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(FileStepsStopped, OpenDB());
         const QString lock = pf.path(QStringLiteral("Kinvault.mdb.lock"));
         writeFile(lock, content);
+        bool dropped = false;
+        auto overrideBack = qScopeGuard([&] {
+            if (dropped) setDacOverride(true);
+        });
+        if (otherAccount) {
+            QVERIFY(::chown(QFile::encodeName(lock).constData(), 65534, 65534) == 0);
+            QVERIFY(::chmod(QFile::encodeName(lock).constData(), 0644) == 0);
+            QVERIFY(dropped = setDacOverride(false));
+        }
 
         pf.boxes.clearBoxes();
         startUp();
@@ -490,7 +507,22 @@ private slots:
         QVERIFY(OpenDB());
         QCOMPARE(titles(pf), (QStringList{QStringLiteral("Restore Database Confirmation"), QStringLiteral("Database Restored")}));
         QCOMPARE(members(), before);
+        endProgram();
         QVERIFY(!QFileInfo::exists(lock));
+    }
+
+    // A lock file removed under its holder, and made anew by a later program, is that program's: the first
+    // holder's end leaves it where it is.
+    void lockFileMadeAnewIsLeftToItsMaker() {
+        TempProgramFolder pf;
+        const QString path = pf.path(QStringLiteral("Kinvault.mdb.lock"));
+        {
+            files::HouseholdLock lock;
+            QVERIFY(lock.held());
+            QVERIFY(QFile::remove(path));
+            writeFile(path, "4242\nKinvault\nhere\n");
+        }
+        QCOMPARE(pf.read(QStringLiteral("Kinvault.mdb.lock")), QByteArray("4242\nKinvault\nhere\n"));
     }
 
     // The lock is the system's lock on the open file, held as long as its holder lives: another process

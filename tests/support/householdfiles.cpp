@@ -2,13 +2,16 @@
 
 #include "platform/form.h"
 #include "session/globals.h"
+#include "startup/householdclaim.h"
 #include "startup/startup.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QTest>
+#include <memory>
 #include <sqlite3.h>
 #include <unistd.h>
 #ifdef Q_OS_LINUX
@@ -91,9 +94,34 @@ void fillHousehold(const TempProgramFolder& pf) {
     writeFile(pf.path(QStringLiteral("Attachments/.index")), "hidden");
 }
 
-bool tryStartUp(int* shown) {
+namespace {
+
+// The claim of the program a test started, held until the next start or the program's end.
+std::unique_ptr<kv::HouseholdClaim>& runningClaim() {
+    static std::unique_ptr<kv::HouseholdClaim> claim;
+    static const bool letGoAtEnd = [] {
+        qAddPostRoutine([] { claim.reset(); });
+        return true;
+    }();
+    Q_UNUSED(letGoAtEnd);
+    return claim;
+}
+
+}  // namespace
+
+void endProgram() {
+    runningClaim().reset();
     kv::gConnection.reset();
     for (kv::FormBase* f : kv::Forms()) f->Unload();
+}
+
+bool tryStartUp(int* shown) {
+    // As the program starts: it claims its household, then starts up on it. The program started before
+    // has ended first.
+    endProgram();
+    std::unique_ptr<kv::HouseholdClaim>& claim = runningClaim();
+    claim = std::make_unique<kv::HouseholdClaim>();
+    if (!claim->take()) return false;
     kv::SetSplashWait([](double) {});
     kv::MainWindow().show = [shown] {
         if (shown) ++*shown;

@@ -29,10 +29,13 @@ QStringList titles(const TempProgramFolder& pf);
 // document and a hidden file.
 void fillHousehold(const TempProgramFolder& pf);
 
-// Start-up as after a kill: the splash, the recovery of the files, the database, the main window.
+// Start-up as after a kill: the household claimed, the splash, the recovery of the files, the database, the
+// main window.
 // tryStartUp tells whether the household was opened, and counts the main window's showings in `shown`.
 bool tryStartUp(int* shown = nullptr);
 void startUp();
+// The program started last ends: its household is let go, its database closed and its windows unloaded.
+void endProgram();
 
 // The privileged user's override of file modes (for reading and writing), off (false) or on again for
 // this thread.
