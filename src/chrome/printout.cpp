@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QStandardPaths>
 
 namespace kv {
 
@@ -142,9 +143,13 @@ void ShowNoPrinterMsg() {
            vbOKOnly | vbInformation, QStringLiteral("No Printer"));
 }
 
-void ShowProtectedFileMsg() {
-    MsgBox(QStringLiteral("SplashDef.txt is a protected file.  You are not allowed to overwrite it.  Select a different "
-                          "filename and you will be able to save your file and proceed."),
+void ShowProtectedFileMsg(const QString& path) {
+    // The definition file keeps the words it always had; any other file is named as the person chose it.
+    const QString what = QFileInfo(path).fileName() == files::kSplashDefName
+                             ? QStringLiteral("SplashDef.txt is a protected file.")
+                             : files::shown(path) + QStringLiteral(" is a file the program keeps for the household.");
+    MsgBox(what + QStringLiteral("  You are not allowed to overwrite it.  Select a different filename and you will be able to save "
+                                 "your file and proceed."),
            vbOKOnly | vbInformation, QStringLiteral("Protected File"));
 }
 
@@ -179,8 +184,20 @@ QString CreateFileDoc(Screen& screen, const QDate& today) {
 }
 
 bool IsProtectedFile(const QString& path) {
-    // The household's files are storage's to name: it knows every one it keeps, also those not there now.
-    return files::ownFile(path);
+    // Any "SplashDef.txt" is refused by its name alone; the household's files are storage's to name: it
+    // knows every one it keeps, also those not there now.
+    return QFileInfo(path).fileName() == files::kSplashDefName || files::keptForHousehold(path);
+}
+
+bool RefuseProtectedFile(const QString& path) {
+    if (!IsProtectedFile(path)) return false;
+    ShowProtectedFileMsg(path);
+    return true;
+}
+
+QString ExportFolder() {
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
 void WriteTextFile(const QString& path, const QString& text) {
@@ -201,7 +218,7 @@ void WriteTextFile(const QString& path, const QString& text) {
 QString ChooseTextFile(Screen& screen) {
     FileDialogRequest& dialog = screen.cdDialog;
     dialog.save = true;
-    dialog.initialDir = ProgramFolder();
+    dialog.initialDir = ExportFolder();
     dialog.title = QStringLiteral("Save As");
     dialog.defaultExt = QStringLiteral("txt");
     dialog.filter = QStringLiteral("Text File (*.txt)|*.txt");
@@ -220,10 +237,7 @@ void SaveFile(Screen& screen, const QDate& today) {
     try {
         const QString path = ChooseTextFile(screen);
         if (path.isEmpty()) return;
-        if (QFileInfo(path).fileName() == QLatin1String("SplashDef.txt") || IsProtectedFile(path)) {
-            ShowProtectedFileMsg();
-            return;
-        }
+        if (RefuseProtectedFile(path)) return;
         const QString text = CreateFileDoc(screen, today);
         // The record text is never empty; empty means building it failed and its box said so. An
         // existing file is then left as it was rather than replaced by nothing.

@@ -37,20 +37,25 @@ void CreatePrintDoc(Screen& screen, const QDate& today = QDate::currentDate());
 // The export text of the shown record, also left in gsPrintDoc; "" after showing "CreateFileDoc Error".
 QString CreateFileDoc(Screen& screen, const QDate& today = QDate::currentDate());
 // Asks for a text file and writes the export text of the shown record into it, whole or not at all.
-// Refuses the program's own files with "Protected File".
+// Refuses the files the household keeps with "Protected File".
 void SaveFile(Screen& screen, const QDate& today = QDate::currentDate());
-// Asks for the text file to save into with the screen's dialog ("Save As", text files); an empty path
-// after the "No Filename" box when none was chosen.
+// Asks for the text file to save into with the screen's dialog ("Save As", text files, opening in
+// ExportFolder); an empty path after the "No Filename" box when none was chosen.
 QString ChooseTextFile(Screen& screen);
+// Where the dialogs that write a file of the person's open: the desktop's documents folder, or the home
+// folder where there is none.
+QString ExportFolder();
 
-// True when path is one of the program's own files, which no export may write: every name it keeps in
-// the household folder (the database and its journals, the lock, the change record, staged names,
-// "SplashDef.txt", the template), the installed files and the open database; whether it exists or not,
-// by its real folder and name, so another spelling or a link to it is caught.
+// True when no export may write path: any file named "SplashDef.txt", and every file the household
+// keeps (the program's own, the stored attachments, the backup sets in its "Backup" folder), by any
+// spelling, link or hard link, whether it exists or not.
 bool IsProtectedFile(const QString& path);
+// "Protected File" naming the file chosen, or saying "SplashDef.txt is a protected file." for that name.
+void ShowProtectedFileMsg(const QString& path);
+// The exports' one check: shows "Protected File" and returns true when path may not be written.
+bool RefuseProtectedFile(const QString& path);
 // Writes text to path as UTF-8, replacing the file whole or leaving it as it was; AppError on failure.
 void WriteTextFile(const QString& path, const QString& text);
-void ShowProtectedFileMsg();
 void ShowNoPrinterMsg();
 
 // Grid printouts: the page's font, title and column headings (a new page from page 2 on) and the

@@ -632,10 +632,7 @@ void ListScreen::SaveGridText() {
         const QString path = ChooseTextFile(*this);
         if (path.isEmpty()) return;
         // The household's own files are never overwritten by an export.
-        if (IsProtectedFile(path)) {
-            ShowProtectedFileMsg();
-            return;
-        }
+        if (RefuseProtectedFile(path)) return;
         WriteTextFile(path, BuildGridText() + CrLf);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("SaveGridText Error"));

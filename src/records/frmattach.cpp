@@ -396,19 +396,18 @@ void frmAttach::cmdCopy_Click() {
             return;
         }
         cdDialog.save = true;
-        cdDialog.initialDir = ProgramFolder();
+        // The copy is the person's file: the dialog opens where they keep theirs, as the exports' do.
+        cdDialog.initialDir = ExportFolder();
         cdDialog.title = QStringLiteral("Save ") + native(s) + QStringLiteral(" As");
         cdDialog.fileName = it->text(colFileName);
         const FileDialogResult chosen = services().fileDialog(cdDialog);
         if (chosen.cancelled || chosen.path.isEmpty()) return;
-        // The household's own files are never overwritten by a copy.
-        if (IsProtectedFile(chosen.path)) {
-            ShowProtectedFileMsg();
-            return;
-        }
         const QFileInfo target(chosen.path);
         // Stored copies are read-only: a copy never replaces one, nor any other read-only file.
-        if (sameFolder(target.absolutePath(), msAttachDir) || (existsAt(chosen.path) && (isReadOnly(chosen.path) || !target.isWritable())))
+        if (sameFolder(target.absolutePath(), msAttachDir)) throw AppError(err::PermissionDenied, QStringLiteral("Permission denied"));
+        // The household's other files are never overwritten by a copy.
+        if (RefuseProtectedFile(chosen.path)) return;
+        if (existsAt(chosen.path) && (isReadOnly(chosen.path) || !target.isWritable()))
             throw AppError(err::PermissionDenied, QStringLiteral("Permission denied"));
         copyOut(s, chosen.path);
         lvAttach->setFocus();

@@ -14,7 +14,6 @@
 #include "session/shared.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -1194,7 +1193,7 @@ void RecordScreen::mSaveAll_Click() {
     if (m_rs.RecordCount() == 0) return;
     try {
         cdDialog.save = true;
-        cdDialog.initialDir = ProgramFolder();
+        cdDialog.initialDir = ExportFolder();
         cdDialog.title = QStringLiteral("Save As");
         if (!m_desc.saveAllFilter.isEmpty()) {
             cdDialog.filter = m_desc.saveAllFilter;
@@ -1209,10 +1208,7 @@ void RecordScreen::mSaveAll_Click() {
         // The dialog proposes the name chosen last, by Save or Save All.
         cdDialog.fileName = chosen.path;
         // The household's own files are never overwritten by an export.
-        if (IsProtectedFile(chosen.path) || QFileInfo(chosen.path).fileName() == QLatin1String("SplashDef.txt")) {
-            ShowProtectedFileMsg();
-            return;
-        }
+        if (RefuseProtectedFile(chosen.path)) return;
         mbAtEnd = false;
         QString text;
         if (!cmdFirst_Click()) return;

@@ -1,11 +1,15 @@
 #include "storage/paths.h"
 
 #include "session/globals.h"
+#include "storage/dbfiles.h"
 
 #include <QDir>
+#include <QDirIterator>
+#include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <functional>
 
 namespace kv::files {
 
@@ -60,14 +64,41 @@ constexpr Qt::CaseSensitivity kPathCase = Qt::CaseInsensitive;
 constexpr Qt::CaseSensitivity kPathCase = Qt::CaseSensitive;
 #endif
 
-// The path with every link resolved, also for a file or folder that does not exist yet.
+namespace {
+
+// `path` as the system reaches it: what exists is resolved by the system (each link where it stands,
+// then ".."); a part that does not exist yet is named as written below its resolved folder. A link that
+// leads to nothing names the file a write through it would make.
+QString resolvedFrom(const QString& path, int hops) {
+    if (QFileInfo::exists(path)) {
+        std::error_code ec;
+        const std::filesystem::path real = std::filesystem::canonical(fsPath(path), ec);
+        if (!ec) return QDir::fromNativeSeparators(QString::fromStdU16String(real.u16string()));
+    }
+    const qsizetype slash = path.lastIndexOf(QLatin1Char('/'));
+    if (slash < 0) return path;
+    const QString name = path.mid(slash + 1);
+    const QString above = path.left(slash);
+    if (hops < 40 && !name.isEmpty() && QFileInfo(path).isSymLink()) {
+        std::error_code ec;
+        const QString target = QString::fromStdU16String(std::filesystem::read_symlink(fsPath(path), ec).u16string());
+        if (!ec && !target.isEmpty())
+            return resolvedFrom(QDir::isAbsolutePath(target) ? target : above + QLatin1Char('/') + target, hops + 1);
+    }
+    if (above.isEmpty() || (slash == 2 && above.endsWith(QLatin1Char(':')))) return QDir::cleanPath(path);
+    const QString folder = resolvedFrom(above, hops);
+    if (name.isEmpty() || name == QLatin1String(".")) return folder;
+    // The folder holds no link any more: its ".." is the folder above it.
+    if (name == QLatin1String("..")) return QFileInfo(folder).path();
+    return folder.endsWith(QLatin1Char('/')) ? folder + name : folder + QLatin1Char('/') + name;
+}
+
+}  // namespace
+
 QString resolvedPath(const QString& path) {
-    QFileInfo fi(path);
-    // A link that leads to nothing names the file a write through it would make.
-    for (int hops = 0; !fi.exists() && fi.isSymLink() && hops < 40; ++hops) fi.setFile(fi.symLinkTarget());
-    if (fi.exists()) return fi.canonicalFilePath();
-    const QString dir = QFileInfo(fi.absolutePath()).canonicalFilePath();
-    return dir.isEmpty() ? QDir::cleanPath(fi.absoluteFilePath()) : dir + QLatin1Char('/') + fi.fileName();
+    const QString p = QDir::fromNativeSeparators(path);
+    // Made absolute without cleaning: "link/.." is the folder above the link's target, not the link's.
+    return resolvedFrom(QDir::isAbsolutePath(p) ? p : QDir::currentPath() + QLatin1Char('/') + p, 0);
 }
 
 bool samePath(const QString& a, const QString& b) { return resolvedPath(a).compare(resolvedPath(b), kPathCase) == 0; }
@@ -84,23 +115,161 @@ bool unsafeBackupFolder(const QString& folder) {
     return within(folder, attachments) || within(ProgramFolder(), folder);
 }
 
+namespace {
+
+constexpr QRegularExpression::PatternOptions kNameCase =
+    kPathCase == Qt::CaseSensitive ? QRegularExpression::NoPatternOption : QRegularExpression::CaseInsensitiveOption;
+
+// Every name the program keeps directly in the household folder, exactly as it makes them: the database
+// with SQLite's names beside it and the staged and set-aside copies a change makes of it; the lock; the
+// change record, unsynced, committed, waiting for a backup's folder, or set aside as unreadable; the
+// staged and set-aside copies of the attachments folder; a database kept as unusable; the definition
+// file; the template with SQLite's names beside it. A tag is one of the program's; a time is
+// "yyyyMMdd-hhmmss", with a count after it when that name was taken.
+bool householdName(const QString& name) {
+    static const QList<QRegularExpression> forms = [] {
+        const QString sqlite = QStringLiteral("(?:-journal|-wal|-shm)?");
+        const QString tag = QStringLiteral("([0-9a-z]{13})");
+        const QString time = QStringLiteral("\\d{8}-\\d{6}(?:-\\d+)?");
+        const QString db = QRegularExpression::escape(kDbName);
+        const QStringList patterns{
+            db + QStringLiteral("(?:\\.(?:new|old)-") + tag + QStringLiteral(")?") + sqlite,
+            db + QStringLiteral("\\.lock"),
+            db + QStringLiteral("\\.intent(?:\\.tmp|\\.commit|(?:-") + tag + QStringLiteral(")?(?:\\.unread-") + time +
+                QStringLiteral(")?)"),
+            QRegularExpression::escape(kAttachments) + QStringLiteral("\\.(?:new|old)-") + tag,
+            QRegularExpression::escape(kUnusablePrefix) + time + QStringLiteral("\\.mdb") + sqlite,
+            QRegularExpression::escape(kSplashDefName),
+            QRegularExpression::escape(kTemplateName) + sqlite,
+        };
+        QList<QRegularExpression> out;
+        for (const QString& p : patterns) out << QRegularExpression(QRegularExpression::anchoredPattern(p), kNameCase);
+        return out;
+    }();
+    for (const QRegularExpression& re : forms) {
+        const QRegularExpressionMatch m = re.match(name);
+        if (m.hasMatch()) return m.captured(1).isEmpty() || isTag(m.captured(1));
+    }
+    return false;
+}
+
+// The copy of the attachments folder a change stages or sets aside.
+bool attachmentsCopy(const QString& name) { return name.startsWith(kAttachments, kPathCase) && householdName(name); }
+
+// The program's files outside the household folder's own names: the installed template and definition
+// file, and the open database with SQLite's names beside it, wherever it is.
+QStringList installedAndOpen() {
+    QStringList out{InstallPath(kTemplateName), InstallPath(kSplashDefName)};
+    if (!gsDbPath.isEmpty())
+        for (const QString& s : kDbSiblings) out << gsDbPath + s;
+    return out;
+}
+
+// By its real path: an installed file, the open database with SQLite's names beside it, or one of the
+// names the program keeps in the household folder.
+bool ownByName(const QString& real) {
+    for (const QString& p : installedAndOpen())
+        if (real.compare(resolvedPath(p), kPathCase) == 0) return true;
+    const QFileInfo fi(real);
+    return fi.absolutePath().compare(resolvedPath(ProgramFolder()), kPathCase) == 0 && householdName(fi.fileName());
+}
+
+bool holdsSqliteDatabase(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArrayLiteral("SQLite format 3\0");
+}
+
+// A backup set's database: a file with its attachments folder beside it, or a database even where that
+// folder is gone.
+bool backupSetDatabase(const QString& path) {
+    const QFileInfo fi(path);
+    return fi.fileName().contains(QLatin1Char('.')) && fi.isFile() &&
+           (QFileInfo(BackupSetFolder(path)).isDir() || holdsSqliteDatabase(path));
+}
+
+// Whether the entry `name` of `folder`, a folder in or below the household's Backup folder, belongs to a
+// backup set: a staged or set-aside copy a change made, a set's database or a name SQLite keeps beside
+// it, or a set's attachments folder.
+bool backupSetEntry(const QString& folder, const QString& name) {
+    if (isStagingName(name)) return true;
+    QString database = name;
+    for (const QString& s : kDbSiblings.mid(1))
+        if (database.endsWith(s, kPathCase)) {
+            database.chop(s.size());
+            break;
+        }
+    if (backupSetDatabase(folder + QLatin1Char('/') + database)) return true;
+    if (!name.endsWith(kAttachments, kPathCase)) return false;
+    for (const QString& n : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
+        if (QFileInfo(BackupSetFolder(n)).fileName().compare(name, kPathCase) == 0 && backupSetDatabase(folder + QLatin1Char('/') + n))
+            return true;
+    return false;
+}
+
+// By its real path: a stored copy in the household's attachments folder (or in a change's copy of it),
+// or a file of a backup set in the household's Backup folder, however deep.
+bool storedOrBackupByName(const QString& real) {
+    if (within(real, ProgramPath(kAttachments))) return true;
+    const QString household = resolvedPath(ProgramFolder()) + QLatin1Char('/');
+    if (real.startsWith(household, kPathCase) && attachmentsCopy(real.mid(household.size()).section(QLatin1Char('/'), 0, 0))) return true;
+    QString folder = resolvedPath(ProgramPath(kBackupFolder));
+    if (!real.startsWith(folder + QLatin1Char('/'), kPathCase)) return false;
+    for (const QString& name : real.mid(folder.size() + 1).split(QLatin1Char('/'))) {
+        if (backupSetEntry(folder, name)) return true;
+        folder += QLatin1Char('/') + name;
+    }
+    return false;
+}
+
+// Whether the file at `real`, when it exists, is one the program keeps, compared as a file (its device
+// and number on it), not by its name: a hard link, or another letter case on a disk that ignores case,
+// is the same file. With `storedAndBackups` the stored copies and the backup sets count too.
+bool sameFileAsKept(const QString& real, bool storedAndBackups) {
+    std::error_code ec;
+    const std::filesystem::path chosen = fsPath(real);
+    if (!std::filesystem::exists(chosen, ec)) return false;
+    const auto same = [&](const QString& p) {
+        std::error_code e;
+        return std::filesystem::equivalent(chosen, fsPath(p), e);
+    };
+    const auto anyBelow = [&](const QString& folder) {
+        for (QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+             it.hasNext();)
+            if (same(it.next())) return true;
+        return false;
+    };
+    for (const QString& p : installedAndOpen())
+        if (same(p)) return true;
+    const QDir::Filters all = QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot;
+    for (const QFileInfo& fi : QDir(ProgramFolder()).entryInfoList(all)) {
+        if (householdName(fi.fileName()) && same(fi.filePath())) return true;
+        if (storedAndBackups && attachmentsCopy(fi.fileName()) && fi.isDir() && !fi.isSymLink() && anyBelow(fi.filePath())) return true;
+    }
+    if (!storedAndBackups) return false;
+    if (anyBelow(ProgramPath(kAttachments))) return true;
+    const std::function<bool(const QString&)> backups = [&](const QString& folder) {
+        for (const QFileInfo& fi : QDir(folder).entryInfoList(all)) {
+            if (backupSetEntry(folder, fi.fileName())) {
+                if (same(fi.filePath()) || (fi.isDir() && !fi.isSymLink() && anyBelow(fi.filePath()))) return true;
+            } else if (fi.isDir() && !fi.isSymLink() && backups(fi.filePath())) {
+                return true;
+            }
+        }
+        return false;
+    };
+    return backups(ProgramPath(kBackupFolder));
+}
+
+}  // namespace
+
 bool ownFile(const QString& path) {
     const QString real = resolvedPath(path);
-    QStringList elsewhere{InstallPath(kTemplateName), InstallPath(kSplashDefName)};
-    if (!gsDbPath.isEmpty())
-        for (const QString& s : kDbSiblings) elsewhere << gsDbPath + s;
-    for (const QString& p : elsewhere)
-        if (!p.isEmpty() && real.compare(resolvedPath(p), kPathCase) == 0) return true;
-    const QFileInfo fi(real);
-    if (fi.absolutePath().compare(resolvedPath(ProgramFolder()), kPathCase) != 0) return false;
-    const QString name = fi.fileName();
-    const auto is = [&](const QString& own) { return name.compare(own, kPathCase) == 0; };
-    const auto bears = [&](const QString& own) {
-        return is(own) || name.startsWith(own + QLatin1Char('.'), kPathCase) || name.startsWith(own + QLatin1Char('-'), kPathCase);
-    };
-    // The database with its journals, lock, change records and staged names, all of which bear its name.
-    return bears(kDbName) || bears(kTemplateName) || is(kSplashDefName) || isStagingName(name) ||
-           name.startsWith(kUnusablePrefix, kPathCase);
+    return ownByName(real) || sameFileAsKept(real, false);
+}
+
+bool keptForHousehold(const QString& path) {
+    const QString real = resolvedPath(path);
+    return ownByName(real) || storedOrBackupByName(real) || sameFileAsKept(real, true);
 }
 
 bool protectedFile(const QString& path) {

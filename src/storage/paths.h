@@ -37,20 +37,29 @@ QString asideName(const QString& path, const QString& tag);
 // True when `name` ends in a staging or set-aside tag (with a database's sibling ending after it).
 bool isStagingName(const QString& name);
 
-// The path with every link resolved, also for a file or folder that does not exist yet and for a link
-// that leads to nothing (a write through it would make the file it names).
+// The path as the system reaches it: every link followed where it stands and only then "..", also for
+// a file or folder that does not exist yet and for a link that leads to nothing (a write through it
+// would make the file it names).
 QString resolvedPath(const QString& path);
 bool samePath(const QString& a, const QString& b);
 // True when `path` is `folder` or lies below it.
 bool within(const QString& path, const QString& folder);
 // A backup set folder is deleted and rewritten: never the program's attachments, the program or above.
 bool unsafeBackupFolder(const QString& folder);
-// The program's own files, which no export or backup may write: every name it keeps in the household
-// folder (the database and its journals, the lock, the change record with its set-aside and waiting
-// copies, the staged and set-aside names, a database kept as unusable, "SplashDef.txt", the template),
-// the installed template and "SplashDef.txt", and the open database. Whether the file exists or not, by
-// its real folder and its name: another spelling of the path or a link to it is the same file.
+// The program's own files, which no export or backup may write: the names it keeps in the household
+// folder, exactly as it makes them (the database and SQLite's names beside it, the lock, the change
+// record with its unsynced, committed, waiting and set-aside copies, the staged and set-aside copies a
+// change makes, tagged, a database kept as unusable, "SplashDef.txt", the template), the installed
+// template and "SplashDef.txt", and the open database. A name that only begins like one of them is not
+// the program's. Whether the file exists or not, by its real folder and name, so another spelling of
+// the path or a link to it is the same file; a file that exists is also compared as a file, so a hard
+// link to one, or another letter case on a disk that ignores case, is caught.
 bool ownFile(const QString& path);
+// The files the household keeps, which no export may write: the program's own files, the stored copies
+// in the household's "Attachments" folder, and every file of a backup set in its "Backup" folder (the
+// database and its attachments folder, SQLite's names beside the database, the staged and set-aside
+// copies a change makes). Compared as ownFile compares.
+bool keptForHousehold(const QString& path);
 // Files no backup may replace: the program's own files, and anywhere the names SQLite or a change of
 // files keep beside a database.
 bool protectedFile(const QString& path);

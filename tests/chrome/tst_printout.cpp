@@ -4,14 +4,18 @@
 #include "platform/printer.h"
 #include "session/globals.h"
 #include "storage/householdlock.h"
+#include "storage/paths.h"
 #include "support/householdfiles.h"
 #include "support/programfolder.h"
 #include "support/testscreen.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QRegularExpression>
+#include <QTemporaryDir>
 #include <QTest>
+#include <filesystem>
 #include <optional>
 
 using namespace kv;
@@ -300,13 +304,17 @@ private slots:
         QCOMPARE(r.filter, QStringLiteral("Text File (*.txt)|*.txt"));
         QCOMPARE(r.filterIndex, 1);
         QCOMPARE(r.defaultExt, QStringLiteral("txt"));
-        QCOMPARE(r.initialDir, pf.path());
+        QCOMPARE(r.initialDir, ExportFolder());
         QCOMPARE(pf.boxes.boxes.size(), box.isEmpty() ? 0 : 1);
         if (!box.isEmpty()) QCOMPARE(pf.boxes.boxes[0].title, box);
+        // "SplashDef.txt" keeps the box's old words; any other file chosen is named.
         if (box == QLatin1String("Protected File"))
-            QCOMPARE(pf.boxes.boxes[0].text, QStringLiteral("SplashDef.txt is a protected file.  You are not allowed to "
-                                                            "overwrite it.  Select a different filename and you will be "
-                                                            "able to save your file and proceed."));
+            QCOMPARE(pf.boxes.boxes[0].text,
+                     (QFileInfo(path).fileName() == QLatin1String("SplashDef.txt")
+                          ? QStringLiteral("SplashDef.txt is a protected file.")
+                          : QDir::toNativeSeparators(path) + QStringLiteral(" is a file the program keeps for the household.")) +
+                         QStringLiteral("  You are not allowed to overwrite it.  Select a different filename and you will be "
+                                        "able to save your file and proceed."));
         if (box == QLatin1String("No Filename"))
             QCOMPARE(pf.boxes.boxes[0].text, QStringLiteral("No filename was specified.  No file was saved."));
         if (box == QLatin1String("SaveFile Error")) QVERIFY(pf.boxes.boxes[0].text.startsWith(QStringLiteral("76 - ")));
@@ -408,6 +416,143 @@ private slots:
         SaveFile(*screen, Today);
         QVERIFY(pf.boxes.boxes.isEmpty());
         QVERIFY(pf.read(chosen).startsWith("     The "));
+    }
+
+    // Exports write only the person's files. Refused, with "Protected File" naming the file as chosen and
+    // the household left as it was: a stored copy; any file of a backup set in the household's Backup
+    // folder (its database, also one whose attachments folder is gone, a file of that folder, SQLite's
+    // names and the staged and set-aside names beside them); a name of the program's reached by ".."
+    // through a link, which the system follows first; a hard link to a file the program keeps (a file
+    // that exists is compared as a file, the rule that also catches another letter case on a disk that
+    // ignores case). Written: names that only begin like the program's, and the person's own files in
+    // the Backup folder. "SplashDef.txt" keeps the box's old words.
+    void exportWritesOnlyThePersonsFiles_data() {
+        QTest::addColumn<QString>("chosen");   // under the household folder
+        QTest::addColumn<QString>("refusal");  // "named", "SplashDef.txt", or "" when written
+        const QString tag = QStringLiteral("0123456789abc");
+        QTest::newRow("a stored copy") << "Attachments/Mar_3_17_1.pdf" << "named";
+        QTest::newRow("a new name among the stored copies") << "Attachments/new.txt" << "named";
+        QTest::newRow("a backup set's database") << "Backup/KinvaultBackup.mdb" << "named";
+        QTest::newRow("a backup set's stored copy") << "Backup/KinvaultBackupAttachments/Mar_3_17_1.pdf" << "named";
+        QTest::newRow("a new name in a backup set's folder") << "Backup/KinvaultBackupAttachments/new.txt" << "named";
+        QTest::newRow("a backup set's journal, not there") << "Backup/KinvaultBackup.mdb-journal" << "named";
+        QTest::newRow("a backup set's write-ahead log, not there") << "Backup/KinvaultBackup.mdb-wal" << "named";
+        QTest::newRow("a backup set's staged database") << "Backup/KinvaultBackup.mdb.new-" + tag << "named";
+        QTest::newRow("a backup set's set-aside folder") << "Backup/KinvaultBackupAttachments.old-" + tag << "named";
+        QTest::newRow("a backup database whose folder is gone") << "Backup/Older.mdb" << "named";
+        QTest::newRow("a backup set in a folder of Backup") << "Backup/2025/KinvaultBackupAttachments/Mar_3_17_1.pdf" << "named";
+        QTest::newRow("the database's journal by '..' through a link") << "Export/att/../Kinvault.mdb-journal" << "named";
+        QTest::newRow("the lock by '..' through a link") << "Export/att/../Kinvault.mdb.lock" << "named";
+        QTest::newRow("a hard link to the database") << "Export/database.txt" << "named";
+        QTest::newRow("a hard link to the template") << "Export/template.txt" << "named";
+        QTest::newRow("a hard link to a stored copy") << "Export/deed.pdf" << "named";
+        QTest::newRow("a hard link to a backup set's database") << "Export/backup.mdb" << "named";
+        QTest::newRow("SplashDef.txt") << "SplashDef.txt" << "SplashDef.txt";
+        QTest::newRow("SplashDef.txt by '..' through a link") << "Export/att/../SplashDef.txt" << "SplashDef.txt";
+        QTest::newRow("a name that begins like the database's") << "Kinvault.mdb.txt" << "";
+        QTest::newRow("the person's file that begins like the database's") << "Kinvault.mdb.notes.txt" << "";
+        QTest::newRow("the database's name and more") << "Kinvault.mdbx" << "";
+        QTest::newRow("the lock's name and more") << "Kinvault.mdb.lock.txt" << "";
+        QTest::newRow("the definition file's name and more") << "SplashDef.txt.bak" << "";
+        QTest::newRow("the template's name and more") << "Kinvault_Empty.mdb.txt" << "";
+        QTest::newRow("a tag of another form") << "Kinvault.mdb.new-1" << "";
+        QTest::newRow("a text file of the person's in Backup") << "Backup/notes.txt" << "";
+        QTest::newRow("beside the household by '..' through a link") << "Export/att/../Kinvault.mdb.txt" << "";
+        QTest::newRow("another letter case, on a disk that keeps case") << "KINVAULT.MDB" << "";
+    }
+    void exportWritesOnlyThePersonsFiles() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, refusal);
+        TempProgramFolder pf;
+        const files::HouseholdLock lock;   // held, as while the program runs
+        const QDir home(pf.path());
+        // A stored copy; in Backup a set, a set in a folder of its own, a database without its folder
+        // and the person's notes; a file of the person's in the household.
+        pf.write(QStringLiteral("Attachments/Mar_3_17_1.pdf"), "the deed");
+        for (const QString& set : {QStringLiteral("Backup/"), QStringLiteral("Backup/2025/")}) {
+            QVERIFY(home.mkpath(set + QStringLiteral("KinvaultBackupAttachments")));
+            QVERIFY(QFile::copy(pf.path(QStringLiteral("Kinvault_Empty.mdb")), pf.path(set + QStringLiteral("KinvaultBackup.mdb"))));
+            pf.write(set + QStringLiteral("KinvaultBackupAttachments/Mar_3_17_1.pdf"), "the deed, backed up");
+        }
+        QVERIFY(QFile::copy(pf.path(QStringLiteral("Kinvault_Empty.mdb")), pf.path(QStringLiteral("Backup/Older.mdb"))));
+        pf.write(QStringLiteral("Backup/notes.txt"), "the person's notes");
+        pf.write(QStringLiteral("Kinvault.mdb.notes.txt"), "the person's notes");
+        QVERIFY(home.mkpath(QStringLiteral("Export")));
+        QVERIFY(QFile::link(pf.path(QStringLiteral("Attachments")), pf.path(QStringLiteral("Export/att"))));
+        const std::pair<const char*, const char*> hardLinks[] = {{"Kinvault.mdb", "Export/database.txt"},
+                                                                 {"Kinvault_Empty.mdb", "Export/template.txt"},
+                                                                 {"Attachments/Mar_3_17_1.pdf", "Export/deed.pdf"},
+                                                                 {"Backup/KinvaultBackup.mdb", "Export/backup.mdb"}};
+        for (const auto& [own, link] : hardLinks) {
+            std::error_code ec;
+            std::filesystem::create_hard_link(files::fsPath(pf.path(QString::fromLatin1(own))),
+                                              files::fsPath(pf.path(QString::fromLatin1(link))), ec);
+            QVERIFY2(!ec, ec.message().c_str());
+        }
+        const QString path = pf.path(chosen);
+        const auto before = kvtest::tree(pf.path());
+        auto* screen = new TestScreen(QStringLiteral("frmMarriage"), 1);
+        pf.boxes.chooseFile(path);
+
+        SaveFile(*screen, Today);
+
+        QCOMPARE(IsProtectedFile(path), !refusal.isEmpty());
+        if (refusal.isEmpty()) {
+            QVERIFY(pf.boxes.boxes.isEmpty());
+            QVERIFY(pf.read(chosen).startsWith("     The "));
+            return;
+        }
+        QCOMPARE(pf.boxes.boxes.size(), 1);
+        QCOMPARE(pf.boxes.boxes[0].title, QStringLiteral("Protected File"));
+        QCOMPARE(pf.boxes.boxes[0].style, vbOKOnly | vbInformation);
+        const QString what = refusal == QLatin1String("named")
+                                 ? QDir::toNativeSeparators(path) + QStringLiteral(" is a file the program keeps for the household.")
+                                 : QStringLiteral("SplashDef.txt is a protected file.");
+        QCOMPARE(pf.boxes.boxes[0].text, what + QStringLiteral("  You are not allowed to overwrite it.  Select a different filename and "
+                                                               "you will be able to save your file and proceed."));
+        QCOMPARE(kvtest::tree(pf.path()), before);
+    }
+
+    // The save dialog opens where the person keeps their own files: the desktop's documents folder (its
+    // own name for it where the desktop has one), else the home folder.
+    void exportDialogOpensWhereThePersonKeepsFiles_data() {
+        QTest::addColumn<QString>("named");     // the desktop's documents folder, "" when it names none
+        QTest::addColumn<QString>("made");      // the folder made under the home folder, "" none
+        QTest::addColumn<QString>("expected");  // under the home folder
+        QTest::newRow("Documents") << "" << "Documents" << "Documents";
+        QTest::newRow("no documents folder") << "" << "" << "";
+        QTest::newRow("the desktop's name for it") << "Papiers" << "Papiers" << "Papiers";
+        QTest::newRow("the desktop's name for a folder not there") << "Papiers" << "Documents" << "";
+    }
+    void exportDialogOpensWhereThePersonKeepsFiles() {
+        QFETCH(QString, named);
+        QFETCH(QString, made);
+        QFETCH(QString, expected);
+        TempProgramFolder pf;
+        QTemporaryDir person;
+        const QDir home(person.path());
+        QVERIFY(home.mkpath(QStringLiteral(".config")));
+        if (!made.isEmpty()) QVERIFY(home.mkpath(made));
+        if (!named.isEmpty()) {
+            QFile dirs(home.filePath(QStringLiteral(".config/user-dirs.dirs")));
+            QVERIFY(dirs.open(QIODevice::WriteOnly));
+            dirs.write("XDG_DOCUMENTS_DIR=\"$HOME/" + named.toUtf8() + "\"\n");
+        }
+        const QByteArray oldHome = qgetenv("HOME"), oldConfig = qgetenv("XDG_CONFIG_HOME");
+        qputenv("HOME", person.path().toUtf8());
+        qputenv("XDG_CONFIG_HOME", home.filePath(QStringLiteral(".config")).toUtf8());
+        auto* screen = new TestScreen(QStringLiteral("frmMarriage"), 1);
+        pf.boxes.cancelFileDialog();
+        SaveFile(*screen, Today);
+        const QString folder = ExportFolder();
+        qputenv("HOME", oldHome);
+        qputenv("XDG_CONFIG_HOME", oldConfig);
+        if (oldConfig.isEmpty()) qunsetenv("XDG_CONFIG_HOME");
+
+        const QString want = expected.isEmpty() ? person.path() : home.filePath(expected);
+        QCOMPARE(pf.boxes.fileRequests.size(), 1);
+        QCOMPARE(pf.boxes.fileRequests[0].initialDir, want);
+        QCOMPARE(folder, want);
     }
 
     void gridPageFrame() {

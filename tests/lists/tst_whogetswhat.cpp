@@ -1,3 +1,4 @@
+#include "chrome/printout.h"
 #include "lists/frmwhogetswhat.h"
 #include "lists/listfixture.h"
 #include "platform/controls.h"
@@ -6,6 +7,7 @@
 #include "storage/householdlock.h"
 #include "support/screenfixture.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
@@ -235,7 +237,7 @@ private slots:
         QCOMPARE(asked.title, QStringLiteral("Save As"));
         QCOMPARE(asked.filter, QStringLiteral("Text File (*.txt)|*.txt"));
         QCOMPARE(asked.defaultExt, QStringLiteral("txt"));
-        QCOMPARE(asked.initialDir, ProgramFolder());
+        QCOMPARE(asked.initialDir, ExportFolder());
         QFile saved(file);
         QVERIFY(saved.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(saved.readAll());
@@ -254,6 +256,8 @@ private slots:
         QTest::newRow("the lock, held") << "Kinvault.mdb.lock" << "Protected File";
         QTest::newRow("the change record, not there") << "Kinvault.mdb.intent" << "Protected File";
         QTest::newRow("the database's write-ahead log, not there") << "Kinvault.mdb-wal" << "Protected File";
+        QTest::newRow("a stored copy") << "Attachments/WRec_1_0_1.pdf" << "Protected File";
+        QTest::newRow("a backup set's database") << "Backup/KinvaultBackup.mdb" << "Protected File";
     }
     void savingRefused() {
         QFETCH(QString, file);
@@ -263,6 +267,10 @@ private slots:
         auto* f = openList<frmWhoGetsWhat>();
         std::optional<files::HouseholdLock> lock;
         if (file == QLatin1String("Kinvault.mdb.lock")) lock.emplace();
+        if (file.contains(QLatin1Char('/'))) {
+            QVERIFY(QDir(h.path()).mkpath(QStringLiteral("Backup/KinvaultBackupAttachments")));
+            h.write(file, "kept for the household");
+        }
         const bool there = !file.isEmpty() && QFileInfo::exists(h.path(file));
         const QByteArray before = file.isEmpty() ? QByteArray() : h.read(file);
         if (file.isEmpty()) h.boxes.cancelFileDialog();

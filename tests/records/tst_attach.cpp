@@ -1,3 +1,4 @@
+#include "chrome/printout.h"
 #include "platform/controls.h"
 #include "platform/twips.h"
 #include "records/frmattach.h"
@@ -400,7 +401,7 @@ private slots:
         QVERIFY(req.save);
         QCOMPARE(req.title, QStringLiteral("Save ") + QDir::toNativeSeparators(stored) + QStringLiteral(" As"));
         QCOMPARE(req.fileName, QStringLiteral("Mar_3_17_1.pdf"));
-        QCOMPARE(req.initialDir, pf.path());
+        QCOMPARE(req.initialDir, ExportFolder());
         QCOMPARE(titles(pf), title.isEmpty() ? QStringList() : QStringList{title});
         QCOMPARE(contentOf(pf.path(target)), copied ? QByteArray("deed body") : before);
         if (readOnly || target.startsWith(QLatin1String("Attachments")))

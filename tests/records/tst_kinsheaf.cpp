@@ -1,3 +1,4 @@
+#include "chrome/printout.h"
 #include "chrome/registry.h"
 #include "platform/controls.h"
 #include "records/frmkinsheaf.h"
@@ -437,7 +438,7 @@ private slots:
         QCOMPARE(asked.title, QStringLiteral("Save As"));
         QCOMPARE(asked.filter, QStringLiteral("Text File (*.txt)|*.txt"));
         QCOMPARE(asked.defaultExt, QStringLiteral("txt"));
-        QCOMPARE(asked.initialDir, ProgramFolder());
+        QCOMPARE(asked.initialDir, ExportFolder());
         QFile file(path);
         QVERIFY(file.open(QIODevice::ReadOnly));
         const QString text = QString::fromUtf8(file.readAll());

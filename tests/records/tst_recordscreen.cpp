@@ -9,6 +9,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
 #include <QHBoxLayout>
 #include <QLineEdit>
@@ -432,6 +433,8 @@ private slots:
         QTest::newRow("the lock, held") << "Kinvault.mdb.lock";
         QTest::newRow("the change record, not there") << "Kinvault.mdb.intent";
         QTest::newRow("the database's journal, not there") << "Kinvault.mdb-journal";
+        QTest::newRow("a stored copy") << "Attachments/Mar_1_1_1.pdf";
+        QTest::newRow("a backup set's database") << "Backup/KinvaultBackup.mdb";
     }
     void saveAllNeverWritesTheProgramsOwnFiles() {
         QFETCH(QString, name);
@@ -440,6 +443,10 @@ private slots:
         auto* f = open();
         std::optional<files::HouseholdLock> lock;
         if (name == QLatin1String("Kinvault.mdb.lock")) lock.emplace();
+        if (name.contains(QLatin1Char('/'))) {
+            QVERIFY(QDir(h.path()).mkpath(QStringLiteral("Backup/KinvaultBackupAttachments")));
+            h.write(name, "kept for the household");
+        }
         const bool there = QFileInfo::exists(h.path(name));
         const QByteArray before = h.read(name);
         h.boxes.chooseFile(h.path(name));
