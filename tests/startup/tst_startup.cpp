@@ -426,65 +426,15 @@ private slots:
         QCOMPARE(pf.boxes.boxes.size(), 1);
     }
 
-    // Where no lock can be made (a folder stands at the lock's name), the household's server tells whether
-    // a program runs on it. With one program running there, a second program started on it is refused:
-    // it lays out nothing and opens nothing (it waits at its box). Once the first has ended, a start on
-    // the household goes on, claiming it without a lock.
-    void secondProgramOnAHouseholdWithoutALockIsRefused() {
-        TempProgramFolder pf(false);
-        QTemporaryDir dir;
-        const QString home = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/Home");
-        QVERIFY(QDir().mkpath(home + QStringLiteral("/Kinvault.mdb.lock")));
-        const QString program = kvtest::BuiltInstallFolder() + QStringLiteral("/Kinvault");
-        const QString database = home + QStringLiteral("/Kinvault.mdb");
-        // The database among the files a running program holds open.
-        const auto holdsDatabase = [&](const QProcess& p) {
-            for (const QFileInfo& fd : QDir(QStringLiteral("/proc/%1/fd").arg(p.processId())).entryInfoList(QDir::System | QDir::Files))
-                if (fd.symLinkTarget() == database) return true;
-            return false;
-        };
-        QProcess first, second;
-        auto killBoth = qScopeGuard([&] {
-            for (QProcess* p : {&first, &second}) {
-                p->kill();
-                p->waitForFinished();
-            }
-        });
-        QElapsedTimer took;
-        took.start();
-        first.start(program, {QStringLiteral("--folder"), home});
-        QVERIFY(first.waitForStarted());
-        QVERIFY(QTest::qWaitFor([&] { return holdsDatabase(first); }, 60000));
-        const qint64 firstOpened = took.elapsed();
-
-        // What every start lays out, taken away: a second start that went on would make it again at once.
-        QVERIFY(QDir(home + QStringLiteral("/Backup")).removeRecursively());
-        second.start(program, {QStringLiteral("--folder"), home});
-        QVERIFY(second.waitForStarted());
-        const bool wentOn = QTest::qWaitFor(
-            [&] {
-                return holdsDatabase(second) || QFileInfo::exists(home + QStringLiteral("/Backup")) || second.state() != QProcess::Running;
-            },
-            int(firstOpened) + 2000);
-        QVERIFY(!wentOn);
-        QCOMPARE(first.state(), QProcess::Running);
-
-        first.kill();
-        first.waitForFinished();
-        SetProgramFolder(home);
-        HouseholdClaim after;
-        QVERIFY(after.take());
-        QVERIFY(!after.holdsLock());
-        QVERIFY(pf.boxes.boxes.isEmpty());
-    }
-
-    // One program per household whatever happens to its lock: a folder that stood at the lock's name when
-    // the first started is taken away, the first's lock file is removed under it, or the second start is
+    // One program per household whatever happens to its lock: no lock can be made (a folder stands at the
+    // lock's name, so the household's server tells whether a program runs there), that folder is taken
+    // away once the first has started, the first's lock file is removed under it, or the second start is
     // another account's, which can neither write the first's lock file nor reach its server. The second
     // program never opens the household while the first runs (it lays out nothing and opens nothing: it
     // waits at its box); once the first has been killed, a start of the second's kind opens it.
     void secondProgramNeverOpensWhileTheFirstRuns_data() {
         QTest::addColumn<QString>("way");
+        QTest::newRow("a folder at the lock's name") << "folder stays";
         QTest::newRow("a folder at the lock's name, taken away") << "folder";
         QTest::newRow("the lock file removed under the first") << "removed";
         QTest::newRow("another account") << "account";
@@ -501,7 +451,7 @@ private slots:
         QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther | QFile::ExeOther);
         const QString home = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/Home");
         const QString lock = home + QStringLiteral("/Kinvault.mdb.lock");
-        QVERIFY(QDir().mkpath(way == QLatin1String("folder") ? lock : home));
+        QVERIFY(QDir().mkpath(way.startsWith(QLatin1String("folder")) ? lock : home));
         const QString program = kvtest::BuiltInstallFolder() + QStringLiteral("/Kinvault");
         const QString database = home + QStringLiteral("/Kinvault.mdb");
         const auto holdsDatabase = [&](const QProcess& p) {
