@@ -7,11 +7,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QEventLoop>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcutEvent>
@@ -378,13 +380,34 @@ private:
         return false;
     }
 
+    // A held key acts once: its repeats press no button (Enter and Space on a button, Enter on a dialog, whose
+    // default button it presses) and answer no box (a box's letters answer it too).
+    static bool repeatWouldPress(QWidget* w, const QKeyEvent* e) {
+        if (!e->isAutoRepeat()) return false;
+        if (qobject_cast<QMessageBox*>(w->window())) return true;
+        switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_Select: return qobject_cast<QAbstractButton*>(w) || qobject_cast<QDialog*>(w);
+        default: return false;
+        }
+    }
+
     bool onKeyPress(QObject* obj, QKeyEvent* e) {
         if (m_resending) return false;
         auto* w = qobject_cast<QWidget*>(obj);
         if (!w) return false;
+        if (repeatWouldPress(w, e)) {
+            e->accept();
+            return true;
+        }
         // Only the first delivery: the focused control (or the form itself when nothing has the focus).
         QWidget* focus = QApplication::focusWidget();
         if (focus ? w != focus : !dynamic_cast<FormBase*>(w)) return false;
+        // A menu or a drop-down's open list holds the keyboard while it is open: its keys act there, never on
+        // the window behind, which owns it and would otherwise see them first (an arrow would move its row).
+        if (w->window()->windowType() == Qt::Popup) return false;
         // Alt with a letter is a command: one that no button or menu item took (Alt+A while already adding)
         // does nothing: it never types its letter into the box, nor picks an entry of the list, that has the focus.
         if (isUnclaimedAltKey(e) && (IsTextControl(w) || qobject_cast<QComboBox*>(w))) return true;
