@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -146,6 +147,7 @@ public:
         case QEvent::Shortcut: return onShortcut(obj, static_cast<QShortcutEvent*>(e));
         case QEvent::ShortcutOverride: return onShortcutOverride(obj, static_cast<QKeyEvent*>(e));
         case QEvent::KeyPress: return onKeyPress(obj, static_cast<QKeyEvent*>(e));
+        case QEvent::KeyRelease: noteRelease(static_cast<QKeyEvent*>(e)); return false;
         case QEvent::FocusIn: noteFocus(obj); return false;
         case QEvent::Hide:
             if (!e->spontaneous()) {
@@ -380,16 +382,30 @@ private:
         return false;
     }
 
-    // A held key acts once: its repeats press no button (Enter and Space on a button, Enter on a dialog, whose
-    // default button it presses) and answer no box (a box's letters answer it too).
-    static bool repeatWouldPress(QWidget* w, const QKeyEvent* e) {
-        if (!e->isAutoRepeat()) return false;
+    // The window system tells a held key's repeats as a release and a press at one and the same moment. Qt
+    // misses a pair now and then, when a window has just taken the keyboard (the question the first press
+    // opened): a press at the very moment its key was released is a repeat all the same.
+    int m_releasedKey = 0;
+    quint64 m_releasedAt = 0;
+    void noteRelease(const QKeyEvent* e) {
+        if (!e->spontaneous()) return;
+        m_releasedKey = e->key();
+        m_releasedAt = e->timestamp();
+    }
+    bool isRepeat(const QKeyEvent* e) const {
+        return e->isAutoRepeat() || (e->spontaneous() && m_releasedAt != 0 && e->key() == m_releasedKey && e->timestamp() == m_releasedAt);
+    }
+
+    // A held key acts once: its repeats press no button (Enter and Space on a button or a menu's item, Enter on
+    // a dialog, whose default button it presses) and answer no box (a box's letters answer it too).
+    bool repeatWouldPress(QWidget* w, const QKeyEvent* e) const {
+        if (!isRepeat(e)) return false;
         if (qobject_cast<QMessageBox*>(w->window())) return true;
         switch (e->key()) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
         case Qt::Key_Space:
-        case Qt::Key_Select: return qobject_cast<QAbstractButton*>(w) || qobject_cast<QDialog*>(w);
+        case Qt::Key_Select: return qobject_cast<QAbstractButton*>(w) || qobject_cast<QDialog*>(w) || qobject_cast<QMenu*>(w);
         default: return false;
         }
     }

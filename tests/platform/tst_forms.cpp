@@ -432,25 +432,36 @@ private slots:
     // A held key acts once. Its first press presses the focused button, which asks a real question; its
     // repeats, on the button and in the box, press nothing and answer nothing (Enter would take the box's
     // default Yes, "y" its letter), and the box is still there to be answered.
+    // The window system tells each repeat as a release and a press at one moment; Qt flags it as a repeat,
+    // or now and then (as a window has just taken the keyboard) does not.
     void aHeldKeyActsOnce_data() {
         QTest::addColumn<int>("key");
         QTest::addColumn<QString>("text");
-        QTest::newRow("Enter") << int(Qt::Key_Return) << "\r";
-        QTest::newRow("Space") << int(Qt::Key_Space) << " ";
-        QTest::newRow("y") << int(Qt::Key_Y) << "y";
+        QTest::addColumn<bool>("flagged");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << "\r" << true;
+        QTest::newRow("Enter, repeats not flagged") << int(Qt::Key_Return) << "\r" << false;
+        QTest::newRow("Space") << int(Qt::Key_Space) << " " << true;
+        QTest::newRow("y") << int(Qt::Key_Y) << "y" << true;
+        QTest::newRow("y, repeats not flagged") << int(Qt::Key_Y) << "y" << false;
     }
     void aHeldKeyActsOnce() {
         QFETCH(int, key);
         QFETCH(QString, text);
+        QFETCH(bool, flagged);
         TestForm* f = shown();
         f->KeyPreview = true;
         QList<int> answers;
         connect(f->button, &QPushButton::clicked, f,
                 [&] { answers << MsgBox(QStringLiteral("Are you sure?"), vbYesNo, QStringLiteral("Delete Confirmation")); });
+        quint64 moment = 1000;
         const auto repeat = [&](QWidget* to) {
+            ++moment;
             for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
-                QKeyEvent e(type, key, Qt::NoModifier, text, true);
-                QApplication::sendEvent(to, &e);
+                QKeyEvent e(type, key, Qt::NoModifier, text, flagged);
+                e.setTimestamp(moment);
+                // Delivered as the window system delivers it (sendEvent would make it the program's own).
+                QSpontaneKeyEvent::setSpontaneous(&e);
+                qApp->notify(to, &e);
             }
         };
         // Whatever box comes up gets the repeats, then has a moment to answer by itself before Esc says No.
@@ -497,6 +508,22 @@ private slots:
         QCOMPARE(pressed, 0);
         QTest::keyClick(box, Qt::Key_Return);
         QCOMPARE(pressed, 1);
+    }
+
+    // Nor does a held Enter, having opened a menu (from the menu bar), run the item its repeats find there.
+    void aHeldEnterRunsNoMenuItem() {
+        TestForm* f = shown();
+        auto* menu = new QMenu(f);
+        menu->addAction(QStringLiteral("New"));
+        QSignalSpy ran(menu->actions().at(0), &QAction::triggered);
+        menu->popup(f->mapToGlobal(QPoint(10, 10)));
+        QTRY_VERIFY(menu->isVisible());
+        menu->setActiveAction(menu->actions().at(0));
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(menu, &held);
+        QCOMPARE(ran.count(), 0);
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
+        QTRY_COMPARE(ran.count(), 1);
     }
 
     // A menu or a drop-down's open list holds the keyboard while it is open: its keys move its highlight,

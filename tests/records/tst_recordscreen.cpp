@@ -619,14 +619,27 @@ private slots:
 
     // Enter held on Delete: its first press asks the real question; its repeats, on Delete and in the box,
     // answer nothing (the box's default is Yes), and the box waits for its answer. Nothing is deleted.
+    // Each repeat comes as a release and a press at one moment, flagged as a repeat or (as the box has just
+    // taken the keyboard) not.
+    void aHeldEnterOnDeleteDeletesNothing_data() {
+        QTest::addColumn<bool>("flagged");
+        QTest::newRow("repeats flagged") << true;
+        QTest::newRow("repeats not flagged") << false;
+    }
     void aHeldEnterOnDeleteDeletesNothing() {
+        QFETCH(bool, flagged);
         Household h;
         addMarriages(h, 2);
         auto* f = open();
-        const auto held = [](QWidget* to) {
+        quint64 moment = 1000;
+        const auto held = [&](QWidget* to) {
+            ++moment;
             for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
-                QKeyEvent e(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
-                QApplication::sendEvent(to, &e);
+                QKeyEvent e(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), flagged);
+                e.setTimestamp(moment);
+                // Delivered as the window system delivers it (sendEvent would make it the program's own).
+                QSpontaneKeyEvent::setSpontaneous(&e);
+                qApp->notify(to, &e);
             }
         };
         setServices(nullptr);
