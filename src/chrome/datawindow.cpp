@@ -259,6 +259,10 @@ void DataWindow::returnFocusTo(QPushButton* button) {
     if (button && button->isVisible() && button->isEnabled()) button->setFocus(Qt::OtherFocusReason);
 }
 
+void DataWindow::focusAfterDelete() {
+    if (IsLoaded()) returnFocusTo(m_rs.HasCurrentRow() ? cmdEdit : cmdAdd);
+}
+
 bool DataWindow::showModal(FormBase& dialog) {
     if (!IsLoaded()) return false;
     // The dialog's event loop runs everything that comes meanwhile, and a window unloaded by it is

@@ -134,6 +134,10 @@ protected:
     // the person goes on from there, not from wherever the hidden Cancel button passed the focus.
     QPushButton* startedBy() const { return mbAdding ? cmdAdd : mbEditing ? cmdEdit : nullptr; }
     static void returnFocusTo(QPushButton* button);
+    // After the delete question, answered either way: the focus on Edit, or on Add where the screen shows no
+    // row. Left on Delete, a held key or the next word typed would press it again with its Space and answer
+    // Yes with its "y". Nothing when the screen has gone.
+    void focusAfterDelete();
 
     // Disables or enables the main window's category tree and add-member button; whatever this screen
     // took is given back when it goes, however it goes.

@@ -19,6 +19,7 @@
 #include <QHeaderView>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QScopeGuard>
 #include <QStyle>
 #include <cmath>
 
@@ -545,8 +546,11 @@ void ListScreen::cmdDelete_Click() {
         Beep();
         return;
     }
-    if (MsgBox(QStringLiteral("Are you sure you want to delete this entry?"), vbYesNo, QStringLiteral("Delete Confirmation")) != vbYes)
-        return;
+    const bool yes =
+        MsgBox(QStringLiteral("Are you sure you want to delete this entry?"), vbYesNo, QStringLiteral("Delete Confirmation")) == vbYes;
+    // However it was answered, the focus leaves Delete once the delete is through.
+    const auto leaveDelete = qScopeGuard([this] { focusAfterDelete(); });
+    if (!yes) return;
     try {
         const QVariant id = m_rs.Field(m_desc.columns.front().name);
         const std::optional<OrderedList> list = orderedList();

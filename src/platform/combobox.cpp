@@ -5,6 +5,7 @@
 #include <QAbstractItemView>
 #include <QApplication>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace kv {
@@ -69,32 +70,63 @@ void ComboBox::wheelEvent(QWheelEvent* e) {
 }
 
 bool ComboBox::eventFilter(QObject* watched, QEvent* e) {
-    if (watched == view() && e->type() == QEvent::KeyPress) {
-        auto* key = static_cast<QKeyEvent*>(e);
+    const bool key = e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride;
+    if (watched == view() && key && view()->isVisible()) {
+        auto* press = static_cast<QKeyEvent*>(e);
         const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
-        if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) && !(key->modifiers() & chords)) {
-            chooseAndMoveOn(key);
-            return true;
+        if (!(press->modifiers() & chords)) {
+            switch (press->key()) {
+            case Qt::Key_Tab:
+            case Qt::Key_Backtab:
+                if (e->type() != QEvent::KeyPress) break;
+                chooseAndMoveOn(press);
+                return true;
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
+            case Qt::Key_Select: {
+                // Chosen here, where the list itself would choose (as soon as the key is known, before it is
+                // pressed), so that a key's choice is known as one.
+                const QModelIndex highlighted = view()->currentIndex();
+                if (!highlighted.isValid() || !(highlighted.flags() & Qt::ItemIsEnabled)) break;
+                press->accept();
+                chooseHighlighted();
+                return true;
+            }
+            default: break;
+            }
         }
     }
     return QComboBox::eventFilter(watched, e);
 }
 
-void ComboBox::chooseAndMoveOn(const QKeyEvent* tab) {
+bool ComboBox::chooseHighlighted() {
     const QModelIndex highlighted = view()->currentIndex();
-    const int key = tab->key();
-    const Qt::KeyboardModifiers modifiers = tab->modifiers();
     QPointer<ComboBox> guard(this);
     hidePopup();
-    if (highlighted.isValid() && highlighted.row() < count()) {
-        const int row = highlighted.row();
-        if (currentIndex() != row) setCurrentIndex(row);
-        if (!guard) return;
-        emit activated(row);
-        if (!guard) return;
-        emit textActivated(itemText(row));
-        if (!guard) return;
+    if (!guard) return false;
+    if (!highlighted.isValid() || highlighted.row() >= count()) return true;
+    const int row = highlighted.row();
+    const bool changed = currentIndex() != row;
+    if (changed) {
+        setCurrentIndex(row);
+    } else if (QLineEdit* edit = lineEdit()) {
+        // The entry's own text replaces what was typed, as a pick of the current entry does.
+        edit->selectAll();
+        edit->setText(itemText(row));
     }
+    if (!guard) return false;
+    emit activated(row);
+    if (!guard) return false;
+    emit textActivated(itemText(row));
+    if (!guard) return false;
+    if (changed) emit choiceTyped();
+    return guard;
+}
+
+void ComboBox::chooseAndMoveOn(const QKeyEvent* tab) {
+    const int key = tab->key();
+    const Qt::KeyboardModifiers modifiers = tab->modifiers();
+    if (!chooseHighlighted()) return;
     // On as a Tab on the closed list goes, through the window's key preview and field checks.
     QWidget* focus = QApplication::focusWidget();
     QWidget* target = focus && (focus == this || isAncestorOf(focus)) ? focus : this;

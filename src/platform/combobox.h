@@ -9,6 +9,7 @@ namespace kv {
 // nothing, and where the window's browse keys move its rows (FormBase::BrowseKeysMoveRows) the arrows,
 // Home, End and the page keys leave the choice alone. In the open list Tab and Shift+Tab choose the
 // highlighted entry and move on as from the closed list; Enter chooses and stays; Esc keeps the choice.
+// The open list is part of the drop-down: a choice its keys change is typing into the drop-down.
 class ComboBox : public QComboBox {
     Q_OBJECT
 public:
@@ -16,12 +17,19 @@ public:
     bool isLocked() const { return property("kvLocked").toBool(); }
     void showPopup() override;
 
+signals:
+    // A key in the open list (Enter, Tab, Shift+Tab) made another entry the choice.
+    void choiceTyped();
+
 protected:
     void keyPressEvent(QKeyEvent* e) override;
     void wheelEvent(QWheelEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
 private:
+    // The highlighted entry of the open list becomes the choice, as the list's own Enter makes it; false
+    // when the drop-down went meanwhile.
+    bool chooseHighlighted();
     // Tab or Shift+Tab in the open list: the highlighted entry is chosen, then the focus moves on.
     void chooseAndMoveOn(const QKeyEvent* tab);
 };

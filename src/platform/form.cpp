@@ -7,11 +7,14 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDialog>
 #include <QEventLoop>
 #include <QHash>
 #include <QKeyEvent>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
 #include <QShortcutEvent>
@@ -144,6 +147,7 @@ public:
         case QEvent::Shortcut: return onShortcut(obj, static_cast<QShortcutEvent*>(e));
         case QEvent::ShortcutOverride: return onShortcutOverride(obj, static_cast<QKeyEvent*>(e));
         case QEvent::KeyPress: return onKeyPress(obj, static_cast<QKeyEvent*>(e));
+        case QEvent::KeyRelease: noteRelease(static_cast<QKeyEvent*>(e)); return false;
         case QEvent::FocusIn: noteFocus(obj); return false;
         case QEvent::Hide:
             if (!e->spontaneous()) {
@@ -378,13 +382,48 @@ private:
         return false;
     }
 
+    // The window system tells a held key's repeats as a release and a press at one and the same moment. Qt
+    // misses a pair now and then, when a window has just taken the keyboard (the question the first press
+    // opened): a press at the very moment its key was released is a repeat all the same.
+    int m_releasedKey = 0;
+    quint64 m_releasedAt = 0;
+    void noteRelease(const QKeyEvent* e) {
+        if (!e->spontaneous()) return;
+        m_releasedKey = e->key();
+        m_releasedAt = e->timestamp();
+    }
+    bool isRepeat(const QKeyEvent* e) const {
+        return e->isAutoRepeat() || (e->spontaneous() && m_releasedAt != 0 && e->key() == m_releasedKey && e->timestamp() == m_releasedAt);
+    }
+
+    // A held key acts once: its repeats press no button (Enter and Space on a button or a menu's item, Enter on
+    // a dialog, whose default button it presses) and answer no box (a box's letters answer it too).
+    bool repeatWouldPress(QWidget* w, const QKeyEvent* e) const {
+        if (!isRepeat(e)) return false;
+        if (qobject_cast<QMessageBox*>(w->window())) return true;
+        switch (e->key()) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+        case Qt::Key_Space:
+        case Qt::Key_Select: return qobject_cast<QAbstractButton*>(w) || qobject_cast<QDialog*>(w) || qobject_cast<QMenu*>(w);
+        default: return false;
+        }
+    }
+
     bool onKeyPress(QObject* obj, QKeyEvent* e) {
         if (m_resending) return false;
         auto* w = qobject_cast<QWidget*>(obj);
         if (!w) return false;
+        if (repeatWouldPress(w, e)) {
+            e->accept();
+            return true;
+        }
         // Only the first delivery: the focused control (or the form itself when nothing has the focus).
         QWidget* focus = QApplication::focusWidget();
         if (focus ? w != focus : !dynamic_cast<FormBase*>(w)) return false;
+        // A menu or a drop-down's open list holds the keyboard while it is open: its keys act there, never on
+        // the window behind, which owns it and would otherwise see them first (an arrow would move its row).
+        if (w->window()->windowType() == Qt::Popup) return false;
         // Alt with a letter is a command: one that no button or menu item took (Alt+A while already adding)
         // does nothing: it never types its letter into the box, nor picks an entry of the list, that has the focus.
         if (isUnclaimedAltKey(e) && (IsTextControl(w) || qobject_cast<QComboBox*>(w))) return true;

@@ -17,6 +17,7 @@
 #include <QKeyEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <algorithm>
 
 namespace kv {
@@ -160,6 +161,8 @@ void RecordScreen::build() {
         }
         const int index = c.index;
         connect(cb, &QComboBox::currentIndexChanged, this, [this, index] { cbFields_Click(index); });
+        // A choice the keys of the open list changed was typed into the drop-down.
+        connect(cb, &ComboBox::choiceTyped, this, [this, cb] { keyTypedInto(cb); });
         SetFieldCheck(cb, [this, index](bool& cancel) { cbFields_Validate(index, cancel); });
     }
     for (const CheckDesc& c : m_desc.checks) {
@@ -776,12 +779,14 @@ void RecordScreen::MakeAttachmentKey() {
 // ---------------------------------------------------------------- keys and closing
 
 void RecordScreen::Form_KeyPress(int& keyAscii) {
-    // What is typed into the jump list searches; it changes no row. Nobody who is not logged in can
-    // change anything, so no key of theirs holds the screen on its row; nor does a key that reaches no
-    // value (Space on a button, a key in a locked box).
-    if (m_desc.tracksChanges && gbLoggedIn && keyAscii != 13 && keyAscii != 9 && !inJumpList() &&
-        TakesValueKeys(QApplication::focusWidget()))
-        bChange = true;
+    // What is typed into the jump list searches; it changes no row.
+    if (keyAscii != 13 && keyAscii != 9 && !inJumpList()) keyTypedInto(QApplication::focusWidget());
+}
+
+void RecordScreen::keyTypedInto(const QWidget* control) {
+    // Nobody who is not logged in can change anything, so no key of theirs holds the screen on its row;
+    // nor does a key that reaches no value (Space on a button, a key in a locked box).
+    if (m_desc.tracksChanges && gbLoggedIn && TakesValueKeys(control)) bChange = true;
 }
 
 void RecordScreen::cmdClose_Click() {
@@ -1061,7 +1066,10 @@ void RecordScreen::cmdDelete_Click() {
     // Nothing is shown, so there is nothing to delete.
     if (!m_rs.HasCurrentRow()) return;
     const int defaultButton = m_desc.deleteDefaultsToNo ? vbDefaultButton2 : 0;
-    if (MsgBox(DeleteQuestion(), vbYesNo | defaultButton, QStringLiteral("Delete Confirmation")) != vbYes) return;
+    const bool yes = MsgBox(DeleteQuestion(), vbYesNo | defaultButton, QStringLiteral("Delete Confirmation")) == vbYes;
+    // However it was answered, the focus leaves Delete once the delete is through.
+    const auto leaveDelete = qScopeGuard([this] { focusAfterDelete(); });
+    if (!yes) return;
     bool deleted = false;
     try {
         TieDates();

@@ -136,6 +136,8 @@ private:
     bool step(bool forward, const QString& errorTitle);
     void guarded(const QString& title, const std::function<void()>& fn);
     void setUp();
+    // A key typed into a control: the screen is changed when the control takes a value.
+    void keyTypedInto(const QWidget* control);
     void bindFields();
     void giveTree(bool enabled);
     void sendChildRequest(ChildScreen which, const QString& capPrefix);

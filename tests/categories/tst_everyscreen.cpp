@@ -1,7 +1,7 @@
 // What the record-screen engine promises on every screen it draws, swept over every description the program
 // registers: owners kept as members, Save All whole or not at all, locked screens that stay movable, an
-// empty screen's status line, the focus after Add, Edit and Cancel, the keys on the buttons, and boxes that
-// show the start of their text.
+// empty screen's status line, the focus after Add, Edit, Cancel and the delete question, the keys on the
+// buttons and in an open drop-down list, and boxes that show the start of their text.
 #include "categories/allscreens.h"
 #include "chrome/registry.h"
 #include "db/connection.h"
@@ -24,6 +24,7 @@
 #include <QStyleOptionFrame>
 #include <QTest>
 #include <QWheelEvent>
+#include <QWindow>
 
 using namespace kv;
 using namespace kvtest;
@@ -460,6 +461,8 @@ private slots:
         QCOMPARE(c.h.titles(), QStringList{QStringLiteral("Delete Confirmation")});
         QVERIFY(!f->bChange);
         QCOMPARE(rowCount(c.d.table), rows);
+        // Answered, the question leaves the focus on Edit, not where the next key would ask it again.
+        QCOMPARE(QApplication::focusWidget(), f->cmdEdit);
 
         KV_CHECK(press(f->cmdAdd));
         QVERIFY(f->mbAdding && !f->bChange);
@@ -584,6 +587,39 @@ private slots:
         QVERIFY(!f->mbEditing);
         for (size_t r = 0; r < ids.size(); ++r)
             for (size_t i = 0; i < lists.size(); ++i) QCOMPARE(stored(c.d.table, lists[i].column, ids[r]).toString(), values[r][int(i)]);
+        expectNothingUnexpected(c.h);
+    }
+
+    // In browse mode, a choice the keys of an open drop-down list change is typed into the drop-down: it marks
+    // the screen changed, and while the list is open its keys stay in it (the row behind stays).
+    void aChoiceTypedIntoAnOpenListMarksTheScreen_data() { addScreenRows(hasDropDownList); }
+    void aChoiceTypedIntoAnOpenListMarksTheScreen() {
+        QFETCH(QString, form);
+        ScreenCase c(form);
+        fillEveryBox(c.d, c.add(1), Fill::Sensible);
+        fillEveryBox(c.d, c.add(2), Fill::Sensible);
+        RecordScreen* f = c.open();
+        const QString row = f->txtID->text();
+        int tried = 0;
+        for (const ComboDesc& desc : dropDownLists(c.d)) {
+            QComboBox* list = f->cbFields[desc.index];
+            if (!list->isVisibleTo(f) || !TakesValueKeys(list) || list->count() < 2) continue;
+            const QString name = list->objectName();
+            list->setFocus();
+            QTest::keyClick(f->windowHandle(), Qt::Key_F4);
+            QTRY_VERIFY2(list->view()->isVisible(), qPrintable(name));
+            const int before = list->currentIndex();
+            QWindow* popup = list->view()->window()->windowHandle();
+            QTest::keyClick(popup, before + 1 < list->count() ? Qt::Key_Down : Qt::Key_Up);
+            QTest::keyClick(popup, Qt::Key_Return);
+            QTRY_VERIFY2(!list->view()->isVisible(), qPrintable(name));
+            QVERIFY2(list->currentIndex() != before, qPrintable(name));
+            QVERIFY2(f->bChange, qPrintable(name));
+            QVERIFY2(f->txtID->text() == row, qPrintable(name));
+            f->bChange = false;
+            ++tried;
+        }
+        QVERIFY(tried > 0);
         expectNothingUnexpected(c.h);
     }
 

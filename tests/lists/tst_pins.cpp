@@ -12,6 +12,7 @@
 #include "support/screenfixture.h"
 
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 #include <sodium.h>
 #include <sqlite3.h>
@@ -440,6 +441,32 @@ private slots:
         f->cmdAdd_Click();
         QCOMPARE(gridColumn(f, 2), (QStringList{"Phone", kReserved}));
         QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
+    }
+
+    // The File menu open over the list holds the keyboard: its arrows reach Backup, not the grid's rows,
+    // and Enter runs Backup, not the Restore that rows moving under it would leave highlighted.
+    void theOpenMenuKeepsItsKeys() {
+        Household h;
+        h.select(QStringLiteral("Ann Smith"));
+        setScreenPassword(member(), kPassword);
+        addSealed(member(), kPassword, {QStringLiteral("Bank"), QStringLiteral("Mail"), QStringLiteral("Phone")});
+        auto* f = openPins(kPassword);
+        f->grdDataGrid->setFocus();
+        QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 1"));
+        QSignalSpy restore(f->mOpen, &QAction::triggered);
+        QSignalSpy backup(f->mBackup, &QAction::triggered);
+        f->mFile->popup(f->grdDataGrid->mapToGlobal(QPoint(0, 0)));
+        QTRY_VERIFY(f->mFile->isVisible());
+        // A person's keys go to the open menu's window.
+        for (int i = 0; i < 3; ++i) QTest::keyClick(f->mFile->windowHandle(), Qt::Key_Down);
+        QCOMPARE(f->mFile->activeAction(), f->mBackup);
+        QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 1"));
+        QTest::keyClick(f->mFile->windowHandle(), Qt::Key_Return);
+        QTRY_VERIFY(!f->mFile->isVisible());
+        QCOMPARE(restore.count(), 0);
+        QCOMPARE(backup.count(), 1);
+        QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 1"));
+        QVERIFY(f->IsLoaded());
     }
 
     // A wrong password decrypts nothing and changes nothing.

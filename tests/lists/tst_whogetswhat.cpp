@@ -179,6 +179,37 @@ private slots:
         QCOMPARE(f->focusWidget(), opener);
     }
 
+    // After the delete question, answered either way, the focus is on Edit, never on Delete where the
+    // next Space would ask again. The last row deleted closes the list.
+    void theFocusLeavesDeleteAfterTheQuestion_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<QStringList>("items");
+        QTest::addColumn<QStringList>("left");
+        QTest::newRow("No") << int(vbNo) << QStringList{"a", "b"} << QStringList{"a", "b"};
+        QTest::newRow("Yes") << int(vbYes) << QStringList{"a", "b"} << QStringList{"b"};
+        QTest::newRow("Yes, the last row") << int(vbYes) << QStringList{"a"} << QStringList();
+    }
+    void theFocusLeavesDeleteAfterTheQuestion() {
+        QFETCH(int, answer);
+        QFETCH(QStringList, items);
+        QFETCH(QStringList, left);
+        Household h;
+        addRows(items);
+        auto* f = openList<frmWhoGetsWhat>();
+        h.boxes.answer(answer);
+        if (left.isEmpty()) h.boxes.answer(vbOK);
+        f->cmdDelete->setFocus();
+        QTest::keyClick(f->cmdDelete, Qt::Key_Space);
+        QCOMPARE(stored(), left);
+        QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
+        if (left.isEmpty()) {
+            QVERIFY(!f->IsLoaded());
+            return;
+        }
+        QCOMPARE(f->focusWidget(), f->cmdEdit);
+        QCOMPARE(h.titles(), QStringList{QStringLiteral("Delete Confirmation")});
+    }
+
     void notLoggedIn() {
         Household h;
         addRows({"a"});

@@ -2,17 +2,22 @@
 #include "platform/controls.h"
 #include "platform/form.h"
 #include "platform/helpviewer.h"
+#include "platform/services.h"
 
 #include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QFile>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMessageBox>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -422,6 +427,168 @@ private slots:
         QTest::keyClick(f->field, Qt::Key_A, Qt::ControlModifier);
         QCOMPARE(triggered, 1);
         QCOMPARE(f->field->selectedText(), QStringLiteral("text"));
+    }
+
+    // A held key acts once. Its first press presses the focused button, which asks a real question; its
+    // repeats, on the button and in the box, press nothing and answer nothing (Enter would take the box's
+    // default Yes, "y" its letter), and the box is still there to be answered.
+    // The window system tells each repeat as a release and a press at one moment; Qt flags it as a repeat,
+    // or now and then (as a window has just taken the keyboard) does not.
+    void aHeldKeyActsOnce_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("flagged");
+        QTest::newRow("Enter") << int(Qt::Key_Return) << "\r" << true;
+        QTest::newRow("Enter, repeats not flagged") << int(Qt::Key_Return) << "\r" << false;
+        QTest::newRow("Space") << int(Qt::Key_Space) << " " << true;
+        QTest::newRow("y") << int(Qt::Key_Y) << "y" << true;
+        QTest::newRow("y, repeats not flagged") << int(Qt::Key_Y) << "y" << false;
+    }
+    void aHeldKeyActsOnce() {
+        QFETCH(int, key);
+        QFETCH(QString, text);
+        QFETCH(bool, flagged);
+        TestForm* f = shown();
+        f->KeyPreview = true;
+        QList<int> answers;
+        connect(f->button, &QPushButton::clicked, f,
+                [&] { answers << MsgBox(QStringLiteral("Are you sure?"), vbYesNo, QStringLiteral("Delete Confirmation")); });
+        quint64 moment = 1000;
+        const auto repeat = [&](QWidget* to) {
+            ++moment;
+            for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+                QKeyEvent e(type, key, Qt::NoModifier, text, flagged);
+                e.setTimestamp(moment);
+                // Delivered as the window system delivers it (sendEvent would make it the program's own).
+                QSpontaneKeyEvent::setSpontaneous(&e);
+                qApp->notify(to, &e);
+            }
+        };
+        // Whatever box comes up gets the repeats, then has a moment to answer by itself before Esc says No.
+        bool openAfterRepeats = false;
+        QTimer answerer;
+        connect(&answerer, &QTimer::timeout, f, [&] {
+            QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            answerer.stop();
+            for (int i = 0; i < 3; ++i) {
+                repeat(box->focusWidget() ? box->focusWidget() : box.data());
+                if (box) repeat(box);
+            }
+            QTest::qWait(250);
+            openAfterRepeats = box && box->isVisible();
+            if (openAfterRepeats) QTest::keyClick(box, Qt::Key_Escape);
+        });
+        answerer.start(20);
+        f->button->setFocus();
+        repeat(f->button);
+        QCOMPARE(f->clicks, 0);
+        QTest::keyClick(f->button, Qt::Key_Return);
+        QCOMPARE(f->clicks, 1);
+        QVERIFY(openAfterRepeats);
+        QCOMPARE(answers, QList<int>{vbNo});
+    }
+
+    // Nor does a held Enter press a dialog's default button again from a box that leaves Enter to it.
+    void aHeldEnterPressesTheDefaultButtonOnce() {
+        QDialog dialog;
+        auto* box = new QLineEdit(&dialog);
+        auto* ok = new QPushButton(QStringLiteral("OK"), &dialog);
+        auto* lay = new QVBoxLayout(&dialog);
+        lay->addWidget(box);
+        lay->addWidget(ok);
+        ok->setDefault(true);
+        int pressed = 0;
+        connect(ok, &QPushButton::clicked, &dialog, [&] { ++pressed; });
+        dialog.show();
+        QVERIFY(QTest::qWaitForWindowActive(&dialog));
+        box->setFocus();
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(box, &held);
+        QCOMPARE(pressed, 0);
+        QTest::keyClick(box, Qt::Key_Return);
+        QCOMPARE(pressed, 1);
+    }
+
+    // Nor does a held Enter, having opened a menu (from the menu bar), run the item its repeats find there.
+    void aHeldEnterRunsNoMenuItem() {
+        TestForm* f = shown();
+        auto* menu = new QMenu(f);
+        menu->addAction(QStringLiteral("New"));
+        QSignalSpy ran(menu->actions().at(0), &QAction::triggered);
+        menu->popup(f->mapToGlobal(QPoint(10, 10)));
+        QTRY_VERIFY(menu->isVisible());
+        menu->setActiveAction(menu->actions().at(0));
+        QKeyEvent held(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+        QApplication::sendEvent(menu, &held);
+        QCOMPARE(ran.count(), 0);
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
+        QTRY_COMPARE(ran.count(), 1);
+    }
+
+    // A menu or a drop-down's open list holds the keyboard while it is open: its keys move its highlight,
+    // choose and close it, and the form behind it, which owns it, sees none of them.
+    void anOpenPopupKeepsItsKeys() {
+        TestForm* f = shown();
+        f->KeyPreview = true;
+        auto* menu = new QMenu(f);
+        for (const char* caption : {"New", "Restore", "Backup"}) menu->addAction(QString::fromLatin1(caption));
+        QSignalSpy backup(menu->actions().at(2), &QAction::triggered);
+        menu->popup(f->mapToGlobal(QPoint(10, 10)));
+        QTRY_VERIFY(menu->isVisible());
+        // As a person's keys come while a popup holds the keyboard: to the popup's window.
+        for (int i = 0; i < 3; ++i) QTest::keyClick(menu->windowHandle(), Qt::Key_Down);
+        QCOMPARE(menu->activeAction(), menu->actions().at(2));
+        QTest::keyClick(menu->windowHandle(), Qt::Key_Return);
+        QTRY_VERIFY(!menu->isVisible());
+        QCOMPARE(backup.count(), 1);
+        QCOMPARE(f->keyDowns, QList<int>());
+
+        auto* list = new ComboBox(f);
+        list->addItems({QStringLiteral("Alabama"), QStringLiteral("Ohio"), QStringLiteral("Texas")});
+        list->setGeometry(10, 100, 120, 24);
+        list->show();
+        list->setFocus();
+        QTest::keyClick(f->windowHandle(), Qt::Key_F4);
+        QTRY_VERIFY(list->view()->isVisible());
+        f->keyDowns.clear();
+        f->keyPresses.clear();
+        for (const Qt::Key k : {Qt::Key_Down, Qt::Key_T, Qt::Key_Escape}) QTest::keyClick(list->view()->window()->windowHandle(), k);
+        QTRY_VERIFY(!list->view()->isVisible());
+        QCOMPARE(list->currentText(), QStringLiteral("Alabama"));
+        QCOMPARE(f->keyDowns, QList<int>());
+        QCOMPARE(f->keyPresses, QList<int>());
+        QVERIFY(f->IsLoaded());
+    }
+
+    // A choice the keys of the open list change is told as typed; one they leave as it was, or a click, is not.
+    void aChoiceTypedIntoTheOpenListIsTold() {
+        TestForm* f = shown();
+        auto* list = new ComboBox(f);
+        list->addItems({QStringLiteral("Alabama"), QStringLiteral("Ohio"), QStringLiteral("Texas")});
+        list->setGeometry(10, 100, 120, 24);
+        list->show();
+        QSignalSpy typed(list, &ComboBox::choiceTyped);
+        const auto pick = [&](const QList<Qt::Key>& keys) {
+            list->setFocus();
+            QTest::keyClick(f->windowHandle(), Qt::Key_F4);
+            QTRY_VERIFY(list->view()->isVisible());
+            for (const Qt::Key k : keys) QTest::keyClick(list->view()->window()->windowHandle(), k);
+            QTRY_VERIFY(!list->view()->isVisible());
+        };
+        pick({Qt::Key_Return});
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(typed.count(), 0);
+        pick({Qt::Key_Down, Qt::Key_Return});
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(list->currentText(), QStringLiteral("Ohio"));
+        QCOMPARE(typed.count(), 1);
+        pick({Qt::Key_Down, Qt::Key_Tab});
+        if (QTest::currentTestFailed()) return;
+        QCOMPARE(list->currentText(), QStringLiteral("Texas"));
+        QCOMPARE(typed.count(), 2);
+        list->setCurrentIndex(0);
+        QCOMPARE(typed.count(), 2);
     }
 };
 

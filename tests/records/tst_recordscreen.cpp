@@ -15,8 +15,12 @@
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMessageBox>
 #include <QPlainTextEdit>
+#include <QPointer>
+#include <QScopeGuard>
 #include <QTest>
+#include <QTimer>
 #include <optional>
 
 using namespace kv;
@@ -575,6 +579,134 @@ private slots:
         }
         QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
         f->bChange = false;
+    }
+
+    // A choice the keys of an open list change is typed into its drop-down: the screen is changed, and Next
+    // asks first. A key that leaves the choice as it was marks nothing, nor does one of a person who is not
+    // logged in; and while the list is open its keys stay in it, the row behind stays.
+    void aChoiceTypedIntoAnOpenListMarksTheScreen_data() {
+        QTest::addColumn<QList<int>>("keys");
+        QTest::addColumn<bool>("loggedIn");
+        QTest::addColumn<QString>("status");
+        QTest::addColumn<bool>("changed");
+        const int enter = Qt::Key_Return;
+        QTest::newRow("D, Enter") << QList<int>{Qt::Key_D, enter} << true << "Divorced" << true;
+        QTest::newRow("Down, Enter") << QList<int>{Qt::Key_Down, enter} << true << "Divorced" << true;
+        QTest::newRow("End, Tab") << QList<int>{Qt::Key_End, Qt::Key_Tab} << true << "Spouse Deceased" << true;
+        QTest::newRow("Enter on the choice") << QList<int>{enter} << true << "Married" << false;
+        QTest::newRow("D, Esc") << QList<int>{Qt::Key_D, Qt::Key_Escape} << true << "Married" << false;
+        QTest::newRow("not logged in: D, Enter") << QList<int>{Qt::Key_D, enter} << false << "Divorced" << false;
+    }
+    void aChoiceTypedIntoAnOpenListMarksTheScreen() {
+        QFETCH(QList<int>, keys);
+        QFETCH(bool, loggedIn);
+        QFETCH(QString, status);
+        QFETCH(bool, changed);
+        Household h;
+        addMarriages(h, 2);
+        gbLoggedIn = loggedIn;
+        auto* f = open();
+        QComboBox* list = f->cbFields[1];
+        list->setFocus();
+        QTest::keyClick(f->windowHandle(), Qt::Key_F4);
+        QTRY_VERIFY(list->view()->isVisible());
+        // The open list holds the keyboard: a person's keys come to its window.
+        for (const int key : keys) QTest::keyClick(list->view()->window()->windowHandle(), Qt::Key(key));
+        QTRY_VERIFY(!list->view()->isVisible());
+        QCOMPARE(list->currentText(), status);
+        QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 1 of 2"));
+        QCOMPARE(f->bChange, changed);
+        if (changed) h.boxes.answer(vbOK);
+        QTest::mouseClick(f->cmdNext, Qt::LeftButton);
+        QCOMPARE(h.titles(), changed ? QStringList{QStringLiteral("Screen Changes")} : QStringList());
+        QCOMPARE(f->lblStatus->text(), changed ? QStringLiteral("Record: 1 of 2") : QStringLiteral("Record: 2 of 2"));
+        QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
+        f->bChange = false;
+    }
+
+    // Enter held on Delete: its first press asks the real question; its repeats, on Delete and in the box,
+    // answer nothing (the box's default is Yes), and the box waits for its answer. Nothing is deleted.
+    // Each repeat comes as a release and a press at one moment, flagged as a repeat or (as the box has just
+    // taken the keyboard) not.
+    void aHeldEnterOnDeleteDeletesNothing_data() {
+        QTest::addColumn<bool>("flagged");
+        QTest::newRow("repeats flagged") << true;
+        QTest::newRow("repeats not flagged") << false;
+    }
+    void aHeldEnterOnDeleteDeletesNothing() {
+        QFETCH(bool, flagged);
+        Household h;
+        addMarriages(h, 2);
+        auto* f = open();
+        quint64 moment = 1000;
+        const auto held = [&](QWidget* to) {
+            ++moment;
+            for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
+                QKeyEvent e(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), flagged);
+                e.setTimestamp(moment);
+                // Delivered as the window system delivers it (sendEvent would make it the program's own).
+                QSpontaneKeyEvent::setSpontaneous(&e);
+                qApp->notify(to, &e);
+            }
+        };
+        setServices(nullptr);
+        const auto scripted = qScopeGuard([&h] { setServices(&h.boxes); });
+        QStringList asked;
+        bool openAfterRepeats = false;
+        QTimer answerer;
+        connect(&answerer, &QTimer::timeout, f, [&] {
+            QPointer<QMessageBox> box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible()) return;
+            answerer.stop();
+            asked << box->windowTitle();
+            for (int i = 0; i < 5 && box; ++i) held(box->focusWidget() ? box->focusWidget() : box.data());
+            QTest::qWait(100);
+            openAfterRepeats = box && box->isVisible();
+            if (openAfterRepeats) QTest::keyClick(box, Qt::Key_Escape);
+        });
+        answerer.start(20);
+        f->cmdDelete->setFocus();
+        QTest::keyClick(f->cmdDelete, Qt::Key_Return);
+        held(f->cmdDelete);
+        QCOMPARE(asked, QStringList{QStringLiteral("Delete Confirmation")});
+        QVERIFY(openAfterRepeats);
+        QCOMPARE(rows(), 2);
+        QCOMPARE(shown(f), QStringLiteral("Ann spouse 1"));
+    }
+
+    // After the delete question, answered either way, the focus is on Edit: a Space typed next does not
+    // ask again. The only row deleted closes the screen.
+    void theFocusLeavesDeleteAfterTheQuestion_data() {
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<int>("count");
+        QTest::addColumn<int>("left");
+        QTest::newRow("No") << int(vbNo) << 2 << 2;
+        QTest::newRow("Yes") << int(vbYes) << 2 << 1;
+        QTest::newRow("Yes, the only row") << int(vbYes) << 1 << 0;
+    }
+    void theFocusLeavesDeleteAfterTheQuestion() {
+        QFETCH(int, answer);
+        QFETCH(int, count);
+        QFETCH(int, left);
+        Household h;
+        addMarriages(h, count);
+        auto* f = open();
+        h.boxes.answer(answer);
+        f->cmdDelete->setFocus();
+        QTest::keyClick(f->cmdDelete, Qt::Key_Space);
+        QCOMPARE(h.titles(), QStringList{QStringLiteral("Delete Confirmation")});
+        QCOMPARE(rows(), left);
+        if (!left) {
+            QVERIFY(!f->IsLoaded());
+            return;
+        }
+        QCOMPARE(focusName(), QStringLiteral("cmdEdit"));
+        // The next Space starts an edit; it asks nothing again.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Space);
+        QCOMPARE(h.titles().size(), 1);
+        QVERIFY(f->mbEditing);
+        f->cmdCancel_Click();
+        QCOMPARE(rows(), left);
     }
 
     void closingAsksOnlyWithPendingChanges() {
