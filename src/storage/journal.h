@@ -76,9 +76,10 @@ void removeJournal(const QString& path, bool durable = true);
 
 // Removes a file (with its database siblings) or a folder.
 void removeSet(const QString& path, bool database);
-// Why settling the change would touch what the change did not make (empty when it would not): an entry's
-// set-aside name holds something while what stands at its name is not the change's marked copy; or, for
-// a committed change, no entry's copy shows it, so that nothing shows the change was ever made there.
+// Why the record is not to be followed (empty when it is): an entry's set-aside name holds something
+// while what stands at its name is not the change's marked copy, so that settling it would put back or
+// remove what the change did not make; or, for a committed change, no entry's copy shows the change, so
+// that nothing shows it was ever made there.
 QString whyNotFollowed(const Journal& j);
 // Completes a committed change or undoes one that was not, one entry after another (a step after each but
 // the last), each by what it shows, so that a settling stopped anywhere is finished by the next; the record

@@ -1056,6 +1056,7 @@ private slots:
             seenOld = seenOld || !isNew;
             QCOMPARE(titles(pf), QStringList{isNew ? newTitle : oldTitle});
             QCOMPARE(workFiles(pf), QStringList());
+            QVERIFY2(!op.marked(pf), qPrintable(QStringLiteral("step %1").arg(step)));
             if (op.backup) QCOMPARE(members(), whole.household);
         }
         QVERIFY(seenOld && seenNew);
@@ -1093,13 +1094,14 @@ private slots:
                 StopAfterFileStep(0);
                 if (!stopped) break;   // settled in fewer steps
                 ++stops;
-                const bool recordLeft = QFileInfo::exists(pf.path(QStringLiteral("Kinvault.mdb.intent")));
+                // The record goes with the last entry: a settling stopped before it leaves the record.
+                QVERIFY2(QFileInfo::exists(pf.path(QStringLiteral("Kinvault.mdb.intent"))), at.constData());
                 pf.boxes.clearBoxes();
                 startUp();
                 const OperationSet found = op.now(pf);
                 const bool isNew = found == whole.newSet;
                 QVERIFY2(isNew || found == whole.oldSet, at.constData());
-                QCOMPARE(titles(pf), recordLeft ? QStringList{isNew ? newTitle : oldTitle} : QStringList());
+                QCOMPARE(titles(pf), QStringList{isNew ? newTitle : oldTitle});
                 QCOMPARE(workFiles(pf), QStringList());
                 QVERIFY2(!op.marked(pf), at.constData());
                 if (op.backup) QCOMPARE(members(), whole.household);
