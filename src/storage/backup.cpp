@@ -4,6 +4,7 @@
 #include "platform/services.h"
 #include "session/globals.h"
 #include "session/shared.h"
+#include "storage/changemark.h"
 #include "storage/dbimage.h"
 #include "storage/filechange.h"
 #include "storage/filecopy.h"
@@ -19,14 +20,22 @@ using namespace files;
 
 namespace {
 
-// A copy of the "Attachments" folder with everything below it at `staged`, not yet synced; none when the
-// program has no "Attachments" folder (the set then has none either).
-CopyTotals stageBackupFolder(const QString& folder, const QString& staged) {
+// A copy of the "Attachments" folder with everything below it at `staged`, not yet synced, marked for the
+// change `tag` from the moment it is made. When the program has no "Attachments" folder the set has none
+// either: an empty folder stands in for none until the change is finished.
+CopyTotals stageBackupFolder(const QString& folder, const QString& staged, const QString& tag) {
     if (existsNoFollow(folder) && !QFileInfo(folder).isDir())
         throw AppError(err::FileAlreadyExists, QStringLiteral("'%1' is a file, not a folder.").arg(shown(folder)));
     const QString attachments = ProgramPath(kAttachments);
-    if (!QFileInfo(attachments).isDir()) return {};
+    const bool none = !QFileInfo(attachments).isDir();
     makeFolder(staged);
+    try {
+        markFolder(staged, tag, none);
+    } catch (...) {
+        removeTree(staged);   // made just now, and still empty
+        throw;
+    }
+    if (none) return {};
     const CopyTotals totals = copyTree(attachments, staged);
     copyMode(attachments, staged);
     return totals;
@@ -83,11 +92,11 @@ bool BackupDB() {
         const FileChange::Entry db = change.add(backup, true);
         const FileChange::Entry files = change.add(folder, false);
         change.begin();
-        const StagedDatabase copied = stageLiveDatabase(db.staged, backup);
+        const StagedDatabase copied = stageLiveDatabase(db.staged, backup, db.tag);
         stepDone();
         CopyTotals folderCopy;
         try {
-            folderCopy = stageBackupFolder(folder, files.staged);
+            folderCopy = stageBackupFolder(folder, files.staged, files.tag);
             stepDone();
         } catch (const FileStepsStopped&) {
             throw;
@@ -137,7 +146,7 @@ void SaveAttachments(const QString& vPath) {
         FileChange change(kBackup, folder, QFileInfo(folder).absolutePath());
         const FileChange::Entry files = change.add(folder, false);
         change.begin();
-        stageBackupFolder(folder, files.staged);
+        stageBackupFolder(folder, files.staged, files.tag);
         change.swap();
         change.commit();
         change.finish();

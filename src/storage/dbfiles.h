@@ -7,9 +7,10 @@
 // A backup set is a database file P and, beside it, the folder of its attachments (BackupSetFolder).
 // Replacing the household (the database and the "Attachments" folder) or a backup set happens whole or
 // not at all, even when the program is killed meanwhile: a new database is read through SQLite and
-// checked, the new files are staged beside the old ones and synced to the disk, and a small journal
-// naming every staged and set-aside path is written before the first rename. Any failure puts the old
-// files back; a journal left by a program that ended meanwhile is settled at the next start-up.
+// checked, the new files are staged beside the old ones, each marked as the change's own, and synced to
+// the disk, and a small journal naming every staged and set-aside path is written before the first
+// rename. Any failure puts the old files back; a journal left by a program that ended meanwhile is
+// settled at the next start-up, touching only what carries the change's mark.
 namespace kv {
 
 // Fresh start: the empty template becomes the database and the attachment files are removed.

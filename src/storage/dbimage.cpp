@@ -3,6 +3,7 @@
 #include "platform/apperror.h"
 #include "platform/log.h"
 #include "session/globals.h"
+#include "storage/changemark.h"
 #include "storage/filecopy.h"
 #include "storage/gathervfs.h"
 #include "storage/paths.h"
@@ -12,6 +13,7 @@
 #include <QScopeGuard>
 #include <cerrno>
 #include <filesystem>
+#include <functional>
 
 namespace kv::files {
 
@@ -186,11 +188,9 @@ void checkWhole(const QString& staged, const QString& name) {
         throw AppError(err::DatabaseFailure, QStringLiteral("'%1' is damaged: %2").arg(name, found.value(0)));
 }
 
-}  // namespace
-
-// Writes a checked copy of the database `source` to `staged` (see copyPages): the copy is checked whole, must be a household database and
-// is brought to the program's schema. `like` lends it its permissions. The source is only read.
-StagedDatabase stageDatabase(const QString& source, const QString& staged, const QString& like) {
+// A copy of the database `source` at `staged`: checked whole, a household database, brought to the
+// program's schema, with the permissions of `like`.
+StagedDatabase copyChecked(const QString& source, const QString& staged, const QString& like) {
     const QString name = shown(source);
     sqlite3* src = nullptr;
     PageCopy copy;
@@ -240,9 +240,8 @@ StagedDatabase stageDatabase(const QString& source, const QString& staged, const
     return out;
 }
 
-// The open database copied to `staged` (see copyPages), not yet synced; the program's own unsaved change
-// is never in it.
-StagedDatabase stageLiveDatabase(const QString& staged, const QString& backup) {
+// The open database copied to `staged`.
+StagedDatabase copyLive(const QString& staged, const QString& backup) {
     if (QFileInfo(backup).isDir()) throw AppError(kPathFileAccess, QStringLiteral("'%1' is a folder.").arg(shown(backup)));
     Connection& live = Db();
     // Within a change that is not yet saved the copy would hold half of it.
@@ -262,6 +261,35 @@ StagedDatabase stageLiveDatabase(const QString& staged, const QString& backup) {
     if (copy.refused != SQLITE_OK)
         throw AppError(numberForSqlite(copy.refused), what + QStringLiteral(": ") + sqlite3_errstr(copy.refused));
     return {copy.bytes, QFileInfo(staged).size()};
+}
+
+// Runs `stage`, which writes a copy of a database to `staged`, a name the change found free; then marks
+// the copy. A copy that fails is removed: it was made here, and is no one's.
+StagedDatabase stagedAndMarked(const QString& staged, const QString& tag, const std::function<StagedDatabase()>& stage) {
+    if (existsNoFollow(staged))
+        throw AppError(err::FileAlreadyExists, QStringLiteral("'%1' is in the way of the copy.").arg(shown(staged)));
+    try {
+        const StagedDatabase out = stage();
+        markDatabase(staged, tag);
+        return out;
+    } catch (...) {
+        removeDatabaseSet(staged);
+        throw;
+    }
+}
+
+}  // namespace
+
+// Writes a checked copy of the database `source` to `staged` (see copyPages): the copy is checked whole, must be a household database and
+// is brought to the program's schema. `like` lends it its permissions. The source is only read.
+StagedDatabase stageDatabase(const QString& source, const QString& staged, const QString& like, const QString& tag) {
+    return stagedAndMarked(staged, tag, [&] { return copyChecked(source, staged, like); });
+}
+
+// The open database copied to `staged` (see copyPages), not yet synced; the program's own unsaved change
+// is never in it.
+StagedDatabase stageLiveDatabase(const QString& staged, const QString& backup, const QString& tag) {
+    return stagedAndMarked(staged, tag, [&] { return copyLive(staged, backup); });
 }
 
 }  // namespace kv::files

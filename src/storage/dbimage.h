@@ -16,11 +16,12 @@ qint64 databaseBytes();
 
 // Writes a checked copy of the database `source` to `staged` (the change syncs it with the rest): the copy
 // is checked whole, must be a household database and is brought to the program's schema. `like` lends it its
-// permissions. The source is only read.
-StagedDatabase stageDatabase(const QString& source, const QString& staged, const QString& like);
+// permissions. Once whole, it carries the mark of the change `tag`; a copy that fails is removed. The source
+// is only read.
+StagedDatabase stageDatabase(const QString& source, const QString& staged, const QString& like, const QString& tag);
 
-// The open database copied to `staged`, not yet synced (a backup syncs its whole set at once); the
-// program's own unsaved change is never in it.
-StagedDatabase stageLiveDatabase(const QString& staged, const QString& backup);
+// The open database copied to `staged`, not yet synced (a backup syncs its whole set at once), and marked
+// like the copy above; the program's own unsaved change is never in it.
+StagedDatabase stageLiveDatabase(const QString& staged, const QString& backup, const QString& tag);
 
 }  // namespace kv::files

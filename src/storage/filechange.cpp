@@ -3,6 +3,7 @@
 #include "platform/apperror.h"
 #include "platform/log.h"
 #include "session/globals.h"
+#include "storage/changemark.h"
 #include "storage/dbfiles.h"
 #include "storage/filecopy.h"
 #include "storage/paths.h"
@@ -64,7 +65,7 @@ FileChange::Entry FileChange::add(const QString& target, bool database, bool kee
                 used = used || existsNoFollow(m_journal.staged(s) + sib) || existsNoFollow(m_journal.aside(s) + sib);
         if (used) m_journal.tag = newTag();
     }
-    return {m_journal.target(m_journal.swaps.back()), m_journal.staged(m_journal.swaps.back())};
+    return {m_journal.target(m_journal.swaps.back()), m_journal.staged(m_journal.swaps.back()), m_journal.tag};
 }
 
 void FileChange::begin() {
@@ -75,16 +76,18 @@ void FileChange::begin() {
     Journal committed = m_journal;
     committed.committed = true;
     writeJournal(committed, commitPath(), false);
-    // Where nothing stands, an empty placeholder under the set-aside name marks the entry as the change's.
+    // Where no folder stands, a marked placeholder holds its set-aside name: a backup's folder that holds
+    // nothing else of the change yet (a first backup) still shows it is the one, and not an empty folder
+    // where a removed disk was mounted.
     for (const Swap& s : m_journal.swaps) {
-        if (s.had) continue;
+        if (s.had || s.database) continue;
         const QString aside = m_journal.aside(s);
-        if (s.database) {
-            QFile f(aside);
-            if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-                throwFileError(f, errno, QStringLiteral("'%1' could not be created").arg(shown(aside)));
-        } else {
-            makeFolder(aside);
+        makeFolder(aside);
+        try {
+            markFolder(aside, m_journal.tag);
+        } catch (...) {
+            removeTree(aside);   // made just now, and still empty
+            throw;
         }
     }
     stepDone();
@@ -100,8 +103,12 @@ void FileChange::swap() {
     syncFolder(m_journal.place());
     for (const Swap& s : m_journal.swaps) {
         const QString target = m_journal.target(s), staged = m_journal.staged(s), aside = m_journal.aside(s);
-        if (existsNoFollow(target)) {
-            if (s.database) moveDatabaseSet(target, aside);
+        bool there = existsNoFollow(target);
+        if (s.database)
+            for (const QString& sib : kDbSiblings) there = there || existsNoFollow(target + sib);
+        if (there) {
+            // The file's name is freed first: until then its journal files stand beside it.
+            if (s.database) moveDatabaseFileFirst(target, aside);
             else renameOrThrow(target, aside);
             stepDone();
         }
@@ -127,15 +134,7 @@ void FileChange::commit() {
 }
 
 void FileChange::finish() {
-    // One entry at a time, so a test can stop between them.
-    for (const Swap& s : m_journal.swaps) {
-        Journal one = m_journal;
-        one.swaps = {s};
-        settle(one, false);
-        stepDone();
-    }
-    // Lost in a crash, the journal would only finish again what is finished.
-    removeJournal(journalPath(), false);
+    settle(m_journal, journalPath());
     m_begun = false;
 }
 
@@ -143,9 +142,10 @@ void FileChange::undo() noexcept {
     if (!m_begun || m_journal.committed) return;
     m_begun = false;
     try {
-        settle(m_journal);
         removeTree(commitPath());
-        removeJournal(journalPath());
+        settle(m_journal, journalPath());
+    } catch (const FileStepsStopped&) {
+        // Stopped by a test as by a kill: what is left is settled at the next start-up.
     } catch (...) {
         // The journal stays; the next start settles what this undo could not.
         LogCaught("undoing a change of the household's files");

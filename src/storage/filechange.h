@@ -23,15 +23,18 @@ public:
 
     struct Entry {
         QString target, staged;
+        QString tag;   // the change's, for the mark its staged version carries (changemark.h)
     };
-    // Names an entry of the change's folder that the change replaces, and where its new version is to
-    // be written. With `keep` its old version is kept once the change is done.
+    // Names an entry of the change's folder that the change replaces, where its new version is to be
+    // written, and the mark that version is to carry. With `keep` its old version is kept once the change
+    // is done.
     Entry add(const QString& target, bool database, bool keep = false);
     void begin();
     // Every entry goes aside and its staged version, when one was made, takes its place.
     void swap();
     // From here on the change is completed, never undone.
     void commit();
+    // The old versions go and the new ones lose their marks, one entry at a time.
     void finish();
     // Puts back the old versions; when that fails the journal stays for the next start-up.
     void undo() noexcept;

@@ -369,15 +369,15 @@ qint64 centiKilobytes(qint64 bytes) {
 
 QString kilobytesText(qint64 centi) { return CStr(static_cast<double>(centi) / 100.0); }
 
-// A database file with the files SQLite keeps beside it; the journal files first, the file itself last,
-// so that whenever the file has moved its journal files have moved with it.
+// The journal files first, the file itself last: whenever the file has moved its journal files have
+// moved with it.
 void moveDatabaseSet(const QString& from, const QString& to) {
     for (qsizetype i = kDbSiblings.size() - 1; i >= 0; --i)
         if (existsNoFollow(from + kDbSiblings[i])) renameOrThrow(from + kDbSiblings[i], to + kDbSiblings[i]);
 }
 
-// Moving back: the file first, then its journal files, for the same reason.
-void moveDatabaseSetBack(const QString& from, const QString& to) {
+// The file first, then its journal files: while the file is still at `from`, so are they.
+void moveDatabaseFileFirst(const QString& from, const QString& to) {
     for (const QString& s : kDbSiblings)
         if (existsNoFollow(from + s)) renameOrThrow(from + s, to + s);
 }

@@ -7,6 +7,7 @@
 #include "platform/form.h"
 #include "platform/log.h"
 #include "session/globals.h"
+#include "storage/changemark.h"
 #include "storage/dbimage.h"
 #include "storage/filecopy.h"
 #include "storage/paths.h"
@@ -62,15 +63,22 @@ void closeOtherWindows() {
                            QStringLiteral("The window %1 could not be closed.  No changes were made.").arg(f->Name()));
 }
 
-// The new "Attachments" folder of a restore or a fresh start at `staged`: the files directly in `from`
-// (none when it is empty or does not exist) and, as ever, the sub-folders of the current folder, which
-// stay; they get second names rather than copies where the disk allows. It takes the current folder's
-// permissions. A current folder its owner may not write in is not replaced.
-void stageAttachments(const QString& from, const QString& staged, const QString& current) {
+// The new "Attachments" folder of a restore or a fresh start at `staged`, marked for the change from the
+// moment it is made: the files directly in `from` (none when it is empty or does not exist) and, as
+// ever, the sub-folders of the current folder, which stay; they get second names rather than copies
+// where the disk allows. It takes the current folder's permissions. A current folder its owner may not
+// write in is not replaced.
+void stageAttachments(const QString& from, const QString& staged, const QString& current, const QString& tag) {
     const QFileInfo now(current);
     if (now.isDir() && !now.permissions().testFlag(QFile::WriteOwner))
         throw AppError(err::PermissionDenied, QStringLiteral("'%1' is read-only.").arg(shown(current)));
     makeFolder(staged);
+    try {
+        markFolder(staged, tag);
+    } catch (...) {
+        removeTree(staged);   // made just now, and still empty
+        throw;
+    }
     if (!from.isEmpty() && QFileInfo(from).isDir())
         for (const QFileInfo& fi : filesIn(from)) copyFile(fi.filePath(), staged + QLatin1Char('/') + fi.fileName(), true);
     if (now.isDir()) {
@@ -97,7 +105,9 @@ void replaceHousehold(FileChange& change, const std::function<void()>& stage) {
         gConnection.reset();
         closed = true;
         change.swap();
-        gConnection = Connection::open(target);
+        // The new database opens: from here the change is kept. It is opened for use only once its mark
+        // is out, which is written into the closed file.
+        Connection::open(target);
         stepDone();
         change.commit();
     } catch (const FileStepsStopped&) {
@@ -116,7 +126,16 @@ void replaceHousehold(FileChange& change, const std::function<void()>& stage) {
     }
     gsDbName = kDbName;
     gsDbPath = target;
-    change.finish();
+    try {
+        change.finish();
+    } catch (const FileStepsStopped&) {
+        throw;
+    } catch (...) {
+        // The new household is in place and opens; its record stays, and the next start finishes it.
+        gConnection = Connection::open(target);
+        throw;
+    }
+    gConnection = Connection::open(target);
 }
 
 FileDialogRequest databaseDialog(bool save) {

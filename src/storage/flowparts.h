@@ -36,9 +36,10 @@ QString chosenPath(const FileDialogResult& r);
 // Closes every window but the main window, before the database under them is replaced.
 void closeOtherWindows();
 
-// The new "Attachments" folder of a restore or a fresh start at `staged`: the files directly in `from`
-// and the sub-folders of the current folder, which stay.
-void stageAttachments(const QString& from, const QString& staged, const QString& current);
+// The new "Attachments" folder of a restore or a fresh start at `staged`, marked for the change `tag`
+// from the moment it is made: the files directly in `from` and the sub-folders of the current folder,
+// which stay.
+void stageAttachments(const QString& from, const QString& staged, const QString& current, const QString& tag);
 
 // Stages the new household, closes the other windows and the database, swaps the files and opens the
 // new database. On any failure the old files are back and the old database is open again.

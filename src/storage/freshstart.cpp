@@ -48,9 +48,9 @@ bool NewDB() {
         const FileChange::Entry files = change.add(ProgramPath(kAttachments), false);
         change.begin();
         replaceHousehold(change, [&] {
-            stageDatabase(templ, db.staged, db.target);
+            stageDatabase(templ, db.staged, db.target, db.tag);
             stepDone();
-            stageAttachments(QString(), files.staged, files.target);   // no files: the attachment files go
+            stageAttachments(QString(), files.staged, files.target, files.tag);   // no files: the attachment files go
             stepDone();
         });
     } catch (const std::exception& e) {

@@ -2,7 +2,9 @@
 
 #include "platform/apperror.h"
 #include "session/globals.h"
+#include "storage/changemark.h"
 #include "storage/dbfiles.h"
+#include "storage/filechange.h"
 #include "storage/filecopy.h"
 #include "storage/paths.h"
 
@@ -27,7 +29,9 @@ namespace kv::files {
 
 namespace {
 
-constexpr int kFormat = 2;
+// Format 3 marks every copy it stages; the copies of format 2 carry no mark.
+constexpr int kFormat = 3;
+constexpr int kEarlierFormat = 2;
 const QString kIntent = QStringLiteral(".intent");
 
 // The bytes of a journal, read without following a link and without waiting on anything that is not a
@@ -134,33 +138,138 @@ QString unusableName() {
     return name;
 }
 
-// Before the commit: the entry gets its old version back and whatever the change made goes.
-void undoSwap(const Journal& j, const Swap& s) {
-    const QString target = j.target(s), staged = j.staged(s), aside = j.aside(s);
-    if (existsNoFollow(aside)) {
-        // The change reached this entry: what stands at its name now (its journal files included) is the
-        // new version, or nothing.
-        removeSet(target, s.database);
-        if (!s.had) removeSet(aside, s.database);   // the placeholder
-        else if (s.database) moveDatabaseSetBack(aside, target);
-        else renameOrThrow(aside, target);
-    } else if (s.database) {
-        // Journal files may have gone aside before the file itself did.
-        for (const QString& sib : kDbSiblings.mid(1))
-            if (existsNoFollow(aside + sib)) renameOrThrow(aside + sib, target + sib);
-    }
-    removeSet(staged, s.database);
+// What stands at an entry's names, read before anything of it is touched.
+struct EntryState {
+    bool ours = false;         // the change's marked copy stands at the entry's name
+    bool placeholder = false;  // the change's marked placeholder holds the set-aside name
+    bool old = false;          // something else stands at the set-aside name: the old version, if the change's
+    bool moved = false;        // nothing at the entry's name, its old version aside, the change's copy staged
+};
+
+// Nothing stands at an entry's name that putting its old version back would lose: no file, or an empty
+// folder where a folder goes (the start-up makes the household's "Attachments" folder when it is missing).
+bool vacant(const QString& target, bool database) {
+    if (!existsNoFollow(target)) return true;
+    const QFileInfo fi(target);
+    return !database && !fi.isSymLink() && fi.isDir() &&
+           QDir(target).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
 }
 
-// After the commit: what was set aside goes, unless it is kept (an empty file is not worth keeping).
-void finishSwap(const Journal& j, const Swap& s) {
-    const QString aside = j.aside(s);
-    removeSet(j.staged(s), s.database);
-    if (s.keep && s.database && QFileInfo(aside).size() > 0) {
-        moveDatabaseSet(aside, unusableName());
-        return;
+EntryState stateOf(const Journal& j, const Swap& s) {
+    const QString target = j.target(s), aside = j.aside(s);
+    EntryState e;
+    e.ours = carriesMark(target, s.database, j.tag);
+    e.placeholder = !s.database && carriesMark(aside, false, j.tag);
+    e.old = !e.placeholder && existsNoFollow(aside);
+    if (!e.ours && e.old && vacant(target, s.database)) {
+        // Set aside while the change's copy waited to take its place, or while it went back: what is
+        // put back is a file or folder of the entry's own kind, never a link.
+        const QFileInfo fi(aside);
+        e.moved = !fi.isSymLink() && (s.database ? fi.isFile() : fi.isDir()) && carriesMark(j.staged(s), s.database, j.tag);
     }
-    removeSet(aside, s.database);
+    return e;
+}
+
+// Something at the set (the file and its journal files) of `path`.
+bool anyOfSet(const QString& path, bool database) {
+    if (!database) return existsNoFollow(path);
+    for (const QString& sib : kDbSiblings)
+        if (existsNoFollow(path + sib)) return true;
+    return false;
+}
+
+// Puts the set-aside version back where nothing stands (an empty folder is taken away first): a
+// database's journal files before the file, so that no journal ever comes to stand beside a file that is
+// not its own; a name that is taken is never written over.
+void putBack(const QString& aside, const QString& target, bool database) {
+    const QStringList parts = database ? QStringList{kDbSiblings.mid(1) + QStringList{QString()}} : QStringList{QString()};
+    for (const QString& sib : parts) {
+        if (!existsNoFollow(aside + sib)) continue;
+        if (!database && vacant(target, false)) QDir().rmdir(target);   // only ever removes an empty folder
+        if (existsNoFollow(target + sib))
+            throw AppError(
+                err::FileAlreadyExists,
+                QStringLiteral("'%1' cannot be put back: '%2' stands in its place.").arg(shown(aside + sib), shown(target + sib)));
+        renameOrThrow(aside + sib, target + sib);
+    }
+}
+
+// Before the commit: the entry gets its old version back and the change's copy goes. The copy first goes
+// back to its staged name, so that until the old version is in place again, the copy still shows what
+// the change did.
+void undoEntry(const Journal& j, const Swap& s) {
+    const QString target = j.target(s), staged = j.staged(s), aside = j.aside(s);
+    const EntryState e = stateOf(j, s);
+    if (e.ours && e.old) {
+        if (anyOfSet(staged, s.database)) removeSet(target, s.database);
+        else if (s.database) moveDatabaseSet(target, staged);
+        else renameOrThrow(target, staged);
+        putBack(aside, target, s.database);
+    } else if (e.ours) {
+        removeSet(target, s.database);
+    } else if (e.moved) {
+        putBack(aside, target, s.database);
+    }
+    if (e.placeholder) removeTree(aside);
+    if (carriesMark(staged, s.database, j.tag)) removeSet(staged, s.database);
+}
+
+// After the commit: what was set aside goes, unless it is kept (an empty file is not worth keeping); then
+// the mark leaves the new version, or the folder that stood in for none goes.
+void finishEntry(const Journal& j, const Swap& s) {
+    const QString target = j.target(s), staged = j.staged(s), aside = j.aside(s);
+    const EntryState e = stateOf(j, s);
+    if (carriesMark(staged, s.database, j.tag)) removeSet(staged, s.database);
+    if (e.placeholder) removeTree(aside);
+    if (!e.ours) return;   // finished already
+    if (anyOfSet(aside, s.database)) {
+        if (s.keep && s.database && QFileInfo(aside).size() > 0) moveDatabaseSet(aside, unusableName());
+        else removeSet(aside, s.database);
+        syncFolder(j.place());
+    }
+    if (!s.database && standsInForNone(target, j.tag)) removeTree(target);
+    else removeMark(target, s.database, j.tag);
+}
+
+// A journal read from `bytes` that is of the given format and passes every check.
+std::optional<Journal> parseJournal(const QByteArray& bytes, int format, QString& why) {
+    QJsonParseError error{};
+    const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
+    const QJsonObject o = doc.object();
+    const auto isBool = [](const QJsonValue& v) { return v.isBool(); };
+    Journal j;
+    j.kind = o.value(QStringLiteral("kind")).toString();
+    j.source = o.value(QStringLiteral("source")).toString();
+    j.folder = o.value(QStringLiteral("folder")).toString();
+    j.tag = o.value(QStringLiteral("tag")).toString();
+    j.committed = o.value(QStringLiteral("committed")).toBool();
+    const QJsonArray swaps = o.value(QStringLiteral("swaps")).toArray();
+    bool fits = error.error == QJsonParseError::NoError && doc.isObject() && o.value(QStringLiteral("format")).toInt() == format &&
+                QStringList{kFreshStart, kRestore, kStartupRestore, kBackup}.contains(j.kind) && isTag(j.tag) &&
+                isBool(o.value(QStringLiteral("committed"))) && o.value(QStringLiteral("source")).isString() &&
+                o.value(QStringLiteral("folder")).isString() && !swaps.isEmpty() && swaps.size() <= 2;
+    for (const QJsonValue& v : swaps) {
+        const QJsonObject s = v.toObject();
+        fits = fits && v.isObject() && s.value(QStringLiteral("name")).isString() && isBool(s.value(QStringLiteral("database"))) &&
+               isBool(s.value(QStringLiteral("had"))) && isBool(s.value(QStringLiteral("keep")));
+        j.swaps.push_back(Swap{s.value(QStringLiteral("name")).toString(), s.value(QStringLiteral("database")).toBool(),
+                               s.value(QStringLiteral("had")).toBool(), s.value(QStringLiteral("keep")).toBool()});
+    }
+    if (!fits) {
+        why = QStringLiteral("it is not a record this program wrote");
+        return std::nullopt;
+    }
+    if (j.kind == kBackup) {
+        const std::optional<QString> place = backupPlace(j.folder);
+        fits = place && !within(*place, ProgramPath(kAttachments)) && backupSwapsFit(j);
+    } else {
+        fits = j.folder.isEmpty() && householdSwapsFit(j);
+    }
+    if (!fits) {
+        why = QStringLiteral("it names files that are not the program's own");
+        return std::nullopt;
+    }
+    return j;
 }
 
 }  // namespace
@@ -241,43 +350,19 @@ void writeJournal(const Journal& j, const QString& path, bool durable) {
 std::optional<Journal> readJournal(const QString& path, QString& why) {
     const std::optional<QByteArray> bytes = journalBytes(path, why);
     if (!bytes) return std::nullopt;
-    QJsonParseError error{};
-    const QJsonDocument doc = QJsonDocument::fromJson(*bytes, &error);
-    const QJsonObject o = doc.object();
-    const auto isBool = [](const QJsonValue& v) { return v.isBool(); };
-    Journal j;
-    j.kind = o.value(QStringLiteral("kind")).toString();
-    j.source = o.value(QStringLiteral("source")).toString();
-    j.folder = o.value(QStringLiteral("folder")).toString();
-    j.tag = o.value(QStringLiteral("tag")).toString();
-    j.committed = o.value(QStringLiteral("committed")).toBool();
-    const QJsonArray swaps = o.value(QStringLiteral("swaps")).toArray();
-    bool fits = error.error == QJsonParseError::NoError && doc.isObject() && o.value(QStringLiteral("format")).toInt() == kFormat &&
-                QStringList{kFreshStart, kRestore, kStartupRestore, kBackup}.contains(j.kind) && isTag(j.tag) &&
-                isBool(o.value(QStringLiteral("committed"))) && o.value(QStringLiteral("source")).isString() &&
-                o.value(QStringLiteral("folder")).isString() && !swaps.isEmpty() && swaps.size() <= 2;
-    for (const QJsonValue& v : swaps) {
-        const QJsonObject s = v.toObject();
-        fits = fits && v.isObject() && s.value(QStringLiteral("name")).isString() && isBool(s.value(QStringLiteral("database"))) &&
-               isBool(s.value(QStringLiteral("had"))) && isBool(s.value(QStringLiteral("keep")));
-        j.swaps.push_back(Swap{s.value(QStringLiteral("name")).toString(), s.value(QStringLiteral("database")).toBool(),
-                               s.value(QStringLiteral("had")).toBool(), s.value(QStringLiteral("keep")).toBool()});
-    }
-    if (!fits) {
-        why = QStringLiteral("it is not a record this program wrote");
-        return std::nullopt;
-    }
-    if (j.kind == kBackup) {
-        const std::optional<QString> place = backupPlace(j.folder);
-        fits = place && !within(*place, ProgramPath(kAttachments)) && backupSwapsFit(j);
-    } else {
-        fits = j.folder.isEmpty() && householdSwapsFit(j);
-    }
-    if (!fits) {
-        why = QStringLiteral("it names files that are not the program's own");
-        return std::nullopt;
-    }
+    std::optional<Journal> j = parseJournal(*bytes, kFormat, why);
+    QString earlier;
+    if (!j && parseJournal(*bytes, kEarlierFormat, earlier))
+        why = QStringLiteral(
+            "it was written by an earlier version of the program, which marked none of the copies it made, so nothing shows which "
+            "of the files it names that change made");
     return j;
+}
+
+std::optional<Journal> readEarlierJournal(const QString& path) {
+    QString why;
+    const std::optional<QByteArray> bytes = journalBytes(path, why);
+    return bytes ? parseJournal(*bytes, kEarlierFormat, why) : std::nullopt;
 }
 
 void removeJournal(const QString& path, bool durable) {
@@ -290,13 +375,51 @@ void removeSet(const QString& path, bool database) {
     else removeTree(path);
 }
 
-void settle(const Journal& j, bool durable) {
-    if (j.committed) {
-        for (const Swap& s : j.swaps) finishSwap(j, s);
-    } else {
-        for (auto it = j.swaps.rbegin(); it != j.swaps.rend(); ++it) undoSwap(j, *it);
+QString whyNotFollowed(const Journal& j) {
+    bool showsChange = false;
+    for (const Swap& s : j.swaps) {
+        const EntryState e = stateOf(j, s);
+        showsChange = showsChange || e.ours;
+        if (!e.old || e.ours || (e.moved && !j.committed)) continue;
+        const QString aside = shown(j.aside(s)), target = shown(j.target(s));
+        const bool there = !vacant(j.target(s), s.database);
+        if (j.committed)
+            return QStringLiteral("it would remove ") + aside +
+                   (there ? QStringLiteral(", yet ") + target + QStringLiteral(" beside it is not the copy that change made")
+                          : QStringLiteral(", and nothing stands at ") + target + QStringLiteral(" to show that change was made"));
+        return QStringLiteral("it would put ") + aside + QStringLiteral(" back at ") + target +
+               (there ? QStringLiteral(", where what stands is not the copy that change made")
+                      : QStringLiteral(", and nothing shows that change set it aside"));
     }
-    if (durable) syncFolder(j.place());
+    if (j.committed && !showsChange)
+        return QStringLiteral("none of the files it names carries the mark of that change: it was finished before, or never made here");
+    return {};
+}
+
+void settle(const Journal& j, const QString& record) {
+    const auto entries = static_cast<qsizetype>(j.swaps.size());
+    for (qsizetype i = 0; i < entries; ++i) {
+        // An undo goes back through the entries, the last first.
+        const Swap& s = j.committed ? j.swaps[i] : j.swaps[entries - 1 - i];
+        if (j.committed) finishEntry(j, s);
+        else undoEntry(j, s);
+        if (i < entries - 1) {
+            stepDone();
+            continue;
+        }
+        // The last entry and the record go together: a committed record left behind its settled entries
+        // would show nothing of its change, and be set aside. It goes once they are on the disk.
+        syncFolder(j.place());
+        removeJournal(record);
+    }
+}
+
+QStringList asideLeft(const Journal& j) {
+    QStringList out;
+    for (const Swap& s : j.swaps)
+        for (const QString& sib : s.database ? kDbSiblings : QStringList{QString()})
+            if (existsNoFollow(j.aside(s) + sib)) out << shown(j.aside(s) + sib);
+    return out;
 }
 
 }  // namespace kv::files

@@ -12,12 +12,14 @@
 // nothing but the program's own names in that folder.
 namespace kv::files {
 
-// What a change does to one entry: the new version is written to its staged name beside it; then the
-// entry is moved to its set-aside name and the staged version takes its place. Until the change is
-// committed, the set-aside entry is the old version and putting it back undoes the change; afterwards
-// it is removed (or kept, with `keep`). Where nothing stood, the set-aside name holds an empty
-// placeholder from the start, so whatever stands at the entry's name is undone only when the change's
-// own set-aside name shows that the change reached it.
+// What a change does to one entry: the new version is written to its staged name beside it, marked as
+// the change's own (changemark.h); then the entry is moved to its set-aside name and the staged version
+// takes its place. Until the change is committed, the set-aside entry is the old version and putting it
+// back undoes the change; afterwards it is removed (or kept, with `keep`), and the mark taken out of the
+// new version. Where no folder stood, a marked placeholder holds the set-aside name from the start.
+// Whatever stands at an entry's name is replaced or removed only while it carries the change's mark, and
+// a placeholder or staged copy is removed only while it carries it: a record naming someone's file
+// beside copies planted under the change's names touches nothing.
 struct Swap {
     QString name;
     bool database = false;   // a database file, with the journal files SQLite keeps beside it
@@ -66,12 +68,26 @@ void writeJournal(const Journal& j, const QString& path, bool durable = true);
 // this program's form, naming only the program's own entries and tags in its folder. Otherwise none,
 // with the reason in `why`.
 std::optional<Journal> readJournal(const QString& path, QString& why);
+// The journal at `path` as an earlier version of the program wrote it, whose copies carry no mark: it is
+// never followed, only told about. None when it is not one.
+std::optional<Journal> readEarlierJournal(const QString& path);
 // Unless `durable`, the removal may be lost in a crash: for a journal whose change is complete anyway.
 void removeJournal(const QString& path, bool durable = true);
 
 // Removes a file (with its database siblings) or a folder.
 void removeSet(const QString& path, bool database);
-// Completes a committed change or undoes one that was not; with `durable`, its folder is synced after.
-void settle(const Journal& j, bool durable = true);
+// Why the record is not to be followed (empty when it is): an entry's set-aside name holds something
+// while what stands at its name is not the change's marked copy, so that settling it would put back or
+// remove what the change did not make; or, for a committed change, no entry's copy shows the change, so
+// that nothing shows it was ever made there.
+QString whyNotFollowed(const Journal& j);
+// Completes a committed change or undoes one that was not, one entry after another (a step after each but
+// the last), each by what it shows, so that a settling stopped anywhere is finished by the next; the record
+// at `record` goes with the last entry. It touches only what carries the change's mark, and puts an old
+// version back only where nothing would be lost; whether the record is followed at all, and told as
+// settled, is for whyNotFollowed() to say.
+void settle(const Journal& j, const QString& record);
+// The set-aside names of the change that stand on the disk: where an earlier version may be.
+QStringList asideLeft(const Journal& j);
 
 }  // namespace kv::files

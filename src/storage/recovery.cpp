@@ -14,11 +14,9 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
-#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <optional>
-#include <vector>
 
 namespace kv::files {
 
@@ -34,16 +32,14 @@ void reportSettled(const Journal& j) {
                    vbOKOnly | vbInformation, QStringLiteral("Backup Database Information"));
         else
             MsgBox(QStringLiteral("The backup to ") + shown(j.target(first)) +
-                       (first.had ? QStringLiteral(" did not finish.  The backup that was there before it is kept as it was.")
-                                  : QStringLiteral(" did not finish.  No data was saved.")),
+                       (existsNoFollow(j.target(first))
+                            ? QStringLiteral(" did not finish.  The backup that was there before it is kept as it was.")
+                            : QStringLiteral(" did not finish.  No data was saved.")),
                    vbOKOnly | vbInformation, QStringLiteral("No Backup"));
         return;
     }
     // A restore of the attachments alone has no database among its swaps.
     const QString database = ProgramPath(kDbName);
-    bool hadDatabase = true;
-    for (const Swap& s : j.swaps)
-        if (s.database) hadDatabase = s.had;
     if (j.committed) {
         if (j.kind == kFreshStart) MsgBox(createdText(database));
         else
@@ -51,10 +47,11 @@ void reportSettled(const Journal& j) {
                    QStringLiteral("Database Restored"));
         return;
     }
+    // Undone, every entry is back as it was before the change, or was never touched.
     const QString what = j.kind == kFreshStart ? QStringLiteral("The fresh start") : QStringLiteral("The restore of ") + shown(j.source);
-    const QString kept = hadDatabase ? QStringLiteral("  Your database, ") + shown(database) +
-                                           QStringLiteral(", and its attachments are as they were before it.")
-                                     : QStringLiteral("  No database was restored.");
+    const QString kept = existsNoFollow(database) ? QStringLiteral("  Your database, ") + shown(database) +
+                                                        QStringLiteral(", and its attachments are as they were before it.")
+                                                  : QStringLiteral("  No database was restored.");
     MsgBox(what + QStringLiteral(" did not finish.") + kept, vbOKOnly | vbInformation,
            j.kind == kFreshStart ? QStringLiteral("No Changes Made") : QStringLiteral("Database Not Restored"));
 }
@@ -94,9 +91,10 @@ void reportAbsent(const Journal& j) {
     MsgBox(text, vbOKOnly | vbInformation, QStringLiteral("Backup Folder Not Found"));
 }
 
-// A journal that fails a check is followed in nothing: it is renamed, never removed, and the person told.
-// False when it could not be renamed.
-bool setAside(const QString& path, const QString& why) {
+// A journal that fails a check is followed in nothing: it is renamed, never removed, and the person told,
+// with the set-aside names it gives that stand on the disk (an earlier version may be there). False when it
+// could not be renamed.
+bool setAside(const QString& path, const QString& why, const QStringList& left = {}) {
     const QString base = path + QStringLiteral(".unread-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     QString aside = base;
     for (int n = 2; existsNoFollow(aside); ++n) aside = base + QStringLiteral("-%1").arg(n);
@@ -105,6 +103,9 @@ bool setAside(const QString& path, const QString& why) {
     syncFolder(QFileInfo(path).absolutePath());
     QString text = QStringLiteral("The program found a record of an unfinished change of its files, ") + shown(path) +
                    QStringLiteral(", that it cannot follow: ") + why + QStringLiteral(".  Nothing was changed.");
+    if (!left.isEmpty())
+        text +=
+            QStringLiteral("  The files it names as set aside are left as they are: ") + left.join(QStringLiteral(", ")) + QLatin1Char('.');
     text += ec ? QStringLiteral("  The record could not be set aside (") + QString::fromLocal8Bit(ec.message().c_str()) +
                      QStringLiteral(") and is left as it is.")
                : QStringLiteral("  The record was kept as ") + shown(aside) + QLatin1Char('.');
@@ -112,55 +113,15 @@ bool setAside(const QString& path, const QString& why) {
     return !ec;
 }
 
-// Whether the names a backup's journal tags in its folder show that the program made them, so that
-// settling it touches only what the program made. A backup may be written anywhere (a stick), so a
-// journal could name someone's file beside a planted copy named like a set-aside one. The program makes
-// its copies in a fixed order: the placeholders and staged copies of the whole set (database and
-// attachments folder) before the first entry is swapped, and, once committed, it removes them entry by
-// entry. A name of the wrong kind, a placeholder that is not empty, or a set that does not fit that
-// order is not the program's.
-bool backupShowsItsOwnCopies(const Journal& j) {
-    struct Seen {
-        bool staged, aside, touched;
-    };
-    std::vector<Seen> seen;
-    const auto kindFits = [](const QString& path, const Swap& s) {
-        const QFileInfo fi(path);
-        return !fi.isSymLink() && (s.database ? fi.isFile() : fi.isDir());
-    };
-    for (const Swap& s : j.swaps) {
-        const QString staged = j.staged(s), aside = j.aside(s);
-        const Seen one{existsNoFollow(staged), existsNoFollow(aside), false};
-        if ((one.staged && !kindFits(staged, s)) || (one.aside && !kindFits(aside, s))) return false;
-        // Where nothing stood, the set-aside name holds the empty placeholder and nothing else.
-        if (one.aside && !s.had &&
-            (s.database ? QFileInfo(aside).size() > 0
-                        : !QDir(aside).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)))
-            return false;
-        // Undoing puts the set-aside version in the entry's place, or removes what stands there.
-        seen.push_back({one.staged, one.aside, one.aside && (s.had || existsNoFollow(j.target(s)))});
-    }
-    if (j.committed) {
-        // Every entry was swapped before the commit; finishing removes their set-aside copies in order.
-        for (size_t i = 0; i < seen.size(); ++i) {
-            if (seen[i].staged) return false;
-            if (seen[i].aside)
-                for (size_t k = i + 1; k < seen.size(); ++k)
-                    if (!seen[k].aside) return false;
-        }
-        return true;
-    }
-    const bool touches = std::any_of(seen.begin(), seen.end(), [](const Seen& e) { return e.touched; });
-    return !touches || std::all_of(seen.begin(), seen.end(), [](const Seen& e) { return e.staged || e.aside; });
-}
-
 // Follows one journal; `current`: the household's journal of the change under way, else a backup's
-// journal waiting for its folder.
+// journal waiting for its folder. Whatever stands at an entry's name is touched only while it carries
+// the change's mark; a journal that would touch anything else is set aside.
 void settleJournal(const QString& path, bool current) {
     QString why;
     const std::optional<Journal> j = readJournal(path, why);
     if (!j) {
-        setAside(path, why);
+        const std::optional<Journal> earlier = readEarlierJournal(path);
+        setAside(path, why, earlier ? asideLeft(*earlier) : QStringList());
         return;
     }
     if (!placeIsThere(*j)) {
@@ -170,13 +131,12 @@ void settleJournal(const QString& path, bool current) {
         reportAbsent(*j);
         return;
     }
-    if (j->kind == kBackup && !backupShowsItsOwnCopies(*j)) {
-        setAside(path, QStringLiteral("the backup files it names in ") + shown(j->place()) +
-                           QStringLiteral(" were not all made by this program"));
+    why = whyNotFollowed(*j);
+    if (!why.isEmpty()) {
+        setAside(path, why, asideLeft(*j));
         return;
     }
-    settle(*j);
-    removeJournal(path);
+    settle(*j, path);
     reportSettled(*j);
 }
 

@@ -61,9 +61,9 @@ bool OpenDB() {
         const FileChange::Entry files = change.add(ProgramPath(kAttachments), false);
         change.begin();
         replaceHousehold(change, [&] {
-            staged = stageDatabase(source, db.staged, db.target);
+            staged = stageDatabase(source, db.staged, db.target, db.tag);
             stepDone();
-            stageAttachments(folder, files.staged, files.target);
+            stageAttachments(folder, files.staged, files.target, files.tag);
             stepDone();
         });
     } catch (const std::exception& e) {
@@ -85,7 +85,7 @@ void CopyAttachments(const QString& sPath) {
         FileChange change(kRestore, sPath);
         const FileChange::Entry files = change.add(ProgramPath(kAttachments), false);
         change.begin();
-        stageAttachments(BackupSetFolder(sPath), files.staged, files.target);
+        stageAttachments(BackupSetFolder(sPath), files.staged, files.target, files.tag);
         change.swap();
         change.commit();
         change.finish();
@@ -120,7 +120,7 @@ bool StartupRestore() {
         const FileChange::Entry db = change.add(ProgramPath(kDbName), true, true);
         change.begin();
         replaceHousehold(change, [&] {
-            stageDatabase(source, db.staged, db.target);
+            stageDatabase(source, db.staged, db.target, db.tag);
             stepDone();
         });
     } catch (const std::exception& e) {

@@ -204,6 +204,27 @@ enum Fault {
     UnreadableAttachment
 };
 
+// The SQLite header's application id of a database file, read without changing it.
+qint64 applicationId(const QString& path) {
+    sqlite3* db = nullptr;
+    qint64 id = -1;
+    if (sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "PRAGMA application_id", -1, &st, nullptr) == SQLITE_OK && sqlite3_step(st) == SQLITE_ROW)
+            id = sqlite3_column_int64(st, 0);
+        sqlite3_finalize(st);
+    }
+    sqlite3_close(db);
+    return id;
+}
+
+// A household or backup set as a person finds it: the database's members and the attachment files.
+struct OperationSet {
+    QStringList members;
+    QMap<QString, QByteArray> files;
+    bool operator==(const OperationSet&) const = default;
+};
+
 }  // namespace
 
 Q_DECLARE_METATYPE(Fault)
@@ -227,10 +248,92 @@ class TestDbFiles : public QObject {
         fillHousehold(pf);
     }
 
+    // A restore, a fresh start or a backup of a household with a kept sub-folder, a backup set to restore
+    // and an older backup set, run whole or killed after a step.
+    struct Operation {
+        QString name;
+        TestDbFiles* test;
+        bool backup = name == QLatin1String("backup");
+
+        void prepare(TempProgramFolder& pf) const {
+            test->household(pf);
+            writeFile(pf.path(QStringLiteral("Attachments/sub/kept.txt")), "sub-folders stay");
+            makeDatabase(pf.path(QStringLiteral("Backup/x.mdb")), {QStringLiteral("Eve")});
+            writeFile(pf.path(QStringLiteral("Backup/xAttachments/e.pdf")), binary(3), true);
+            makeDatabase(pf.path(QStringLiteral("Backup/KinvaultBackup.mdb")), {QStringLiteral("Old")});
+            writeFile(pf.path(QStringLiteral("Backup/KinvaultBackupAttachments/old.pdf")), "older attachment");
+        }
+        bool run(TempProgramFolder& pf) const {
+            pf.boxes.answer(vbYes);
+            if (name == QLatin1String("restore")) pf.boxes.chooseFile(pf.path(QStringLiteral("Backup/x.mdb")));
+            if (backup) pf.boxes.chooseFile(pf.path(QStringLiteral("Backup/KinvaultBackup.mdb")));
+            return name == QLatin1String("restore") ? OpenDB() : name == QLatin1String("fresh start") ? NewDB() : BackupDB();
+        }
+        // Prepared and run, killed after `step`.
+        bool killedAfter(TempProgramFolder& pf, int step) const {
+            prepare(pf);
+            StopAfterFileStep(step);
+            try {
+                run(pf);
+            } catch (const FileStepsStopped&) {
+                return true;
+            }
+            return false;
+        }
+        QString database(const TempProgramFolder& pf) const {
+            return backup ? pf.path(QStringLiteral("Backup/KinvaultBackup.mdb")) : pf.path(QStringLiteral("Kinvault.mdb"));
+        }
+        // The set the operation changes.
+        OperationSet now(const TempProgramFolder& pf) const {
+            if (!backup) return {members(), tree(pf.path(QStringLiteral("Attachments")))};
+            QStringList names;
+            for (const QVariantList& r : Connection::open(database(pf))->rows(QStringLiteral("SELECT LegalName FROM Person ORDER BY ID")))
+                names << r[0].toString();
+            return {names, tree(BackupSetFolder(database(pf)))};
+        }
+        // Whether a file of the set still carries a mark of a change: an application id in its database's
+        // header, a file of the program's in its attachments folder.
+        bool marked(const TempProgramFolder& pf) const {
+            const QString folder = backup ? BackupSetFolder(database(pf)) : pf.path(QStringLiteral("Attachments"));
+            return applicationId(database(pf)) != 0 ||
+                   !QDir(folder).entryList({QStringLiteral(".kinvault*")}, QDir::AllEntries | QDir::Hidden | QDir::System).isEmpty();
+        }
+        struct Whole {
+            OperationSet oldSet, newSet;
+            QStringList household;
+            int steps = 0;
+            bool markedAfter = false;
+        };
+        // The operation run whole: the set before and after, and the steps it took.
+        Whole whole() const {
+            Whole w;
+            TempProgramFolder pf;
+            prepare(pf);
+            w.household = members();
+            w.oldSet = now(pf);
+            StopAfterFileStep(0);
+            if (!run(pf)) return w;
+            w.steps = FileStepsTaken();
+            w.newSet = now(pf);
+            w.markedAfter = marked(pf);
+            return w;
+        }
+    };
+
+    static void operations() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("oldTitle");
+        QTest::addColumn<QString>("newTitle");
+        QTest::newRow("restore") << "restore" << "Database Not Restored" << "Database Restored";
+        QTest::newRow("fresh start") << "fresh start" << "No Changes Made" << "";
+        QTest::newRow("backup") << "backup" << "No Backup" << "Backup Database Information";
+    }
+
 private slots:
     void cleanup() {
         MainWindow() = MainWindowHooks{};
         SetSplashWait(nullptr);
+        StopAfterFileStep(0);
     }
 
     void kilobytes_data() {
@@ -930,89 +1033,85 @@ private slots:
     // A restore, a fresh start or a backup killed after any of its steps: the next start-up finds the old
     // household (or backup set) or the new one, whole, with its own attachments, says which, and leaves
     // no staging file. Once the new one has been found, it is found after every later step.
-    void killedOperationLeavesOneWholeSet_data() {
-        QTest::addColumn<QString>("operation");
-        QTest::addColumn<QString>("oldTitle");
-        QTest::addColumn<QString>("newTitle");
-        QTest::newRow("restore") << "restore" << "Database Not Restored" << "Database Restored";
-        QTest::newRow("fresh start") << "fresh start" << "No Changes Made" << "";
-        QTest::newRow("backup") << "backup" << "No Backup" << "Backup Database Information";
-    }
+    void killedOperationLeavesOneWholeSet_data() { operations(); }
     void killedOperationLeavesOneWholeSet() {
         QFETCH(QString, operation);
         QFETCH(QString, oldTitle);
         QFETCH(QString, newTitle);
-        const bool backup = operation == "backup";
-        struct Set {
-            QStringList members;
-            QMap<QString, QByteArray> files;
-            bool operator==(const Set&) const = default;
-        };
-        // The household with a kept sub-folder, a backup set to restore and an older backup set.
-        auto prepare = [&](TempProgramFolder& pf) {
-            household(pf);
-            writeFile(pf.path(QStringLiteral("Attachments/sub/kept.txt")), "sub-folders stay");
-            makeDatabase(pf.path(QStringLiteral("Backup/x.mdb")), {QStringLiteral("Eve")});
-            writeFile(pf.path(QStringLiteral("Backup/xAttachments/e.pdf")), binary(3), true);
-            makeDatabase(pf.path(QStringLiteral("Backup/KinvaultBackup.mdb")), {QStringLiteral("Old")});
-            writeFile(pf.path(QStringLiteral("Backup/KinvaultBackupAttachments/old.pdf")), "older attachment");
-        };
-        auto run = [&](TempProgramFolder& pf) {
-            pf.boxes.answer(vbYes);
-            if (operation == "restore") pf.boxes.chooseFile(pf.path(QStringLiteral("Backup/x.mdb")));
-            if (backup) pf.boxes.chooseFile(pf.path(QStringLiteral("Backup/KinvaultBackup.mdb")));
-            return operation == "restore" ? OpenDB() : operation == "fresh start" ? NewDB() : BackupDB();
-        };
-        auto now = [&](TempProgramFolder& pf) {
-            if (!backup) return Set{members(), tree(pf.path(QStringLiteral("Attachments")))};
-            const QString set = pf.path(QStringLiteral("Backup/KinvaultBackup.mdb"));
-            QStringList names;
-            for (const QVariantList& r : Connection::open(set)->rows(QStringLiteral("SELECT LegalName FROM Person ORDER BY ID")))
-                names << r[0].toString();
-            return Set{names, tree(BackupSetFolder(set))};
-        };
-
-        Set oldSet, newSet;
-        QStringList household;
-        int steps = 0;
-        {
-            TempProgramFolder pf;
-            prepare(pf);
-            household = members();
-            oldSet = now(pf);
-            StopAfterFileStep(0);
-            QVERIFY(run(pf));
-            steps = FileStepsTaken();
-            newSet = now(pf);
-            QVERIFY(!(newSet == oldSet));
-        }
+        const Operation op{operation, this};
+        const Operation::Whole whole = op.whole();
+        QVERIFY(whole.steps > 0);
+        QVERIFY(!(whole.newSet == whole.oldSet));
+        QVERIFY(!whole.markedAfter);
         bool seenNew = false, seenOld = false;
-        for (int step = 1; step <= steps; ++step) {
+        for (int step = 1; step <= whole.steps; ++step) {
             TempProgramFolder pf;
-            prepare(pf);
-            StopAfterFileStep(step);
-            bool stopped = false;
-            try {
-                run(pf);
-            } catch (const FileStepsStopped&) {
-                stopped = true;
-            }
-            QVERIFY2(stopped, qPrintable(QString::number(step)));
+            QVERIFY2(op.killedAfter(pf, step), qPrintable(QString::number(step)));
             pf.boxes.clearBoxes();
             startUp();
-            const Set found = now(pf);
-            const bool isNew = found == newSet;
-            QVERIFY2(isNew || found == oldSet, qPrintable(QStringLiteral("step %1").arg(step)));
+            const OperationSet found = op.now(pf);
+            const bool isNew = found == whole.newSet;
+            QVERIFY2(isNew || found == whole.oldSet, qPrintable(QStringLiteral("step %1").arg(step)));
             QVERIFY2(isNew || !seenNew, qPrintable(QStringLiteral("step %1 went back").arg(step)));
             seenNew = seenNew || isNew;
             seenOld = seenOld || !isNew;
             QCOMPARE(titles(pf), QStringList{isNew ? newTitle : oldTitle});
-            if (backup) QCOMPARE(members(), household);
+            QVERIFY2(!op.marked(pf), qPrintable(QStringLiteral("step %1").arg(step)));
+            if (op.backup) QCOMPARE(members(), whole.household);
             // Once the program has ended, not even its lock is left.
             endProgram();
             QCOMPARE(workFiles(pf), QStringList());
         }
         QVERIFY(seenOld && seenNew);
+    }
+
+    // The same operations killed after any of their steps, and the start-up that completes or undoes them
+    // killed in turn after any of the entries it settled (the database, the attachments folder): the start
+    // after that finishes the settling from where it stopped, whatever it had put back, and finds the old
+    // set or the new one, whole, says which, and leaves neither a staging file nor a copy marked for the
+    // change.
+    void stoppedSettlingIsFinishedAtTheNextStart_data() { operations(); }
+    void stoppedSettlingIsFinishedAtTheNextStart() {
+        QFETCH(QString, operation);
+        QFETCH(QString, oldTitle);
+        QFETCH(QString, newTitle);
+        const Operation op{operation, this};
+        const Operation::Whole whole = op.whole();
+        QVERIFY(whole.steps > 0);
+        QVERIFY(!(whole.newSet == whole.oldSet));
+        QVERIFY(!whole.markedAfter);
+        int stops = 0;
+        for (int step = 1; step <= whole.steps; ++step) {
+            for (int entry = 1;; ++entry) {
+                const QByteArray at = QStringLiteral("step %1, entry %2").arg(step).arg(entry).toUtf8();
+                TempProgramFolder pf;
+                QVERIFY2(op.killedAfter(pf, step), at.constData());
+                pf.boxes.clearBoxes();
+                StopAfterFileStep(entry);
+                bool stopped = false;
+                try {
+                    tryStartUp();
+                } catch (const FileStepsStopped&) {
+                    stopped = true;
+                }
+                StopAfterFileStep(0);
+                if (!stopped) break;   // settled in fewer steps
+                ++stops;
+                // The record goes with the last entry: a settling stopped before it leaves the record.
+                QVERIFY2(QFileInfo::exists(pf.path(QStringLiteral("Kinvault.mdb.intent"))), at.constData());
+                pf.boxes.clearBoxes();
+                startUp();
+                const OperationSet found = op.now(pf);
+                const bool isNew = found == whole.newSet;
+                QVERIFY2(isNew || found == whole.oldSet, at.constData());
+                QCOMPARE(titles(pf), QStringList{isNew ? newTitle : oldTitle});
+                QVERIFY2(!op.marked(pf), at.constData());
+                if (op.backup) QCOMPARE(members(), whole.household);
+                endProgram();
+                QCOMPARE(workFiles(pf), QStringList());
+            }
+        }
+        QVERIFY(stops > 0);
     }
 
     // The household grows between the size question and the copy (another connection writing, as

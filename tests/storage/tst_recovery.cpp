@@ -22,6 +22,7 @@
 #include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <vector>
 
 using namespace kv;
 using namespace kvtest;
@@ -38,10 +39,10 @@ QJsonObject entry(const QString& name, bool database, bool had) {
             {QStringLiteral("keep"), false}};
 }
 
-// A journal of this program's form.
+// A journal of this program's form (format 2: of the version before marks).
 QByteArray journal(const QString& kind, const QJsonArray& swaps, bool committed, const QString& folder = QString(),
-                   const QString& tag = kTag) {
-    return QJsonDocument(QJsonObject{{QStringLiteral("format"), 2},
+                   const QString& tag = kTag, int format = 3) {
+    return QJsonDocument(QJsonObject{{QStringLiteral("format"), format},
                                      {QStringLiteral("kind"), kind},
                                      {QStringLiteral("source"), QStringLiteral("/elsewhere/x.mdb")},
                                      {QStringLiteral("folder"), folder},
@@ -116,6 +117,37 @@ WholeRestore wholeRestore() {
 }
 
 enum EntryKind { Bytes, Pipe, Folder, Link };
+
+// The kinds of change record, as planted: where their entries are, and which.
+enum Place { InHousehold, InBackupFolder, Outside };
+struct PlantedKind {
+    const char* name;
+    QString kind;
+    Place place;
+    QStringList entries;   // a database's name ends in ".mdb"
+    bool keep = false;
+};
+const std::vector<PlantedKind>& plantedKinds() {
+    static const std::vector<PlantedKind> kinds{
+        {"fresh start", QStringLiteral("fresh start"), InHousehold, {QStringLiteral("Kinvault.mdb"), QStringLiteral("Attachments")}},
+        {"restore", QStringLiteral("restore"), InHousehold, {QStringLiteral("Kinvault.mdb"), QStringLiteral("Attachments")}},
+        {"restore of the attachments alone", QStringLiteral("restore"), InHousehold, {QStringLiteral("Attachments")}},
+        {"start-up restore", QStringLiteral("start-up restore"), InHousehold, {QStringLiteral("Kinvault.mdb")}, true},
+        {"backup into a folder outside",
+         QStringLiteral("backup"),
+         Outside,
+         {QStringLiteral("victim.mdb"), QStringLiteral("victimAttachments")}},
+        {"backup of the attachments alone outside", QStringLiteral("backup"), Outside, {QStringLiteral("victimAttachments")}},
+        {"backup into the household's Backup folder",
+         QStringLiteral("backup"),
+         InBackupFolder,
+         {QStringLiteral("KinvaultBackup.mdb"), QStringLiteral("KinvaultBackupAttachments")}},
+    };
+    return kinds;
+}
+
+// What is planted beside the entries, under their set-aside names.
+enum Shape { FirstEmptyPlaceholder, LastEmptyPlaceholder, EveryEmptyPlaceholder, SetAsideCopies, LinksAside, FullPlaceholder };
 
 }  // namespace
 
@@ -197,17 +229,17 @@ private slots:
             << kJournal << Link << journal(QStringLiteral("restore"), household(false), false) << aside << QStringList();
         QTest::newRow("garbage waiting for a backup folder")
             << kJournal + QLatin1Char('-') + kTag << Bytes << QByteArray("{[") << aside << QStringList();
-        // Of the program's form, naming nothing it made: followed, and nothing is touched.
+        // Of the program's form, naming nothing it made: one not committed is followed, and nothing is
+        // touched; one committed would claim a change that nothing shows was made, and is set aside.
         QTest::newRow("a backup elsewhere that never reached it")
             << kJournal << Bytes << journal(QStringLiteral("backup"), victim, false, QStringLiteral("%OUT")) << "No Backup"
             << QStringList();
         QTest::newRow("a finished backup elsewhere")
-            << kJournal << Bytes << journal(QStringLiteral("backup"), victim, true, QStringLiteral("%OUT")) << "Backup Database Information"
-            << QStringList();
+            << kJournal << Bytes << journal(QStringLiteral("backup"), victim, true, QStringLiteral("%OUT")) << aside << QStringList();
         QTest::newRow("a restore that never reached the household")
             << kJournal << Bytes << journal(QStringLiteral("restore"), household(false), false) << "Database Not Restored" << QStringList();
         QTest::newRow("a finished fresh start of another household")
-            << kJournal << Bytes << journal(QStringLiteral("fresh start"), household(true), true) << "" << QStringList();
+            << kJournal << Bytes << journal(QStringLiteral("fresh start"), household(true), true) << aside << QStringList();
         // A backup may be written anywhere, so its record may name a folder outside: it is followed only
         // where the copies it tags there show the program made them (the set: the database and its
         // attachments folder). A copy planted beside someone's file is not enough.
@@ -281,6 +313,101 @@ private slots:
         pf.boxes.clearBoxes();
         startUp();
         QVERIFY(pf.boxes.boxes.isEmpty());
+    }
+
+    // A change record planted in a household someone hands over, of any kind, committed or not, of this
+    // version's form or the one before, beside copies planted under its set-aside names: an empty
+    // placeholder beside one entry or beside each, copies with content, links to elsewhere, a placeholder
+    // that is not empty. None of them is what the change would have made in the entry's own place, so
+    // nothing shows the change was made there: the record is set aside, nothing of the household's,
+    // outside it or where a link leads is removed or replaced, the household opens as it was, and the box
+    // says that nothing was changed and names the copies left beside the entries.
+    void plantedRecordRemovesNothing_data() {
+        QTest::addColumn<int>("kind");   // in plantedKinds()
+        QTest::addColumn<int>("shape");
+        QTest::addColumn<bool>("committed");
+        QTest::addColumn<int>("format");
+        const std::vector<std::pair<Shape, const char*>> shapes{{FirstEmptyPlaceholder, "one entry beside an empty placeholder"},
+                                                                {LastEmptyPlaceholder, "the last entry beside an empty placeholder"},
+                                                                {EveryEmptyPlaceholder, "every entry beside an empty placeholder"},
+                                                                {SetAsideCopies, "set-aside copies with content"},
+                                                                {LinksAside, "a link at each set-aside name"},
+                                                                {FullPlaceholder, "a placeholder that is not empty"}};
+        for (int k = 0; k < int(plantedKinds().size()); ++k) {
+            const bool two = plantedKinds()[k].entries.size() == 2;
+            for (const auto& [shape, what] : shapes) {
+                if (!two && (shape == LastEmptyPlaceholder || shape == EveryEmptyPlaceholder)) continue;
+                for (const bool committed : {false, true})
+                    for (const int format : {3, 2})
+                        QTest::addRow("%s, %s, %s, format %d", plantedKinds()[k].name, what, committed ? "committed" : "not committed",
+                                      format)
+                            << k << int(shape) << committed << format;
+            }
+        }
+    }
+    void plantedRecordRemovesNothing() {
+        QFETCH(int, kind);
+        QFETCH(int, shape);
+        QFETCH(bool, committed);
+        QFETCH(int, format);
+        const PlantedKind& planted = plantedKinds()[kind];
+        TempProgramFolder pf;
+        fillHousehold(pf);
+        QTemporaryDir outside, elsewhere;
+        makeDatabase(outside.filePath(QStringLiteral("victim.mdb")), {QStringLiteral("Zed")});
+        writeFile(outside.filePath(QStringLiteral("victimAttachments/deed.pdf")), binary(3));
+        makeDatabase(pf.path(QStringLiteral("Backup/KinvaultBackup.mdb")), {QStringLiteral("Old")});
+        writeFile(pf.path(QStringLiteral("Backup/KinvaultBackupAttachments/old.pdf")), "older attachment");
+        makeDatabase(elsewhere.filePath(QStringLiteral("other.mdb")), {QStringLiteral("Elsewhere")});
+        writeFile(elsewhere.filePath(QStringLiteral("other/kept.pdf")), "elsewhere");
+        const QString place = planted.place == InHousehold      ? pf.path()
+                              : planted.place == InBackupFolder ? pf.path(QStringLiteral("Backup"))
+                                                                : outside.path();
+
+        const bool had = shape == SetAsideCopies || shape == LinksAside;
+        QJsonArray swaps;
+        QStringList copies;   // what is planted beside the entries
+        for (int i = 0; i < planted.entries.size(); ++i) {
+            const QString name = planted.entries[i];
+            const bool database = name.endsWith(QLatin1String(".mdb"));
+            swaps.append(QJsonObject{{QStringLiteral("name"), name},
+                                     {QStringLiteral("database"), database},
+                                     {QStringLiteral("had"), had},
+                                     {QStringLiteral("keep"), planted.keep}});
+            const QString aside = place + QLatin1Char('/') + name + QStringLiteral(".old-") + kTag;
+            const bool last = i == planted.entries.size() - 1;
+            const bool empty =
+                shape == EveryEmptyPlaceholder || (shape == FirstEmptyPlaceholder && i == 0) || (shape == LastEmptyPlaceholder && last);
+            if (empty && database) writeFile(aside, QByteArray());
+            else if (empty) QVERIFY(QDir().mkpath(aside));
+            else if (shape == SetAsideCopies && database) makeDatabase(aside, {QStringLiteral("Planted")});
+            else if (shape == SetAsideCopies) writeFile(aside + QStringLiteral("/planted.pdf"), "planted");
+            else if (shape == LinksAside)
+                QVERIFY(QFile::link(elsewhere.filePath(database ? QStringLiteral("other.mdb") : QStringLiteral("other")), aside));
+            else if (shape == FullPlaceholder && last) writeFile(database ? aside : aside + QStringLiteral("/x.pdf"), "not empty");
+            else continue;
+            copies << aside;
+        }
+        const QString folder = planted.place == InHousehold      ? QString()
+                               : planted.place == InBackupFolder ? QStringLiteral("Backup")
+                                                                 : place;
+        writeFile(pf.path(kJournal), journal(planted.kind, swaps, committed, folder, kTag, format));
+
+        const auto householdBefore = householdFiles(pf), outsideBefore = tree(outside.path()), elsewhereBefore = tree(elsewhere.path());
+        const QStringList membersBefore = members();
+        startUp();
+        QCOMPARE(titles(pf), QStringList{QStringLiteral("Change Record Set Aside")});
+        QCOMPARE(householdFiles(pf), householdBefore);
+        QCOMPARE(tree(outside.path()), outsideBefore);
+        QCOMPARE(tree(elsewhere.path()), elsewhereBefore);
+        QCOMPARE(members(), membersBefore);
+        const QStringList left = journals(pf);
+        QCOMPARE(left.size(), 1);
+        QVERIFY2(left[0].startsWith(kJournal + QStringLiteral(".unread-")), qPrintable(left[0]));
+        const QString text = pf.boxes.boxes[0].text;
+        QVERIFY2(text.contains(QStringLiteral("  Nothing was changed.")), qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("as they were before")), qPrintable(text));
+        for (const QString& c : copies) QVERIFY2(text.contains(c), qPrintable(text));
     }
 
     // A restore killed after any of its steps, and the household folder moved before the next start:

@@ -1,0 +1,31 @@
+#pragma once
+#include <QString>
+
+// The mark a change of files puts inside every copy it stages, so that settling the change later touches
+// only what the change made. A copy carries it from the moment it is staged until the change is finished,
+// through every rename; a file standing beside someone's file cannot put one inside that file, so
+// whatever stands at an entry's name is the change's own copy exactly when it carries the mark.
+//
+// A database carries it in its SQLite header's application id, four bytes that no table, row or setting of
+// the household uses: "KV" and sixteen bits of the change's tag. It is read and written as bytes of the
+// file, never through SQLite, so that no journal standing beside someone's database is ever rolled into
+// it. A finished database's id is 0 again, as in every database the program makes.
+// A folder carries it as a small file of its own inside it, named with the whole tag; a folder that
+// stands in for no folder at all (a backup of a household without attachments) says so in that file.
+// Neither needs anything of the file system but files and folders: a memory stick's FAT will do.
+namespace kv::files {
+
+// Marks the staged database copy at `path` (a file the change made and no program has open).
+void markDatabase(const QString& path, const QString& tag);
+// Marks the folder at `path`, made by the change and still empty: a staged folder, or the placeholder that
+// holds the set-aside name of a folder that was not there.
+void markFolder(const QString& path, const QString& tag, bool standsInForNone = false);
+// Whether the database file or the folder at `path`, itself and not through a link, carries the mark of
+// the change `tag`.
+bool carriesMark(const QString& path, bool database, const QString& tag);
+// Whether the marked folder at `path` stands in for no folder at all.
+bool standsInForNone(const QString& path, const QString& tag);
+// Takes the mark out of the marked database or folder at `path`, on the disk before it returns.
+void removeMark(const QString& path, bool database, const QString& tag);
+
+}  // namespace kv::files
