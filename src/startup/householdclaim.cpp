@@ -240,7 +240,16 @@ bool SettleUnfinishedChanges() {
         return false;
     }
     try {
-        files::settleLeftChanges();
+        if (!files::settleLeftChanges()) {
+            // A record that could be neither followed nor set aside (its box said so) stays for the next
+            // start; what it names may be half changed, so the household is not opened over it.
+            showNotOpened(QStringLiteral("A record of an unfinished change of its files, ") + files::shown(files::journalPath()) +
+                          QStringLiteral(", could be neither followed nor set aside just now (the message before says why).  "
+                                         "Make sure the household's folder can be written to (the write-protect switch of a "
+                                         "memory stick, or the folder's permissions), then start the program again: the "
+                                         "record is set aside then, and the household opens."));
+            return false;
+        }
     } catch (const std::exception& e) {
         // The journal stays, and so does everything it names, for the next try.
         ShowErrorBox(e, QStringLiteral("Main Error"));

@@ -15,8 +15,9 @@ class QLocalServer;
 // 2. Nothing opened half changed. A restore, fresh start or backup that a program ending meanwhile left
 //    unfinished is completed or undone before the database opens (SettleUnfinishedChanges, after the
 //    splash). Where that cannot be done (no lock can be made at its name, the folder cannot be written
-//    or its disk is full just now), the household stays closed: "Household Not Opened" says what stands
-//    in the way and a step that gets it open. Where another running copy is changing the files, they are
+//    or its disk is full just now, a record that cannot be followed cannot be set aside either), the
+//    household stays closed: "Household Not Opened" says what stands in the way and a step that gets it
+//    open. Where another running copy is changing the files, they are
 //    left to it: "Unfinished Change Left Alone".
 // 3. Otherwise the household opens, without a lock where none can be made: its server is then what
 //    refuses a second start, and every later change of its files says why it cannot run.

@@ -532,6 +532,36 @@ private slots:
         QCOMPARE(tree(outside.path()), elsewhere);
     }
 
+    // A record the start cannot follow, in a folder that cannot be written just now: it can be neither
+    // followed nor set aside, and what it names may be half changed, so the household stays closed with a
+    // box that says how to get it open. Once the folder can be written, the record is set aside and the
+    // household opens as it is.
+    void recordThatCannotBeSetAsideKeepsTheHouseholdClosed() {
+        TempProgramFolder pf;
+        fillHousehold(pf);
+        const QStringList before = members();
+        gConnection.reset();
+        writeFile(pf.path(kJournal), "not a record");
+        writeFile(pf.path(QStringLiteral("Kinvault.mdb.lock")), QByteArray());
+        auto ro = std::make_unique<ReadOnlyFolder>(pf.path());
+        if (!ro->holds()) QSKIP("a folder cannot be made read-only for this user");
+        int shown = 0;
+        QVERIFY(!tryStartUp(&shown));
+        QCOMPARE(titles(pf), (QStringList{QStringLiteral("Change Record Set Aside"), QStringLiteral("Household Not Opened")}));
+        QVERIFY2(pf.boxes.boxes[1].text.contains(QStringLiteral("then start the program again: the record is set aside then")),
+                 qPrintable(pf.boxes.boxes[1].text));
+        QCOMPARE(shown, 0);
+        QVERIFY(!gConnection);
+        ro.reset();
+        QCOMPARE(journals(pf), QStringList{kJournal});
+
+        pf.boxes.clearBoxes();
+        QVERIFY(tryStartUp(&shown));
+        QCOMPARE(titles(pf), QStringList{QStringLiteral("Change Record Set Aside")});
+        QCOMPARE(shown, 1);
+        QCOMPARE(members(), before);
+    }
+
     // A restore stopped after any of its steps, and then its folder cannot be written to (a stick's write
     // protection): the lock is had, but the change can be neither completed nor undone. The start says
     // why and opens nothing, half changed or not; once the folder can be written again, the start settles
