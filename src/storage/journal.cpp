@@ -226,6 +226,8 @@ void finishEntry(const Journal& j, const Swap& s) {
         if (s.keep && s.database && QFileInfo(aside).size() > 0) moveDatabaseSet(aside, unusableName());
         else removeSet(aside, s.database);
         syncFolder(j.place());
+        // The mark stays while the old version does: it is what lets the next start finish the entry.
+        if (anyOfSet(aside, s.database)) throw AppError(kPathFileAccess, QStringLiteral("'%1' could not be removed.").arg(shown(aside)));
     }
     if (!s.database && standsInForNone(target, j.tag)) removeTree(target);
     else removeMark(target, s.database, j.tag);

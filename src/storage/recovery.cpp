@@ -115,29 +115,27 @@ bool setAside(const QString& path, const QString& why, const QStringList& left =
 
 // Follows one journal; `current`: the household's journal of the change under way, else a backup's
 // journal waiting for its folder. Whatever stands at an entry's name is touched only while it carries
-// the change's mark; a journal that would touch anything else is set aside.
-void settleJournal(const QString& path, bool current) {
+// the change's mark; a journal that would touch anything else is set aside. False when it could be
+// neither followed nor set aside.
+bool settleJournal(const QString& path, bool current) {
     QString why;
     const std::optional<Journal> j = readJournal(path, why);
     if (!j) {
         const std::optional<Journal> earlier = readEarlierJournal(path);
-        setAside(path, why, earlier ? asideLeft(*earlier) : QStringList());
-        return;
+        return setAside(path, why, earlier ? asideLeft(*earlier) : QStringList());
     }
     if (!placeIsThere(*j)) {
-        if (!current) return;   // told when it began to wait
+        if (!current) return true;   // told when it began to wait
         renameOrThrow(path, pendingPath(j->tag));
         syncFolder(ProgramFolder());
         reportAbsent(*j);
-        return;
+        return true;
     }
     why = whyNotFollowed(*j);
-    if (!why.isEmpty()) {
-        setAside(path, why, asideLeft(*j));
-        return;
-    }
+    if (!why.isEmpty()) return setAside(path, why, asideLeft(*j));
     settle(*j, path);
     reportSettled(*j);
+    return true;
 }
 
 }  // namespace
@@ -203,9 +201,9 @@ void removeLeftovers() noexcept {
 }
 
 bool settleLeftChanges() {
-    if (existsNoFollow(journalPath())) settleJournal(journalPath(), true);
+    const bool followed = !existsNoFollow(journalPath()) || settleJournal(journalPath(), true);
     for (const QString& p : pendingPaths()) settleJournal(p, false);
-    return !existsNoFollow(journalPath());
+    return followed;
 }
 
 }  // namespace kv::files

@@ -586,20 +586,22 @@ private slots:
             pf.boxes.clearBoxes();
             shown = 0;
             if (start()) {
-                // Nothing was left to change in the folder: the household is whole.
+                // Nothing was left to change in the folder: the household is whole. What settling could
+                // not remove from it (the record, a staged copy) goes at a later start.
                 const Set found = householdSet(pf.path());
                 QVERIFY2(found == whole.before || found == whole.after, at.constData());
                 QCOMPARE(shown, 1);
-                continue;
+                ro.reset();
+            } else {
+                ++closed;
+                ro.reset();
+                // The change's record stays for the next start; what settling it had already removed was
+                // the version it was replacing.
+                QVERIFY(!journals(pf).isEmpty());
+                QVERIFY2(titles(pf).endsWith(QStringLiteral("Household Not Opened")), qPrintable(titles(pf).join(QLatin1Char('/'))));
+                QVERIFY(!gConnection);
+                QCOMPARE(shown, 0);
             }
-            ++closed;
-            ro.reset();
-            // The change's record stays for the next start; what settling it had already removed was
-            // the version it was replacing.
-            QVERIFY(!journals(pf).isEmpty());
-            QVERIFY2(titles(pf).endsWith(QStringLiteral("Household Not Opened")), qPrintable(titles(pf).join(QLatin1Char('/'))));
-            QVERIFY(!gConnection);
-            QCOMPARE(shown, 0);
 
             pf.boxes.clearBoxes();
             QVERIFY2(start(), at.constData());
