@@ -28,13 +28,7 @@ CopyTotals stageBackupFolder(const QString& folder, const QString& staged, const
         throw AppError(err::FileAlreadyExists, QStringLiteral("'%1' is a file, not a folder.").arg(shown(folder)));
     const QString attachments = ProgramPath(kAttachments);
     const bool none = !QFileInfo(attachments).isDir();
-    makeFolder(staged);
-    try {
-        markFolder(staged, tag, none);
-    } catch (...) {
-        removeTree(staged);   // made just now, and still empty
-        throw;
-    }
+    makeMarkedFolder(staged, tag, none);
     if (none) return {};
     const CopyTotals totals = copyTree(attachments, staged);
     copyMode(attachments, staged);

@@ -108,13 +108,19 @@ bool isRealFolder(const QString& path) {
 
 void markDatabase(const QString& path, const QString& tag) { writeApplicationId(path, markOf(tag), false); }
 
-void markFolder(const QString& path, const QString& tag, bool standsInForNone) {
-    const QString mark = folderMark(path, tag);
-    QFile f(mark);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        throwFileError(f, errno, QStringLiteral("'%1' could not be made").arg(shown(mark)));
-    const QByteArray text = standsInForNone ? kNone : kMade;
-    if (f.write(text) != text.size()) throwFileError(f, errno, QStringLiteral("'%1' could not be written").arg(shown(mark)));
+void makeMarkedFolder(const QString& path, const QString& tag, bool standsInForNone) {
+    makeFolder(path);
+    try {
+        const QString mark = folderMark(path, tag);
+        QFile f(mark);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly))
+            throwFileError(f, errno, QStringLiteral("'%1' could not be made").arg(shown(mark)));
+        const QByteArray text = standsInForNone ? kNone : kMade;
+        if (f.write(text) != text.size()) throwFileError(f, errno, QStringLiteral("'%1' could not be written").arg(shown(mark)));
+    } catch (...) {
+        removeTree(path);   // made just now, and holding nothing else
+        throw;
+    }
 }
 
 bool carriesMark(const QString& path, bool database, const QString& tag) {

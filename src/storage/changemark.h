@@ -17,9 +17,9 @@ namespace kv::files {
 
 // Marks the staged database copy at `path` (a file the change made and no program has open).
 void markDatabase(const QString& path, const QString& tag);
-// Marks the folder at `path`, made by the change and still empty: a staged folder, or the placeholder that
-// holds the set-aside name of a folder that was not there.
-void markFolder(const QString& path, const QString& tag, bool standsInForNone = false);
+// Makes the folder at `path`, marked for the change: a staged folder, or the placeholder that holds the
+// set-aside name of a folder that was not there. A folder that cannot be marked is removed again.
+void makeMarkedFolder(const QString& path, const QString& tag, bool standsInForNone = false);
 // Whether the database file or the folder at `path`, itself and not through a link, carries the mark of
 // the change `tag`.
 bool carriesMark(const QString& path, bool database, const QString& tag);

@@ -81,14 +81,7 @@ void FileChange::begin() {
     // where a removed disk was mounted.
     for (const Swap& s : m_journal.swaps) {
         if (s.had || s.database) continue;
-        const QString aside = m_journal.aside(s);
-        makeFolder(aside);
-        try {
-            markFolder(aside, m_journal.tag);
-        } catch (...) {
-            removeTree(aside);   // made just now, and still empty
-            throw;
-        }
+        makeMarkedFolder(m_journal.aside(s), m_journal.tag);
     }
     stepDone();
 }

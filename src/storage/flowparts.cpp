@@ -72,13 +72,7 @@ void stageAttachments(const QString& from, const QString& staged, const QString&
     const QFileInfo now(current);
     if (now.isDir() && !now.permissions().testFlag(QFile::WriteOwner))
         throw AppError(err::PermissionDenied, QStringLiteral("'%1' is read-only.").arg(shown(current)));
-    makeFolder(staged);
-    try {
-        markFolder(staged, tag);
-    } catch (...) {
-        removeTree(staged);   // made just now, and still empty
-        throw;
-    }
+    makeMarkedFolder(staged, tag);
     if (!from.isEmpty() && QFileInfo(from).isDir())
         for (const QFileInfo& fi : filesIn(from)) copyFile(fi.filePath(), staged + QLatin1Char('/') + fi.fileName(), true);
     if (now.isDir()) {
