@@ -61,8 +61,7 @@ FileChange::Entry FileChange::add(const QString& target, bool database, bool kee
     for (bool used = true; used;) {
         used = false;
         for (const Swap& s : m_journal.swaps)
-            for (const QString& sib : kDbSiblings)
-                used = used || existsNoFollow(m_journal.staged(s) + sib) || existsNoFollow(m_journal.aside(s) + sib);
+            used = used || anyOfSet(m_journal.staged(s), s.database) || anyOfSet(m_journal.aside(s), s.database);
         if (used) m_journal.tag = newTag();
     }
     return {m_journal.target(m_journal.swaps.back()), m_journal.staged(m_journal.swaps.back()), m_journal.tag};
@@ -96,10 +95,7 @@ void FileChange::swap() {
     syncFolder(m_journal.place());
     for (const Swap& s : m_journal.swaps) {
         const QString target = m_journal.target(s), staged = m_journal.staged(s), aside = m_journal.aside(s);
-        bool there = existsNoFollow(target);
-        if (s.database)
-            for (const QString& sib : kDbSiblings) there = there || existsNoFollow(target + sib);
-        if (there) {
+        if (anyOfSet(target, s.database)) {
             // The file's name is freed first: until then its journal files stand beside it.
             if (s.database) moveDatabaseFileFirst(target, aside);
             else renameOrThrow(target, aside);

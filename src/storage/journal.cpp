@@ -170,14 +170,6 @@ EntryState stateOf(const Journal& j, const Swap& s) {
     return e;
 }
 
-// Something at the set (the file and its journal files) of `path`.
-bool anyOfSet(const QString& path, bool database) {
-    if (!database) return existsNoFollow(path);
-    for (const QString& sib : kDbSiblings)
-        if (existsNoFollow(path + sib)) return true;
-    return false;
-}
-
 // Puts the set-aside version back where nothing stands (an empty folder is taken away first): a
 // database's journal files before the file, so that no journal ever comes to stand beside a file that is
 // not its own; a name that is taken is never written over.
@@ -370,6 +362,13 @@ std::optional<Journal> readEarlierJournal(const QString& path) {
 void removeJournal(const QString& path, bool durable) {
     removeTree(path);
     if (durable) syncFolder(QFileInfo(path).absolutePath());
+}
+
+bool anyOfSet(const QString& path, bool database) {
+    if (!database) return existsNoFollow(path);
+    for (const QString& sib : kDbSiblings)
+        if (existsNoFollow(path + sib)) return true;
+    return false;
 }
 
 void removeSet(const QString& path, bool database) {

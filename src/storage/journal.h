@@ -74,6 +74,9 @@ std::optional<Journal> readEarlierJournal(const QString& path);
 // Unless `durable`, the removal may be lost in a crash: for a journal whose change is complete anyway.
 void removeJournal(const QString& path, bool durable = true);
 
+// Whether anything stands at `path`: a folder, or a database file or any of the journal files SQLite keeps
+// beside it.
+bool anyOfSet(const QString& path, bool database);
 // Removes a file (with its database siblings) or a folder.
 void removeSet(const QString& path, bool database);
 // Why the record is not to be followed (empty when it is): an entry's set-aside name holds something
