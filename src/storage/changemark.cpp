@@ -40,19 +40,6 @@ quint32 markOf(const QString& tag) {
 QString folderMark(const QString& folder, const QString& tag) { return folder + QLatin1Char('/') + kFolderMark + tag; }
 
 #ifdef Q_OS_UNIX
-// Opens a plain file itself, never what a link leads to nor anything that could block (a pipe).
-int openPlain(const QString& path, int mode) {
-    const int fd = ::open(QFile::encodeName(path).constData(), mode | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) return -1;
-    struct stat st{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        errno = EINVAL;
-        return -1;
-    }
-    return fd;
-}
-
 bool readHeader(int fd, char* header) { return ::pread(fd, header, kHeaderSize, 0) == kHeaderSize; }
 #endif
 
@@ -60,7 +47,7 @@ bool readHeader(int fd, char* header) { return ::pread(fd, header, kHeaderSize, 
 std::optional<quint32> applicationId(const QString& path) {
     char header[kHeaderSize];
 #ifdef Q_OS_UNIX
-    const int fd = openPlain(path, O_RDONLY);
+    const int fd = openPlainFile(path, O_RDONLY);
     if (fd < 0) return std::nullopt;
     const bool read = readHeader(fd, header);
     ::close(fd);
@@ -81,7 +68,7 @@ void writeApplicationId(const QString& path, quint32 id, bool durable) {
     uchar bytes[4];
     qToBigEndian(id, bytes);
 #ifdef Q_OS_UNIX
-    const int fd = openPlain(path, O_RDWR);
+    const int fd = openPlainFile(path, O_RDWR);
     if (fd < 0) throwErrno(errno, what);
     char header[kHeaderSize];
     int code = 0;

@@ -114,6 +114,21 @@ void syncAll(const QStringList& paths) {
 #endif
 }
 
+#ifdef Q_OS_UNIX
+int openPlainFile(const QString& path, int flags, struct stat* st) {
+    const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0) return -1;
+    struct stat own{};
+    struct stat& is = st ? *st : own;
+    if (::fstat(fd, &is) != 0 || !S_ISREG(is.st_mode)) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+#endif
+
 // Removes a file or a folder with everything below it, read-only entries included; symbolic links are
 // removed, never followed. Best effort: what cannot be removed stays. Only folders are made writable:
 // a file's own mode does not keep it from going, and a file may have a second name (a hard link in a

@@ -4,6 +4,7 @@
 
 class QFile;
 class QFileDevice;
+struct stat;
 
 // Copying, moving, removing, measuring and syncing the household's files.
 namespace kv::files {
@@ -27,6 +28,13 @@ void syncTree(const QString& path);
 // Forces everything written at each of `paths` that exists to the disk, once for paths that share a
 // file system where the system syncs a file system whole.
 void syncAll(const QStringList& paths);
+
+#ifdef Q_OS_UNIX
+// Opens the plain file at `path` itself with `flags`: never what a link there leads to (errno ELOOP), nor
+// anything else that is not a plain file and could block the program, such as a pipe (errno EINVAL). -1
+// with errno when it cannot; what the file is goes into `st` when given.
+int openPlainFile(const QString& path, int flags, struct stat* st = nullptr);
+#endif
 
 // Removes a file or a folder with everything below it; links are removed, never followed.
 void removeTree(const QString& path) noexcept;

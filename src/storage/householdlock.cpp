@@ -71,18 +71,9 @@ int openLockFile(const QByteArray& path, bool& writable) {
     const int code = errno;
     if (code != EACCES && code != EPERM && code != EROFS) return -1;
     writable = false;
-    fd = ::open(path.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        // Nothing there to read: the reason is that the file could not be made.
-        if (errno == ENOENT) errno = code;
-        return -1;
-    }
-    struct stat st{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        errno = code;
-        return -1;
-    }
+    fd = openPlainFile(QFile::decodeName(path), O_RDONLY);
+    // Nothing there to read, or nothing a lock is taken on: the reason is that the file could not be made.
+    if (fd < 0 && (errno == ENOENT || errno == EINVAL)) errno = code;
     return fd;
 }
 

@@ -38,15 +38,12 @@ const QString kIntent = QStringLiteral(".intent");
 // plain file (a pipe would block the start for good).
 std::optional<QByteArray> journalBytes(const QString& path, QString& why) {
 #ifdef Q_OS_UNIX
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0) {
-        why = errno == ELOOP ? QStringLiteral("it is a link") : QString::fromLocal8Bit(strerror(errno));
-        return std::nullopt;
-    }
     struct stat st{};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        why = QStringLiteral("it is not a plain file");
+    const int fd = openPlainFile(path, O_RDONLY, &st);
+    if (fd < 0) {
+        why = errno == ELOOP    ? QStringLiteral("it is a link")
+              : errno == EINVAL ? QStringLiteral("it is not a plain file")
+                                : QString::fromLocal8Bit(strerror(errno));
         return std::nullopt;
     }
     if (st.st_size > kJournalLimit) {
