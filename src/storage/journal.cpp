@@ -338,22 +338,19 @@ void writeJournal(const Journal& j, const QString& path, bool durable) {
     syncFolder(QFileInfo(path).absolutePath());
 }
 
-std::optional<Journal> readJournal(const QString& path, QString& why) {
+std::optional<Journal> readJournal(const QString& path, QString& why, std::optional<Journal>* earlier) {
     const std::optional<QByteArray> bytes = journalBytes(path, why);
     if (!bytes) return std::nullopt;
     std::optional<Journal> j = parseJournal(*bytes, kFormat, why);
-    QString earlier;
-    if (!j && parseJournal(*bytes, kEarlierFormat, earlier))
+    if (j) return j;
+    QString notEarlier;
+    std::optional<Journal> old = parseJournal(*bytes, kEarlierFormat, notEarlier);
+    if (old)
         why = QStringLiteral(
             "it was written by an earlier version of the program, which marked none of the copies it made, so nothing shows which "
             "of the files it names that change made");
-    return j;
-}
-
-std::optional<Journal> readEarlierJournal(const QString& path) {
-    QString why;
-    const std::optional<QByteArray> bytes = journalBytes(path, why);
-    return bytes ? parseJournal(*bytes, kEarlierFormat, why) : std::nullopt;
+    if (earlier) *earlier = std::move(old);
+    return std::nullopt;
 }
 
 void removeJournal(const QString& path, bool durable) {

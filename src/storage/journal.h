@@ -66,11 +66,9 @@ QString folderForJournal(const QString& folder);
 void writeJournal(const Journal& j, const QString& path, bool durable = true);
 // The journal at `path` when it passes every check: a regular file of at most kJournalLimit bytes, of
 // this program's form, naming only the program's own entries and tags in its folder. Otherwise none,
-// with the reason in `why`.
-std::optional<Journal> readJournal(const QString& path, QString& why);
-// The journal at `path` as an earlier version of the program wrote it, whose copies carry no mark: it is
-// never followed, only told about. None when it is not one.
-std::optional<Journal> readEarlierJournal(const QString& path);
+// with the reason in `why`. A journal an earlier version of the program wrote, whose copies carry no mark,
+// is never followed: `why` says so, and `earlier`, when given, gets it, to tell what it names.
+std::optional<Journal> readJournal(const QString& path, QString& why, std::optional<Journal>* earlier = nullptr);
 // Unless `durable`, the removal may be lost in a crash: for a journal whose change is complete anyway.
 void removeJournal(const QString& path, bool durable = true);
 

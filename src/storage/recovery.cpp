@@ -119,11 +119,9 @@ bool setAside(const QString& path, const QString& why, const QStringList& left =
 // neither followed nor set aside.
 bool settleJournal(const QString& path, bool current) {
     QString why;
-    const std::optional<Journal> j = readJournal(path, why);
-    if (!j) {
-        const std::optional<Journal> earlier = readEarlierJournal(path);
-        return setAside(path, why, earlier ? asideLeft(*earlier) : QStringList());
-    }
+    std::optional<Journal> earlier;
+    const std::optional<Journal> j = readJournal(path, why, &earlier);
+    if (!j) return setAside(path, why, earlier ? asideLeft(*earlier) : QStringList());
     if (!placeIsThere(*j)) {
         if (!current) return true;   // told when it began to wait
         renameOrThrow(path, pendingPath(j->tag));
