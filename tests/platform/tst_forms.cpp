@@ -3,6 +3,7 @@
 #include "platform/form.h"
 #include "platform/helpviewer.h"
 #include "platform/services.h"
+#include "support/heldkey.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -454,16 +455,7 @@ private slots:
         connect(f->button, &QPushButton::clicked, f,
                 [&] { answers << MsgBox(QStringLiteral("Are you sure?"), vbYesNo, QStringLiteral("Delete Confirmation")); });
         quint64 moment = 1000;
-        const auto repeat = [&](QWidget* to) {
-            ++moment;
-            for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
-                QKeyEvent e(type, key, Qt::NoModifier, text, flagged);
-                e.setTimestamp(moment);
-                // Delivered as the window system delivers it (sendEvent would make it the program's own).
-                QSpontaneKeyEvent::setSpontaneous(&e);
-                qApp->notify(to, &e);
-            }
-        };
+        const auto repeat = [&](QWidget* to) { kvtest::deliverHeldRepeat(to, key, text, flagged, ++moment); };
         // Whatever box comes up gets the repeats, then has a moment to answer by itself before Esc says No.
         bool openAfterRepeats = false;
         QTimer answerer;

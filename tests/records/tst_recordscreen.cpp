@@ -4,6 +4,7 @@
 #include "records/frmmarriage.h"
 #include "session/globals.h"
 #include "storage/householdlock.h"
+#include "support/heldkey.h"
 #include "support/screenfixture.h"
 
 #include <QAbstractItemView>
@@ -639,16 +640,7 @@ private slots:
         addMarriages(h, 2);
         auto* f = open();
         quint64 moment = 1000;
-        const auto held = [&](QWidget* to) {
-            ++moment;
-            for (const QEvent::Type type : {QEvent::KeyRelease, QEvent::KeyPress}) {
-                QKeyEvent e(type, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), flagged);
-                e.setTimestamp(moment);
-                // Delivered as the window system delivers it (sendEvent would make it the program's own).
-                QSpontaneKeyEvent::setSpontaneous(&e);
-                qApp->notify(to, &e);
-            }
-        };
+        const auto held = [&](QWidget* to) { kvtest::deliverHeldRepeat(to, Qt::Key_Return, QStringLiteral("\r"), flagged, ++moment); };
         setServices(nullptr);
         const auto scripted = qScopeGuard([&h] { setServices(&h.boxes); });
         QStringList asked;
