@@ -73,6 +73,11 @@ void showInUse(bool cameForward) {
            vbOKOnly | vbInformation, QStringLiteral("Household In Use"));
 }
 
+// The steps that get the household open where its disk is full, or its folder cannot be written to.
+const QString kMakeRoom = QStringLiteral("Make room on that disk (delete files that are not needed there, or empty the wastebasket)");
+const QString kMakeWritable = QStringLiteral(
+    "Make sure the household's folder can be written to (the write-protect switch of a memory stick, or the folder's permissions)");
+
 // The household kept closed: it is named once, then why and the step that gets it open.
 void showNotOpened(const QString& why) {
     MsgBox(QStringLiteral("The household in ") + files::shown(ProgramFolder()) + QStringLiteral(" was not opened.  ") + why,
@@ -116,9 +121,7 @@ void showUnsettleable(const files::HouseholdLock& lock) {
     case Obstacle::DiskFull:
         what = QStringLiteral("its lock file, ") + at + QStringLiteral(", cannot be made because the disk that holds it is full (") +
                lock.reason() + QStringLiteral(").");
-        todo = QStringLiteral(
-            "Make room on that disk (delete files that are not needed there, or empty the wastebasket), then start the program "
-            "again.");
+        todo = kMakeRoom + QStringLiteral(", then start the program again.");
         break;
     case Obstacle::ReadOnlyDisk:
         what = QStringLiteral("its lock file, ") + at +
@@ -147,12 +150,10 @@ void showHalfChanged(const std::exception& e) {
     QString why, todo;
     if (number == files::kDiskFull) {
         why = QStringLiteral("its disk is full");
-        todo = QStringLiteral("Make room on that disk (delete files that are not needed there, or empty the wastebasket)");
+        todo = kMakeRoom;
     } else if (number == err::PermissionDenied) {
         why = QStringLiteral("its folder cannot be written to");
-        todo = QStringLiteral(
-            "Make sure the household's folder can be written to (the write-protect switch of a memory stick, or "
-            "the folder's permissions)");
+        todo = kMakeWritable;
     } else {
         why = QStringLiteral("the message before says why");
         todo = QStringLiteral("Make sure the household's folder can be written to and its disk has room");
@@ -244,10 +245,9 @@ bool SettleUnfinishedChanges() {
             // A record that could be neither followed nor set aside (its box said so) stays for the next
             // start; what it names may be half changed, so the household is not opened over it.
             showNotOpened(QStringLiteral("A record of an unfinished change of its files, ") + files::shown(files::journalPath()) +
-                          QStringLiteral(", could be neither followed nor set aside just now (the message before says why).  "
-                                         "Make sure the household's folder can be written to (the write-protect switch of a "
-                                         "memory stick, or the folder's permissions), then start the program again: the "
-                                         "record is set aside then, and the household opens."));
+                          QStringLiteral(", could be neither followed nor set aside just now (the message before says why).  ") +
+                          kMakeWritable +
+                          QStringLiteral(", then start the program again: the record is set aside then, and the household opens."));
             return false;
         }
     } catch (const std::exception& e) {
