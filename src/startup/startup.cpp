@@ -6,7 +6,7 @@
 #include "security/splashdef.h"
 #include "session/globals.h"
 #include "session/household.h"
-#include "startup/householdclaim.h"
+#include "startup/settlechanges.h"
 #include "storage/dbfiles.h"
 
 #include <QApplication>

@@ -426,22 +426,30 @@ private slots:
         QCOMPARE(pf.boxes.boxes.size(), 1);
     }
 
-    // One program per household whatever happens to its lock: no lock can be made (a folder stands at the
-    // lock's name, so the household's server tells whether a program runs there), that folder is taken
-    // away once the first has started, the first's lock file is removed under it, or the second start is
-    // another account's, which can neither write the first's lock file nor reach its server. The second
-    // program never opens the household while the first runs (it lays out nothing and opens nothing: it
-    // waits at its box); once the first has been killed, a start of the second's kind opens it.
+    // One program per household whatever happens to its lock, for every account and every temporary
+    // folder: no lock can be made (a folder stands at the lock's name), that folder is taken away once the
+    // first has started, the first's lock file is removed under it, or it cannot be read by the second.
+    // The second start is the same account's, another account's, or the same account's with another
+    // temporary folder (a terminal and a desktop launcher). The second program never opens the household
+    // while the first runs (it lays out nothing and opens nothing: it waits at its box); once the first
+    // has been killed, a start of the second's kind opens it.
     void secondProgramNeverOpensWhileTheFirstRuns_data() {
         QTest::addColumn<QString>("way");
-        QTest::newRow("a folder at the lock's name") << "folder stays";
-        QTest::newRow("a folder at the lock's name, taken away") << "folder";
-        QTest::newRow("the lock file removed under the first") << "removed";
-        QTest::newRow("another account") << "account";
+        QTest::addColumn<QString>("who");
+        QTest::newRow("a folder at the lock's name") << "folder stays" << "same";
+        QTest::newRow("a folder at the lock's name, taken away") << "folder" << "same";
+        QTest::newRow("the lock file removed under the first") << "removed" << "same";
+        QTest::newRow("another account") << "stays" << "account";
+        QTest::newRow("another account, the lock file removed") << "removed" << "account";
+        QTest::newRow("another account, a folder at the lock's name") << "folder stays" << "account";
+        QTest::newRow("another account, the first's lock file unreadable to it") << "unreadable" << "account";
+        QTest::newRow("another temporary folder, the lock file removed") << "removed" << "tmpdir";
+        QTest::newRow("another temporary folder, a folder at the lock's name") << "folder stays" << "tmpdir";
     }
     void secondProgramNeverOpensWhileTheFirstRuns() {
         QFETCH(QString, way);
-        const bool otherAccount = way == QLatin1String("account");
+        QFETCH(QString, who);
+        const bool otherAccount = who == QLatin1String("account");
         if (otherAccount && (geteuid() != 0 || QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty()))
             QSKIP("another account's program needs the privileged user and setpriv");
         const uid_t nobody = 65534;
@@ -459,15 +467,21 @@ private slots:
                 if (fd.symLinkTarget() == database) return true;
             return false;
         };
-        // The other account's program runs with a home of its own.
+        // The other account's program runs with a home of its own; the other temporary folder is one of
+        // the same account's.
         const QString otherHome = dir.filePath(QStringLiteral("other"));
         QVERIFY(QDir().mkpath(otherHome));
-        QVERIFY(::chown(QFile::encodeName(otherHome).constData(), nobody, nobody) == 0);
-        const auto start = [&](QProcess& p, bool asOther) {
-            if (asOther) {
-                QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        if (otherAccount) QVERIFY(::chown(QFile::encodeName(otherHome).constData(), nobody, nobody) == 0);
+        const auto start = [&](QProcess& p, bool second) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            if (second && who == QLatin1String("tmpdir")) {
+                env.insert(QStringLiteral("TMPDIR"), otherHome);
+                p.setProcessEnvironment(env);
+            }
+            if (second && otherAccount) {
                 env.insert(QStringLiteral("HOME"), otherHome);
                 env.insert(QStringLiteral("XDG_RUNTIME_DIR"), otherHome);
+                env.insert(QStringLiteral("TMPDIR"), otherHome);
                 p.setProcessEnvironment(env);
                 p.start(QStringLiteral("setpriv"), {QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
                                                     QStringLiteral("--clear-groups"), program, QStringLiteral("--folder"), home});
@@ -491,6 +505,8 @@ private slots:
 
         if (way == QLatin1String("folder")) QVERIFY(QDir(lock).removeRecursively());
         if (way == QLatin1String("removed")) QVERIFY(QFile::remove(lock));
+        // As on a disk without file modes to let another account read it.
+        if (way == QLatin1String("unreadable")) QVERIFY(QFile::setPermissions(lock, QFile::ReadOwner | QFile::WriteOwner));
         if (otherAccount) {
             // The household's files are the other account's too; the lock file stays the first's.
             for (QDirIterator it(home, QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -502,7 +518,7 @@ private slots:
         }
         // What every start lays out, taken away: a second start that went on would make it again at once.
         QVERIFY(QDir(home + QStringLiteral("/Backup")).removeRecursively());
-        QVERIFY(start(second, otherAccount));
+        QVERIFY(start(second, true));
         const bool wentOn = QTest::qWaitFor(
             [&] {
                 return holdsDatabase(second) || QFileInfo::exists(home + QStringLiteral("/Backup")) || second.state() != QProcess::Running;
@@ -515,7 +531,7 @@ private slots:
         first.waitForFinished();
         second.kill();
         second.waitForFinished();
-        QVERIFY(start(third, otherAccount));
+        QVERIFY(start(third, true));
         QVERIFY(QTest::qWaitFor([&] { return holdsDatabase(third); }, 60000));
     }
 

@@ -3,7 +3,7 @@
 #include "platform/form.h"
 #include "security/password.h"
 #include "session/globals.h"
-#include "startup/householdclaim.h"
+#include "startup/settlechanges.h"
 #include "startup/startup.h"
 #include "storage/dbfiles.h"
 #include "storage/filecopy.h"

@@ -1,0 +1,40 @@
+#pragma once
+#include <QString>
+#include <memory>
+#include <optional>
+
+class QLocalServer;
+
+namespace kv {
+
+// The running program's answer for its household. It listens at a name made from the household's real
+// path in the computer's abstract socket names: every account and every temporary folder of the computer
+// reaches the same name, only one program can hold it, and it goes away with the program that holds it,
+// also a killed one. A start that finds the name held is refused, whoever holds it.
+class HouseholdServer {
+public:
+    enum class Outcome { Listening, Taken, Failed };
+
+    // Takes the name of the household in `folder` and listens there.
+    explicit HouseholdServer(const QString& folder);
+    ~HouseholdServer();
+    HouseholdServer(const HouseholdServer&) = delete;
+    HouseholdServer& operator=(const HouseholdServer&) = delete;
+
+    // Listening; Taken: a running program holds the name; Failed: the name could not be taken for
+    // another reason (error()), and nobody is known to hold it.
+    Outcome outcome() const { return m_outcome; }
+    QString error() const { return m_error; }
+
+    // Asks the program that holds the household's name to come forward, waiting up to `patience`
+    // milliseconds for one to listen: none when nobody holds the name, else whether it came forward. A
+    // program of another account answers without coming forward.
+    static std::optional<bool> askToComeForward(const QString& folder, int patience);
+
+private:
+    std::unique_ptr<QLocalServer> m_server;
+    Outcome m_outcome = Outcome::Failed;
+    QString m_error;
+};
+
+}  // namespace kv

@@ -1,0 +1,122 @@
+#include "startup/refusals.h"
+
+#include "platform/apperror.h"
+#include "platform/services.h"
+#include "session/globals.h"
+#include "storage/filecopy.h"
+#include "storage/householdlock.h"
+#include "storage/paths.h"
+
+#include <QDir>
+
+namespace kv {
+
+namespace {
+
+// The steps that get the household open where its disk is full, or its folder cannot be written to.
+const QString kMakeRoom = QStringLiteral("Make room on that disk (delete files that are not needed there, or empty the wastebasket)");
+const QString kMakeWritable = QStringLiteral(
+    "Make sure the household's folder can be written to (the write-protect switch of a memory stick, or the folder's permissions)");
+
+}  // namespace
+
+void ShowHouseholdInUse(bool cameForward) {
+    MsgBox(QStringLiteral("The household in ") + QDir::toNativeSeparators(ProgramFolder()) +
+               QStringLiteral(" is already open in the program") +
+               (cameForward ? QStringLiteral(", whose window was brought forward.") : QStringLiteral(".")) +
+               QStringLiteral("  One household is kept by one running program at a time.  To open another household, "
+                              "start the program with --folder and that household's folder."),
+           vbOKOnly | vbInformation, QStringLiteral("Household In Use"));
+}
+
+void ShowHouseholdNotOpened(const QString& why) {
+    MsgBox(QStringLiteral("The household in ") + files::shown(ProgramFolder()) + QStringLiteral(" was not opened.  ") + why,
+           vbOKOnly | vbExclamation, QStringLiteral("Household Not Opened"));
+}
+
+void ShowLockObstacle(const files::HouseholdLock& lock) {
+    using Obstacle = files::HouseholdLock::Obstacle;
+    const QString at = files::shown(lock.path());
+    QString what, todo;
+    switch (lock.obstacle()) {
+    case Obstacle::Folder:
+        what = at + QStringLiteral(" is a folder, where the program keeps its lock file.");
+        todo = QStringLiteral("Move that folder out of the household's folder, or give it another name, then start the program again.");
+        break;
+    case Obstacle::Link:
+        what = at + QStringLiteral(" is a link to ") + files::shown(lock.linkTarget()) +
+               QStringLiteral(", where the program keeps its lock file.");
+        todo = QStringLiteral("Delete that link (what it leads to is not needed and stays as it is), then start the program again.");
+        break;
+    case Obstacle::NotAFile:
+        what = at + QStringLiteral(" is not a file, where the program keeps its lock file.");
+        todo = QStringLiteral("Move it out of the household's folder, then start the program again.");
+        break;
+    case Obstacle::OtherAccount:
+        what = QStringLiteral("its lock file, ") + at + QStringLiteral(", belongs to the account ") + lock.owner() +
+               QStringLiteral(" and cannot be read from this account (") + lock.reason() + QStringLiteral(").");
+        todo = QStringLiteral(
+            "Start the program from that account.  Or, when no program of that account is using the household, delete that file "
+            "(it holds nothing of the household), then start the program again.");
+        break;
+    case Obstacle::CannotLock:
+        what = QStringLiteral("its lock file, ") + at + QStringLiteral(", cannot be locked on the disk that holds it (") + lock.reason() +
+               QStringLiteral("), as on some network drives.");
+        todo = QStringLiteral(
+            "While no program uses the household, copy its folder to a disk of this computer and start the program with that "
+            "copy, or start the program on the computer that holds the folder.");
+        break;
+    case Obstacle::DiskFull:
+        what = QStringLiteral("its lock file, ") + at + QStringLiteral(", cannot be made because the disk that holds it is full (") +
+               lock.reason() + QStringLiteral(").");
+        todo = kMakeRoom + QStringLiteral(", then start the program again.");
+        break;
+    case Obstacle::ReadOnlyDisk:
+        what = QStringLiteral("its lock file, ") + at +
+               QStringLiteral(", cannot be made because the disk that holds it is write-protected (") + lock.reason() +
+               QStringLiteral(").");
+        todo = QStringLiteral("Turn its write protection off (the switch of a memory stick), then start the program again.");
+        break;
+    case Obstacle::None:
+    case Obstacle::CannotMake:
+        what = QStringLiteral("its lock file, ") + at + QStringLiteral(", cannot be made (") + lock.reason() + QStringLiteral(").");
+        todo = QStringLiteral(
+            "Make sure this account can write into the household's folder (the folder's permissions), then start "
+            "the program again.");
+        break;
+    }
+    ShowHouseholdNotOpened(QStringLiteral("A restore, fresh start or backup of its files did not finish, and the program can neither "
+                                          "complete it nor undo it: ") +
+                           what + QStringLiteral("  Nothing was changed.  ") + todo +
+                           QStringLiteral("  The unfinished change is settled then."));
+}
+
+void ShowHalfChanged(const std::exception& e) {
+    const auto* app = dynamic_cast<const AppError*>(&e);
+    const long number = app ? app->number() : 0;
+    QString why, todo;
+    if (number == files::kDiskFull) {
+        why = QStringLiteral("its disk is full");
+        todo = kMakeRoom;
+    } else if (number == err::PermissionDenied) {
+        why = QStringLiteral("its folder cannot be written to");
+        todo = kMakeWritable;
+    } else {
+        why = QStringLiteral("the message before says why");
+        todo = QStringLiteral("Make sure the household's folder can be written to and its disk has room");
+    }
+    ShowHouseholdNotOpened(QStringLiteral("A restore or fresh start of its files did not finish, and the program could neither "
+                                          "complete it nor undo it just now: ") +
+                           why + QStringLiteral(".  ") + todo +
+                           QStringLiteral(", then start the program again: the unfinished change is settled then, and the household "
+                                          "opens whole."));
+}
+
+void ShowRecordNotSettled(const QString& record) {
+    ShowHouseholdNotOpened(QStringLiteral("A record of an unfinished change of its files, ") + files::shown(record) +
+                           QStringLiteral(", could be neither followed nor set aside just now (the message before says why).  ") +
+                           kMakeWritable +
+                           QStringLiteral(", then start the program again: the record is set aside then, and the household opens."));
+}
+
+}  // namespace kv

@@ -1,0 +1,25 @@
+#pragma once
+#include <QString>
+#include <exception>
+
+// The boxes that tell why a start does not open the household, and what gets it open.
+namespace kv {
+
+namespace files {
+class HouseholdLock;
+}
+
+// Another running program keeps the household; `cameForward`: its window was brought forward.
+void ShowHouseholdInUse(bool cameForward);
+// The household kept closed: it is named once, then `why` with the step that gets it open.
+void ShowHouseholdNotOpened(const QString& why);
+// A change of the household's files was left unfinished and no lock can be made to settle it: what
+// stands at the lock's name (each obstacle in its own words), and what the person can do about it.
+void ShowLockObstacle(const files::HouseholdLock& lock);
+// A restore or fresh start that settling could neither complete nor undo just now, for the reason the
+// error box before it gave.
+void ShowHalfChanged(const std::exception& e);
+// A record of an unfinished change that could be neither followed nor set aside just now.
+void ShowRecordNotSettled(const QString& record);
+
+}  // namespace kv

@@ -1,0 +1,18 @@
+#pragma once
+
+namespace kv {
+
+namespace files {
+class HouseholdLock;
+}
+
+// Whether a change of the household's files was left unfinished while no lock can be made to settle it:
+// such a household stays closed, and true comes after the box that says what stands in the way.
+bool UnsettleableChangeKeepsClosed(const files::HouseholdLock& lock);
+
+// Completes or undoes what a change of the household's files left unfinished, with the boxes that tell
+// the person, and removes staging files nothing names any more. False, after a box saying why, when the
+// household must stay closed.
+bool SettleUnfinishedChanges();
+
+}  // namespace kv
