@@ -10,15 +10,16 @@
 //    a running program holds, refuses the start ("Household In Use"); the running program comes forward
 //    when it runs under the same account. The name also refuses where the lock cannot tell: its file
 //    removed under a running program, a folder at its name, a lock file another account cannot read.
-// 2. Nothing opened half changed (SettleUnfinishedChanges, settlechanges.h, after the splash): a restore,
-//    fresh start or backup that a program ending meanwhile left unfinished is completed or undone before
-//    the database opens. Where that cannot be done (no lock can be made at its name, the folder cannot be
-//    written or its disk is full just now, a record that cannot be followed cannot be set aside either),
-//    the household stays closed: "Household Not Opened" says what stands in the way and a step that gets
-//    it open. Where another running copy is changing the files, they are left to it: "Unfinished Change
+// 2. Nothing opened half changed, and nothing laid out over a change (SettleUnfinishedChanges,
+//    settlechanges.h, the first step of the start-up): a restore, fresh start or backup that a program
+//    ending meanwhile left unfinished is completed or undone before anything of the household is made or
+//    opened. Where that cannot be done (no lock can be made at its name, the folder cannot be written or
+//    its disk is full just now, a record that cannot be followed cannot be set aside either), the
+//    household stays closed: "Household Not Opened" says what stands in the way and a step that gets it
+//    open. Where another running copy is changing the files, they are left to it: "Unfinished Change
 //    Left Alone".
-// 3. Otherwise the household opens, without a lock where none can be made: its name then refuses a
-//    second start, and every later change of its files says why it cannot run.
+// 3. Otherwise the household is laid out and opens, without a lock where none can be made: its name then
+//    refuses a second start, and every later change of its files says why it cannot run.
 namespace kv {
 
 namespace files {

@@ -11,8 +11,9 @@ class HouseholdLock;
 bool UnsettleableChangeKeepsClosed(const files::HouseholdLock& lock);
 
 // Completes or undoes what a change of the household's files left unfinished, with the boxes that tell
-// the person, and removes staging files nothing names any more. False, after a box saying why, when the
-// household must stay closed.
+// the person, and removes the staged copies a change cut short left. It runs before anything of the
+// household is laid out, so that nothing made for a new household stands where a version of a change is
+// to go back. False, after a box saying why, when the household must stay closed.
 bool SettleUnfinishedChanges();
 
 }  // namespace kv

@@ -35,6 +35,9 @@ void SetSplashWait(SplashWait wait) { g_wait = wait ? std::move(wait) : SplashWa
 
 bool Main() {
     giSplashSeconds = 0;
+    // A restore, fresh start or backup the program was killed in is completed or undone first: what a new
+    // household is given must not stand where a version of that change is to go back.
+    if (!SettleUnfinishedChanges()) return false;
     if (!LayOutHousehold()) return false;
     if (!GetSplashValues()) {
         MsgBox(QStringLiteral("Values are missing for the Splash screen.  They should be contained in the SplashDef file."),
@@ -51,11 +54,6 @@ bool Main() {
 
         g_wait(giSplashSeconds == 0 ? 2 : giSplashSeconds);
 
-        // A restore, fresh start or backup the program was killed in is completed or undone first.
-        if (!SettleUnfinishedChanges()) {
-            if (splash) splash->Unload();
-            return false;
-        }
         const QString path = ProgramPath(QStringLiteral("Kinvault.mdb"));
         try {
             gConnection = Connection::open(path);

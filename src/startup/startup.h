@@ -3,8 +3,8 @@
 
 namespace kv {
 
-// Starts the program: the household folder made ready, the start-up values, the splash window, the
-// database, the main window.
+// Starts the program: a change of the household's files left unfinished settled, the household folder
+// made ready, the start-up values, the splash window, the database, the main window.
 // False when the program must end (nothing is left open).
 bool Main();
 

@@ -143,22 +143,13 @@ struct EntryState {
     bool moved = false;        // nothing at the entry's name, its old version aside, the change's copy staged
 };
 
-// Nothing stands at an entry's name that putting its old version back would lose: no file, or an empty
-// folder where a folder goes (the start-up makes the household's "Attachments" folder when it is missing).
-bool vacant(const QString& target, bool database) {
-    if (!existsNoFollow(target)) return true;
-    const QFileInfo fi(target);
-    return !database && !fi.isSymLink() && fi.isDir() &&
-           QDir(target).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-}
-
 EntryState stateOf(const Journal& j, const Swap& s) {
     const QString target = j.target(s), aside = j.aside(s);
     EntryState e;
     e.ours = carriesMark(target, s.database, j.tag);
     e.placeholder = !s.database && carriesMark(aside, false, j.tag);
     e.old = !e.placeholder && existsNoFollow(aside);
-    if (!e.ours && e.old && vacant(target, s.database)) {
+    if (!e.ours && e.old && !existsNoFollow(target)) {
         // Set aside while the change's copy waited to take its place, or while it went back: what is
         // put back is a file or folder of the entry's own kind, never a link.
         const QFileInfo fi(aside);
@@ -167,14 +158,12 @@ EntryState stateOf(const Journal& j, const Swap& s) {
     return e;
 }
 
-// Puts the set-aside version back where nothing stands (an empty folder is taken away first): a
-// database's journal files before the file, so that no journal ever comes to stand beside a file that is
-// not its own; a name that is taken is never written over.
+// Puts the set-aside version back where nothing stands: a database's journal files before the file, so that no journal ever comes to stand
+// beside a file that is not its own; a name that is taken is never written over.
 void putBack(const QString& aside, const QString& target, bool database) {
     const QStringList parts = database ? QStringList{kDbSiblings.mid(1) + QStringList{QString()}} : QStringList{QString()};
     for (const QString& sib : parts) {
         if (!existsNoFollow(aside + sib)) continue;
-        if (!database && vacant(target, false)) QDir().rmdir(target);   // only ever removes an empty folder
         if (existsNoFollow(target + sib))
             throw AppError(
                 err::FileAlreadyExists,
@@ -377,7 +366,7 @@ QString whyNotFollowed(const Journal& j) {
         showsChange = showsChange || e.ours;
         if (!e.old || e.ours || (e.moved && !j.committed)) continue;
         const QString aside = shown(j.aside(s)), target = shown(j.target(s));
-        const bool there = !vacant(j.target(s), s.database);
+        const bool there = existsNoFollow(j.target(s));
         if (j.committed)
             return QStringLiteral("it would remove ") + aside +
                    (there ? QStringLiteral(", yet ") + target + QStringLiteral(" beside it is not the copy that change made")

@@ -1065,6 +1065,36 @@ private slots:
         QVERIFY(seenOld && seenNew);
     }
 
+    // A restore killed after any of its steps, and "SplashDef.txt" lost before the next start: the change
+    // is settled before anything of a new household is laid out, so the person's database, set aside by
+    // the restore, is never taken for a missing one and replaced by the empty template. That start ends
+    // at the box that says the definition is missing; once it is back, the household opens old or new,
+    // whole, and nothing of the change is left.
+    void restoreIsSettledBeforeTheLayoutWhenTheDefinitionIsLost() {
+        const Operation op{QStringLiteral("restore"), this};
+        const Operation::Whole whole = op.whole();
+        QVERIFY(whole.steps > 0);
+        for (int step = 1; step <= whole.steps; ++step) {
+            const QByteArray at = QStringLiteral("step %1").arg(step).toUtf8();
+            TempProgramFolder pf;
+            QVERIFY2(op.killedAfter(pf, step), at.constData());
+            const QByteArray definition = pf.read(QStringLiteral("SplashDef.txt"));
+            QVERIFY(QFile::remove(pf.path(QStringLiteral("SplashDef.txt"))));
+            pf.boxes.clearBoxes();
+            QVERIFY2(!tryStartUp(), at.constData());
+            QCOMPARE(titles(pf).last(), QStringLiteral("Missing Splash Screen Values"));
+            endProgram();
+            QCOMPARE(workFiles(pf), QStringList());
+            pf.write(QStringLiteral("SplashDef.txt"), definition);
+            pf.boxes.clearBoxes();
+            startUp();
+            const OperationSet found = op.now(pf);
+            QVERIFY2(found == whole.newSet || found == whole.oldSet, at.constData());
+            QCOMPARE(titles(pf), QStringList());
+            endProgram();
+        }
+    }
+
     // The same operations killed after any of their steps, and the start-up that completes or undoes them
     // killed in turn after any of the entries it settled (the database, the attachments folder): the start
     // after that finishes the settling from where it stopped, whatever it had put back, and finds the old

@@ -410,6 +410,27 @@ private slots:
         for (const QString& c : copies) QVERIFY2(text.contains(c), qPrintable(text));
     }
 
+    // A restore's record, not committed, planted with its copies: the change's marked copy at the staged
+    // name and a folder at the set-aside name, while the household's "Attachments" is an empty folder.
+    // An empty folder is the person's all the same: nothing is put back over it, the record is set aside,
+    // and the folder at the set-aside name stays where it is.
+    void emptyAttachmentsIsNotAPlaceToPutBack() {
+        TempProgramFolder pf;
+        fillHousehold(pf);
+        const QString attachments = pf.path(QStringLiteral("Attachments"));
+        QVERIFY(QDir(attachments).removeRecursively());
+        QVERIFY(QDir().mkpath(attachments));
+        writeFile(pf.path(QStringLiteral("Attachments.old-") + kTag + QStringLiteral("/planted.pdf")), "planted");
+        writeFile(pf.path(QStringLiteral("Attachments.new-") + kTag + QStringLiteral("/.kinvault-change-") + kTag),
+                  "made for a change of files\n");
+        writeFile(pf.path(kJournal), journal(QStringLiteral("restore"), {entry(QStringLiteral("Attachments"), false, true)}, false));
+        startUp();
+        QCOMPARE(titles(pf), QStringList{QStringLiteral("Change Record Set Aside")});
+        QCOMPARE(tree(attachments), (QMap<QString, QByteArray>{}));
+        QCOMPARE(tree(pf.path(QStringLiteral("Attachments.old-") + kTag)),
+                 (QMap<QString, QByteArray>{{QStringLiteral("planted.pdf"), "planted"}}));
+    }
+
     // A restore killed after any of its steps, and the household folder moved before the next start:
     // the journal goes with it and is settled where the household now is, whole; a household standing
     // where it was before is not reached.
