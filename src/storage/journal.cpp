@@ -380,6 +380,14 @@ QString whyNotFollowed(const Journal& j) {
     return {};
 }
 
+bool nothingLeftToSettle(const Journal& j) {
+    for (const Swap& s : j.swaps) {
+        const EntryState e = stateOf(j, s);
+        if (e.ours || e.placeholder || e.old || carriesMark(j.staged(s), s.database, j.tag)) return false;
+    }
+    return asideLeft(j).isEmpty();
+}
+
 void settle(const Journal& j, const QString& record) {
     const auto entries = static_cast<qsizetype>(j.swaps.size());
     for (qsizetype i = 0; i < entries; ++i) {

@@ -82,6 +82,10 @@ void removeSet(const QString& path, bool database);
 // remove what the change did not make; or, for a committed change, no entry's copy shows the change, so
 // that nothing shows it was ever made there.
 QString whyNotFollowed(const Journal& j);
+// Whether nothing of the change is left on the disk: no copy at an entry's name, staged or holding a
+// set-aside name carries the change's mark, and no set-aside name holds anything. A record of such a
+// change has nothing left to do: its settling had finished every entry when the program ended.
+bool nothingLeftToSettle(const Journal& j);
 // Completes a committed change or undoes one that was not, one entry after another (a step after each but
 // the last), each by what it shows, so that a settling stopped anywhere is finished by the next; the record
 // at `record` goes with the last entry. It touches only what carries the change's mark, and puts an old

@@ -92,9 +92,10 @@ void reportAbsent(const Journal& j) {
 }
 
 // A journal that fails a check is followed in nothing: it is renamed, never removed, and the person told,
-// with the set-aside names it gives that stand on the disk (an earlier version may be there). False when it
-// could not be renamed.
-bool setAside(const QString& path, const QString& why, const QStringList& left = {}) {
+// with the set-aside names it gives that stand on the disk (an earlier version may be there): the files
+// it names then stand as the change left them, which may be partly old and partly new. `kind` is the
+// change's, where the record tells it. False when it could not be renamed.
+bool setAside(const QString& path, const QString& why, const QStringList& left = {}, const QString& kind = QString()) {
     const QString base = path + QStringLiteral(".unread-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     QString aside = base;
     for (int n = 2; existsNoFollow(aside); ++n) aside = base + QStringLiteral("-%1").arg(n);
@@ -102,10 +103,18 @@ bool setAside(const QString& path, const QString& why, const QStringList& left =
     std::filesystem::rename(fsPath(path), fsPath(aside), ec);
     syncFolder(QFileInfo(path).absolutePath());
     QString text = QStringLiteral("The program found a record of an unfinished change of its files, ") + shown(path) +
-                   QStringLiteral(", that it cannot follow: ") + why + QStringLiteral(".  Nothing was changed.");
-    if (!left.isEmpty())
-        text +=
-            QStringLiteral("  The files it names as set aside are left as they are: ") + left.join(QStringLiteral(", ")) + QLatin1Char('.');
+                   QStringLiteral(", that it cannot follow: ") + why + QLatin1Char('.');
+    if (left.isEmpty()) {
+        text += QStringLiteral("  Nothing was changed.");
+    } else {
+        text += QStringLiteral("  The program changed none of the files.  ") +
+                (kind == kBackup ? QStringLiteral("The backup set stays as it stands, which may be partly the earlier backup and partly "
+                                                  "the new one.")
+                                 : QStringLiteral("The household opens as it stands, which may be partly as it was before that change "
+                                                  "and partly as the change left it.")) +
+                QStringLiteral("  The files it names as set aside are left as they are, and may hold what was there before: ") +
+                left.join(QStringLiteral(", ")) + QLatin1Char('.');
+    }
     text += ec ? QStringLiteral("  The record could not be set aside (") + QString::fromLocal8Bit(ec.message().c_str()) +
                      QStringLiteral(") and is left as it is.")
                : QStringLiteral("  The record was kept as ") + shown(aside) + QLatin1Char('.');
@@ -121,7 +130,7 @@ bool settleJournal(const QString& path, bool current) {
     QString why;
     std::optional<Journal> earlier;
     const std::optional<Journal> j = readJournal(path, why, &earlier);
-    if (!j) return setAside(path, why, earlier ? asideLeft(*earlier) : QStringList());
+    if (!j) return earlier ? setAside(path, why, asideLeft(*earlier), earlier->kind) : setAside(path, why);
     if (!placeIsThere(*j)) {
         if (!current) return true;   // told when it began to wait
         renameOrThrow(path, pendingPath(j->tag));
@@ -129,8 +138,15 @@ bool settleJournal(const QString& path, bool current) {
         reportAbsent(*j);
         return true;
     }
+    if (j->committed && nothingLeftToSettle(*j)) {
+        // The program ended after its settling had finished every entry, before the record went: the
+        // change is complete.
+        removeJournal(path);
+        reportSettled(*j);
+        return true;
+    }
     why = whyNotFollowed(*j);
-    if (!why.isEmpty()) return setAside(path, why, asideLeft(*j));
+    if (!why.isEmpty()) return setAside(path, why, asideLeft(*j), j->kind);
     settle(*j, path);
     reportSettled(*j);
     return true;

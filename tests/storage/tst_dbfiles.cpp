@@ -1095,6 +1095,40 @@ private slots:
         }
     }
 
+    // The record of an operation killed after any of its steps, left once more after the start that
+    // settled it (as when the program ends after its settling finished the last entry, before the
+    // record went): nothing is left to do. The next start removes the record, says how the change ended
+    // as the first did, and changes nothing.
+    void recordWithNothingLeftToSettleIsRemoved_data() { operations(); }
+    void recordWithNothingLeftToSettleIsRemoved() {
+        QFETCH(QString, operation);
+        const Operation op{operation, this};
+        const Operation::Whole whole = op.whole();
+        QVERIFY(whole.steps > 0);
+        QSet<bool> seen;
+        for (int step = 1; step <= whole.steps; ++step) {
+            const QByteArray at = QStringLiteral("step %1").arg(step).toUtf8();
+            TempProgramFolder pf;
+            QVERIFY2(op.killedAfter(pf, step), at.constData());
+            const QString record = pf.path(QStringLiteral("Kinvault.mdb.intent"));
+            const QByteArray left = pf.read(QStringLiteral("Kinvault.mdb.intent"));
+            if (left.isEmpty()) continue;
+            seen << left.contains("\"committed\": true");
+            pf.boxes.clearBoxes();
+            startUp();
+            const QStringList settled = titles(pf);
+            endProgram();
+            const QMap<QString, QByteArray> after = tree(pf.path());
+            writeFile(record, left);
+            pf.boxes.clearBoxes();
+            startUp();
+            QCOMPARE(titles(pf), settled);
+            endProgram();
+            QCOMPARE(tree(pf.path()), after);
+        }
+        QCOMPARE(seen, (QSet<bool>{false, true}));
+    }
+
     // The same operations killed after any of their steps, and the start-up that completes or undoes them
     // killed in turn after any of the entries it settled (the database, the attachments folder): the start
     // after that finishes the settling from where it stopped, whatever it had put back, and finds the old

@@ -229,17 +229,19 @@ private slots:
             << kJournal << Link << journal(QStringLiteral("restore"), household(false), false) << aside << QStringList();
         QTest::newRow("garbage waiting for a backup folder")
             << kJournal + QLatin1Char('-') + kTag << Bytes << QByteArray("{[") << aside << QStringList();
-        // Of the program's form, naming nothing it made: one not committed is followed, and nothing is
-        // touched; one committed would claim a change that nothing shows was made, and is set aside.
+        // Of the program's form, naming nothing it made and no set-aside copy: nothing is left to do, and
+        // nothing is touched. One not committed is followed; one committed is a change whose settling
+        // finished every entry before the program ended, and its record goes.
         QTest::newRow("a backup elsewhere that never reached it")
             << kJournal << Bytes << journal(QStringLiteral("backup"), victim, false, QStringLiteral("%OUT")) << "No Backup"
             << QStringList();
         QTest::newRow("a finished backup elsewhere")
-            << kJournal << Bytes << journal(QStringLiteral("backup"), victim, true, QStringLiteral("%OUT")) << aside << QStringList();
+            << kJournal << Bytes << journal(QStringLiteral("backup"), victim, true, QStringLiteral("%OUT")) << "Backup Database Information"
+            << QStringList();
         QTest::newRow("a restore that never reached the household")
             << kJournal << Bytes << journal(QStringLiteral("restore"), household(false), false) << "Database Not Restored" << QStringList();
         QTest::newRow("a finished fresh start of another household")
-            << kJournal << Bytes << journal(QStringLiteral("fresh start"), household(true), true) << aside << QStringList();
+            << kJournal << Bytes << journal(QStringLiteral("fresh start"), household(true), true) << "" << QStringList();
         // A backup may be written anywhere, so its record may name a folder outside: it is followed only
         // where the copies it tags there show the program made them (the set: the database and its
         // attachments folder). A copy planted beside someone's file is not enough.
@@ -321,7 +323,8 @@ private slots:
     // that is not empty. None of them is what the change would have made in the entry's own place, so
     // nothing shows the change was made there: the record is set aside, nothing of the household's,
     // outside it or where a link leads is removed or replaced, the household opens as it was, and the box
-    // says that nothing was changed and names the copies left beside the entries.
+    // says that the program changed none of the files, that they stand as they are (a record of a change
+    // cut short would leave them partly old, partly new) and names the copies left beside the entries.
     void plantedRecordRemovesNothing_data() {
         QTest::addColumn<int>("kind");   // in plantedKinds()
         QTest::addColumn<int>("shape");
@@ -405,8 +408,14 @@ private slots:
         QCOMPARE(left.size(), 1);
         QVERIFY2(left[0].startsWith(kJournal + QStringLiteral(".unread-")), qPrintable(left[0]));
         const QString text = pf.boxes.boxes[0].text;
-        QVERIFY2(text.contains(QStringLiteral("  Nothing was changed.")), qPrintable(text));
-        QVERIFY2(!text.contains(QStringLiteral("as they were before")), qPrintable(text));
+        // The copies may be what was there before the change: the box does not say the household is as
+        // it was, only that the program changed nothing.
+        QVERIFY2(text.contains(QStringLiteral("  The program changed none of the files.  ")), qPrintable(text));
+        QVERIFY2(text.contains(planted.place == InHousehold ? QStringLiteral("The household opens as it stands")
+                                                            : QStringLiteral("The backup set stays as it stands")),
+                 qPrintable(text));
+        QVERIFY2(!text.contains(QStringLiteral("Nothing was changed")) && !text.contains(QStringLiteral("as they were before")),
+                 qPrintable(text));
         for (const QString& c : copies) QVERIFY2(text.contains(c), qPrintable(text));
     }
 
