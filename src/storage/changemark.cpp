@@ -25,17 +25,14 @@ namespace {
 constexpr int kHeaderSize = 100;
 constexpr qint64 kApplicationIdAt = 68;
 const QByteArray kSqliteMagic("SQLite format 3\0", 16);
-// "KV" in the upper half of the id; no other program's registered id begins so.
-constexpr quint32 kMarkPrefix = 0x4b560000;
+// The earlier form: "KV" in the upper half of the id; no other program's registered id begins so.
+constexpr quint32 kShortMarkPrefix = 0x4b560000;
+// The top bit: ids of other programs are mostly letters, which leave it clear, and a mark is never 0.
+constexpr quint32 kMarkBit = 0x80000000;
 
 const QString kFolderMark = QStringLiteral(".kinvault-change-");
 const QByteArray kNone("stands in for no folder\n");
 const QByteArray kMade("made for a change of files\n");
-
-quint32 markOf(const QString& tag) {
-    const quint64 n = tag.toULongLong(nullptr, 36);
-    return kMarkPrefix | static_cast<quint32>((n ^ (n >> 16) ^ (n >> 32) ^ (n >> 48)) & 0xffff);
-}
 
 QString folderMark(const QString& folder, const QString& tag) { return folder + QLatin1Char('/') + kFolderMark + tag; }
 
@@ -91,9 +88,26 @@ bool isRealFolder(const QString& path) {
     return std::filesystem::is_directory(std::filesystem::symlink_status(fsPath(path), ec));
 }
 
+bool isEmptyPlainFile(const QString& path) {
+    std::error_code ec;
+    const auto st = std::filesystem::symlink_status(fsPath(path), ec);
+    return std::filesystem::is_regular_file(st) && std::filesystem::file_size(fsPath(path), ec) == 0 && !ec;
+}
+
+bool isEmptyRealFolder(const QString& path) {
+    std::error_code ec;
+    return isRealFolder(path) && std::filesystem::is_empty(fsPath(path), ec) && !ec;
+}
+
 }  // namespace
 
-void markDatabase(const QString& path, const QString& tag) { writeApplicationId(path, markOf(tag), false); }
+quint32 databaseMark(const QString& tag, int form) {
+    const quint64 n = tag.toULongLong(nullptr, 36);
+    if (form == kShortMarkForm) return kShortMarkPrefix | static_cast<quint32>((n ^ (n >> 16) ^ (n >> 32) ^ (n >> 48)) & 0xffff);
+    return kMarkBit | static_cast<quint32>((n ^ (n >> 31) ^ (n >> 62)) & 0x7fffffff);
+}
+
+void markDatabase(const QString& path, const QString& tag) { writeApplicationId(path, databaseMark(tag), false); }
 
 void makeMarkedFolder(const QString& path, const QString& tag, bool standsInForNone) {
     makeFolder(path);
@@ -110,10 +124,14 @@ void makeMarkedFolder(const QString& path, const QString& tag, bool standsInForN
     }
 }
 
-bool carriesMark(const QString& path, bool database, const QString& tag) {
-    if (database) return applicationId(path) == markOf(tag);
+bool carriesMark(const QString& path, bool database, const QString& tag, int form) {
+    if (database) return applicationId(path) == databaseMark(tag, form);
     std::error_code ec;
     return isRealFolder(path) && std::filesystem::is_regular_file(std::filesystem::symlink_status(fsPath(folderMark(path, tag)), ec));
+}
+
+bool stagedByChange(const QString& path, bool database, const QString& tag, int form) {
+    return carriesMark(path, database, tag, form) || (database ? isEmptyPlainFile(path) : isEmptyRealFolder(path));
 }
 
 bool standsInForNone(const QString& path, const QString& tag) {

@@ -7,14 +7,22 @@
 // whatever stands at an entry's name is the change's own copy exactly when it carries the mark.
 //
 // A database carries it in its SQLite header's application id, four bytes that no table, row or setting of
-// the household uses: "KV" and sixteen bits of the change's tag. It is read and written as bytes of the
-// file, never through SQLite, so that no journal standing beside someone's database is ever rolled into
-// it. A finished database's id is 0 again, as in every database the program makes.
+// the household uses: 31 bits of the change's tag with the top bit set (records of the earlier form 3
+// gave it "KV" and sixteen bits). A copy carries it from its first page on: the copy is written through a
+// layer that keeps the mark in its header at every write. It is read and written as bytes of the file,
+// never through SQLite, so that no journal standing beside someone's database is ever rolled into it. A
+// finished database's id is 0 again, as in every database the program makes.
 // A folder carries it as a small file of its own inside it, named with the whole tag; a folder that
 // stands in for no folder at all (a backup of a household without attachments) says so in that file.
 // Neither needs anything of the file system but files and folders: a memory stick's FAT will do.
 namespace kv::files {
 
+// The form of the mark the program gives now, and the earlier one a record of format 3 names.
+constexpr int kMarkForm = 4;
+constexpr int kShortMarkForm = 3;
+
+// The application id that marks a database for the change `tag`.
+quint32 databaseMark(const QString& tag, int form = kMarkForm);
 // Marks the staged database copy at `path` (a file the change made and no program has open).
 void markDatabase(const QString& path, const QString& tag);
 // Makes the folder at `path`, marked for the change: a staged folder, or the placeholder that holds the
@@ -22,7 +30,11 @@ void markDatabase(const QString& path, const QString& tag);
 void makeMarkedFolder(const QString& path, const QString& tag, bool standsInForNone = false);
 // Whether the database file or the folder at `path`, itself and not through a link, carries the mark of
 // the change `tag`.
-bool carriesMark(const QString& path, bool database, const QString& tag);
+bool carriesMark(const QString& path, bool database, const QString& tag, int form = kMarkForm);
+// Whether the staged copy at `path` is the change's own: it carries the mark, or it was cut short before
+// it could hold anything (an empty file where a database goes, an empty folder), which loses nothing
+// when it is removed.
+bool stagedByChange(const QString& path, bool database, const QString& tag, int form = kMarkForm);
 // Whether the marked folder at `path` stands in for no folder at all.
 bool standsInForNone(const QString& path, const QString& tag);
 // Takes the mark out of the marked database or folder at `path`, on the disk before it returns.

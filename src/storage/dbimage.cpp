@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <cerrno>
 #include <filesystem>
 #include <functional>
@@ -55,8 +56,9 @@ struct PageCopy {
 // in one step under one read transaction, so the copy is one consistent state of the source: changes
 // committed to a write-ahead log are in it, a write in progress elsewhere is waited for and never copied
 // half. The copy is a new file that is thrown away on failure, so it is written without a journal; the
-// caller syncs it. A failure of the copy's own file (a full disk) throws.
-PageCopy copyPages(sqlite3* source, const QString& dest, const QString& what) {
+// caller syncs it. From its first page on it carries `mark` (changemark.h), kept at every write, so that a
+// copy cut short is known for the change's. A failure of the copy's own file (a full disk) throws.
+PageCopy copyPages(sqlite3* source, const QString& dest, const QString& what, quint32 mark) {
     sqlite3* out = nullptr;
     auto closeOut = qScopeGuard([&] { sqlite3_close_v2(out); });
     auto fail = [&](int rc, const char* msg) {
@@ -74,9 +76,16 @@ PageCopy copyPages(sqlite3* source, const QString& dest, const QString& what) {
         QFile f(dest);
         if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) throwFileError(f, errno, what);
     }
+    const gather::KeptMark kept(mark);
     int rc = sqlite3_open_v2(dest.toUtf8().constData(), &out, SQLITE_OPEN_READWRITE, gather::name());
     if (rc != SQLITE_OK) fail(rc, out ? sqlite3_errmsg(out) : nullptr);
-    rc = sqlite3_exec(out, "PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=16;", nullptr, nullptr, nullptr);
+    // The first page written is an empty database's, with the mark.
+    rc = sqlite3_exec(out,
+                      QStringLiteral("PRAGMA journal_mode=OFF; PRAGMA synchronous=OFF; PRAGMA cache_size=16; PRAGMA application_id=%1;")
+                          .arg(static_cast<qint32>(mark))
+                          .toUtf8()
+                          .constData(),
+                      nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) fail(rc, sqlite3_errmsg(out));
     sqlite3_backup* backup = sqlite3_backup_init(out, "main", source, "main");
     if (!backup) fail(sqlite3_errcode(out), sqlite3_errmsg(out));
@@ -146,19 +155,20 @@ void checkLength(sqlite3* db, const QString& file, const QString& name) {
 // A source that SQLite cannot read in place is read from a copy, as SQLite would read it: with a hot
 // journal beside it (a program writing it ended in the middle of a change), opening the copy rolls the
 // unfinished change back; kept with a write-ahead log on media that cannot be written and without the
-// index SQLite keeps beside such a log, the copy can be given one. The file and its `log` are copied
-// under the staged name. The source itself is only read; false when it changed meanwhile.
-bool copyWithLog(const QString& source, const QString& staged, const QString& name, const QString& log) {
+// index SQLite keeps beside such a log, the copy can be given one. The file and its `log` are copied to
+// `clean`, a scratch file outside the household's and the backup's folders, which is left read as one
+// file. The source itself is only read; false when it changed meanwhile.
+bool copyWithLog(const QString& source, const QString& clean, const QString& name, const QString& log) {
     const FileStamp file = stampOf(source), logStamp = stampOf(source + log);
-    copyFile(source, staged, false);
-    copyFile(source + log, staged + log, false);
+    copyFile(source, clean, false);
+    copyFile(source + log, clean + log, false);
     if (stampOf(source) != file || stampOf(source + log) != logStamp) return false;
     sqlite3* db = nullptr;
     auto closeDb = qScopeGuard([&] { sqlite3_close_v2(db); });
-    int rc = sqlite3_open_v2(staged.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    int rc = sqlite3_open_v2(clean.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_exec(db, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
     if (rc != SQLITE_OK) throw refusal(rc, name);
-    checkLength(db, staged, name);
+    checkLength(db, clean, name);
     rc = sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     if (rc == SQLITE_OK) rc = sqlite3_close(db);
     db = nullptr;
@@ -188,23 +198,21 @@ void checkWhole(const QString& staged, const QString& name) {
         throw AppError(err::DatabaseFailure, QStringLiteral("'%1' is damaged: %2").arg(name, found.value(0)));
 }
 
-// A copy of the database `source` at `staged`: checked whole, a household database, brought to the
-// program's schema, with the permissions of `like`.
-StagedDatabase copyChecked(const QString& source, const QString& staged, const QString& like) {
-    const QString name = shown(source);
+// The pages of the database `source` copied to `staged`, marked with `mark`, under one read transaction
+// in which the file's length is checked too: what was measured is what is copied. `name` names the
+// source in what is told.
+PageCopy readAndCopy(const QString& source, const QString& staged, const QString& name, quint32 mark) {
     sqlite3* src = nullptr;
     PageCopy copy;
     copy.refused = sqlite3_open_v2(source.toUtf8().constData(), &src, SQLITE_OPEN_READONLY, nullptr);
     if (copy.refused == SQLITE_OK) {
         sqlite3_extended_result_codes(src, 1);
         sqlite3_busy_timeout(src, 2000);
-        // One read transaction for the check of the file's length and for the copy: what was measured is
-        // what is copied.
         copy.refused = sqlite3_exec(src, "BEGIN; SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
         if (copy.refused == SQLITE_OK) {
             try {
                 checkLength(src, source, name);
-                copy = copyPages(src, staged, QStringLiteral("The copy of %1 could not be written").arg(name));
+                copy = copyPages(src, staged, QStringLiteral("The copy of %1 could not be written").arg(name), mark);
             } catch (...) {
                 sqlite3_close_v2(src);
                 throw;
@@ -212,15 +220,27 @@ StagedDatabase copyChecked(const QString& source, const QString& staged, const Q
         }
     }
     sqlite3_close_v2(src);
+    return copy;
+}
+
+// A copy of the database `source` at `staged`, marked with `mark`: checked whole, a household database,
+// brought to the program's schema, with the permissions of `like`.
+StagedDatabase copyChecked(const QString& source, const QString& staged, const QString& like, quint32 mark) {
+    const QString name = shown(source);
+    PageCopy copy = readAndCopy(source, staged, name, mark);
     const int primary = copy.refused & 0xff;
     const bool hotJournal = copy.refused == SQLITE_READONLY_ROLLBACK;
     const bool logOnReadOnlyMedia =
         !hotJournal && (primary == SQLITE_CANTOPEN || primary == SQLITE_READONLY) && QFileInfo(source + QStringLiteral("-wal")).isFile();
     if (hotJournal || logOnReadOnlyMedia) {
         removeDatabaseSet(staged);
-        copy.refused =
-            copyWithLog(source, staged, name, hotJournal ? QStringLiteral("-journal") : QStringLiteral("-wal")) ? SQLITE_OK : SQLITE_BUSY;
-        copy.bytes = QFileInfo(staged).size();
+        QTemporaryDir scratch;
+        if (!scratch.isValid())
+            throw AppError(kPathFileAccess, QStringLiteral("The copy of %1 could not be written: %2").arg(name, scratch.errorString()));
+        const QString clean = scratch.filePath(QStringLiteral("copy.mdb"));
+        if (copyWithLog(source, clean, name, hotJournal ? QStringLiteral("-journal") : QStringLiteral("-wal")))
+            copy = readAndCopy(clean, staged, name, mark);
+        else copy.refused = SQLITE_BUSY;
     }
     if (copy.refused != SQLITE_OK) throw refusal(copy.refused, name);
     StagedDatabase out{copy.bytes, QFileInfo(staged).size()};
@@ -241,7 +261,7 @@ StagedDatabase copyChecked(const QString& source, const QString& staged, const Q
 }
 
 // The open database copied to `staged`.
-StagedDatabase copyLive(const QString& staged, const QString& backup) {
+StagedDatabase copyLive(const QString& staged, const QString& backup, quint32 mark) {
     if (QFileInfo(backup).isDir()) throw AppError(kPathFileAccess, QStringLiteral("'%1' is a folder.").arg(shown(backup)));
     Connection& live = Db();
     // Within a change that is not yet saved the copy would hold half of it.
@@ -257,14 +277,15 @@ StagedDatabase copyLive(const QString& staged, const QString& backup) {
             LogCaught("switching the database's memory map off after a backup");
         }
     });
-    const PageCopy copy = copyPages(live.handle(), staged, what);
+    const PageCopy copy = copyPages(live.handle(), staged, what, mark);
     if (copy.refused != SQLITE_OK)
         throw AppError(numberForSqlite(copy.refused), what + QStringLiteral(": ") + sqlite3_errstr(copy.refused));
     return {copy.bytes, QFileInfo(staged).size()};
 }
 
-// Runs `stage`, which writes a copy of a database to `staged`, a name the change found free; then marks
-// the copy. A copy that fails is removed: it was made here, and is no one's.
+// Runs `stage`, which writes a copy of a database to `staged`, a name the change found free, marked from
+// its first page; the mark is written once more when it is whole, should the copy have been made without
+// the layer that keeps it. A copy that fails is removed: it was made here, and is no one's.
 StagedDatabase stagedAndMarked(const QString& staged, const QString& tag, const std::function<StagedDatabase()>& stage) {
     if (existsNoFollow(staged))
         throw AppError(err::FileAlreadyExists, QStringLiteral("'%1' is in the way of the copy.").arg(shown(staged)));
@@ -283,13 +304,13 @@ StagedDatabase stagedAndMarked(const QString& staged, const QString& tag, const 
 // Writes a checked copy of the database `source` to `staged` (see copyPages): the copy is checked whole, must be a household database and
 // is brought to the program's schema. `like` lends it its permissions. The source is only read.
 StagedDatabase stageDatabase(const QString& source, const QString& staged, const QString& like, const QString& tag) {
-    return stagedAndMarked(staged, tag, [&] { return copyChecked(source, staged, like); });
+    return stagedAndMarked(staged, tag, [&] { return copyChecked(source, staged, like, databaseMark(tag)); });
 }
 
 // The open database copied to `staged` (see copyPages), not yet synced; the program's own unsaved change
 // is never in it.
 StagedDatabase stageLiveDatabase(const QString& staged, const QString& backup, const QString& tag) {
-    return stagedAndMarked(staged, tag, [&] { return copyLive(staged, backup); });
+    return stagedAndMarked(staged, tag, [&] { return copyLive(staged, backup, databaseMark(tag)); });
 }
 
 }  // namespace kv::files

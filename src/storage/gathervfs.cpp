@@ -8,6 +8,9 @@ namespace kv::files::gather {
 namespace {
 
 constexpr int kChunk = 1 << 16;
+// Where the SQLite header keeps the application id.
+constexpr sqlite3_int64 kIdAt = 68;
+constexpr int kIdSize = 4;
 
 struct File {
     sqlite3_file base;
@@ -15,6 +18,7 @@ struct File {
     char* buffer;
     sqlite3_int64 start;
     int length;
+    unsigned mark;           // kept in the header of a database file at every write; 0: none
 };
 
 sqlite3_vfs* g_below = nullptr;
@@ -23,6 +27,7 @@ sqlite3_vfs g_vfs;
 // close, where a gathered write can land, so the copy's writer asks here as well.
 int g_failure = SQLITE_OK;
 int g_failureErrno = 0;
+unsigned g_mark = 0;
 
 void noteFailure(int rc) {
     if (rc != SQLITE_OK && g_failure == SQLITE_OK) {
@@ -53,22 +58,47 @@ int xRead(sqlite3_file* p, void* data, int n, sqlite3_int64 offset) {
     const int rc = flush(self(p));
     return rc != SQLITE_OK ? rc : below(self(p))->xRead(self(p)->real, data, n, offset);
 }
+// Puts the file's mark, big-endian as SQLite keeps the id, into the bytes of `data` that fall on it.
+void keepMark(const File* f, char* data, int n, sqlite3_int64 offset) {
+    if (f->mark == 0 || offset >= kIdAt + kIdSize || offset + n <= kIdAt) return;
+    for (int i = 0; i < kIdSize; ++i) {
+        const sqlite3_int64 at = kIdAt + i - offset;
+        if (at >= 0 && at < n) data[at] = static_cast<char>((f->mark >> (8 * (kIdSize - 1 - i))) & 0xff);
+    }
+}
+
+bool touchesMark(const File* f, int n, sqlite3_int64 offset) { return f->mark != 0 && offset < kIdAt + kIdSize && offset + n > kIdAt; }
+
+int writeDirect(File* f, const void* data, int n, sqlite3_int64 offset) {
+    int rc;
+    if (touchesMark(f, n, offset)) {
+        char* copy = static_cast<char*>(sqlite3_malloc(n));
+        if (!copy) return SQLITE_NOMEM;
+        std::memcpy(copy, data, static_cast<size_t>(n));
+        keepMark(f, copy, n, offset);
+        rc = below(f)->xWrite(f->real, copy, n, offset);
+        sqlite3_free(copy);
+    } else {
+        rc = below(f)->xWrite(f->real, data, n, offset);
+    }
+    noteFailure(rc);
+    return rc;
+}
+
 int xWrite(sqlite3_file* p, const void* data, int n, sqlite3_int64 offset) {
     File* f = self(p);
     if (f->length > 0 && offset == f->start + f->length && f->length + n <= kChunk) {
         std::memcpy(f->buffer + f->length, data, static_cast<size_t>(n));
+        keepMark(f, f->buffer + f->length, n, offset);
         f->length += n;
         return SQLITE_OK;
     }
     const int rc = flush(f);
     if (rc != SQLITE_OK) return rc;
     if (!f->buffer) f->buffer = static_cast<char*>(sqlite3_malloc(kChunk));
-    if (!f->buffer || n > kChunk) {
-        const int direct = below(f)->xWrite(f->real, data, n, offset);
-        noteFailure(direct);
-        return direct;
-    }
+    if (!f->buffer || n > kChunk) return writeDirect(f, data, n, offset);
     std::memcpy(f->buffer, data, static_cast<size_t>(n));
+    keepMark(f, f->buffer, n, offset);
     f->start = offset;
     f->length = n;
     return SQLITE_OK;
@@ -129,6 +159,7 @@ int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* p, int flags, int* 
     f->buffer = nullptr;
     f->start = 0;
     f->length = 0;
+    f->mark = flags & SQLITE_OPEN_MAIN_DB ? g_mark : 0;
     const int rc = g_below->xOpen(g_below, name, f->real, flags, outFlags);
     if (rc == SQLITE_OK) f->base.pMethods = &kMethods;
     return rc;
@@ -137,6 +168,9 @@ int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* p, int flags, int* 
 static_assert(sizeof(File) % 8 == 0, "the file below must stay aligned");
 
 }  // namespace
+
+KeptMark::KeptMark(unsigned mark) { g_mark = mark; }
+KeptMark::~KeptMark() { g_mark = 0; }
 
 void clearFailure() {
     g_failure = SQLITE_OK;

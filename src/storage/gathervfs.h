@@ -9,6 +9,16 @@ namespace kv::files::gather {
 // The layer's name for sqlite3_open_v2; null (the default layer) when it cannot be set up.
 const char* name();
 
+// While it lives, a database file the layer opens keeps `mark` as the application id in its header at
+// every write (0: none), so that a copy cut short anywhere still shows whose it is.
+class KeptMark {
+public:
+    explicit KeptMark(unsigned mark);
+    ~KeptMark();
+    KeptMark(const KeptMark&) = delete;
+    KeptMark& operator=(const KeptMark&) = delete;
+};
+
 // The first failed write since the last clearFailure(), with the system's errno of it. SQLite may ignore
 // an error from an unlock or a close, where a gathered write can land, so the copy's writer asks here.
 void clearFailure();

@@ -15,6 +15,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -29,8 +30,10 @@ namespace kv::files {
 
 namespace {
 
-// Format 3 marks every copy it stages; the copies of format 2 carry no mark.
-constexpr int kFormat = 3;
+// Format 3 marked every copy it staged too, a database in a shorter form; the copies of format 2 carry no
+// mark.
+constexpr int kFormat = kJournalFormat;
+constexpr int kShortMarkFormat = 3;
 constexpr int kEarlierFormat = 2;
 const QString kIntent = QStringLiteral(".intent");
 
@@ -143,17 +146,22 @@ struct EntryState {
     bool moved = false;        // nothing at the entry's name, its old version aside, the change's copy staged
 };
 
+int markForm(const Journal& j) { return j.format == kShortMarkFormat ? kShortMarkForm : kMarkForm; }
+bool marked(const Journal& j, const QString& path, bool database) { return carriesMark(path, database, j.tag, markForm(j)); }
+// The change's own copy at an entry's staged name, whole or cut short.
+bool stagedHere(const Journal& j, const Swap& s) { return stagedByChange(j.staged(s), s.database, j.tag, markForm(j)); }
+
 EntryState stateOf(const Journal& j, const Swap& s) {
     const QString target = j.target(s), aside = j.aside(s);
     EntryState e;
-    e.ours = carriesMark(target, s.database, j.tag);
-    e.placeholder = !s.database && carriesMark(aside, false, j.tag);
+    e.ours = marked(j, target, s.database);
+    e.placeholder = !s.database && marked(j, aside, false);
     e.old = !e.placeholder && existsNoFollow(aside);
     if (!e.ours && e.old && !existsNoFollow(target)) {
         // Set aside while the change's copy waited to take its place, or while it went back: what is
         // put back is a file or folder of the entry's own kind, never a link.
         const QFileInfo fi(aside);
-        e.moved = !fi.isSymLink() && (s.database ? fi.isFile() : fi.isDir()) && carriesMark(j.staged(s), s.database, j.tag);
+        e.moved = !fi.isSymLink() && (s.database ? fi.isFile() : fi.isDir()) && marked(j, j.staged(s), s.database);
     }
     return e;
 }
@@ -189,7 +197,7 @@ void undoEntry(const Journal& j, const Swap& s) {
         putBack(aside, target, s.database);
     }
     if (e.placeholder) removeTree(aside);
-    if (carriesMark(staged, s.database, j.tag)) removeSet(staged, s.database);
+    if (stagedHere(j, s)) removeSet(staged, s.database);
 }
 
 // After the commit: what was set aside goes, unless it is kept (an empty file is not worth keeping); then
@@ -197,7 +205,7 @@ void undoEntry(const Journal& j, const Swap& s) {
 void finishEntry(const Journal& j, const Swap& s) {
     const QString target = j.target(s), staged = j.staged(s), aside = j.aside(s);
     const EntryState e = stateOf(j, s);
-    if (carriesMark(staged, s.database, j.tag)) removeSet(staged, s.database);
+    if (stagedHere(j, s)) removeSet(staged, s.database);
     if (e.placeholder) removeTree(aside);
     if (!e.ours) return;   // finished already
     if (anyOfSet(aside, s.database)) {
@@ -211,8 +219,8 @@ void finishEntry(const Journal& j, const Swap& s) {
     else removeMark(target, s.database, j.tag);
 }
 
-// A journal read from `bytes` that is of the given format and passes every check.
-std::optional<Journal> parseJournal(const QByteArray& bytes, int format, QString& why) {
+// A journal read from `bytes` that is of one of the given formats and passes every check.
+std::optional<Journal> parseJournal(const QByteArray& bytes, std::initializer_list<int> formats, QString& why) {
     QJsonParseError error{};
     const QJsonDocument doc = QJsonDocument::fromJson(bytes, &error);
     const QJsonObject o = doc.object();
@@ -223,8 +231,10 @@ std::optional<Journal> parseJournal(const QByteArray& bytes, int format, QString
     j.folder = o.value(QStringLiteral("folder")).toString();
     j.tag = o.value(QStringLiteral("tag")).toString();
     j.committed = o.value(QStringLiteral("committed")).toBool();
+    j.format = o.value(QStringLiteral("format")).toInt();
     const QJsonArray swaps = o.value(QStringLiteral("swaps")).toArray();
-    bool fits = error.error == QJsonParseError::NoError && doc.isObject() && o.value(QStringLiteral("format")).toInt() == format &&
+    bool fits = error.error == QJsonParseError::NoError && doc.isObject() &&
+                std::find(formats.begin(), formats.end(), j.format) != formats.end() &&
                 QStringList{kFreshStart, kRestore, kStartupRestore, kBackup}.contains(j.kind) && isTag(j.tag) &&
                 isBool(o.value(QStringLiteral("committed"))) && o.value(QStringLiteral("source")).isString() &&
                 o.value(QStringLiteral("folder")).isString() && !swaps.isEmpty() && swaps.size() <= 2;
@@ -330,10 +340,10 @@ void writeJournal(const Journal& j, const QString& path, bool durable) {
 std::optional<Journal> readJournal(const QString& path, QString& why, std::optional<Journal>* earlier) {
     const std::optional<QByteArray> bytes = journalBytes(path, why);
     if (!bytes) return std::nullopt;
-    std::optional<Journal> j = parseJournal(*bytes, kFormat, why);
+    std::optional<Journal> j = parseJournal(*bytes, {kFormat, kShortMarkFormat}, why);
     if (j) return j;
     QString notEarlier;
-    std::optional<Journal> old = parseJournal(*bytes, kEarlierFormat, notEarlier);
+    std::optional<Journal> old = parseJournal(*bytes, {kEarlierFormat}, notEarlier);
     if (old)
         why = QStringLiteral(
             "it was written by an earlier version of the program, which marked none of the copies it made, so nothing shows which "
@@ -383,7 +393,7 @@ QString whyNotFollowed(const Journal& j) {
 bool nothingLeftToSettle(const Journal& j) {
     for (const Swap& s : j.swaps) {
         const EntryState e = stateOf(j, s);
-        if (e.ours || e.placeholder || e.old || carriesMark(j.staged(s), s.database, j.tag)) return false;
+        if (e.ours || e.placeholder || e.old || stagedHere(j, s)) return false;
     }
     return asideLeft(j).isEmpty();
 }

@@ -27,6 +27,9 @@ struct Swap {
     bool keep = false;       // the old version is kept once the change is done: a database that would not open
 };
 
+// The form of the records this version writes: every copy a change stages carries its mark.
+constexpr int kJournalFormat = 4;
+
 inline const QString kFreshStart = QStringLiteral("fresh start");
 inline const QString kRestore = QStringLiteral("restore");
 inline const QString kStartupRestore = QStringLiteral("start-up restore");
@@ -39,6 +42,7 @@ struct Journal {
     QString tag;
     std::vector<Swap> swaps;
     bool committed = false;
+    int format = kJournalFormat;   // a record of format 3 marked its databases in the earlier, shorter form
 
     // The folder the change works in, and the paths of one entry's versions there.
     QString place() const;

@@ -3,6 +3,7 @@
 #include "platform/apperror.h"
 #include "platform/services.h"
 #include "session/globals.h"
+#include "storage/changemark.h"
 #include "storage/dbfiles.h"
 #include "storage/filecopy.h"
 #include "storage/flowparts.h"
@@ -15,7 +16,6 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <filesystem>
-#include <functional>
 #include <optional>
 
 namespace kv::files {
@@ -154,59 +154,28 @@ bool settleJournal(const QString& path, bool current) {
 
 }  // namespace
 
-// Staging files that no journal names: from a copy killed before its journal reached the disk, or from
-// an older version. Only names of the program's exact form are removed: its tag, and the kind of entry
-// it stages (a database file, an attachments folder), in the household for the household's own set, or
-// in the household's "Backup" folder beside the other half of the backup set they belong to (under its
-// own name or with the same tag). Links are neither followed nor taken for the program's entries.
-// Set-aside versions (".old-") are never removed here: without a journal nothing tells whether one is
-// the only copy of a household.
+// Staged copies that no record names any more: from a change killed before its record reached the disk,
+// or one whose record was set aside. A staged name of the program's exact form (a tag, no link) in the
+// household or directly in its "Backup" folder is removed only while what stands there carries the mark
+// of the change its name tags, in either form (or was cut short before it held anything): a copy cut
+// short is the change's from its first bytes, and a person's file or folder of the same form is never
+// the program's. A database's journal files go with it. Set-aside versions (".old-") are never removed
+// here: without a record nothing tells whether one is the only copy of a household.
 void removeLeftovers() noexcept {
-    static const QRegularExpression staging(QStringLiteral("^(.+)\\.new-([0-9a-z]{13})(-journal|-wal|-shm)?$"));
-    const auto entries = [](const QString& dir) {
-        return QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    };
-    // The staged entry `fi`: its name before the tag, the tag, whether it is a database file or a folder.
-    struct Staged {
-        QString base, tag;
-        bool database = false, folder = false;
-    };
-    const auto stagedEntry = [](const QFileInfo& fi) -> std::optional<Staged> {
-        const QRegularExpressionMatch m = staging.match(fi.fileName());
-        if (!m.hasMatch() || fi.isSymLink() || !isTag(m.captured(2))) return std::nullopt;
-        return Staged{m.captured(1), m.captured(2), fi.isFile(), fi.isDir() && m.captured(3).isEmpty()};
-    };
-    for (const QFileInfo& fi : entries(ProgramFolder())) {
-        const std::optional<Staged> e = stagedEntry(fi);
-        if (e && ((e->database && e->base == kDbName) || (e->folder && e->base == kAttachments))) removeTree(fi.filePath());
-    }
-    const QString backup = ProgramPath(kBackupFolder);
-    const QFileInfo backupInfo(backup);
-    if (backupInfo.isDir() && !backupInfo.isSymLink()) {
-        const QFileInfoList all = entries(backup);
-        QStringList names;
-        for (const QFileInfo& fi : all) names << fi.fileName();
-        // The set's other half, under its own name or as a staged or set-aside copy of the same change.
-        const auto besideIt = [&](const QString& tag, const std::function<bool(const QString&)>& isOtherHalf) {
-            for (QString n : names) {
-                for (const QString& t : {kNewTag, kOldTag})
-                    if (n.endsWith(t + tag)) n.chop(t.size() + tag.size());
-                if (isOtherHalf(n)) return true;
-            }
-            return false;
-        };
-        for (const QFileInfo& fi : all) {
-            const std::optional<Staged> e = stagedEntry(fi);
-            if (!e) continue;
-            const QString folderOf = QFileInfo(BackupSetFolder(e->base)).fileName();
-            const bool ours =
-                (e->database && e->base.contains(QLatin1Char('.')) && besideIt(e->tag, [&](const QString& n) { return n == folderOf; })) ||
-                (e->folder && e->base.endsWith(kAttachments) && besideIt(e->tag, [&](const QString& n) {
-                     return n.contains(QLatin1Char('.')) && QFileInfo(BackupSetFolder(n)).fileName() == e->base;
-                 }));
-            if (ours) removeTree(fi.filePath());
+    static const QRegularExpression staging(QStringLiteral("^.+\\.new-([0-9a-z]{13})$"));
+    const auto removeMarkedIn = [](const QString& dir) {
+        for (const QFileInfo& fi : QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+            const QRegularExpressionMatch m = staging.match(fi.fileName());
+            if (!m.hasMatch() || fi.isSymLink() || !isTag(m.captured(1)) || !(fi.isFile() || fi.isDir())) continue;
+            const QString tag = m.captured(1), path = fi.filePath();
+            const bool database = fi.isFile();
+            if (stagedByChange(path, database, tag) || (database && carriesMark(path, true, tag, kShortMarkForm)))
+                removeSet(path, database);
         }
-    }
+    };
+    removeMarkedIn(ProgramFolder());
+    const QFileInfo backup(ProgramPath(kBackupFolder));
+    if (backup.isDir() && !backup.isSymLink()) removeMarkedIn(backup.filePath());
     // A journal half written, or the committed one of a change that never reached its commit.
     for (const QString& path : {journalPath() + QStringLiteral(".tmp"), commitPath()}) {
         const QFileInfo file(path);

@@ -8,9 +8,10 @@ namespace kv::files {
 // in a box. False when the household's own journal could be neither followed nor set aside: it stays, and
 // what it names may be half changed.
 bool settleLeftChanges();
-// Removes the staging files that no journal names, from a copy killed before its journal reached the disk:
-// only names of the program's exact form, in the household or beside the other half of their backup set in
-// the household's "Backup" folder, never through a link. Run at start-up once the changes left are settled.
+// Removes the staged copies that no record names, from a change killed before its record reached the
+// disk: only names of the program's exact form, in the household or its "Backup" folder, never through a
+// link, and only while they carry the mark of the change their name tags. Run at start-up once the
+// changes left are settled.
 void removeLeftovers() noexcept;
 
 }  // namespace kv::files

@@ -5,8 +5,10 @@
 #include "session/globals.h"
 #include "startup/settlechanges.h"
 #include "startup/startup.h"
+#include "storage/changemark.h"
 #include "storage/dbfiles.h"
 #include "storage/filecopy.h"
+#include "storage/gathervfs.h"
 #include "support/householdfiles.h"
 
 #include <QApplication>
@@ -14,6 +16,7 @@
 #include <QLockFile>
 #include <QMessageBox>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
@@ -30,6 +33,87 @@ using namespace kv;
 using namespace kvtest;
 
 namespace {
+
+// A layer under the one the program copies databases through: while `armed`, it keeps what a staged copy
+// (a name with ".new-") holds on the disk after each write to it, as a kill right after that write would
+// leave it.
+namespace watch {
+
+bool armed = false;
+std::vector<QByteArray> states;
+sqlite3_vfs* g_below = nullptr;
+sqlite3_vfs g_vfs;
+
+struct File {
+    sqlite3_file base;
+    sqlite3_file* real;
+    char* path;
+};
+File* self(sqlite3_file* p) { return reinterpret_cast<File*>(p); }
+const sqlite3_io_methods* below(sqlite3_file* p) { return self(p)->real->pMethods; }
+
+int xClose(sqlite3_file* p) {
+    const int rc = below(p)->xClose(self(p)->real);
+    sqlite3_free(self(p)->path);
+    return rc;
+}
+int xRead(sqlite3_file* p, void* d, int n, sqlite3_int64 o) { return below(p)->xRead(self(p)->real, d, n, o); }
+int xWrite(sqlite3_file* p, const void* d, int n, sqlite3_int64 o) {
+    const int rc = below(p)->xWrite(self(p)->real, d, n, o);
+    if (armed && self(p)->path && QByteArray(self(p)->path).contains(".new-")) {
+        QFile f(QString::fromUtf8(self(p)->path));
+        if (f.open(QIODevice::ReadOnly)) states.push_back(f.readAll());
+    }
+    return rc;
+}
+int xTruncate(sqlite3_file* p, sqlite3_int64 size) { return below(p)->xTruncate(self(p)->real, size); }
+int xSync(sqlite3_file* p, int flags) { return below(p)->xSync(self(p)->real, flags); }
+int xFileSize(sqlite3_file* p, sqlite3_int64* size) { return below(p)->xFileSize(self(p)->real, size); }
+int xLock(sqlite3_file* p, int level) { return below(p)->xLock(self(p)->real, level); }
+int xUnlock(sqlite3_file* p, int level) { return below(p)->xUnlock(self(p)->real, level); }
+int xCheckReservedLock(sqlite3_file* p, int* out) { return below(p)->xCheckReservedLock(self(p)->real, out); }
+int xFileControl(sqlite3_file* p, int op, void* arg) { return below(p)->xFileControl(self(p)->real, op, arg); }
+int xSectorSize(sqlite3_file* p) { return below(p)->xSectorSize(self(p)->real); }
+int xDeviceCharacteristics(sqlite3_file* p) { return below(p)->xDeviceCharacteristics(self(p)->real); }
+const sqlite3_io_methods kMethods = {1,
+                                     xClose,
+                                     xRead,
+                                     xWrite,
+                                     xTruncate,
+                                     xSync,
+                                     xFileSize,
+                                     xLock,
+                                     xUnlock,
+                                     xCheckReservedLock,
+                                     xFileControl,
+                                     xSectorSize,
+                                     xDeviceCharacteristics};
+
+int xOpen(sqlite3_vfs*, sqlite3_filename name, sqlite3_file* p, int flags, int* outFlags) {
+    File* f = self(p);
+    f->base.pMethods = nullptr;
+    f->real = reinterpret_cast<sqlite3_file*>(f + 1);
+    f->path = name ? sqlite3_mprintf("%s", name) : nullptr;
+    const int rc = g_below->xOpen(g_below, name, f->real, flags, outFlags);
+    if (rc == SQLITE_OK) f->base.pMethods = &kMethods;
+    else sqlite3_free(f->path);
+    return rc;
+}
+
+// Puts the layer under the program's copying layer only: every other database opens as ever.
+void install() {
+    g_below = sqlite3_vfs_find(nullptr);
+    g_vfs = *g_below;
+    g_vfs.pNext = nullptr;
+    g_vfs.zName = "kinvault-test-watch";
+    g_vfs.szOsFile = static_cast<int>(sizeof(File)) + g_below->szOsFile;
+    g_vfs.xOpen = xOpen;
+    sqlite3_vfs_register(&g_vfs, 1);
+    files::gather::name();
+    sqlite3_vfs_register(g_below, 1);
+}
+
+}  // namespace watch
 
 // Writes beyond `bytes` into any file fail, as on a full disk, while the object lives.
 class DiskFull {
@@ -330,6 +414,8 @@ class TestDbFiles : public QObject {
     }
 
 private slots:
+    void initTestCase() { watch::install(); }
+
     void cleanup() {
         MainWindow() = MainWindowHooks{};
         SetSplashWait(nullptr);
@@ -1206,17 +1292,19 @@ private slots:
         QCOMPARE(tree(BackupSetFolder(backup)), tree(pf.path(QStringLiteral("Attachments"))));
     }
 
-    // Staging files no journal names (a copy killed before its journal was written, or an older version)
-    // are gone after a start-up; a set-aside household without a journal is never removed, and neither is
-    // anything that only looks like a staging name: a person's own folder named like one, a tag of another
-    // form, a staged name with no backup set beside it, or anything reached through a link ("Backup" a
-    // link to another folder, or a staged name that is a link).
-    void startUpRemovesStagingLeftovers_data() {
+    // The start's clean-up removes a staged copy only where it carries the mark of the change its name
+    // tags, or was cut short before it held anything: copies left by a change killed before its record
+    // reached the disk, in the household and in its "Backup" folder, with a database's journal files. A
+    // person's files and folders of the same form are kept: in the household, beside a backup set and
+    // under a set's own names, a database of that name made by someone else, bytes without a mark. So is
+    // a set-aside household without a record, and anything reached through a link ("Backup" a link to
+    // another folder, or a staged name that is a link).
+    void startUpRemovesOnlyMarkedCopies_data() {
         QTest::addColumn<bool>("linkedBackup");
         QTest::newRow("Backup a folder") << false;
         QTest::newRow("Backup a link to another folder") << true;
     }
-    void startUpRemovesStagingLeftovers() {
+    void startUpRemovesOnlyMarkedCopies() {
         QFETCH(bool, linkedBackup);
         TempProgramFolder pf;
         household(pf);
@@ -1225,29 +1313,101 @@ private slots:
             QVERIFY(QDir(pf.path(QStringLiteral("Backup"))).removeRecursively());
             QVERIFY(QFile::link(elsewhere.path(), pf.path(QStringLiteral("Backup"))));
         }
-        const QString tag = QStringLiteral("0123456789abc");
+        const QString tag = QStringLiteral("0123456789abc"), another = QStringLiteral("3w5e11264sgsf");
+        const auto path = [&](const QString& name, const QString& t) { return pf.path(name + QStringLiteral(".new-") + t); };
+        // A person's own files and folders.
         writeFile(pf.path(QStringLiteral("Kinvault.mdb.old-0000000000007f")), "a set-aside database");
+        writeFile(path(QStringLiteral("Attachments"), tag) + QStringLiteral("/letters.pdf"), "a person's letters");
+        writeFile(path(QStringLiteral("Kinvault.mdb"), another), binary(64));
+        makeDatabase(pf.path(QStringLiteral("Backup/Trip.mdb")), {QStringLiteral("Trip")});
+        writeFile(pf.path(QStringLiteral("Backup/TripAttachments/p.jpg")), binary(4));
+        writeFile(path(QStringLiteral("Backup/TripAttachments"), tag) + QStringLiteral("/p.jpg"), binary(5));
+        makeDatabase(path(QStringLiteral("Backup/Trip.mdb"), tag), {QStringLiteral("Someone")});
         writeFile(pf.path(QStringLiteral("Backup/Trip.new-york/plan.txt")), "a person's own folder");
-        writeFile(pf.path(QStringLiteral("Backup/Trip.new-hampshire2024/plan.txt")), "a person's own folder");
         writeFile(pf.path(QStringLiteral("Backup/Notes.new-0123456789abcd")), "a tag one letter too long");
-        writeFile(pf.path(QStringLiteral("Backup/Alone.mdb.new-") + tag), "no backup set beside it");
-        writeFile(pf.path(QStringLiteral("Kinvault.mdb.new-1a2b")), "an older version's shorter tag");
         writeFile(elsewhere.filePath(QStringLiteral("kept/a.pdf")), "reached through a link");
-        QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("kept")), pf.path(QStringLiteral("Attachments.new-") + tag)));
+        QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("kept")), path(QStringLiteral("Attachments"), another)));
         const QMap<QString, QByteArray> kept = tree(pf.path());
-        // Reached through the linked "Backup", the program's own form is no reason to remove anything.
-        writeFile(pf.path(QStringLiteral("Backup/KinvaultBackup.mdb.new-") + tag), binary(64));
-        writeFile(pf.path(QStringLiteral("Backup/KinvaultBackupAttachments.new-") + tag + QStringLiteral("/b.pdf")), binary(8));
+        // The program's copies, marked, in the "Backup" folder: reached through a link, they are kept too.
+        const QString backupTag = QStringLiteral("00000000000zz");
+        makeDatabase(path(QStringLiteral("Backup/KinvaultBackup.mdb"), backupTag), {QStringLiteral("Copied")});
+        files::markDatabase(path(QStringLiteral("Backup/KinvaultBackup.mdb"), backupTag), backupTag);
+        files::makeMarkedFolder(path(QStringLiteral("Backup/KinvaultBackupAttachments"), backupTag), backupTag);
+        writeFile(path(QStringLiteral("Backup/KinvaultBackupAttachments"), backupTag) + QStringLiteral("/b.pdf"), binary(8));
+        writeFile(path(QStringLiteral("Backup/Cut.mdb"), backupTag), QByteArray());
         const QMap<QString, QByteArray> keptElsewhere = tree(elsewhere.path());
-        writeFile(pf.path(QStringLiteral("Kinvault.mdb.new-") + tag), binary(64));
-        writeFile(pf.path(QStringLiteral("Kinvault.mdb.new-") + tag + QStringLiteral("-journal")), "journal");
-        writeFile(pf.path(QStringLiteral("Attachments.new-3w5e11264sgsf/a.pdf")), binary(8), true);
+        // The program's copies, marked, in the household.
+        const QString stagedTag = QStringLiteral("000000000001a");
+        makeDatabase(path(QStringLiteral("Kinvault.mdb"), stagedTag), {QStringLiteral("Staged")});
+        files::markDatabase(path(QStringLiteral("Kinvault.mdb"), stagedTag), stagedTag);
+        writeFile(path(QStringLiteral("Kinvault.mdb"), stagedTag) + QStringLiteral("-journal"), "journal");
+        files::makeMarkedFolder(path(QStringLiteral("Attachments"), stagedTag), stagedTag);
+        writeFile(path(QStringLiteral("Attachments"), stagedTag) + QStringLiteral("/a.pdf"), binary(8), true);
         writeFile(pf.path(QStringLiteral("Kinvault.mdb.intent.tmp")), "{");
         startUp();
         QVERIFY(pf.boxes.boxes.isEmpty());
         endProgram();
         QCOMPARE(tree(pf.path()), kept);
         if (linkedBackup) QCOMPARE(tree(elsewhere.path()), keptElsewhere);
+    }
+
+    // A database's mark tells changes apart: among a few thousand changes' tags, no two give one mark.
+    void marksTellChangesApart() {
+        TempProgramFolder pf;
+        const QString path = pf.path(QStringLiteral("marked.mdb"));
+        makeDatabase(path, {});
+        QSet<qint64> marks;
+        QRandomGenerator random(20261214);
+        const int tags = 3000;
+        for (int i = 0; i < tags; ++i) {
+            files::markDatabase(path, QString::number(random.generate64(), 36).rightJustified(13, QLatin1Char('0')));
+            marks << applicationId(path);
+        }
+        QCOMPARE(marks.size(), tags);
+        QVERIFY(!marks.contains(0));
+    }
+
+    // A backup to a stick killed while it copies the database, after any write of the copy (or before its
+    // first): the copy carries the change's mark from its first bytes, so the next start removes it with
+    // the rest of the change, and the older backup set on the stick is as it was, byte for byte.
+    void backupCutDuringItsDatabaseCopyLeavesNothing() {
+        int cuts = 0;
+        for (int write = -1;; ++write) {
+            const QByteArray at = QStringLiteral("write %1").arg(write).toUtf8();
+            TempProgramFolder pf;
+            household(pf);
+            // A household large enough for its copy to take several writes.
+            Db().executeScript(
+                QStringLiteral("INSERT INTO Person (LegalName) SELECT 'Member ' || hex(randomblob(400)) FROM "
+                               "(WITH RECURSIVE c(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM c WHERE i < 600) SELECT i FROM c)"));
+            QTemporaryDir stick;
+            const QString backup = stick.filePath(QStringLiteral("KinvaultBackup.mdb"));
+            makeDatabase(backup, {QStringLiteral("Old")});
+            writeFile(stick.filePath(QStringLiteral("KinvaultBackupAttachments/old.pdf")), "older attachment");
+            const QMap<QString, QByteArray> older = tree(stick.path());
+            pf.boxes.answer(vbYes);
+            pf.boxes.chooseFile(backup);
+            watch::states.clear();
+            watch::armed = true;
+            // Stopped once the copy is whole, before anything else is staged.
+            StopAfterFileStep(2);
+            QVERIFY_THROWS_EXCEPTION(FileStepsStopped, BackupDB());
+            watch::armed = false;
+            if (write >= int(watch::states.size())) break;
+            const QStringList staged =
+                QDir(stick.path()).entryList({QStringLiteral("KinvaultBackup.mdb.new-*")}, QDir::Files | QDir::Hidden | QDir::System);
+            QCOMPARE(staged.size(), 1);
+            // What the disk held when the copy was cut: nothing yet, or all up to that write.
+            writeFile(stick.filePath(staged[0]), write < 0 ? QByteArray() : watch::states[size_t(write)]);
+            ++cuts;
+            pf.boxes.clearBoxes();
+            startUp();
+            QCOMPARE(titles(pf), QStringList{QStringLiteral("No Backup")});
+            QVERIFY2(tree(stick.path()) == older,
+                     qPrintable(QString::fromUtf8(at) + QLatin1Char(' ') + tree(stick.path()).keys().join(QLatin1Char(' '))));
+            endProgram();
+        }
+        QVERIFY(cuts > 3);
     }
 
     // While another running copy of the program changes the files, a start-up leaves its journal and

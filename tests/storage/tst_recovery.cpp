@@ -419,6 +419,33 @@ private slots:
         for (const QString& c : copies) QVERIFY2(text.contains(c), qPrintable(text));
     }
 
+    // A fresh start committed by the version before, whose copies carry its shorter mark ("KV" and
+    // sixteen bits of the tag), killed before it finished: the next start still completes it, and the
+    // new household's database and attachments lose the mark.
+    void changeMarkedInTheEarlierFormIsCompleted() {
+        TempProgramFolder pf;
+        fillHousehold(pf);
+        gConnection.reset();
+        const QString database = pf.path(QStringLiteral("Kinvault.mdb")), attachments = pf.path(QStringLiteral("Attachments"));
+        QVERIFY(QFile::rename(database, database + QStringLiteral(".old-") + kTag));
+        QVERIFY(QDir().rename(attachments, attachments + QStringLiteral(".old-") + kTag));
+        makeDatabase(database, {QStringLiteral("Fresh")});
+        rawDatabase(database, "PRAGMA application_id = 1263957319");   // the earlier mark of kTag
+        writeFile(attachments + QStringLiteral("/.kinvault-change-") + kTag, "made for a change of files\n");
+        writeFile(pf.path(kJournal),
+                  journal(QStringLiteral("fresh start"),
+                          {entry(QStringLiteral("Kinvault.mdb"), true, true), entry(QStringLiteral("Attachments"), false, true)}, true,
+                          QString(), kTag, 3));
+        startUp();
+        QCOMPARE(titles(pf), QStringList{QString()});
+        QCOMPARE(members(), QStringList{QStringLiteral("Fresh")});
+        QCOMPARE(Db().scalar(QStringLiteral("PRAGMA application_id")).toLongLong(), 0);
+        endProgram();
+        QCOMPARE(journals(pf), QStringList());
+        QCOMPARE(tree(attachments), (QMap<QString, QByteArray>{}));
+        QVERIFY(!hasTaggedNames(pf.path()));
+    }
+
     // A restore's record, not committed, planted with its copies: the change's marked copy at the staged
     // name and a folder at the set-aside name, while the household's "Attachments" is an empty folder.
     // An empty folder is the person's all the same: nothing is put back over it, the record is set aside,
