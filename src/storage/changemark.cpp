@@ -1,6 +1,7 @@
 #include "storage/changemark.h"
 
 #include "platform/apperror.h"
+#include "session/globals.h"
 #include "storage/filecopy.h"
 #include "storage/paths.h"
 
@@ -142,6 +143,13 @@ bool standsInForNone(const QString& path, const QString& tag) {
 
 void removeMark(const QString& path, bool database, const QString& tag) {
     if (database) {
+        if (gConnection && samePath(gConnection->path(), path)) {
+            // Within a change not yet saved the mark would go with it when it is undone.
+            if (gConnection->inTransaction())
+                throw AppError(err::DatabaseFailure, QStringLiteral("A change is still being saved.  Try again when it is saved."));
+            gConnection->executeScript(QStringLiteral("PRAGMA application_id=0"));
+            return;
+        }
         writeApplicationId(path, 0, true);
         return;
     }

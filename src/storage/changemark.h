@@ -10,8 +10,9 @@
 // the household uses: 31 bits of the change's tag with the top bit set (records of the earlier form 3
 // gave it "KV" and sixteen bits). A copy carries it from its first page on: the copy is written through a
 // layer that keeps the mark in its header at every write. It is read and written as bytes of the file,
-// never through SQLite, so that no journal standing beside someone's database is ever rolled into it. A
-// finished database's id is 0 again, as in every database the program makes.
+// never through SQLite, so that no journal standing beside someone's database is ever rolled into it;
+// only the open household database lets go of it through its own connection. A finished database's id
+// is 0 again, as in every database the program makes.
 // A folder carries it as a small file of its own inside it, named with the whole tag; a folder that
 // stands in for no folder at all (a backup of a household without attachments) says so in that file.
 // Neither needs anything of the file system but files and folders: a memory stick's FAT will do.
@@ -37,7 +38,9 @@ bool carriesMark(const QString& path, bool database, const QString& tag, int for
 bool stagedByChange(const QString& path, bool database, const QString& tag, int form = kMarkForm);
 // Whether the marked folder at `path` stands in for no folder at all.
 bool standsInForNone(const QString& path, const QString& tag);
-// Takes the mark out of the marked database or folder at `path`, on the disk before it returns.
+// Takes the mark out of the marked database or folder at `path`, on the disk before it returns. The open
+// household database takes it out through its own connection, whose next write would otherwise put
+// the page it caches back.
 void removeMark(const QString& path, bool database, const QString& tag);
 
 }  // namespace kv::files

@@ -1351,6 +1351,34 @@ private slots:
         if (linkedBackup) QCOMPARE(tree(elsewhere.path()), keptElsewhere);
     }
 
+    // A restore killed after its commit, before it finished, and the household opened over it in that
+    // state (as when its finishing failed and the new household opened all the same): a backup later in
+    // the run finishes the change first, and the open database loses its mark for good, also after the
+    // next write through its connection.
+    void openDatabaseLosesItsMarkForGood() {
+        const Operation op{QStringLiteral("restore"), this};
+        const QString record = QStringLiteral("Kinvault.mdb.intent");
+        for (int step = 1;; ++step) {
+            TempProgramFolder pf;
+            QVERIFY(op.killedAfter(pf, step));
+            if (!pf.read(record).contains("\"committed\": true")) continue;
+            const QString database = pf.path(QStringLiteral("Kinvault.mdb"));
+            QVERIFY(applicationId(database) != 0);
+            gConnection = Connection::open(database);
+            pf.boxes.clearBoxes();
+            for (const int answer : {vbYes, vbOK, vbOK}) pf.boxes.answer(answer);
+            pf.boxes.chooseFile(pf.path(QStringLiteral("Backup/KinvaultBackup.mdb")));
+            QVERIFY(BackupDB());
+            QCOMPARE(titles(pf), (QStringList{QStringLiteral("Backup Database Size Requirements"), QStringLiteral("Database Restored"),
+                                              QStringLiteral("Backup Database Information")}));
+            QVERIFY(!QFileInfo::exists(pf.path(record)));
+            addMember(QStringLiteral("Later"));
+            gConnection.reset();
+            QCOMPARE(applicationId(database), 0);
+            break;
+        }
+    }
+
     // A database's mark tells changes apart: among a few thousand changes' tags, no two give one mark.
     void marksTellChangesApart() {
         TempProgramFolder pf;
