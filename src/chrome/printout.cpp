@@ -183,14 +183,14 @@ QString CreateFileDoc(Screen& screen, const QDate& today) {
     }
 }
 
-bool IsProtectedFile(const QString& path) {
+bool ExportMayNotWrite(const QString& path) {
     // Any "SplashDef.txt" is refused by its name alone; the household's files are storage's to name: it
     // knows every one it keeps, also those not there now.
     return QFileInfo(path).fileName() == files::kSplashDefName || files::keptForHousehold(path);
 }
 
-bool RefuseProtectedFile(const QString& path) {
-    if (!IsProtectedFile(path)) return false;
+bool RefuseExportOver(const QString& path) {
+    if (!ExportMayNotWrite(path)) return false;
     ShowProtectedFileMsg(path);
     return true;
 }
@@ -237,7 +237,7 @@ void SaveFile(Screen& screen, const QDate& today) {
     try {
         const QString path = ChooseTextFile(screen);
         if (path.isEmpty()) return;
-        if (RefuseProtectedFile(path)) return;
+        if (RefuseExportOver(path)) return;
         const QString text = CreateFileDoc(screen, today);
         // The record text is never empty; empty means building it failed and its box said so. An
         // existing file is then left as it was rather than replaced by nothing.

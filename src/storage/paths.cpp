@@ -272,7 +272,7 @@ bool keptForHousehold(const QString& path) {
     return ownByName(real) || storedOrBackupByName(real) || sameFileAsKept(real, true);
 }
 
-bool protectedFile(const QString& path) {
+bool backupMayNotReplace(const QString& path) {
     if (ownFile(path)) return true;
     const QString name = QFileInfo(path).fileName();
     // SQLite would take a file named like a database's journal for one, and a change's tagged names are

@@ -62,6 +62,6 @@ bool ownFile(const QString& path);
 bool keptForHousehold(const QString& path);
 // Files no backup may replace: the program's own files, and anywhere the names SQLite or a change of
 // files keep beside a database.
-bool protectedFile(const QString& path);
+bool backupMayNotReplace(const QString& path);
 
 }  // namespace kv::files

@@ -396,7 +396,7 @@ private slots:
         QCOMPARE(pf.boxes.boxes.size(), 1);
         QCOMPARE(pf.boxes.boxes[0].title, QStringLiteral("Protected File"));
         QCOMPARE(kvtest::tree(pf.path()), before);
-        QVERIFY(IsProtectedFile(chosen));
+        QVERIFY(ExportMayNotWrite(chosen));
     }
 
     // Names that only resemble the program's own stay free for exports: beside the household, in a
@@ -496,7 +496,7 @@ private slots:
 
         SaveFile(*screen, Today);
 
-        QCOMPARE(IsProtectedFile(path), !refusal.isEmpty());
+        QCOMPARE(ExportMayNotWrite(path), !refusal.isEmpty());
         if (refusal.isEmpty()) {
             QVERIFY(pf.boxes.boxes.isEmpty());
             QVERIFY(pf.read(chosen).startsWith("     The "));
