@@ -424,8 +424,9 @@ private slots:
     // names and the staged and set-aside names beside them); a name of the program's reached by ".."
     // through a link, which the system follows first; a hard link to a file the program keeps (a file
     // that exists is compared as a file, the rule that also catches another letter case on a disk that
-    // ignores case). Written: names that only begin like the program's, and the person's own files in
-    // the Backup folder. "SplashDef.txt" keeps the box's old words.
+    // ignores case). Written, and written again by a second Save: names that only begin like the
+    // program's, and the person's own files in the Backup folder, also one of a set's stem beside it and a
+    // database of another program's. "SplashDef.txt" keeps the box's old words.
     void exportWritesOnlyThePersonsFiles_data() {
         QTest::addColumn<QString>("chosen");   // under the household folder
         QTest::addColumn<QString>("refusal");  // "named", "SplashDef.txt", or "" when written
@@ -459,6 +460,9 @@ private slots:
         QTest::newRow("a text file of the person's in Backup") << "Backup/notes.txt" << "";
         QTest::newRow("beside the household by '..' through a link") << "Export/att/../Kinvault.mdb.txt" << "";
         QTest::newRow("another letter case, on a disk that keeps case") << "KINVAULT.MDB" << "";
+        QTest::newRow("a person's export beside a set") << "Backup/KinvaultBackup.txt" << "";
+        QTest::newRow("a person's file of a set's stem") << "Backup/KinvaultBackup.log" << "";
+        QTest::newRow("another program's database in Backup") << "Backup/places.sqlite" << "";
     }
     void exportWritesOnlyThePersonsFiles() {
         QFETCH(QString, chosen);
@@ -476,6 +480,8 @@ private slots:
         }
         QVERIFY(QFile::copy(pf.path(QStringLiteral("Kinvault_Empty.mdb")), pf.path(QStringLiteral("Backup/Older.mdb"))));
         pf.write(QStringLiteral("Backup/notes.txt"), "the person's notes");
+        pf.write(QStringLiteral("Backup/KinvaultBackup.log"), "the person's log");
+        kvtest::rawDatabase(pf.path(QStringLiteral("Backup/places.sqlite")), "CREATE TABLE places(url TEXT)");
         pf.write(QStringLiteral("Kinvault.mdb.notes.txt"), "the person's notes");
         QVERIFY(home.mkpath(QStringLiteral("Export")));
         QVERIFY(QFile::link(pf.path(QStringLiteral("Attachments")), pf.path(QStringLiteral("Export/att"))));
@@ -498,6 +504,12 @@ private slots:
 
         QCOMPARE(ExportMayNotWrite(path), !refusal.isEmpty());
         if (refusal.isEmpty()) {
+            QVERIFY(pf.boxes.boxes.isEmpty());
+            QVERIFY(pf.read(chosen).startsWith("     The "));
+            // The file written is the person's: the next Save writes it again.
+            pf.write(chosen, "the person's first export");
+            pf.boxes.chooseFile(path);
+            SaveFile(*screen, Today);
             QVERIFY(pf.boxes.boxes.isEmpty());
             QVERIFY(pf.read(chosen).startsWith("     The "));
             return;

@@ -5,6 +5,7 @@
 #include "platform/convert.h"
 #include "session/globals.h"
 #include "storage/householdlock.h"
+#include "support/householdfiles.h"
 #include "support/screenfixture.h"
 
 #include <QDir>
@@ -300,7 +301,9 @@ private slots:
         if (file == QLatin1String("Kinvault.mdb.lock")) lock.emplace();
         if (file.contains(QLatin1Char('/'))) {
             QVERIFY(QDir(h.path()).mkpath(QStringLiteral("Backup/KinvaultBackupAttachments")));
-            h.write(file, "kept for the household");
+            // A backup's database is a household database.
+            if (file.endsWith(QLatin1String(".mdb"))) kvtest::makeDatabase(h.path(file), {QStringLiteral("Ann")});
+            else h.write(file, "kept for the household");
         }
         const bool there = !file.isEmpty() && QFileInfo::exists(h.path(file));
         const QByteArray before = file.isEmpty() ? QByteArray() : h.read(file);

@@ -450,7 +450,9 @@ private slots:
         if (name == QLatin1String("Kinvault.mdb.lock")) lock.emplace();
         if (name.contains(QLatin1Char('/'))) {
             QVERIFY(QDir(h.path()).mkpath(QStringLiteral("Backup/KinvaultBackupAttachments")));
-            h.write(name, "kept for the household");
+            // A backup's database is a household database (the empty one).
+            if (name.endsWith(QLatin1String(".mdb"))) QVERIFY(QFile::copy(h.path(QStringLiteral("Kinvault_Empty.mdb")), h.path(name)));
+            else h.write(name, "kept for the household");
         }
         const bool there = QFileInfo::exists(h.path(name));
         const QByteArray before = h.read(name);
