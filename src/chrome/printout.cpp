@@ -143,15 +143,33 @@ void ShowNoPrinterMsg() {
            vbOKOnly | vbInformation, QStringLiteral("No Printer"));
 }
 
-void ShowProtectedFileMsg(const QString& path) {
+namespace {
+
+// Why an export may not write a file.
+enum class ExportRefusal { None, DefinitionFile, KeptForHousehold, HouseholdDatabase };
+
+ExportRefusal exportRefusal(const QString& path) {
+    // Any "SplashDef.txt" is refused by its name alone; the household's files are storage's to name: it
+    // knows every one it keeps, also those not there now. A household database kept elsewhere (a backup
+    // on a stick, another household's) is refused as what it is.
+    if (QFileInfo(path).fileName() == files::kSplashDefName) return ExportRefusal::DefinitionFile;
+    if (files::keptForHousehold(path)) return ExportRefusal::KeptForHousehold;
+    if (files::householdDatabase(path)) return ExportRefusal::HouseholdDatabase;
+    return ExportRefusal::None;
+}
+
+void showExportRefusal(const QString& path, ExportRefusal why) {
     // The definition file keeps the words it always had; any other file is named as the person chose it.
-    const QString what = QFileInfo(path).fileName() == files::kSplashDefName
-                             ? QStringLiteral("SplashDef.txt is a protected file.")
-                             : files::shown(path) + QStringLiteral(" is a file the program keeps for the household.");
+    QString what = QStringLiteral("SplashDef.txt is a protected file.");
+    if (why == ExportRefusal::KeptForHousehold)
+        what = files::shown(path) + QStringLiteral(" is a file the program keeps for the household.");
+    if (why == ExportRefusal::HouseholdDatabase) what = files::shown(path) + QStringLiteral(" is a household database.");
     MsgBox(what + QStringLiteral("  You are not allowed to overwrite it.  Select a different filename and you will be able to save "
                                  "your file and proceed."),
            vbOKOnly | vbInformation, QStringLiteral("Protected File"));
 }
+
+}  // namespace
 
 void CreatePrintDoc(Screen& screen, const QDate& today) {
     try {
@@ -183,15 +201,12 @@ QString CreateFileDoc(Screen& screen, const QDate& today) {
     }
 }
 
-bool IsProtectedFile(const QString& path) {
-    // Any "SplashDef.txt" is refused by its name alone; the household's files are storage's to name: it
-    // knows every one it keeps, also those not there now.
-    return QFileInfo(path).fileName() == files::kSplashDefName || files::keptForHousehold(path);
-}
+bool ExportMayNotWrite(const QString& path) { return exportRefusal(path) != ExportRefusal::None; }
 
-bool RefuseProtectedFile(const QString& path) {
-    if (!IsProtectedFile(path)) return false;
-    ShowProtectedFileMsg(path);
+bool RefuseExportOver(const QString& path) {
+    const ExportRefusal why = exportRefusal(path);
+    if (why == ExportRefusal::None) return false;
+    showExportRefusal(path, why);
     return true;
 }
 
@@ -237,7 +252,7 @@ void SaveFile(Screen& screen, const QDate& today) {
     try {
         const QString path = ChooseTextFile(screen);
         if (path.isEmpty()) return;
-        if (RefuseProtectedFile(path)) return;
+        if (RefuseExportOver(path)) return;
         const QString text = CreateFileDoc(screen, today);
         // The record text is never empty; empty means building it failed and its box said so. An
         // existing file is then left as it was rather than replaced by nothing.

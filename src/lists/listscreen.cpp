@@ -636,7 +636,7 @@ void ListScreen::SaveGridText() {
         const QString path = ChooseTextFile(*this);
         if (path.isEmpty()) return;
         // The household's own files are never overwritten by an export.
-        if (RefuseProtectedFile(path)) return;
+        if (RefuseExportOver(path)) return;
         WriteTextFile(path, BuildGridText() + CrLf);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("SaveGridText Error"));

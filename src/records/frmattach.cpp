@@ -406,7 +406,7 @@ void frmAttach::cmdCopy_Click() {
         // Stored copies are read-only: a copy never replaces one, nor any other read-only file.
         if (sameFolder(target.absolutePath(), msAttachDir)) throw AppError(err::PermissionDenied, QStringLiteral("Permission denied"));
         // The household's other files are never overwritten by a copy.
-        if (RefuseProtectedFile(chosen.path)) return;
+        if (RefuseExportOver(chosen.path)) return;
         if (existsAt(chosen.path) && (isReadOnly(chosen.path) || !target.isWritable()))
             throw AppError(err::PermissionDenied, QStringLiteral("Permission denied"));
         copyOut(s, chosen.path);

@@ -1216,7 +1216,7 @@ void RecordScreen::mSaveAll_Click() {
         // The dialog proposes the name chosen last, by Save or Save All.
         cdDialog.fileName = chosen.path;
         // The household's own files are never overwritten by an export.
-        if (RefuseProtectedFile(chosen.path)) return;
+        if (RefuseExportOver(chosen.path)) return;
         mbAtEnd = false;
         QString text;
         if (!cmdFirst_Click()) return;

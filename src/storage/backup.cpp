@@ -51,7 +51,7 @@ bool BackupDB() {
     if (!QFileInfo(backup).fileName().contains(QLatin1Char('.'))) backup += QStringLiteral(".mdb");
 
     const QString folder = BackupSetFolder(backup);
-    if (protectedFile(backup)) {
+    if (backupMayNotReplace(backup)) {
         MsgBox(shown(backup) + QStringLiteral(" is a file the program needs; a backup cannot replace it.  Nothing was "
                                               "saved.  Choose a different name or folder for the backup database."),
                vbOKOnly | vbExclamation, kInvalidBackupName);

@@ -120,12 +120,12 @@ bool backupSwapsFit(const Journal& j) {
     if (w.empty() || w.size() > 2) return false;
     const Swap& folder = w.back();
     // The same rules as when the backup was asked for: its attachments never where the program's are.
-    if (folder.database || folder.keep || !isPlainName(folder.name) || protectedFile(j.target(folder)) ||
+    if (folder.database || folder.keep || !isPlainName(folder.name) || backupMayNotReplace(j.target(folder)) ||
         unsafeBackupFolder(j.target(folder)))
         return false;
     if (w.size() == 1) return folder.name.endsWith(kAttachments);
     const Swap& db = w.front();
-    return db.database && !db.keep && isPlainName(db.name) && db.name.contains(QLatin1Char('.')) && !protectedFile(j.target(db)) &&
+    return db.database && !db.keep && isPlainName(db.name) && db.name.contains(QLatin1Char('.')) && !backupMayNotReplace(j.target(db)) &&
            QFileInfo(BackupSetFolder(j.target(db))).fileName() == folder.name;
 }
 

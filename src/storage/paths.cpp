@@ -9,7 +9,9 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
+#include <QUrl>
 #include <functional>
+#include <sqlite3.h>
 
 namespace kv::files {
 
@@ -174,18 +176,33 @@ bool ownByName(const QString& real) {
     return fi.absolutePath().compare(resolvedPath(ProgramFolder()), kPathCase) == 0 && householdName(fi.fileName());
 }
 
-bool holdsSqliteDatabase(const QString& path) {
-    QFile f(path);
+// A file (never a pipe or a device, whose reading could wait) that begins as a SQLite database does.
+bool holdsSqliteDatabase(const QString& real) {
+    if (!QFileInfo(real).isFile()) return false;
+    QFile f(real);
     return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArrayLiteral("SQLite format 3\0");
 }
 
-// A backup set's database: a file with its attachments folder beside it, or a database even where that
-// folder is gone.
-bool backupSetDatabase(const QString& path) {
-    const QFileInfo fi(path);
-    return fi.fileName().contains(QLatin1Char('.')) && fi.isFile() &&
-           (QFileInfo(BackupSetFolder(path)).isDir() || holdsSqliteDatabase(path));
+// Whether the database at `real` has a "Person" table. SQLite reads it as a file nobody changes
+// ("immutable"): it takes no lock, rolls back no journal and makes no -wal or -shm beside it.
+bool holdsPersonTable(const QString& real) {
+    const QByteArray uri = QByteArrayLiteral("file://") + (real.startsWith(QLatin1Char('/')) ? "" : "/") +
+                           QUrl::toPercentEncoding(real, QByteArrayLiteral("/:")) + QByteArrayLiteral("?immutable=1");
+    sqlite3* db = nullptr;
+    bool found = false;
+    if (sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+        sqlite3_stmt* st = nullptr;
+        if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Person'", -1, &st, nullptr) == SQLITE_OK)
+            found = sqlite3_step(st) == SQLITE_ROW;
+        sqlite3_finalize(st);
+    }
+    sqlite3_close_v2(db);
+    return found;
 }
+
+// A backup set's database: a household database, with its attachments folder beside it or without. A
+// file of the person's that only shares the set's name before its extension is no part of the set.
+bool backupSetDatabase(const QString& path) { return QFileInfo(path).fileName().contains(QLatin1Char('.')) && householdDatabase(path); }
 
 // Whether the entry `name` of `folder`, a folder in or below the household's Backup folder, belongs to a
 // backup set: a staged or set-aside copy a change made, a set's database or a name SQLite keeps beside
@@ -262,6 +279,11 @@ bool sameFileAsKept(const QString& real, bool storedAndBackups) {
 
 }  // namespace
 
+bool householdDatabase(const QString& path) {
+    const QString real = resolvedPath(path);
+    return holdsSqliteDatabase(real) && holdsPersonTable(real);
+}
+
 bool ownFile(const QString& path) {
     const QString real = resolvedPath(path);
     return ownByName(real) || sameFileAsKept(real, false);
@@ -272,7 +294,7 @@ bool keptForHousehold(const QString& path) {
     return ownByName(real) || storedOrBackupByName(real) || sameFileAsKept(real, true);
 }
 
-bool protectedFile(const QString& path) {
+bool backupMayNotReplace(const QString& path) {
     if (ownFile(path)) return true;
     const QString name = QFileInfo(path).fileName();
     // SQLite would take a file named like a database's journal for one, and a change's tagged names are

@@ -55,6 +55,10 @@ bool unsafeBackupFolder(const QString& folder);
 // the path or a link to it is the same file; a file that exists is also compared as a file, so a hard
 // link to one, or another letter case on a disk that ignores case, is caught.
 bool ownFile(const QString& path);
+// A household database: a SQLite database holding a "Person" table, what the program opens and a restore
+// takes, at the file a write to `path` would reach. Decided by reading alone: the file is not locked or
+// changed, no journal is rolled back and nothing is made beside it.
+bool householdDatabase(const QString& path);
 // The files the household keeps, which no export may write: the program's own files, the stored copies
 // in the household's "Attachments" folder, and every file of a backup set in its "Backup" folder (the
 // database and its attachments folder, SQLite's names beside the database, the staged and set-aside
@@ -62,6 +66,6 @@ bool ownFile(const QString& path);
 bool keptForHousehold(const QString& path);
 // Files no backup may replace: the program's own files, and anywhere the names SQLite or a change of
 // files keep beside a database.
-bool protectedFile(const QString& path);
+bool backupMayNotReplace(const QString& path);
 
 }  // namespace kv::files

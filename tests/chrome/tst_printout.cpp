@@ -396,7 +396,7 @@ private slots:
         QCOMPARE(pf.boxes.boxes.size(), 1);
         QCOMPARE(pf.boxes.boxes[0].title, QStringLiteral("Protected File"));
         QCOMPARE(kvtest::tree(pf.path()), before);
-        QVERIFY(IsProtectedFile(chosen));
+        QVERIFY(ExportMayNotWrite(chosen));
     }
 
     // Names that only resemble the program's own stay free for exports: beside the household, in a
@@ -424,11 +424,13 @@ private slots:
     // names and the staged and set-aside names beside them); a name of the program's reached by ".."
     // through a link, which the system follows first; a hard link to a file the program keeps (a file
     // that exists is compared as a file, the rule that also catches another letter case on a disk that
-    // ignores case). Written: names that only begin like the program's, and the person's own files in
-    // the Backup folder. "SplashDef.txt" keeps the box's old words.
+    // ignores case); a household database wherever it stands, a backup on a stick or another household's,
+    // left byte for byte as it was. Written, and written again by a second Save: names that only begin
+    // like the program's, and the person's own files in the Backup folder, also one of a set's stem
+    // beside it and a database of another program's. "SplashDef.txt" keeps the box's old words.
     void exportWritesOnlyThePersonsFiles_data() {
-        QTest::addColumn<QString>("chosen");   // under the household folder
-        QTest::addColumn<QString>("refusal");  // "named", "SplashDef.txt", or "" when written
+        QTest::addColumn<QString>("chosen");   // under the household folder; "outside/..." under a folder beside it
+        QTest::addColumn<QString>("refusal");  // "named", "database", "SplashDef.txt", or "" when written
         const QString tag = QStringLiteral("0123456789abc");
         QTest::newRow("a stored copy") << "Attachments/Mar_3_17_1.pdf" << "named";
         QTest::newRow("a new name among the stored copies") << "Attachments/new.txt" << "named";
@@ -459,6 +461,14 @@ private slots:
         QTest::newRow("a text file of the person's in Backup") << "Backup/notes.txt" << "";
         QTest::newRow("beside the household by '..' through a link") << "Export/att/../Kinvault.mdb.txt" << "";
         QTest::newRow("another letter case, on a disk that keeps case") << "KINVAULT.MDB" << "";
+        QTest::newRow("a backup's database on a stick") << "outside/Stick/Trip.mdb" << "database";
+        QTest::newRow("another household's database") << "outside/Neighbours/Kinvault.mdb" << "database";
+        // Read without a trace: a reader of a database in this mode would leave a -wal and a -shm beside it.
+        QTest::newRow("a household database in write-ahead mode") << "outside/Stick/Logged.mdb" << "database";
+        QTest::newRow("a backup named with '#', '%' and '?'") << "outside/Stick/Trip #2 100%?.mdb" << "database";
+        QTest::newRow("a person's export beside a set") << "Backup/KinvaultBackup.txt" << "";
+        QTest::newRow("a person's file of a set's stem") << "Backup/KinvaultBackup.log" << "";
+        QTest::newRow("another program's database in Backup") << "Backup/places.sqlite" << "";
     }
     void exportWritesOnlyThePersonsFiles() {
         QFETCH(QString, chosen);
@@ -476,7 +486,17 @@ private slots:
         }
         QVERIFY(QFile::copy(pf.path(QStringLiteral("Kinvault_Empty.mdb")), pf.path(QStringLiteral("Backup/Older.mdb"))));
         pf.write(QStringLiteral("Backup/notes.txt"), "the person's notes");
+        pf.write(QStringLiteral("Backup/KinvaultBackup.log"), "the person's log");
+        kvtest::rawDatabase(pf.path(QStringLiteral("Backup/places.sqlite")), "CREATE TABLE places(url TEXT)");
         pf.write(QStringLiteral("Kinvault.mdb.notes.txt"), "the person's notes");
+        // Beside the household: a backup set on a stick, and another household.
+        QTemporaryDir outside;
+        kvtest::makeDatabase(outside.filePath(QStringLiteral("Stick/Trip.mdb")), {QStringLiteral("Ann")});
+        kvtest::writeFile(outside.filePath(QStringLiteral("Stick/TripAttachments/Mar_3_17_1.pdf")), "the deed, backed up");
+        kvtest::makeDatabase(outside.filePath(QStringLiteral("Neighbours/Kinvault.mdb")), {QStringLiteral("Bob")});
+        kvtest::makeDatabase(outside.filePath(QStringLiteral("Stick/Logged.mdb")), {QStringLiteral("Cy")});
+        kvtest::rawDatabase(outside.filePath(QStringLiteral("Stick/Logged.mdb")), "PRAGMA journal_mode=WAL");
+        kvtest::makeDatabase(outside.filePath(QStringLiteral("Stick/Trip #2 100%?.mdb")), {QStringLiteral("Di")});
         QVERIFY(home.mkpath(QStringLiteral("Export")));
         QVERIFY(QFile::link(pf.path(QStringLiteral("Attachments")), pf.path(QStringLiteral("Export/att"))));
         const std::pair<const char*, const char*> hardLinks[] = {{"Kinvault.mdb", "Export/database.txt"},
@@ -489,15 +509,23 @@ private slots:
                                               files::fsPath(pf.path(QString::fromLatin1(link))), ec);
             QVERIFY2(!ec, ec.message().c_str());
         }
-        const QString path = pf.path(chosen);
+        const QString beside = QStringLiteral("outside/");
+        const QString path = chosen.startsWith(beside) ? outside.filePath(chosen.mid(beside.size())) : pf.path(chosen);
         const auto before = kvtest::tree(pf.path());
+        const auto beforeOutside = kvtest::tree(outside.path());
         auto* screen = new TestScreen(QStringLiteral("frmMarriage"), 1);
         pf.boxes.chooseFile(path);
 
         SaveFile(*screen, Today);
 
-        QCOMPARE(IsProtectedFile(path), !refusal.isEmpty());
+        QCOMPARE(ExportMayNotWrite(path), !refusal.isEmpty());
         if (refusal.isEmpty()) {
+            QVERIFY(pf.boxes.boxes.isEmpty());
+            QVERIFY(pf.read(chosen).startsWith("     The "));
+            // The file written is the person's: the next Save writes it again.
+            pf.write(chosen, "the person's first export");
+            pf.boxes.chooseFile(path);
+            SaveFile(*screen, Today);
             QVERIFY(pf.boxes.boxes.isEmpty());
             QVERIFY(pf.read(chosen).startsWith("     The "));
             return;
@@ -505,12 +533,14 @@ private slots:
         QCOMPARE(pf.boxes.boxes.size(), 1);
         QCOMPARE(pf.boxes.boxes[0].title, QStringLiteral("Protected File"));
         QCOMPARE(pf.boxes.boxes[0].style, vbOKOnly | vbInformation);
-        const QString what = refusal == QLatin1String("named")
-                                 ? QDir::toNativeSeparators(path) + QStringLiteral(" is a file the program keeps for the household.")
-                                 : QStringLiteral("SplashDef.txt is a protected file.");
+        QString what = QStringLiteral("SplashDef.txt is a protected file.");
+        if (refusal == QLatin1String("named"))
+            what = QDir::toNativeSeparators(path) + QStringLiteral(" is a file the program keeps for the household.");
+        if (refusal == QLatin1String("database")) what = QDir::toNativeSeparators(path) + QStringLiteral(" is a household database.");
         QCOMPARE(pf.boxes.boxes[0].text, what + QStringLiteral("  You are not allowed to overwrite it.  Select a different filename and "
                                                                "you will be able to save your file and proceed."));
         QCOMPARE(kvtest::tree(pf.path()), before);
+        QCOMPARE(kvtest::tree(outside.path()), beforeOutside);
     }
 
     // The save dialog opens where the person keeps their own files: the desktop's documents folder (its

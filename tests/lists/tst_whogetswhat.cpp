@@ -5,12 +5,14 @@
 #include "platform/convert.h"
 #include "session/globals.h"
 #include "storage/householdlock.h"
+#include "support/householdfiles.h"
 #include "support/screenfixture.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QTest>
 #include <optional>
 
@@ -289,6 +291,8 @@ private slots:
         QTest::newRow("the database's write-ahead log, not there") << "Kinvault.mdb-wal" << "Protected File";
         QTest::newRow("a stored copy") << "Attachments/WRec_1_0_1.pdf" << "Protected File";
         QTest::newRow("a backup set's database") << "Backup/KinvaultBackup.mdb" << "Protected File";
+        // Beside the household, where nothing else guards it.
+        QTest::newRow("a backup's database on a stick") << "Stick/Trip.mdb" << "Protected File";
     }
     void savingRefused() {
         QFETCH(QString, file);
@@ -298,19 +302,27 @@ private slots:
         auto* f = openList<frmWhoGetsWhat>();
         std::optional<files::HouseholdLock> lock;
         if (file == QLatin1String("Kinvault.mdb.lock")) lock.emplace();
+        QTemporaryDir outside;
+        const QString path = file.startsWith(QLatin1String("Stick/")) ? outside.filePath(file) : h.path(file);
         if (file.contains(QLatin1Char('/'))) {
             QVERIFY(QDir(h.path()).mkpath(QStringLiteral("Backup/KinvaultBackupAttachments")));
-            h.write(file, "kept for the household");
+            // A backup's database, in the household or on a stick, is a household database.
+            if (file.endsWith(QLatin1String(".mdb"))) kvtest::makeDatabase(path, {QStringLiteral("Ann")});
+            else h.write(file, "kept for the household");
         }
-        const bool there = !file.isEmpty() && QFileInfo::exists(h.path(file));
-        const QByteArray before = file.isEmpty() ? QByteArray() : h.read(file);
+        const auto read = [&] {
+            QFile in(path);
+            return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+        };
+        const bool there = !file.isEmpty() && QFileInfo::exists(path);
+        const QByteArray before = file.isEmpty() ? QByteArray() : read();
         if (file.isEmpty()) h.boxes.cancelFileDialog();
-        else h.boxes.chooseFile(h.path(file));
+        else h.boxes.chooseFile(path);
         f->mSave_Click();
         QCOMPARE(h.titles(), QStringList{title});
         if (file.isEmpty()) return;
-        QCOMPARE(QFileInfo::exists(h.path(file)), there);
-        QCOMPARE(h.read(file), before);
+        QCOMPARE(QFileInfo::exists(path), there);
+        QCOMPARE(read(), before);
     }
 
     void keys_data() {

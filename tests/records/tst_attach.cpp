@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -378,6 +379,7 @@ private slots:
         QTest::newRow("open database") << "Kinvault.mdb" << QByteArray() << "Protected File" << false;
         QTest::newRow("template") << "Kinvault_Empty.mdb" << QByteArray() << "Protected File" << false;
         QTest::newRow("start-up file") << "SplashDef.txt" << QByteArray() << "Protected File" << false;
+        QTest::newRow("a backup's database on a stick") << "Stick/Trip.mdb" << QByteArray("DB") << "Protected File" << false;
     }
     void copyOut() {
         QFETCH(QString, target);
@@ -387,13 +389,19 @@ private slots:
         Folder pf;
         auto* f = openDialog();
         add(pf, f, source(pf, QStringLiteral("Deed.pdf"), "deed body"));
+        // "Stick/..." stands beside the household; "DB" is a household database there (the empty one).
+        QTemporaryDir outside;
+        const QString path = target.startsWith(QLatin1String("Stick/")) ? outside.filePath(target) : pf.path(target);
         const bool readOnly = existing.startsWith("RO:");
-        if (!existing.isEmpty()) {
+        if (existing == "DB") {
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            QVERIFY(QFile::copy(pf.path(QStringLiteral("Kinvault_Empty.mdb")), path));
+        } else if (!existing.isEmpty()) {
             pf.write(target, readOnly ? existing.mid(3) : existing);
-            if (readOnly) QFile::setPermissions(pf.path(target), QFileDevice::ReadOwner);
+            if (readOnly) QFile::setPermissions(path, QFileDevice::ReadOwner);
         }
-        const QByteArray before = contentOf(pf.path(target));
-        pf.boxes.chooseFile(pf.path(target));
+        const QByteArray before = contentOf(path);
+        pf.boxes.chooseFile(path);
         f->cmdCopy_Click();
 
         const QString stored = storePath(pf, QStringLiteral("Mar_3_17_1.pdf"));
@@ -403,7 +411,7 @@ private slots:
         QCOMPARE(req.fileName, QStringLiteral("Mar_3_17_1.pdf"));
         QCOMPARE(req.initialDir, ExportFolder());
         QCOMPARE(titles(pf), title.isEmpty() ? QStringList() : QStringList{title});
-        QCOMPARE(contentOf(pf.path(target)), copied ? QByteArray("deed body") : before);
+        QCOMPARE(contentOf(path), copied ? QByteArray("deed body") : before);
         if (readOnly || target.startsWith(QLatin1String("Attachments")))
             QCOMPARE(pf.boxes.boxes[0].text, QStringLiteral("70 - Permission denied.\r\nFile may be read only."));
         if (title == QLatin1String("Error in Copy Process")) QCOMPARE(pf.boxes.boxes[0].style, int(vbOKOnly | vbInformation));

@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMainWindow>
@@ -20,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScopeGuard>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
 #include <optional>
@@ -440,6 +442,8 @@ private slots:
         QTest::newRow("the database's journal, not there") << "Kinvault.mdb-journal";
         QTest::newRow("a stored copy") << "Attachments/Mar_1_1_1.pdf";
         QTest::newRow("a backup set's database") << "Backup/KinvaultBackup.mdb";
+        // Beside the household, where nothing else guards it.
+        QTest::newRow("a backup's database on a stick") << "Stick/Trip.mdb";
     }
     void saveAllNeverWritesTheProgramsOwnFiles() {
         QFETCH(QString, name);
@@ -448,18 +452,27 @@ private slots:
         auto* f = open();
         std::optional<files::HouseholdLock> lock;
         if (name == QLatin1String("Kinvault.mdb.lock")) lock.emplace();
+        QTemporaryDir outside;
+        const QString path = name.startsWith(QLatin1String("Stick/")) ? outside.filePath(name) : h.path(name);
         if (name.contains(QLatin1Char('/'))) {
             QVERIFY(QDir(h.path()).mkpath(QStringLiteral("Backup/KinvaultBackupAttachments")));
-            h.write(name, "kept for the household");
+            QVERIFY(QDir().mkpath(QFileInfo(path).path()));
+            // A backup's database, in the household or on a stick, is a household database (the empty one).
+            if (name.endsWith(QLatin1String(".mdb"))) QVERIFY(QFile::copy(h.path(QStringLiteral("Kinvault_Empty.mdb")), path));
+            else h.write(name, "kept for the household");
         }
-        const bool there = QFileInfo::exists(h.path(name));
-        const QByteArray before = h.read(name);
-        h.boxes.chooseFile(h.path(name));
+        const auto read = [&] {
+            QFile in(path);
+            return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
+        };
+        const bool there = QFileInfo::exists(path);
+        const QByteArray before = read();
+        h.boxes.chooseFile(path);
         h.boxes.answer(vbOK);
         f->mSaveAll_Click();
         QCOMPARE(h.titles(), QStringList{QStringLiteral("Protected File")});
-        QCOMPARE(QFileInfo::exists(h.path(name)), there);
-        QCOMPARE(h.read(name), before);
+        QCOMPARE(QFileInfo::exists(path), there);
+        QCOMPARE(read(), before);
     }
 
     void menuShortcutsWinInBrowseModeOnly() {
