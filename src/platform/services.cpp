@@ -41,6 +41,8 @@ class RealServices : public Services {
 public:
     int messageBox(const QString& text, int style, const QString& title) override {
         QMessageBox box(QApplication::activeWindow());
+        // A name in the text is shown as the person chose it, never taken for markup.
+        box.setTextFormat(Qt::PlainText);
         box.setText(text);
         box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
         switch (style & 0x70) {
