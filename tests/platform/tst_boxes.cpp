@@ -4,6 +4,7 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QScreen>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -73,6 +74,38 @@ private slots:
         lookAtBox(text, vbOKOnly | vbInformation, [&](QMessageBox* box) {
             QCOMPARE(shownText(box), text);
             QCOMPARE(box->text(), text);
+        });
+    }
+
+    // A long name without blanks, as a file dialog returns it, wraps inside the box: the box stays on the
+    // screen, its text inside it and at least as wide and tall as it needs to show every character.
+    void aLongNameWrapsInsideTheBox_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("name");
+        QString path = QStringLiteral("/home/someone/");
+        while (path.size() < 200) path += QStringLiteral("Documents_of_the_household_");
+        path.truncate(200);
+        QTest::newRow("name alone") << path << path;
+        QTest::newRow("name in a sentence") << path + QStringLiteral(" is a file the program keeps for the household.") << path;
+        QTest::newRow("lines") << QStringLiteral("Cannot save.\n") + path + QStringLiteral("\nChoose another name.") << path;
+    }
+    void aLongNameWrapsInsideTheBox() {
+        QFETCH(QString, text);
+        QFETCH(QString, name);
+        lookAtBox(text, vbOKOnly | vbCritical, [&](QMessageBox* box) {
+            QVERIFY(box->width() <= box->screen()->availableGeometry().width());
+            QWidget* shown = nullptr;
+            QCOMPARE(shownText(box, &shown), text);
+            QCOMPARE(box->text(), text);
+            QVERIFY(box->rect().contains(shown->geometry()));
+            QVERIFY2(shown->minimumSizeHint().width() <= shown->width(),
+                     qPrintable(QStringLiteral("needs %1, has %2").arg(shown->minimumSizeHint().width()).arg(shown->width())));
+            QVERIFY(shown->hasHeightForWidth());
+            QVERIFY(shown->heightForWidth(shown->width()) <= shown->height());
+            // However it breaks the name, its lines are no wider than the widget that shows it.
+            const QFontMetrics fm = shown->fontMetrics();
+            const int lines = (fm.horizontalAdvance(name) - 2) / shown->contentsRect().width() + 1;
+            QVERIFY(shown->height() >= lines * fm.height());
         });
     }
 };
