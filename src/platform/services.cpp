@@ -12,9 +12,17 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLabel>
+#include <QLayout>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScreen>
+#include <QTextDocument>
+#include <QTextEdit>
 #include <QUrl>
+#include <algorithm>
+#include <cmath>
+#include <memory>
 
 namespace kv {
 
@@ -37,10 +45,71 @@ QStringList qtFilters(const QString& filter) {
     return out;
 }
 
+// A box's text when it holds a run too long for a line, a path without blanks as a file dialog returns it.
+// The box's own label breaks lines only between words and would cut such a run at the box's edge; this
+// one breaks lines between words too, and a run wider than the line wherever it must. It looks and acts
+// as the label it stands for (the person selects and copies from it alike), and asks for `lineWidth`,
+// where the box wraps its text.
+class LongRunText : public QTextEdit {
+public:
+    LongRunText(const QLabel& boxLabel, int lineWidth) : m_lineWidth(lineWidth) {
+        setReadOnly(true);
+        setFrameShape(QFrame::NoFrame);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setWordWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        setTextInteractionFlags(boxLabel.textInteractionFlags() & (Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard));
+        setFocusPolicy(boxLabel.focusPolicy());
+        setContentsMargins(boxLabel.contentsMargins());
+        QPalette colours = boxLabel.palette();
+        colours.setColor(QPalette::Text, colours.color(boxLabel.foregroundRole()));
+        setPalette(colours);
+        viewport()->setAutoFillBackground(false);
+        document()->setDocumentMargin(0);
+        setPlainText(boxLabel.text());
+        QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
+        policy.setHeightForWidth(true);
+        setSizePolicy(policy);
+    }
+    QSize minimumSizeHint() const override { return QSize(m_lineWidth, fontMetrics().height()).grownBy(contentsMargins()); }
+    QSize sizeHint() const override { return QSize(minimumSizeHint().width(), heightForWidth(minimumSizeHint().width())); }
+    bool hasHeightForWidth() const override { return true; }
+    int heightForWidth(int width) const override {
+        const QMargins m = contentsMargins();
+        std::unique_ptr<QTextDocument> text(document()->clone());
+        text->setTextWidth(std::max(width - m.left() - m.right(), 1));
+        return static_cast<int>(std::ceil(text->size().height())) + m.top() + m.bottom();
+    }
+
+private:
+    int m_lineWidth;
+};
+
+// Where the box starts to wrap its text: half the screen, at most 500 pixels.
+int wrapWidth(const QWidget& box) {
+    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    return screen ? std::min(screen->availableGeometry().width() / 2, 500) : 500;
+}
+
+// A text with a run wider than where the box wraps shows in a LongRunText, which breaks the run. The box's
+// own label keeps the text, hidden: the box reports it from there, exactly as given.
+void wrapLongRuns(QMessageBox& box) {
+    auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    if (!label || !box.layout()) return;
+    const int lineWidth = wrapWidth(box);
+    const QRect words = label->fontMetrics().boundingRect(QRect(0, 0, 0, QWIDGETSIZE_MAX), Qt::TextWordWrap, label->text());
+    if (words.width() <= lineWidth) return;
+    auto* shown = new LongRunText(*label, lineWidth);
+    delete box.layout()->replaceWidget(label, shown);
+    label->hide();
+}
+
 class RealServices : public Services {
 public:
     int messageBox(const QString& text, int style, const QString& title) override {
         QMessageBox box(QApplication::activeWindow());
+        // A name in the text is shown as the person chose it, never taken for markup.
+        box.setTextFormat(Qt::PlainText);
         box.setText(text);
         box.setWindowTitle(title.isEmpty() ? QApplication::applicationName() : title);
         switch (style & 0x70) {
@@ -70,6 +139,7 @@ public:
         box.setStandardButtons(set);
         int def = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
         if (def < buttons.size()) box.setDefaultButton(buttons[def].qt);
+        wrapLongRuns(box);
         box.exec();
         const auto clicked = box.standardButton(box.clickedButton());
         for (const B& b : buttons)

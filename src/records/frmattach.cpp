@@ -127,6 +127,8 @@ frmAttach::frmAttach() : Form(QStringLiteral("frmAttach"), false) {
 
     lblBugNum = new QLabel(QStringLiteral("FileName:"), this);
     lblBugNum->setObjectName(QStringLiteral("lblBugNum"));
+    // It shows the member's name as typed, never as markup.
+    lblBugNum->setTextFormat(Qt::PlainText);
     placeTw(lblBugNum, 120, 120, 4575, 255);
 
     lvAttach = new QTreeWidget(this);

@@ -296,6 +296,15 @@ private slots:
         QVERIFY2(pf.boxes.unexpectedBoxes().isEmpty(), qPrintable(pf.boxes.unexpectedBoxes().join('\n')));
     }
 
+    // The member's name shows as it was typed: markup in it is not obeyed.
+    void theMembersNameShowsAsTyped() {
+        Folder pf;
+        gsPersonName = QStringLiteral("Ann <i>Lee</i> &amp; <b>Bo</b>");
+        auto* f = openDialog();
+        QCOMPARE(f->lblBugNum->text(), QStringLiteral("Name: Ann <i>Lee</i> &amp; <b>Bo</b>"));
+        QCOMPARE(f->lblBugNum->textFormat(), Qt::PlainText);
+    }
+
     void listsTheKeysRowsInOrder() {
         Folder pf;
         addRow(Key, 3, QStringLiteral("Mar_3_17_3.pdf"), QStringLiteral("third"));
