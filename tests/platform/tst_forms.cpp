@@ -592,6 +592,7 @@ private slots:
         QTest::addColumn<int>("closeKey");
         QTest::newRow("F4, Esc") << int(Qt::Key_F4) << int(Qt::NoModifier) << int(Qt::Key_Escape);
         QTest::newRow("Alt+Down, Enter") << int(Qt::Key_Down) << int(Qt::AltModifier) << int(Qt::Key_Return);
+        QTest::newRow("Alt+Up, Esc") << int(Qt::Key_Up) << int(Qt::AltModifier) << int(Qt::Key_Escape);
         QTest::newRow("the arrow, Esc") << 0 << int(Qt::NoModifier) << int(Qt::Key_Escape);
     }
     void openingTheListIsNotLeavingIt() {
