@@ -52,6 +52,12 @@ void ComboBox::keyPressEvent(QKeyEvent* e) {
             return;
         }
     }
+    // Alt+Up opens the list as Alt+Down does, rather than stepping to the entry above unseen.
+    if (e->key() == Qt::Key_Up && (e->modifiers() & Qt::AltModifier)) {
+        showPopup();
+        e->accept();
+        return;
+    }
     // A character typed on a closed list opens the list at the entry it names rather than choosing that
     // entry unseen: the choice is then made with Enter, Tab or a click, and Esc leaves the list as it was.
     const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;

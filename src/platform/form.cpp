@@ -268,6 +268,10 @@ private:
         if (!field || (field != w && !field->isAncestorOf(w))) return false;
         QWidget* target = QApplication::focusWidget();
         if (!target || target == field || field->isAncestorOf(target)) return false;
+        // A popup (a drop-down's open list, a menu) holds the focus only while it is open and then gives it
+        // back: the person has not left the field. A drop-down's first opening moves the focus into its list
+        // as a plain move, not as a popup's, so the reason alone does not tell.
+        if (target->window()->windowType() == Qt::Popup) return false;
         if (!causesValidation(target)) return false;
         if (OwningForm(target) != OwningForm(field)) return false;
         if (runCheck(field)) {

@@ -219,6 +219,46 @@ private slots:
         QCOMPARE(h.titles().size(), 1);
     }
 
+    // Opening the patient list is not leaving the patient box: the list opens on the empty name of a new
+    // entry, with no "No Matching Family Member" before it; Tab out of the still empty box is checked.
+    void theEmptyPatientsListOpens_data() {
+        QTest::addColumn<int>("key");
+        QTest::addColumn<int>("modifiers");
+        QTest::newRow("F4") << int(Qt::Key_F4) << int(Qt::NoModifier);
+        QTest::newRow("Alt+Down") << int(Qt::Key_Down) << int(Qt::AltModifier);
+    }
+    void theEmptyPatientsListOpens() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        Household h;
+        doctor(QStringLiteral("Dr. Jones"));
+        auto* f = openList<frmMedicalLog>();
+        bool opened = false, focusInList = false, closed = false, checkedOnTab = false;
+        QStringList titlesOnOpen, titlesBeforeTab;
+        QTimer::singleShot(0, [&] {
+            Edit* d = FindForm<Edit>();
+            if (!d) return;
+            if (!QTest::qWaitForWindowActive(d) || !d->cbPatientName->hasFocus()) return d->cmdCancel_Click();
+            QTest::keyClick(d->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+            opened = QTest::qWaitFor([d] { return d->cbPatientName->view()->isVisible(); });
+            titlesOnOpen = h.titles();
+            focusInList = d->cbPatientName->view()->hasFocus();
+            QTest::keyClick(d->cbPatientName->view()->window()->windowHandle(), Qt::Key_Escape);
+            closed = QTest::qWaitFor([d] { return !d->cbPatientName->view()->isVisible(); });
+            titlesBeforeTab = h.titles();
+            QTest::keyClick(d->windowHandle(), Qt::Key_Tab);
+            checkedOnTab = h.titles() == QStringList{"No Matching Family Member"} && d->cbPatientName->hasFocus();
+            d->cmdCancel_Click();
+        });
+        f->cmdAdd_Click();
+        QVERIFY(opened);
+        QCOMPARE(titlesOnOpen, QStringList());
+        QVERIFY(focusInList);
+        QVERIFY(closed);
+        QCOMPARE(titlesBeforeTab, QStringList());
+        QVERIFY(checkedOnTab);
+    }
+
     void saveRefusesAPatientWhoIsGone() {
         Household h;
         doctor(QStringLiteral("Dr. Jones"));

@@ -582,6 +582,55 @@ private slots:
         list->setCurrentIndex(0);
         QCOMPARE(typed.count(), 2);
     }
+
+    // The open list is part of the drop-down: the focus its list takes on opening, and gives back on
+    // closing, never leaves the drop-down, so its check waits for the person to go on. Each row opens a new
+    // drop-down's list for the first time, as the first open is the one that moves the focus into it.
+    void openingTheListIsNotLeavingIt_data() {
+        QTest::addColumn<int>("key");   // 0: a click on the arrow
+        QTest::addColumn<int>("modifiers");
+        QTest::addColumn<int>("closeKey");
+        QTest::newRow("F4, Esc") << int(Qt::Key_F4) << int(Qt::NoModifier) << int(Qt::Key_Escape);
+        QTest::newRow("Alt+Down, Enter") << int(Qt::Key_Down) << int(Qt::AltModifier) << int(Qt::Key_Return);
+        QTest::newRow("Alt+Up, Esc") << int(Qt::Key_Up) << int(Qt::AltModifier) << int(Qt::Key_Escape);
+        QTest::newRow("the arrow, Esc") << 0 << int(Qt::NoModifier) << int(Qt::Key_Escape);
+    }
+    void openingTheListIsNotLeavingIt() {
+        QFETCH(int, key);
+        QFETCH(int, modifiers);
+        QFETCH(int, closeKey);
+        TestForm* f = shown();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        auto* list = new ComboBox(f);
+        list->setEditable(true);
+        list->addItems({QStringLiteral("Alabama"), QStringLiteral("Ohio"), QStringLiteral("Texas")});
+        list->setCurrentIndex(-1);
+        list->setGeometry(10, 100, 120, 24);
+        list->show();
+        checks = 0;
+        SetFieldCheck(list, [this](bool& cancel) {
+            ++checks;
+            cancel = failCheck;
+        });
+        list->setFocus();
+        QCOMPARE(QApplication::focusWidget(), list);
+        if (key) QTest::keyClick(f->windowHandle(), Qt::Key(key), Qt::KeyboardModifiers(modifiers));
+        else QTest::mouseClick(list, Qt::LeftButton, {}, QPoint(list->width() - 6, list->height() / 2));
+        QTRY_VERIFY(list->view()->isVisible());
+        QCOMPARE(checks, 0);
+        QVERIFY(list->view()->hasFocus());
+        QTest::keyClick(list->view()->window()->windowHandle(), Qt::Key(closeKey));
+        QTRY_VERIFY(!list->view()->isVisible());
+        QCOMPARE(checks, 0);
+        // Offscreen, the closed list's window stays the active one after a list the mouse opened (a desktop
+        // gives the activation back): the row ends here.
+        if (!key) return;
+        QCOMPARE(QApplication::focusWidget(), list);
+        // Leaving it for real still checks it, and a refusal keeps the focus there.
+        QTest::keyClick(f->windowHandle(), Qt::Key_Tab);
+        QCOMPARE(checks, 1);
+        QCOMPARE(QApplication::focusWidget(), list);
+    }
 };
 
 QTEST_MAIN(TestForms)
