@@ -41,6 +41,16 @@ bool inChildWindowArea(const QWidget* w, const QWidget* form) {
     return false;
 }
 
+// The form a focus move lands in. Tab past a child window's last control, or Shift+Tab before its first,
+// goes round through the frame of that window, which hands the focus on at once to the first or last
+// control of its form: a move within the form. Any other move to the frame (a click on its title bar)
+// gives the focus back to where it was.
+FormBase* formReached(const QWidget* target, Qt::FocusReason reason) {
+    if (auto* sub = qobject_cast<const QMdiSubWindow*>(target); sub && (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason))
+        if (auto* f = dynamic_cast<FormBase*>(sub->widget())) return f;
+    return OwningForm(target);
+}
+
 // A control of the form itself (not of a window shown inside it) that the person can reach with Tab:
 // shown, enabled and taking the focus from the keyboard.
 bool canTakeFocus(const QWidget* w, const QWidget* form) {
@@ -273,7 +283,7 @@ private:
         // as a plain move, not as a popup's, so the reason alone does not tell.
         if (target->window()->windowType() == Qt::Popup) return false;
         if (!causesValidation(target)) return false;
-        if (OwningForm(target) != OwningForm(field)) return false;
+        if (formReached(target, e->reason()) != OwningForm(field)) return false;
         if (runCheck(field)) {
             m_swallow = target;
             m_swallowRelease = false;

@@ -150,6 +150,8 @@ void RecordScreen::build() {
         if (isOwnerCombo(m_desc, c)) {
             cb->setEditable(true);
             cb->setInsertPolicy(QComboBox::NoInsert);
+            // Only an add opens the owner to typing; a screen whose rows failed to load stays browsing.
+            SetLocked(cb, true);
         }
         placeTw(cb, c.geometry);
         cbFields[c.index] = cb;

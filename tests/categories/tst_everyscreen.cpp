@@ -5,6 +5,7 @@
 #include "categories/allscreens.h"
 #include "chrome/registry.h"
 #include "db/connection.h"
+#include "mainwindow/mdihost.h"
 #include "mainwindow/nodes.h"
 #include "platform/controls.h"
 #include "platform/twips.h"
@@ -20,6 +21,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QTest>
@@ -666,6 +668,48 @@ private slots:
         QWidget* first = firstTabBox(f);
         QVERIFY(first);
         QCOMPARE(focused(), first);
+    }
+
+    // In the main window, where Tab goes round a screen through the frame of its window: the owner drop-down
+    // (last of the order on most screens) is not left with a name that is no member's ("No Matching Family
+    // Member"; the focus and the whole name stay), and is left with a member's. While it cannot be changed
+    // (browsing), it is not checked.
+    void anOwnerThatIsNoMemberIsNotTabbedOutOf_data() { addScreenRows(hasOwnerList); }
+    void anOwnerThatIsNoMemberIsNotTabbedOutOf() {
+        QFETCH(QString, form);
+        ScreenCase c(form);
+        c.add(1);
+        MDIHost* host = showHost();
+        RecordScreen* f = clickNode(host, nodeOf(form), form);
+        const auto closeHost = qScopeGuard([host, f] {
+            if (f && f->mbAdding) f->cmdCancel_Click();
+            host->Unload();
+        });
+        QVERIFY(f && f->subWindow());
+        QComboBox* owner = f->cbFields[0];
+        const auto tabOut = [] { QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab); };
+
+        const QString shown = Text(owner);
+        SetText(owner, QStringLiteral("Zed"));
+        owner->setFocus();
+        tabOut();
+        QVERIFY(c.h.boxes.boxes.isEmpty());
+        QVERIFY(focused() != owner);
+        SetText(owner, shown);
+
+        f->cmdAdd_Click();
+        QVERIFY(f->mbAdding);
+        retype(owner, QStringLiteral("Zed"));
+        c.h.boxes.answer(vbOK);
+        tabOut();
+        QCOMPARE(c.h.titles(), QStringList{QStringLiteral("No Matching Family Member")});
+        QCOMPARE(focused(), owner);
+        QCOMPARE(SelectedText(owner), QStringLiteral("Zed"));
+        retype(owner, QStringLiteral("Bob Smith"));
+        tabOut();
+        QCOMPARE(c.h.titles().size(), 1);
+        QVERIFY(focused() != owner);
+        expectNothingUnexpected(c.h);
     }
 };
 

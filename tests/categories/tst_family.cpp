@@ -340,8 +340,9 @@ private slots:
         kvtest::checkTabOrder(h, form, order);
     }
 
-    // Education and parents report a failed load themselves; employment and organizations leave it to the
-    // main window, and then no half-loaded screen stays behind.
+    // Education and parents report a failed load themselves and stay, browsing: their owner drop-down takes no
+    // typing, so the Tab the window takes as it comes forward checks nothing. Employment and organizations leave
+    // it to the main window, and then no half-loaded screen stays behind.
     void aFailedLoad_data() {
         QTest::addColumn<QString>("form");
         QTest::addColumn<int>("node");
@@ -366,6 +367,7 @@ private slots:
         QApplication::processEvents();
         QCOMPARE(h.titles(), QStringList{title});
         QCOMPARE(FindForm(form) != nullptr, stays);
+        if (auto* f = dynamic_cast<RecordScreen*>(FindForm(form))) QVERIFY(IsLocked(f->cbFields[0]));
     }
 };
 

@@ -11,10 +11,14 @@
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSignalSpy>
+#include <QStyle>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextBrowser>
@@ -97,6 +101,19 @@ public:
     QLineEdit *hidden, *disabled, *first, *second;
     QWidget* frame;
     QPushButton *add, *close;
+};
+
+// A screen shown inside the main window's area: two boxes in tab order.
+class ChildForm : public Form {
+public:
+    ChildForm() : Form(QStringLiteral("frmChild"), true) {
+        first = new QLineEdit(this);
+        first->setGeometry(10, 10, 100, 20);
+        second = new QLineEdit(this);
+        second->setGeometry(10, 40, 100, 20);
+        resize(300, 200);
+    }
+    QLineEdit *first, *second;
 };
 
 }  // namespace
@@ -630,6 +647,54 @@ private slots:
         QTest::keyClick(f->windowHandle(), Qt::Key_Tab);
         QCOMPARE(checks, 1);
         QCOMPARE(QApplication::focusWidget(), list);
+    }
+
+    // Tab past a screen's last box, or Shift+Tab before its first, goes round through the frame of the screen's
+    // own window in the main window's area, which hands the focus on at once: the box is left all the same and
+    // is checked. A click on that frame only brings the window forward: the box keeps the focus, unchecked.
+    void goingRoundAScreenLeavesTheBox_data() {
+        QTest::addColumn<int>("key");   // 0: a click on the window's title bar
+        QTest::addColumn<bool>("maximized");
+        QTest::addColumn<bool>("pass");
+        QTest::newRow("Tab from the last box") << int(Qt::Key_Tab) << false << false;
+        QTest::newRow("Shift+Tab from the first box") << int(Qt::Key_Backtab) << false << false;
+        QTest::newRow("Tab from the last box, maximized") << int(Qt::Key_Tab) << true << false;
+        QTest::newRow("Tab from the last box, passing") << int(Qt::Key_Tab) << false << true;
+        QTest::newRow("a click on the title bar") << 0 << false << false;
+    }
+    void goingRoundAScreenLeavesTheBox() {
+        QFETCH(int, key);
+        QFETCH(bool, maximized);
+        QFETCH(bool, pass);
+        QMdiArea area;
+        area.resize(800, 600);
+        SetMdiArea(&area);
+        const auto noArea = qScopeGuard([] { SetMdiArea(nullptr); });
+        area.show();
+        QVERIFY(QTest::qWaitForWindowActive(&area));
+        auto* f = FormInstance<ChildForm>();
+        const auto unload = qScopeGuard([f] { f->Unload(); });
+        if (maximized) f->SetWindowState(vbMaximized);
+        f->Show();
+        QVERIFY(f->subWindow());
+        f->subWindow()->move(20, 40);
+        QLineEdit* box = key == Qt::Key_Backtab ? f->first : f->second;
+        QLineEdit* next = box == f->first ? f->second : f->first;
+        box->setFocus();
+        QCOMPARE(QApplication::focusWidget(), box);
+        int checks = 0;
+        SetFieldCheck(box, [&](bool& cancel) {
+            ++checks;
+            cancel = !pass;
+        });
+        if (key) {
+            QTest::keyClick(box, Qt::Key(key), key == Qt::Key_Backtab ? Qt::ShiftModifier : Qt::NoModifier);
+        } else {
+            const QPoint titleBar(f->subWindow()->width() / 2, f->subWindow()->style()->pixelMetric(QStyle::PM_TitleBarHeight) / 2);
+            QTest::mouseClick(f->subWindow(), Qt::LeftButton, {}, titleBar);
+        }
+        QCOMPARE(checks, key ? 1 : 0);
+        QCOMPARE(QApplication::focusWidget(), pass ? next : box);
     }
 };
 
