@@ -102,9 +102,9 @@ bool isEmptyRealFolder(const QString& path) {
 
 }  // namespace
 
-quint32 databaseMark(const QString& tag, int form) {
+quint32 databaseMark(const QString& tag, MarkForm form) {
     const quint64 n = tag.toULongLong(nullptr, 36);
-    if (form == kShortMarkForm) return kShortMarkPrefix | static_cast<quint32>((n ^ (n >> 16) ^ (n >> 32) ^ (n >> 48)) & 0xffff);
+    if (form == MarkForm::Short) return kShortMarkPrefix | static_cast<quint32>((n ^ (n >> 16) ^ (n >> 32) ^ (n >> 48)) & 0xffff);
     return kMarkBit | static_cast<quint32>((n ^ (n >> 31) ^ (n >> 62)) & 0x7fffffff);
 }
 
@@ -125,13 +125,17 @@ void makeMarkedFolder(const QString& path, const QString& tag, bool standsInForN
     }
 }
 
-bool carriesMark(const QString& path, bool database, const QString& tag, int form) {
-    if (database) return applicationId(path) == databaseMark(tag, form);
+bool carriesMark(const QString& path, bool database, const QString& tag, MarkForm form) {
+    if (database) {
+        const std::optional<quint32> id = applicationId(path);
+        if (form == MarkForm::Either) return id == databaseMark(tag, MarkForm::Current) || id == databaseMark(tag, MarkForm::Short);
+        return id == databaseMark(tag, form);
+    }
     std::error_code ec;
     return isRealFolder(path) && std::filesystem::is_regular_file(std::filesystem::symlink_status(fsPath(folderMark(path, tag)), ec));
 }
 
-bool stagedByChange(const QString& path, bool database, const QString& tag, int form) {
+bool stagedByChange(const QString& path, bool database, const QString& tag, MarkForm form) {
     return carriesMark(path, database, tag, form) || (database ? isEmptyPlainFile(path) : isEmptyRealFolder(path));
 }
 

@@ -18,12 +18,12 @@
 // Neither needs anything of the file system but files and folders: a memory stick's FAT will do.
 namespace kv::files {
 
-// The form of the mark the program gives now, and the earlier one a record of format 3 names.
-constexpr int kMarkForm = 4;
-constexpr int kShortMarkForm = 3;
+// The form of a database's mark: the one the program gives now, the shorter one a record of format 3
+// names, or either (a copy no record names).
+enum class MarkForm { Current, Short, Either };
 
-// The application id that marks a database for the change `tag`.
-quint32 databaseMark(const QString& tag, int form = kMarkForm);
+// The application id that marks a database for the change `tag` (Current or Short).
+quint32 databaseMark(const QString& tag, MarkForm form = MarkForm::Current);
 // Marks the staged database copy at `path` (a file the change made and no program has open).
 void markDatabase(const QString& path, const QString& tag);
 // Makes the folder at `path`, marked for the change: a staged folder, or the placeholder that holds the
@@ -31,11 +31,11 @@ void markDatabase(const QString& path, const QString& tag);
 void makeMarkedFolder(const QString& path, const QString& tag, bool standsInForNone = false);
 // Whether the database file or the folder at `path`, itself and not through a link, carries the mark of
 // the change `tag`.
-bool carriesMark(const QString& path, bool database, const QString& tag, int form = kMarkForm);
+bool carriesMark(const QString& path, bool database, const QString& tag, MarkForm form = MarkForm::Current);
 // Whether the staged copy at `path` is the change's own: it carries the mark, or it was cut short before
 // it could hold anything (an empty file where a database goes, an empty folder), which loses nothing
 // when it is removed.
-bool stagedByChange(const QString& path, bool database, const QString& tag, int form = kMarkForm);
+bool stagedByChange(const QString& path, bool database, const QString& tag, MarkForm form = MarkForm::Current);
 // Whether the marked folder at `path` stands in for no folder at all.
 bool standsInForNone(const QString& path, const QString& tag);
 // Takes the mark out of the marked database or folder at `path`, on the disk before it returns. The open

@@ -146,7 +146,7 @@ struct EntryState {
     bool moved = false;        // nothing at the entry's name, its old version aside, the change's copy staged
 };
 
-int markForm(const Journal& j) { return j.format == kShortMarkFormat ? kShortMarkForm : kMarkForm; }
+MarkForm markForm(const Journal& j) { return j.format == kShortMarkFormat ? MarkForm::Short : MarkForm::Current; }
 bool marked(const Journal& j, const QString& path, bool database) { return carriesMark(path, database, j.tag, markForm(j)); }
 // The change's own copy at an entry's staged name, whole or cut short.
 bool stagedHere(const Journal& j, const Swap& s) { return stagedByChange(j.staged(s), s.database, j.tag, markForm(j)); }

@@ -169,8 +169,7 @@ void removeLeftovers() noexcept {
             if (!m.hasMatch() || fi.isSymLink() || !isTag(m.captured(1)) || !(fi.isFile() || fi.isDir())) continue;
             const QString tag = m.captured(1), path = fi.filePath();
             const bool database = fi.isFile();
-            if (stagedByChange(path, database, tag) || (database && carriesMark(path, true, tag, kShortMarkForm)))
-                removeSet(path, database);
+            if (stagedByChange(path, database, tag, MarkForm::Either)) removeSet(path, database);
         }
     };
     removeMarkedIn(ProgramFolder());
