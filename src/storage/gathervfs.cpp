@@ -39,11 +39,31 @@ void noteFailure(int rc) {
 File* self(sqlite3_file* p) { return reinterpret_cast<File*>(p); }
 const sqlite3_io_methods* below(File* f) { return f->real->pMethods; }
 
+// Writes to the layer below, with the file's mark, big-endian as SQLite keeps the id, in the bytes that
+// fall on it.
+int writeBelow(File* f, const void* data, int n, sqlite3_int64 offset) {
+    int rc;
+    if (f->mark != 0 && offset < kIdAt + kIdSize && offset + n > kIdAt) {
+        char* copy = static_cast<char*>(sqlite3_malloc(n));
+        if (!copy) return SQLITE_NOMEM;
+        std::memcpy(copy, data, static_cast<size_t>(n));
+        for (int i = 0; i < kIdSize; ++i) {
+            const sqlite3_int64 at = kIdAt + i - offset;
+            if (at >= 0 && at < n) copy[at] = static_cast<char>((f->mark >> (8 * (kIdSize - 1 - i))) & 0xff);
+        }
+        rc = below(f)->xWrite(f->real, copy, n, offset);
+        sqlite3_free(copy);
+    } else {
+        rc = below(f)->xWrite(f->real, data, n, offset);
+    }
+    noteFailure(rc);
+    return rc;
+}
+
 int flush(File* f) {
     if (f->length == 0) return SQLITE_OK;
-    const int rc = below(f)->xWrite(f->real, f->buffer, f->length, f->start);
+    const int rc = writeBelow(f, f->buffer, f->length, f->start);
     f->length = 0;
-    noteFailure(rc);
     return rc;
 }
 
@@ -58,47 +78,18 @@ int xRead(sqlite3_file* p, void* data, int n, sqlite3_int64 offset) {
     const int rc = flush(self(p));
     return rc != SQLITE_OK ? rc : below(self(p))->xRead(self(p)->real, data, n, offset);
 }
-// Puts the file's mark, big-endian as SQLite keeps the id, into the bytes of `data` that fall on it.
-void keepMark(const File* f, char* data, int n, sqlite3_int64 offset) {
-    if (f->mark == 0 || offset >= kIdAt + kIdSize || offset + n <= kIdAt) return;
-    for (int i = 0; i < kIdSize; ++i) {
-        const sqlite3_int64 at = kIdAt + i - offset;
-        if (at >= 0 && at < n) data[at] = static_cast<char>((f->mark >> (8 * (kIdSize - 1 - i))) & 0xff);
-    }
-}
-
-bool touchesMark(const File* f, int n, sqlite3_int64 offset) { return f->mark != 0 && offset < kIdAt + kIdSize && offset + n > kIdAt; }
-
-int writeDirect(File* f, const void* data, int n, sqlite3_int64 offset) {
-    int rc;
-    if (touchesMark(f, n, offset)) {
-        char* copy = static_cast<char*>(sqlite3_malloc(n));
-        if (!copy) return SQLITE_NOMEM;
-        std::memcpy(copy, data, static_cast<size_t>(n));
-        keepMark(f, copy, n, offset);
-        rc = below(f)->xWrite(f->real, copy, n, offset);
-        sqlite3_free(copy);
-    } else {
-        rc = below(f)->xWrite(f->real, data, n, offset);
-    }
-    noteFailure(rc);
-    return rc;
-}
-
 int xWrite(sqlite3_file* p, const void* data, int n, sqlite3_int64 offset) {
     File* f = self(p);
     if (f->length > 0 && offset == f->start + f->length && f->length + n <= kChunk) {
         std::memcpy(f->buffer + f->length, data, static_cast<size_t>(n));
-        keepMark(f, f->buffer + f->length, n, offset);
         f->length += n;
         return SQLITE_OK;
     }
     const int rc = flush(f);
     if (rc != SQLITE_OK) return rc;
     if (!f->buffer) f->buffer = static_cast<char*>(sqlite3_malloc(kChunk));
-    if (!f->buffer || n > kChunk) return writeDirect(f, data, n, offset);
+    if (!f->buffer || n > kChunk) return writeBelow(f, data, n, offset);
     std::memcpy(f->buffer, data, static_cast<size_t>(n));
-    keepMark(f, f->buffer, n, offset);
     f->start = offset;
     f->length = n;
     return SQLITE_OK;
