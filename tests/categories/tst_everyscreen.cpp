@@ -672,8 +672,8 @@ private slots:
 
     // In the main window, where Tab goes round a screen through the frame of its window: the owner drop-down
     // (last of the order on most screens) is not left with a name that is no member's ("No Matching Family
-    // Member"; the focus and the whole name stay), and is left with a member's. While it cannot be changed
-    // (browsing), it is not checked.
+    // Member"; the focus and the whole name stay), and is left with a member's; opening its list and
+    // closing it is not leaving it. While it cannot be changed (browsing), it is not checked.
     void anOwnerThatIsNoMemberIsNotTabbedOutOf_data() { addScreenRows(hasOwnerList); }
     void anOwnerThatIsNoMemberIsNotTabbedOutOf() {
         QFETCH(QString, form);
@@ -700,7 +700,17 @@ private slots:
         f->cmdAdd_Click();
         QVERIFY(f->mbAdding);
         retype(owner, QStringLiteral("Zed"));
+        // Opening its list and closing it again is not leaving it.
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_F4);
+        QTRY_VERIFY(owner->view()->isVisible());
+        QTest::keyClick(owner->view()->window()->windowHandle(), Qt::Key_Escape);
+        QTRY_VERIFY(!owner->view()->isVisible());
+        QVERIFY(c.h.boxes.boxes.isEmpty());
         c.h.boxes.answer(vbOK);
+        // The offscreen platform leaves no window active once a list has closed; a desktop gives the main
+        // window back.
+        if (QApplication::activeWindow() != host) QApplication::setActiveWindow(host);
+        QCOMPARE(focused(), owner);
         tabOut();
         QCOMPARE(c.h.titles(), QStringList{QStringLiteral("No Matching Family Member")});
         QCOMPARE(focused(), owner);
