@@ -5,7 +5,6 @@
 #include <QDeadlineTimer>
 #include <QFile>
 #include <QFileInfo>
-#include <QLocalSocket>
 #include <QScopeGuard>
 #include <QSocketNotifier>
 #include <QThread>
@@ -205,20 +204,38 @@ HouseholdServer::HouseholdServer(const QString& folder) {
 HouseholdServer::~HouseholdServer() = default;
 
 std::optional<bool> HouseholdServer::askToComeForward(const QString& folder, int patience) {
-    QLocalSocket socket;
-    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-    const QDeadlineTimer deadline(patience);
+    const Address a = addressOf(folder);
+    const QDeadlineTimer whole(kExchangeTime);
+    const QDeadlineTimer listening(std::clamp(patience, 0, kExchangeTime));
+    int fd = -1;
+    bool held = false;
     for (;;) {
-        socket.connectToServer(nameOf(folder));
-        if (socket.waitForConnected(1000)) break;
-        if (deadline.hasExpired()) return std::nullopt;
+        fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC | SOCK_NONBLOCK, 0);
+        if (fd < 0) return held ? std::optional<bool>(false) : std::nullopt;
+        if (::connect(fd, reinterpret_cast<const sockaddr*>(&a.addr), a.length) == 0) break;
+        // A full queue of connections means somebody listens there.
+        if (errno == EAGAIN) held = true;
+        ::close(fd);
+        if (listening.hasExpired()) return held ? std::optional<bool>(false) : std::nullopt;
         QThread::msleep(50);
     }
-    socket.write(kComeForward);
-    if (!socket.waitForBytesWritten(2000)) return false;
+    const auto closeAtEnd = qScopeGuard([fd] { ::close(fd); });
+    // Only a program of this account can have brought this account's window forward.
+    const bool ours = sameAccount(fd);
+    say(fd, kComeForward);
     QByteArray answer;
-    while (!answer.endsWith('\n') && socket.waitForReadyRead(5000)) answer += socket.readAll();
-    return answer == kCameForward;
+    while (!answer.contains('\n') && answer.size() < kLineLimit) {
+        pollfd p{fd, POLLIN, 0};
+        const int ready = ::poll(&p, 1, static_cast<int>(whole.remainingTime()));
+        if (ready < 0 && errno == EINTR) continue;
+        if (ready <= 0) break;
+        char buffer[kLineLimit];
+        const ssize_t n = ::recv(fd, buffer, static_cast<std::size_t>(kLineLimit - answer.size()), MSG_DONTWAIT);
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) continue;
+        if (n <= 0) break;
+        answer.append(buffer, n);
+    }
+    return ours && answer == kCameForward;
 }
 
 }  // namespace kv

@@ -12,7 +12,9 @@ namespace kv {
 //
 // Every account reaches the name, so whatever comes through it may come from someone else. The program
 // answers another account "in use" at once and reads nothing from it; from its own account it reads one
-// short line within a short time, from a few starts at a time. Abstract names belong to one network namespace: a start in another (a sandbox) does not meet
+// short line within a short time, from a few starts at a time. A start reads the answer the same way,
+// under one deadline for the whole exchange, and believes "came forward" only from a program of its own
+// account. Abstract names belong to one network namespace: a start in another (a sandbox) does not meet
 // the name and relies on the household's lock alone.
 class HouseholdServer {
 public:
@@ -30,8 +32,9 @@ public:
     QString error() const { return m_error; }
 
     // Asks the program that holds the household's name to come forward, waiting up to `patience`
-    // milliseconds for one to listen: none when nobody holds the name, else whether it came forward. A
-    // program of another account answers without coming forward.
+    // milliseconds for one to listen: none when nobody holds the name, else whether it came forward. The
+    // whole exchange ends within a few seconds whatever the other end does; only a program of this account
+    // is believed to have come forward.
     static std::optional<bool> askToComeForward(const QString& folder, int patience);
 
     // The household's name among the abstract socket names (without the leading zero byte).

@@ -556,6 +556,48 @@ private slots:
         QVERIFY(QTest::qWaitFor([&] { return holdsDatabase(third); }, 60000));
     }
 
+    // Every account reaches the household's name, so what comes through it is untrusted. A name held by a
+    // program of another account that trickles bytes, floods them, answers "came forward" or says nothing:
+    // the start is refused within a few seconds, reads next to nothing, and its box does not say a window
+    // came forward, since none of this account's did.
+    void aNameHeldByAnotherAccountRefusesPromptly_data() {
+        QTest::addColumn<QString>("behaviour");
+        QTest::newRow("a byte now and then, never a newline") << "trickle";
+        QTest::newRow("bytes as fast as they go") << "flood";
+        QTest::newRow("says it came forward") << "cameforward";
+        QTest::newRow("says nothing") << "silent";
+    }
+    void aNameHeldByAnotherAccountRefusesPromptly() {
+        QFETCH(QString, behaviour);
+        if (!canRunAsAnotherAccount()) QSKIP("another account's program needs the privileged user and setpriv");
+        TempProgramFolder pf(false);
+        const QString home = pf.path(QStringLiteral("Home"));
+        QVERIFY(QDir().mkpath(home));
+        QProcess holder;
+        auto stop = qScopeGuard([&] {
+            holder.kill();
+            holder.waitForFinished();
+        });
+        asAnotherAccount(holder, {QStringLiteral("hold"), HouseholdServer::nameOf(home), behaviour});
+        QVERIFY(holder.waitForReadyRead(10000));
+        QCOMPARE(holder.readLine(), QByteArray("listening\n"));
+
+        const qint64 peak = memoryPeak(QStringLiteral("self"));
+        SetProgramFolder(home);
+        QElapsedTimer took;
+        took.start();
+        {
+            HouseholdClaim second;
+            QVERIFY(!second.take());
+        }
+        QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
+        QVERIFY2(memoryPeak(QStringLiteral("self")) - peak < (32 << 20), qPrintable(QString::number(memoryPeak(QStringLiteral("self")) - peak)));
+        QCOMPARE(boxTitles(pf), QStringList{QStringLiteral("Household In Use")});
+        QVERIFY2(pf.boxes.boxes[0].text.contains(QStringLiteral(" is already open in the program.  One household")),
+                 qPrintable(pf.boxes.boxes[0].text));
+        QVERIFY(!QFileInfo::exists(home + QStringLiteral("/Kinvault.mdb")));
+    }
+
     // A running program bears what comes through its name: connections held open by the hundred, of
     // another account or its own, and bytes by the hundred mebibytes from another account leave it with a
     // handful of descriptors more and its memory as it was; a later start is still refused, and the
