@@ -13,9 +13,9 @@ namespace kv {
 
 namespace {
 
-// How long a start waits for the running program to answer: one that has only just taken the household
-// may not be listening yet.
-constexpr int kPatience = 3000;
+// How long a start waits for the program that holds the household's name to listen: one that has only just
+// taken the name may not be listening yet. The whole exchange has its own, longer bound.
+constexpr int kPatience = 1000;
 
 bool refuseInUse() {
     ShowHouseholdInUse(HouseholdServer::askToComeForward(ProgramFolder(), kPatience).value_or(false));

@@ -7,6 +7,7 @@
 #include "session/globals.h"
 #include "session/household.h"
 #include "startup/householdclaim.h"
+#include "startup/householdserver.h"
 #include "startup/startup.h"
 #include "support/householdfiles.h"
 #include "support/programfolder.h"
@@ -63,6 +64,26 @@ class TestStartup : public QObject {
         QStringList t;
         for (const auto& b : pf.boxes.boxes) t << b.title;
         return t;
+    }
+    static bool canRunAsAnotherAccount() { return geteuid() == 0 && !QStandardPaths::findExecutable(QStringLiteral("setpriv")).isEmpty(); }
+    // Runs the name holder under the account nobody, with a home of its own.
+    static void asAnotherAccount(QProcess& p, const QStringList& args) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), QStringLiteral("/nonexistent"));
+        env.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
+        p.setProcessEnvironment(env);
+        p.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                       QStringLiteral("--clear-groups"), QStringLiteral(KV_NAMEHOLDER)} +
+                                               args);
+    }
+    // The most memory the process has held so far, in bytes.
+    static qint64 memoryPeak(const QString& process) {
+        for (const QByteArray& line : readFile(QStringLiteral("/proc/%1/status").arg(process)).split('\n'))
+            if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
+        return -1;
+    }
+    static qint64 descriptorsOf(const QString& process) {
+        return QDir(QStringLiteral("/proc/%1/fd").arg(process)).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
     }
 
 private slots:
@@ -533,6 +554,121 @@ private slots:
         second.waitForFinished();
         QVERIFY(start(third, true));
         QVERIFY(QTest::qWaitFor([&] { return holdsDatabase(third); }, 60000));
+    }
+
+    // Every account reaches the household's name, so what comes through it is untrusted. A name held by a
+    // program of another account that trickles bytes, floods them, answers "came forward" or says nothing:
+    // the start is refused within a few seconds, reads next to nothing, and its box does not say a window
+    // came forward, since none of this account's did.
+    void aNameHeldByAnotherAccountRefusesPromptly_data() {
+        QTest::addColumn<QString>("behaviour");
+        QTest::newRow("a byte now and then, never a newline") << "trickle";
+        QTest::newRow("bytes as fast as they go") << "flood";
+        QTest::newRow("says it came forward") << "cameforward";
+        QTest::newRow("says nothing") << "silent";
+    }
+    void aNameHeldByAnotherAccountRefusesPromptly() {
+        QFETCH(QString, behaviour);
+        if (!canRunAsAnotherAccount()) QSKIP("another account's program needs the privileged user and setpriv");
+        TempProgramFolder pf(false);
+        const QString home = pf.path(QStringLiteral("Home"));
+        QVERIFY(QDir().mkpath(home));
+        QProcess holder;
+        auto stop = qScopeGuard([&] {
+            holder.kill();
+            holder.waitForFinished();
+        });
+        asAnotherAccount(holder, {QStringLiteral("hold"), HouseholdServer::nameOf(home), behaviour});
+        QVERIFY(holder.waitForReadyRead(10000));
+        QCOMPARE(holder.readLine(), QByteArray("listening\n"));
+
+        const qint64 peak = memoryPeak(QStringLiteral("self"));
+        SetProgramFolder(home);
+        QElapsedTimer took;
+        took.start();
+        {
+            HouseholdClaim second;
+            QVERIFY(!second.take());
+        }
+        QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
+        QVERIFY2(memoryPeak(QStringLiteral("self")) - peak < (32 << 20), qPrintable(QString::number(memoryPeak(QStringLiteral("self")) - peak)));
+        QCOMPARE(boxTitles(pf), QStringList{QStringLiteral("Household In Use")});
+        QVERIFY2(pf.boxes.boxes[0].text.contains(QStringLiteral(" is already open in the program.  One household")),
+                 qPrintable(pf.boxes.boxes[0].text));
+        QVERIFY(!QFileInfo::exists(home + QStringLiteral("/Kinvault.mdb")));
+    }
+
+    // A running program bears what comes through its name: connections held open by the hundred, of
+    // another account or its own, and bytes by the hundred mebibytes from another account leave it with a
+    // handful of descriptors more and its memory as it was; a later start is still refused, and the
+    // program still comes forward for its own account.
+    void aRunningProgramBearsWhatComesThroughItsName_data() {
+        QTest::addColumn<bool>("otherAccount");
+        QTest::newRow("another account") << true;
+        QTest::newRow("its own account") << false;
+    }
+    void aRunningProgramBearsWhatComesThroughItsName() {
+        QFETCH(bool, otherAccount);
+        if (otherAccount && !canRunAsAnotherAccount()) QSKIP("another account's program needs the privileged user and setpriv");
+        TempProgramFolder pf(false);
+        const QString home = pf.path(QStringLiteral("Home"));
+        QProcess first, crowd, feeder;
+        auto stop = qScopeGuard([&] {
+            for (QProcess* p : {&first, &crowd, &feeder}) {
+                p->kill();
+                p->waitForFinished();
+            }
+        });
+        first.start(kvtest::BuiltInstallFolder() + QStringLiteral("/Kinvault"), {QStringLiteral("--folder"), home});
+        QVERIFY(first.waitForStarted());
+        const QByteArray pid = QByteArray::number(first.processId()) + '\n';
+        QVERIFY(QTest::qWaitFor([&] { return readFile(home + QStringLiteral("/Kinvault.mdb.lock")).startsWith(pid); }, 30000));
+        const QString proc = QString::number(first.processId());
+        // Settled: its database open and its window shown.
+        const QString database = home + QStringLiteral("/Kinvault.mdb");
+        QVERIFY(QTest::qWaitFor(
+            [&] {
+                for (const QFileInfo& fd : QDir(QStringLiteral("/proc/%1/fd").arg(proc)).entryInfoList(QDir::System | QDir::Files))
+                    if (fd.symLinkTarget() == database) return true;
+                return false;
+            },
+            60000));
+        QTest::qWait(1000);
+        const qint64 descriptors = descriptorsOf(proc), memory = memoryPeak(proc);
+        const QStringList name{HouseholdServer::nameOf(home)};
+        const auto run = [&](QProcess& p, const QStringList& args) {
+            if (otherAccount) asAnotherAccount(p, args);
+            else p.start(QStringLiteral(KV_NAMEHOLDER), args);
+        };
+
+        run(crowd, QStringList{QStringLiteral("crowd")} + name + QStringList{QStringLiteral("1100")});
+        QVERIFY(crowd.waitForReadyRead(30000));
+        QVERIFY(crowd.readLine().startsWith("crowded "));
+        QTest::qWait(500);
+        QVERIFY2(descriptorsOf(proc) - descriptors < 16, qPrintable(QString::number(descriptorsOf(proc) - descriptors)));
+        if (otherAccount) {
+            run(feeder, QStringList{QStringLiteral("feed")} + name + QStringList{QStringLiteral("256")});
+            QVERIFY(feeder.waitForFinished(60000));
+            QTest::qWait(500);
+            QVERIFY2(memoryPeak(proc) - memory < (32 << 20), qPrintable(QString::number(memoryPeak(proc) - memory)));
+        }
+        QCOMPARE(first.state(), QProcess::Running);
+
+        // The crowd still there, a later start of this account (once the few it heard had their time) is
+        // refused and sees the program come forward.
+        QTest::qWait(2500);
+        SetProgramFolder(home);
+        QElapsedTimer took;
+        took.start();
+        {
+            HouseholdClaim second;
+            QVERIFY(!second.take());
+        }
+        QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
+        QCOMPARE(boxTitles(pf), QStringList{QStringLiteral("Household In Use")});
+        QVERIFY2(pf.boxes.boxes[0].text.contains(QStringLiteral(", whose window was brought forward.")), qPrintable(pf.boxes.boxes[0].text));
+        crowd.closeWriteChannel();
+        QVERIFY(crowd.waitForFinished(10000));
     }
 
     // A change of the household's files is pending and no lock can be made: the box names what stands in
