@@ -141,17 +141,23 @@ void MDIHost::buildPane() {
     placeTw(Frame1, 60, 540, 3135, 795);
     cbPerson = new QComboBox(Frame1);
     cbPerson->setObjectName(QStringLiteral("cbPerson"));
-    cbPerson->setEditable(true);
+    // A pick from the list (the mouse, Enter in the list, the arrow keys) is a choice. The combo also
+    // reports the entry its text names as picked whenever its box finishes editing: as the focus leaves
+    // the box, for the combo's own list too, as the list opens. That is not one: the choice would run,
+    // and open its screen, before the person has picked anything. The box is the window's own, so that
+    // it hears of its finishing before the combo does and again after.
+    auto* box = new QLineEdit;
+    connect(box, &QLineEdit::editingFinished, this, [this] { m_boxFinishing = true; });
+    cbPerson->setLineEdit(box);
+    connect(box, &QLineEdit::editingFinished, this, [this] { m_boxFinishing = false; });
+    connect(cbPerson, qOverload<int>(&QComboBox::activated), this, [this](int) {
+        if (!m_boxFinishing) cbPerson_Click();
+    });
     cbPerson->setInsertPolicy(QComboBox::NoInsert);
     cbPerson->setFont(paneFont());
     placeTw(cbPerson, 300, 300, 2475, 315);
     // A typed name is looked up as typed: completing it could pick another member.
     cbPerson->setCompleter(nullptr);
-    // A pick from the list (mouse or arrow keys) is a choice; the combo also reports its text as
-    // picked when the focus leaves it, which is not one.
-    connect(cbPerson, qOverload<int>(&QComboBox::activated), this, [this](int) {
-        if (!m_selectorLeft) cbPerson_Click();
-    });
     // The combo holds the focus and hands its keys to its line edit itself.
     cbPerson->installEventFilter(this);
     cbPerson->lineEdit()->installEventFilter(this);
@@ -470,10 +476,6 @@ bool MDIHost::eventFilter(QObject* obj, QEvent* e) {
                 cbPerson_Click();
                 return true;
             }
-        } else if (e->type() == QEvent::FocusIn) {
-            m_selectorLeft = false;
-        } else if (e->type() == QEvent::FocusOut && static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
-            m_selectorLeft = true;
         }
     }
     if (obj == Picture1 && e->type() == QEvent::Resize)

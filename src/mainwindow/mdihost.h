@@ -107,7 +107,7 @@ private:
     std::vector<int> m_images;               // 0 none, 1 empty, 2 full
     int iCurrentNode = 1;
     bool m_firstRun = false;
-    bool m_selectorLeft = false;   // the focus has left the selector: its text is not a choice
+    bool m_boxFinishing = false;   // the selector's box finishes editing: the entry its text names is no pick
     bool m_choosing = false;
     QIcon m_icons[3];
 };

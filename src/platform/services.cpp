@@ -17,6 +17,8 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QUrl>
@@ -45,14 +47,16 @@ QStringList qtFilters(const QString& filter) {
     return out;
 }
 
-// A box's text when it holds a run too long for a line, a path without blanks as a file dialog returns it.
-// The box's own label breaks lines only between words and would cut such a run at the box's edge; this
-// one breaks lines between words too, and a run wider than the line wherever it must. It looks and acts
-// as the label it stands for (the person selects and copies from it alike), and asks for `lineWidth`,
-// where the box wraps its text.
+// A box's text when the box's own label cannot show it whole: a run too long for a line, as a path without
+// blanks that a file dialog returns, or more lines than the screen has room for. The label breaks lines
+// only between words and would cut such a run at the box's edge; this one breaks lines between words too,
+// and a run wider than the line wherever it must. A text taller than `room` scrolls inside it, so the box
+// and its buttons stay on the screen; the person then reaches it with Tab as well as the mouse. Otherwise
+// it looks and acts as the label it stands for (the person selects and copies from it alike), and asks
+// for `lineWidth`, where the box wraps its text.
 class LongRunText : public QTextEdit {
 public:
-    LongRunText(const QLabel& boxLabel, int lineWidth) : m_lineWidth(lineWidth) {
+    LongRunText(const QLabel& boxLabel, int lineWidth, int room) : m_lineWidth(lineWidth), m_room(room) {
         setReadOnly(true);
         setFrameShape(QFrame::NoFrame);
         setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -70,36 +74,71 @@ public:
         QSizePolicy policy(QSizePolicy::Preferred, QSizePolicy::Preferred);
         policy.setHeightForWidth(true);
         setSizePolicy(policy);
+        if (fullHeight(m_lineWidth) > m_room) {
+            setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+            setFocusPolicy(Qt::StrongFocus);
+            m_lineWidth += verticalScrollBar()->sizeHint().width();
+        }
     }
     QSize minimumSizeHint() const override { return QSize(m_lineWidth, fontMetrics().height()).grownBy(contentsMargins()); }
     QSize sizeHint() const override { return QSize(minimumSizeHint().width(), heightForWidth(minimumSizeHint().width())); }
     bool hasHeightForWidth() const override { return true; }
-    int heightForWidth(int width) const override {
+    int heightForWidth(int width) const override { return std::min(fullHeight(width), m_room); }
+
+private:
+    int m_lineWidth;
+    int m_room;
+
+    // The height that shows the whole text at this width.
+    int fullHeight(int width) const {
         const QMargins m = contentsMargins();
         std::unique_ptr<QTextDocument> text(document()->clone());
         text->setTextWidth(std::max(width - m.left() - m.right(), 1));
         return static_cast<int>(std::ceil(text->size().height())) + m.top() + m.bottom();
     }
-
-private:
-    int m_lineWidth;
 };
+
+const QScreen* screenOf(const QWidget& box) { return box.screen() ? box.screen() : QGuiApplication::primaryScreen(); }
 
 // Where the box starts to wrap its text: half the screen, at most 500 pixels.
 int wrapWidth(const QWidget& box) {
-    const QScreen* screen = box.screen() ? box.screen() : QGuiApplication::primaryScreen();
+    const QScreen* screen = screenOf(box);
     return screen ? std::min(screen->availableGeometry().width() / 2, 500) : 500;
 }
 
-// A text with a run wider than where the box wraps shows in a LongRunText, which breaks the run. The box's
-// own label keeps the text, hidden: the box reports it from there, exactly as given.
-void wrapLongRuns(QMessageBox& box) {
+// The height the box's text may take so that the whole box, its frame and its buttons included, fits the
+// screen's free area: that area less what the box holds around its text (measured with a text of one
+// line) and the frame the desktop puts round a window (as it framed the window the box belongs to).
+int roomForText(QMessageBox& box, QLabel& label) {
+    const QScreen* screen = screenOf(box);
+    if (!screen || !box.layout()) return QWIDGETSIZE_MAX;
+    const QString text = label.text();
+    label.setText(QStringLiteral("X"));
+    const int line = label.sizeHint().height();
+    const int around = box.layout()->totalSizeHint().height() - line;
+    label.setText(text);
+    int frame = 2 * box.style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, &box);
+    if (const QWidget* owner = box.parentWidget() ? box.parentWidget()->window() : nullptr; owner && owner->isVisible())
+        frame = std::max(frame, owner->frameGeometry().height() - owner->geometry().height());
+    return std::max(screen->availableGeometry().height() - around - frame, 3 * line);
+}
+
+// A text the box's label cannot show whole (a run wider than where the box wraps, or taller than the room
+// the screen leaves) shows in a LongRunText. The box's own label keeps the text, hidden: the box reports it
+// from there, exactly as given. Any other text keeps the label, and the box looks as it always did.
+void fitText(QMessageBox& box) {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     if (!label || !box.layout()) return;
     const int lineWidth = wrapWidth(box);
-    const QRect words = label->fontMetrics().boundingRect(QRect(0, 0, 0, QWIDGETSIZE_MAX), Qt::TextWordWrap, label->text());
-    if (words.width() <= lineWidth) return;
-    auto* shown = new LongRunText(*label, lineWidth);
+    const QFontMetrics fm = label->fontMetrics();
+    const QRect words = fm.boundingRect(QRect(0, 0, 0, QWIDGETSIZE_MAX), Qt::TextWordWrap, label->text());
+    const int room = roomForText(box, *label);
+    const bool longRun = words.width() > lineWidth;
+    if (!longRun && fm.boundingRect(QRect(0, 0, lineWidth, QWIDGETSIZE_MAX), Qt::TextWordWrap, label->text()).height() <= room) return;
+    // A run too long for the line is broken at the line's end; a text only too tall keeps the lines the
+    // label would give it.
+    const int width = longRun ? lineWidth : fm.boundingRect(QRect(0, 0, lineWidth, QWIDGETSIZE_MAX), Qt::TextWordWrap, label->text()).width();
+    auto* shown = new LongRunText(*label, width, room);
     delete box.layout()->replaceWidget(label, shown);
     label->hide();
 }
@@ -139,7 +178,7 @@ public:
         box.setStandardButtons(set);
         int def = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
         if (def < buttons.size()) box.setDefaultButton(buttons[def].qt);
-        wrapLongRuns(box);
+        fitText(box);
         box.exec();
         const auto clicked = box.standardButton(box.clickedButton());
         for (const B& b : buttons)

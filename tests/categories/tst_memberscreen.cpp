@@ -8,6 +8,7 @@
 #include "support/categoryfixture.h"
 #include "support/programfolder.h"
 
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QComboBox>
 #include <QLineEdit>
@@ -117,6 +118,83 @@ private slots:
         QVERIFY(!f->IsLoaded());
         QCOMPARE(entries(host->cbPerson), QStringList{QStringLiteral("Whole Family")});
         QVERIFY(!host->tvTree->isEnabled());
+        host->Unload();
+    }
+
+    // A new household's first members entered as a person enters them, from the first-run button, then the
+    // first choice in the selector, by the keyboard or the mouse: the screen the button opened goes, the
+    // member chosen is the one shown, and the next screen is his.
+    void theFirstChoiceOfANewHouseholdTakesEffect_data() {
+        QTest::addColumn<bool>("byMouse");
+        QTest::newRow("F4, End, Enter") << false;
+        QTest::newRow("the arrow, a click on the entry") << true;
+    }
+    void theFirstChoiceOfANewHouseholdTakesEffect() {
+        QFETCH(bool, byMouse);
+        TempProgramFolder pf;
+        gbLoggedIn = true;
+        auto* host = showHost();
+        QVERIFY(QTest::qWaitForWindowActive(host));
+        const auto key = [](int k, Qt::KeyboardModifiers m = Qt::NoModifier) {
+            // An open list takes the keys, as the window system hands them to it.
+            if (QWidget* popup = QApplication::activePopupWidget()) return QTest::keyClick(popup->windowHandle(), Qt::Key(k), m);
+            QVERIFY(QApplication::focusWidget());
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key(k), m);
+        };
+        QCOMPARE(QApplication::focusWidget(), host->cmdAddNew);
+        key(Qt::Key_Return);
+        auto* first = FindForm<frmKinsheaf>();
+        QVERIFY(first && first->mbAdding);
+        kvtest::typeKeys(QApplication::focusWidget(), QStringLiteral("Ann Head"));
+        key(Qt::Key_S, Qt::AltModifier);
+        key(Qt::Key_A, Qt::AltModifier);
+        QVERIFY(first->mbAdding);
+        kvtest::typeKeys(QApplication::focusWidget(), QStringLiteral("Ben Second"));
+        key(Qt::Key_S, Qt::AltModifier);
+        QVERIFY(!first->mbAdding);
+        QVERIFY2(pf.boxes.unexpectedBoxes().isEmpty(), qPrintable(pf.boxes.unexpectedBoxes().join('\n')));
+        QCOMPARE(kvtest::comboEntries(host->cbPerson), (QStringList{QStringLiteral("Whole Family"), QStringLiteral("Ann Head"),
+                                                            QStringLiteral("Ben Second")}));
+        const qint64 ben = Db().scalar(QStringLiteral("SELECT ID FROM Person WHERE LegalName = 'Ben Second'")).toLongLong();
+
+        QComboBox* selector = host->cbPerson;
+        QTest::mouseClick(selector->lineEdit(), Qt::LeftButton);
+        QCOMPARE(QApplication::focusWidget(), selector);
+        if (byMouse) QTest::mouseClick(selector, Qt::LeftButton, {}, QPoint(selector->width() - 6, selector->height() / 2));
+        else key(Qt::Key_F4);
+        QTRY_VERIFY(selector->view()->isVisible());
+        if (byMouse) {
+            QAbstractItemView* list = selector->view();
+            // The list takes no click the moment it opens: that would be the click that opened it.
+            QTest::qWait(QApplication::doubleClickInterval() + 50);
+            QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualRect(list->model()->index(2, 0)).center());
+        } else {
+            key(Qt::Key_End);
+            key(Qt::Key_Return);
+        }
+        QTRY_VERIFY(!selector->view()->isVisible());
+        QVERIFY2(pf.boxes.unexpectedBoxes().isEmpty(), qPrintable(pf.boxes.unexpectedBoxes().join('\n')));
+
+        QCOMPARE(selector->currentText(), QStringLiteral("Ben Second"));
+        QCOMPARE(gsPersonName, QStringLiteral("Ben Second"));
+        QCOMPARE(qint64(giPersonID), ben);
+        QVERIFY(!gbWholeFamily);
+        auto* member = FindForm<frmKinsheaf>();
+        QVERIFY(member && member->Visible());
+        QCOMPARE(member->Caption(), QStringLiteral("Birth Information -- Ben Second"));
+        QCOMPARE(Text(member->txtFields[0]), QStringLiteral("Ben Second"));
+        QCOMPARE(member->lblStatus->text(), QStringLiteral("Record: 1 of 1"));
+
+        // The next screen is Ben's, and so is what is saved there.
+        RecordScreen* marriage = kvtest::clickNode(host, kvtest::nodeOf(QStringLiteral("frmMarriage")), QStringLiteral("frmMarriage"));
+        QVERIFY(marriage && marriage->IsLoaded());
+        QCOMPARE(marriage->Caption(), QStringLiteral("Marriage Information for -- Ben Second"));
+        marriage->cmdAdd_Click();
+        QCOMPARE(Text(marriage->cbFields[0]), QStringLiteral("Ben Second"));
+        SetText(marriage->txtFields[1], QStringLiteral("Cara"));
+        marriage->cmdUpdate_Click();
+        QVERIFY2(pf.boxes.unexpectedBoxes().isEmpty(), qPrintable(pf.boxes.unexpectedBoxes().join('\n')));
+        QCOMPARE(Db().scalar(QStringLiteral("SELECT PersonID FROM Marriage")).toLongLong(), ben);
         host->Unload();
     }
 

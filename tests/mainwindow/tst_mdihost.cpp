@@ -417,6 +417,55 @@ private slots:
         marriage->bChange = false;
     }
 
+    // Opening the selector's list is no choice, whatever the selector shows: a name typed, or "Whole
+    // Family" as the member screen puts it there while a new household's first member is entered. The
+    // entry then picked from the list is the choice.
+    void openingTheListIsNoChoice_data() {
+        QTest::addColumn<QString>("shown");       // "typed", or "put" there by a screen
+        QTest::addColumn<bool>("byKey");          // F4, or a click on the arrow
+        QTest::newRow("Whole Family put there, F4") << "put" << true;
+        QTest::newRow("Whole Family put there, the arrow") << "put" << false;
+        QTest::newRow("a name typed, F4") << "typed" << true;
+        QTest::newRow("a name typed, the arrow") << "typed" << false;
+    }
+    void openingTheListIsNoChoice() {
+        QFETCH(QString, shown);
+        QFETCH(bool, byKey);
+        Household h;
+        h.open();
+        openScreen(QStringLiteral("frmMarriage"));
+        QComboBox* cb = h.host->cbPerson;
+        h.host->activateWindow();
+        if (shown == QLatin1String("put")) {
+            MainWindow().setPersonText(QStringLiteral("Whole Family"));
+            QTest::mouseClick(cb->lineEdit(), Qt::LeftButton);
+        } else {
+            cb->setFocus();
+            QTest::keyClicks(cb, QStringLiteral("Bob O'Hara"));
+        }
+        QCOMPARE(QApplication::focusWidget(), cb);
+        if (byKey) QTest::keyClick(cb, Qt::Key_F4);
+        else QTest::mouseClick(cb, Qt::LeftButton, {}, QPoint(cb->width() - 4, cb->height() / 2));
+        QAbstractItemView* list = cb->view();
+        QTRY_VERIFY(list->isVisible());
+
+        QCOMPARE(gsPersonName, QStringLiteral("Family"));
+        QVERIFY(FindForm(QStringLiteral("frmMarriage")));
+        QVERIFY(!FindForm(QStringLiteral("frmKinsheaf")));
+        QVERIFY(QApplication::activePopupWidget());
+
+        list->setCurrentIndex(cb->model()->index(cb->findText(QStringLiteral("Ann Smith")), 0));
+        QTest::keyClick(list, Qt::Key_Return);
+        QTRY_VERIFY(!list->isVisible());
+        QCOMPARE(cb->currentText(), QStringLiteral("Ann Smith"));
+        QCOMPARE(gsPersonName, QStringLiteral("Ann Smith"));
+        QCOMPARE(giPersonID, qint32(h.ann));
+        QVERIFY(!FindForm(QStringLiteral("frmMarriage")));
+        QCOMPARE(g_loads.value(QStringLiteral("frmKinsheaf")), 1);
+        QCOMPARE(active(), FindForm(QStringLiteral("frmKinsheaf")));
+        QVERIFY(h.pf.boxes.boxes.isEmpty());
+    }
+
     // ------------------------------------------------------------ node images
 
     void images_data() {

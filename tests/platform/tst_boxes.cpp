@@ -1,10 +1,14 @@
 #include "platform/services.h"
 
+#include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
 #include <QApplication>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTest>
 #include <QTextDocument>
 #include <QTextEdit>
@@ -36,6 +40,14 @@ QString shownText(QMessageBox* box, QWidget** shownBy = nullptr) {
         if (shownBy) *shownBy = w;
     }
     return texts.size() == 1 ? texts.front() : QStringLiteral("(%1 texts shown)").arg(texts.size());
+}
+
+// A path without blanks, as a file dialog returns it, of `size` characters.
+QString pathOfLength(qsizetype size) {
+    QString path = QStringLiteral("/home/someone/");
+    while (path.size() < size) path += QStringLiteral("Documents_of_the_household_");
+    path.truncate(size);
+    return path;
 }
 
 // Shows a real box with `text`, hands it to `look` once it stands on the screen, then closes it with Esc.
@@ -82,9 +94,7 @@ private slots:
     void aLongNameWrapsInsideTheBox_data() {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("name");
-        QString path = QStringLiteral("/home/someone/");
-        while (path.size() < 200) path += QStringLiteral("Documents_of_the_household_");
-        path.truncate(200);
+        const QString path = pathOfLength(200);
         QTest::newRow("name alone") << path << path;
         QTest::newRow("name in a sentence") << path + QStringLiteral(" is a file the program keeps for the household.") << path;
         QTest::newRow("lines") << QStringLiteral("Cannot save.\n") + path + QStringLiteral("\nChoose another name.") << path;
@@ -106,6 +116,52 @@ private slots:
             const QFontMetrics fm = shown->fontMetrics();
             const int lines = (fm.horizontalAdvance(name) - 2) / shown->contentsRect().width() + 1;
             QVERIFY(shown->height() >= lines * fm.height());
+        });
+    }
+
+    // A box whose text would carry it past the screen's foot keeps its buttons on the screen: the text
+    // scrolls inside the box, every character of it still there to scroll to and reported as given. A
+    // box that fits shows its text as it always did, in its own label.
+    void aTextTooTallForTheScreenScrolls_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("scrolls");
+        const QString path = pathOfLength(3700);
+        QTest::newRow("a 3,700-character path") << path + QStringLiteral(" is a file the program keeps for the household.") << true;
+        QStringList lines;
+        for (int i = 1; i <= 150; ++i) lines << QStringLiteral("Line %1 of a long list of words.").arg(i);
+        QTest::newRow("150 lines") << lines.join(QStringLiteral("\r\n")) << true;
+        QTest::newRow("a sentence") << QStringLiteral(
+                                           "You must have an Individual or Whole Family selected before you can add another family member.")
+                                    << false;
+        QTest::newRow("a 200-character path") << path.left(200) << false;
+    }
+    void aTextTooTallForTheScreenScrolls() {
+        QFETCH(QString, text);
+        QFETCH(bool, scrolls);
+        lookAtBox(text, vbYesNo | vbQuestion, [&](QMessageBox* box) {
+            const QRect screen = box->screen()->availableGeometry();
+            QVERIFY2(
+                screen.contains(box->frameGeometry()),
+                qPrintable(QStringLiteral("box %1 px tall on a screen of %2").arg(box->frameGeometry().height()).arg(screen.height())));
+            for (QAbstractButton* b : box->buttons()) QVERIFY(screen.contains(QRect(b->mapToGlobal(QPoint(0, 0)), b->size())));
+            // The person reads a line break, however the text ends its lines.
+            QWidget* shown = nullptr;
+            QCOMPARE(shownText(box, &shown), QString(text).replace(QStringLiteral("\r\n"), QStringLiteral("\n")));
+            QCOMPARE(box->text(), text);
+            QVERIFY(box->rect().contains(shown->geometry()));
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(box->defaultButton()));
+            auto* view = qobject_cast<QTextEdit*>(shown);
+            const bool scrolled = view && view->verticalScrollBar()->isVisible() && view->verticalScrollBar()->maximum() > 0;
+            QCOMPARE(scrolled, scrolls);
+            if (!scrolls) return;
+            // Lines that fit the box's width keep to one line each.
+            if (!text.startsWith(QLatin1Char('/'))) QCOMPARE(view->document()->documentLayout()->documentSize().height(), 150 * view->fontMetrics().lineSpacing());
+            // The keyboard reaches the text too: Tab comes to it, and End shows its last line.
+            for (int i = 0; i < box->buttons().size() && QApplication::focusWidget() != view; ++i)
+                QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+            QCOMPARE(QApplication::focusWidget(), static_cast<QWidget*>(view));
+            QTest::keyClick(view, Qt::Key_End);
+            QCOMPARE(view->verticalScrollBar()->value(), view->verticalScrollBar()->maximum());
         });
     }
 };
