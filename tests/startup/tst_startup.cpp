@@ -82,6 +82,20 @@ class TestStartup : public QObject {
             if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').value(0).toLongLong() * 1024;
         return -1;
     }
+    // A start on `home` in this process is refused within a few seconds, with the one box that says so.
+    static bool refusedPromptly(const TempProgramFolder& pf, const QString& home) {
+        SetProgramFolder(home);
+        QElapsedTimer took;
+        took.start();
+        bool taken;
+        {
+            HouseholdClaim second;
+            taken = second.take();
+        }
+        if (!taken && took.elapsed() < 5000 && boxTitles(pf) == QStringList{QStringLiteral("Household In Use")}) return true;
+        qWarning() << "taken" << taken << "after" << took.elapsed() << "ms with" << boxTitles(pf);
+        return false;
+    }
     static qint64 descriptorsOf(const QString& process) {
         return QDir(QStringLiteral("/proc/%1/fd").arg(process)).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
     }
@@ -583,16 +597,8 @@ private slots:
         QCOMPARE(holder.readLine(), QByteArray("listening\n"));
 
         const qint64 peak = memoryPeak(QStringLiteral("self"));
-        SetProgramFolder(home);
-        QElapsedTimer took;
-        took.start();
-        {
-            HouseholdClaim second;
-            QVERIFY(!second.take());
-        }
-        QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
+        QVERIFY(refusedPromptly(pf, home));
         QVERIFY2(memoryPeak(QStringLiteral("self")) - peak < (32 << 20), qPrintable(QString::number(memoryPeak(QStringLiteral("self")) - peak)));
-        QCOMPARE(boxTitles(pf), QStringList{QStringLiteral("Household In Use")});
         QVERIFY2(pf.boxes.boxes[0].text.contains(QStringLiteral(" is already open in the program.  One household")),
                  qPrintable(pf.boxes.boxes[0].text));
         QVERIFY(!QFileInfo::exists(home + QStringLiteral("/Kinvault.mdb")));
@@ -657,15 +663,7 @@ private slots:
         // The crowd still there, a later start of this account (once the few it heard had their time) is
         // refused and sees the program come forward.
         QTest::qWait(2500);
-        SetProgramFolder(home);
-        QElapsedTimer took;
-        took.start();
-        {
-            HouseholdClaim second;
-            QVERIFY(!second.take());
-        }
-        QVERIFY2(took.elapsed() < 5000, qPrintable(QString::number(took.elapsed())));
-        QCOMPARE(boxTitles(pf), QStringList{QStringLiteral("Household In Use")});
+        QVERIFY(refusedPromptly(pf, home));
         QVERIFY2(pf.boxes.boxes[0].text.contains(QStringLiteral(", whose window was brought forward.")), qPrintable(pf.boxes.boxes[0].text));
         crowd.closeWriteChannel();
         QVERIFY(crowd.waitForFinished(10000));
