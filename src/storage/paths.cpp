@@ -309,6 +309,12 @@ bool databaseEngineTakes(const QString& path) {
     return vfs && resolvedPath(path).toUtf8().size() + companion <= vfs->mxPathname;
 }
 
+bool databaseEngineTakesFolder(const QString& folder) {
+    // The longest name the program opens as a database in the household folder is a change's staged or
+    // set-aside copy of the household's database.
+    return databaseEngineTakes(stagedName(QDir(folder).filePath(kDbName), kLargestTag));
+}
+
 DatabaseLook lookForHouseholdDatabase(const QString& path) {
     const QString real = resolvedPath(path);
     // Nothing there, a folder, or a pipe or a device, whose reading could wait: no database.

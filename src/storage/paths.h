@@ -58,6 +58,8 @@ bool ownFile(const QString& path);
 // Whether SQLite opens a database at `path`: its real path, with the name of a journal beside it, fits
 // in the longest path SQLite takes.
 bool databaseEngineTakes(const QString& path);
+// Whether SQLite opens every database the program keeps in a household folder at `folder`.
+bool databaseEngineTakesFolder(const QString& folder);
 // What a look into the file a write to `path` would reach shows of a household database (a SQLite
 // database holding a "Person" table, what the program opens and a restore takes). Decided by reading
 // alone: the file is not locked or changed, no journal is rolled back and nothing is made beside it.
