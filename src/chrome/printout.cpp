@@ -145,25 +145,45 @@ void ShowNoPrinterMsg() {
 
 namespace {
 
-// Why an export may not write a file.
-enum class ExportRefusal { None, DefinitionFile, KeptForHousehold, HouseholdDatabase };
+// Why an export may not write a file; for a file SQLite keeps beside a database, that database.
+struct ExportRefusal {
+    enum Why { None, DefinitionFile, KeptForHousehold, HouseholdDatabase, MayBeHouseholdDatabase };
+    Why why = None;
+    QString database;
+};
+
+ExportRefusal::Why refusalFor(files::DatabaseLook look) {
+    if (look == files::DatabaseLook::Household) return ExportRefusal::HouseholdDatabase;
+    if (look == files::DatabaseLook::Unseen) return ExportRefusal::MayBeHouseholdDatabase;
+    return ExportRefusal::None;
+}
 
 ExportRefusal exportRefusal(const QString& path) {
     // Any "SplashDef.txt" is refused by its name alone; the household's files are storage's to name: it
     // knows every one it keeps, also those not there now. A household database kept elsewhere (a backup
-    // on a stick, another household's) is refused as what it is.
-    if (QFileInfo(path).fileName() == files::kSplashDefName) return ExportRefusal::DefinitionFile;
-    if (files::keptForHousehold(path)) return ExportRefusal::KeptForHousehold;
-    if (files::householdDatabase(path)) return ExportRefusal::HouseholdDatabase;
-    return ExportRefusal::None;
+    // on a stick, another household's) is refused as what it is, and so is a file that may be one and
+    // cannot be looked into whole, and the files SQLite keeps beside either: a journal written over
+    // leaves half a save in the database, a log written over takes its pages with it.
+    if (QFileInfo(path).fileName() == files::kSplashDefName) return {ExportRefusal::DefinitionFile};
+    if (files::keptForHousehold(path)) return {ExportRefusal::KeptForHousehold};
+    if (const ExportRefusal::Why why = refusalFor(files::lookForHouseholdDatabase(path)); why != ExportRefusal::None) return {why};
+    const QString database = files::companionsDatabase(path);
+    if (database.isEmpty()) return {};
+    return {refusalFor(files::lookForHouseholdDatabase(database)), database};
 }
 
-void showExportRefusal(const QString& path, ExportRefusal why) {
+void showExportRefusal(const QString& path, const ExportRefusal& refusal) {
     // The definition file keeps the words it always had; any other file is named as the person chose it.
+    const QString chosen = files::shown(path), database = files::shown(refusal.database);
+    const QString unseen = QStringLiteral(" may be a household database: the program cannot read all of it to tell.");
     QString what = QStringLiteral("SplashDef.txt is a protected file.");
-    if (why == ExportRefusal::KeptForHousehold)
-        what = files::shown(path) + QStringLiteral(" is a file the program keeps for the household.");
-    if (why == ExportRefusal::HouseholdDatabase) what = files::shown(path) + QStringLiteral(" is a household database.");
+    if (refusal.why == ExportRefusal::KeptForHousehold) what = chosen + QStringLiteral(" is a file the program keeps for the household.");
+    if (refusal.why == ExportRefusal::HouseholdDatabase)
+        what = refusal.database.isEmpty() ? chosen + QStringLiteral(" is a household database.")
+                                          : chosen + QStringLiteral(" belongs to the household database ") + database + QLatin1Char('.');
+    if (refusal.why == ExportRefusal::MayBeHouseholdDatabase)
+        what = refusal.database.isEmpty() ? chosen + unseen
+                                          : chosen + QStringLiteral(" belongs to ") + database + QStringLiteral(", which") + unseen;
     MsgBox(what + QStringLiteral("  You are not allowed to overwrite it.  Select a different filename and you will be able to save "
                                  "your file and proceed."),
            vbOKOnly | vbInformation, QStringLiteral("Protected File"));
@@ -201,12 +221,12 @@ QString CreateFileDoc(Screen& screen, const QDate& today) {
     }
 }
 
-bool ExportMayNotWrite(const QString& path) { return exportRefusal(path) != ExportRefusal::None; }
+bool ExportMayNotWrite(const QString& path) { return exportRefusal(path).why != ExportRefusal::None; }
 
 bool RefuseExportOver(const QString& path) {
-    const ExportRefusal why = exportRefusal(path);
-    if (why == ExportRefusal::None) return false;
-    showExportRefusal(path, why);
+    const ExportRefusal refusal = exportRefusal(path);
+    if (refusal.why == ExportRefusal::None) return false;
+    showExportRefusal(path, refusal);
     return true;
 }
 

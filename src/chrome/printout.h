@@ -48,12 +48,13 @@ QString ExportFolder();
 
 // True when no export may write path: any file named "SplashDef.txt", every file the household keeps
 // (the program's own, the stored attachments, the backup sets in its "Backup" folder), by any spelling,
-// link or hard link, whether it exists or not, and a household database wherever it stands (a backup on
-// a stick, another household's).
+// link or hard link, whether it exists or not, a household database wherever it stands (a backup on a
+// stick, another household's), a file that may be one and cannot be looked into whole, and the journal,
+// write-ahead log and log index of either.
 bool ExportMayNotWrite(const QString& path);
 // The exports' one check: shows "Protected File" and returns true when path may not be written. The box
-// names the file chosen and says the program keeps it or that it is a household database; for any
-// "SplashDef.txt" it says "SplashDef.txt is a protected file.".
+// names the file chosen and says the program keeps it, that it is or may be a household database, or
+// that it belongs to one; for any "SplashDef.txt" it says "SplashDef.txt is a protected file.".
 bool RefuseExportOver(const QString& path);
 // Writes text to path as UTF-8, replacing the file whole or leaving it as it was; AppError on failure.
 void WriteTextFile(const QString& path, const QString& text);

@@ -34,6 +34,13 @@ void ShowHouseholdNotOpened(const QString& why) {
            vbOKOnly | vbExclamation, QStringLiteral("Household Not Opened"));
 }
 
+void ShowFolderPathTooLong() {
+    ShowHouseholdNotOpened(
+        QStringLiteral("The path of its folder is too long for the program, which cannot keep the household's database there.  Nothing in "
+                       "the folder was changed.  Move the folder, with everything in it, to a place with a shorter path, then start the "
+                       "program with --folder and the folder's new path."));
+}
+
 void ShowLockObstacle(const files::HouseholdLock& lock) {
     using Obstacle = files::HouseholdLock::Obstacle;
     const QString at = files::shown(lock.path());

@@ -176,28 +176,49 @@ bool ownByName(const QString& real) {
     return fi.absolutePath().compare(resolvedPath(ProgramFolder()), kPathCase) == 0 && householdName(fi.fileName());
 }
 
-// A file (never a pipe or a device, whose reading could wait) that begins as a SQLite database does.
-bool holdsSqliteDatabase(const QString& real) {
-    if (!QFileInfo(real).isFile()) return false;
-    QFile f(real);
-    return f.open(QIODevice::ReadOnly) && f.read(16) == QByteArrayLiteral("SQLite format 3\0");
-}
-
-// Whether the database at `real` has a "Person" table. SQLite reads it as a file nobody changes
-// ("immutable"): it takes no lock, rolls back no journal and makes no -wal or -shm beside it.
-bool holdsPersonTable(const QString& real) {
+// What SQLite answers on whether the database at `real` has a "Person" table. SQLite reads it as a file
+// nobody changes ("immutable"): it takes no lock, rolls back no journal and makes no -wal or -shm beside it.
+enum class PersonTable { Found, Absent, Unread };
+PersonTable personTable(const QString& real) {
     const QByteArray uri = QByteArrayLiteral("file://") + (real.startsWith(QLatin1Char('/')) ? "" : "/") +
                            QUrl::toPercentEncoding(real, QByteArrayLiteral("/:")) + QByteArrayLiteral("?immutable=1");
     sqlite3* db = nullptr;
-    bool found = false;
+    PersonTable found = PersonTable::Unread;
     if (sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
         sqlite3_stmt* st = nullptr;
-        if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Person'", -1, &st, nullptr) == SQLITE_OK)
-            found = sqlite3_step(st) == SQLITE_ROW;
+        if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Person'", -1, &st, nullptr) == SQLITE_OK) {
+            const int rc = sqlite3_step(st);
+            if (rc == SQLITE_ROW) found = PersonTable::Found;
+            if (rc == SQLITE_DONE) found = PersonTable::Absent;
+        }
         sqlite3_finalize(st);
     }
     sqlite3_close_v2(db);
     return found;
+}
+
+// The first bytes of a file, as many as it has up to `size`; false when it cannot be read.
+bool readHead(const QString& path, qint64 size, QByteArray& head) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return false;
+    head.resize(size);
+    const qint64 got = f.read(head.data(), size);
+    if (got < 0) return false;
+    head.truncate(got);
+    return true;
+}
+
+// Pages of the database at `real` that a read of the file alone misses: a write-ahead log beside it, or
+// a journal of a change under way or cut short (a finished change zeroes its journal's header or takes
+// the journal away). Each is known by its first bytes; one that cannot be read may be either.
+bool partOutsideTheFile(const QString& real) {
+    const auto begins = [](const QString& path, const QList<QByteArray>& heads) {
+        if (QFileInfo(path).size() <= 0) return false;
+        QByteArray head;
+        return !readHead(path, heads.first().size(), head) || heads.contains(head);
+    };
+    return begins(real + QStringLiteral("-wal"), {QByteArrayLiteral("\x37\x7f\x06\x82"), QByteArrayLiteral("\x37\x7f\x06\x83")}) ||
+           begins(real + QStringLiteral("-journal"), {QByteArrayLiteral("\xd9\xd5\x05\xf9\x20\xa1\x63\xd7")});
 }
 
 // A backup set's database: a household database, with its attachments folder beside it or without. A
@@ -279,9 +300,48 @@ bool sameFileAsKept(const QString& real, bool storedAndBackups) {
 
 }  // namespace
 
-bool householdDatabase(const QString& path) {
+bool databaseEngineTakes(const QString& path) {
+    // SQLite opens a database only where the name of its journal beside it fits in its longest path, and
+    // it measures the path with every link resolved.
+    const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
+    qsizetype companion = 0;
+    for (const QString& s : kDbSiblings) companion = std::max(companion, s.toUtf8().size());
+    return vfs && resolvedPath(path).toUtf8().size() + companion <= vfs->mxPathname;
+}
+
+bool databaseEngineTakesFolder(const QString& folder) {
+    // The longest name the program opens as a database in the household folder is a change's staged or
+    // set-aside copy of the household's database.
+    return databaseEngineTakes(stagedName(QDir(folder).filePath(kDbName), kLargestTag));
+}
+
+DatabaseLook lookForHouseholdDatabase(const QString& path) {
     const QString real = resolvedPath(path);
-    return holdsSqliteDatabase(real) && holdsPersonTable(real);
+    // Nothing there, a folder, or a pipe or a device, whose reading could wait: no database.
+    if (!QFileInfo(real).isFile()) return DatabaseLook::None;
+    QByteArray head;
+    if (!readHead(real, 16, head)) return DatabaseLook::Unseen;
+    // A file of the person's; SQLite takes an empty file with a write-ahead log beside it for an empty
+    // database and removes the log.
+    if (head != QByteArrayLiteral("SQLite format 3\0")) return DatabaseLook::None;
+    if (!databaseEngineTakes(real)) return DatabaseLook::Unseen;
+    switch (personTable(real)) {
+    case PersonTable::Found: return DatabaseLook::Household;
+    case PersonTable::Unread: return DatabaseLook::Unseen;
+    case PersonTable::Absent: break;
+    }
+    // Its tables may be in what lies beside it.
+    return partOutsideTheFile(real) ? DatabaseLook::Unseen : DatabaseLook::None;
+}
+
+bool householdDatabase(const QString& path) { return lookForHouseholdDatabase(path) == DatabaseLook::Household; }
+
+QString companionsDatabase(const QString& path) {
+    const QString real = resolvedPath(path);
+    const QString name = QFileInfo(real).fileName();
+    for (const QString& s : kDbSiblings.mid(1))
+        if (name.size() > s.size() && name.endsWith(s, kPathCase)) return real.chopped(s.size());
+    return QString();
 }
 
 bool ownFile(const QString& path) {

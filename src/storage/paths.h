@@ -55,10 +55,28 @@ bool unsafeBackupFolder(const QString& folder);
 // the path or a link to it is the same file; a file that exists is also compared as a file, so a hard
 // link to one, or another letter case on a disk that ignores case, is caught.
 bool ownFile(const QString& path);
-// A household database: a SQLite database holding a "Person" table, what the program opens and a restore
-// takes, at the file a write to `path` would reach. Decided by reading alone: the file is not locked or
-// changed, no journal is rolled back and nothing is made beside it.
+// Whether SQLite opens a database at `path`: its real path, with the name of a journal beside it, fits
+// in the longest path SQLite takes.
+bool databaseEngineTakes(const QString& path);
+// Whether SQLite opens every database the program keeps in a household folder at `folder`.
+bool databaseEngineTakesFolder(const QString& folder);
+// What a look into the file a write to `path` would reach shows of a household database (a SQLite
+// database holding a "Person" table, what the program opens and a restore takes). Decided by reading
+// alone: the file is not locked or changed, no journal is rolled back and nothing is made beside it.
+enum class DatabaseLook {
+    None,        // nothing there, not a file, or a file read whole that is no household database
+    Household,   // a household database
+    // A file that may be one and cannot be read whole: it cannot be read, SQLite cannot take its path,
+    // it cannot be read as a database though it begins as one, or pages of it may lie in a write-ahead
+    // log or a journal beside it.
+    Unseen,
+};
+DatabaseLook lookForHouseholdDatabase(const QString& path);
+// A household database, seen as one.
 bool householdDatabase(const QString& path);
+// The database whose journal, write-ahead log or log index `path` names, by its real path; "" when the
+// name is none of those.
+QString companionsDatabase(const QString& path);
 // The files the household keeps, which no export may write: the program's own files, the stored copies
 // in the household's "Attachments" folder, and every file of a backup set in its "Backup" folder (the
 // database and its attachments folder, SQLite's names beside the database, the staged and set-aside

@@ -1,4 +1,5 @@
 #include "chrome/printout.h"
+#include "db/connection.h"
 #include "platform/apperror.h"
 #include "platform/controls.h"
 #include "platform/printer.h"
@@ -13,10 +14,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <filesystem>
 #include <optional>
+#include <sqlite3.h>
+#include <unistd.h>
 
 using namespace kv;
 using kvtest::TempProgramFolder;
@@ -541,6 +545,137 @@ private slots:
                                                                "you will be able to save your file and proceed."));
         QCOMPARE(kvtest::tree(pf.path()), before);
         QCOMPARE(kvtest::tree(outside.path()), beforeOutside);
+    }
+
+    // A file the program cannot look into is not taken for the person's. Refused, with "Protected File"
+    // naming the file as chosen and everything left as it was: a household database at a path longer than
+    // SQLite takes, one this account cannot read, and one whose tables are still only in its write-ahead
+    // log, each as one that may be a household database; the journal of another household whose save was
+    // cut short, its log index not there, that write-ahead log and the journal beside the database at the
+    // long path, each as belonging to its database. Both households open whole afterwards: the one cut
+    // short rolls its save back, the other finds its table in its log. Written: the person's text file at
+    // the long path, and the names SQLite keeps beside a database given to a text file of the person's and
+    // to another program's database.
+    void exportRefusesWhatItCannotLookInto_data() {
+        QTest::addColumn<QString>("chosen");    // under the folder beside the household; LONG stands for the long path
+        QTest::addColumn<QString>("refusal");   // "may be", "of" and the database it belongs to, or "" when written
+        QTest::newRow("a household database at a 600-character path") << "LONG/Kinvault.mdb" << "may be";
+        QTest::newRow("a household database this account cannot read") << "Locked/Kinvault.mdb" << "may be";
+        QTest::newRow("a household database with its tables only in its log") << "Fresh/Kinvault.mdb" << "may be";
+        QTest::newRow("another household's journal, its save cut short") << "Neighbours/Kinvault.mdb-journal"
+                                                                         << "of Neighbours/Kinvault.mdb";
+        QTest::newRow("another household's log index, not there") << "Neighbours/Kinvault.mdb-shm" << "of Neighbours/Kinvault.mdb";
+        QTest::newRow("the log of a database with its tables only there") << "Fresh/Kinvault.mdb-wal" << "of Fresh/Kinvault.mdb";
+        QTest::newRow("the journal's name beside the database at the long path") << "LONG/Kinvault.mdb-journal" << "of LONG/Kinvault.mdb";
+        QTest::newRow("the person's text file at the long path") << "LONG/notes.txt" << "";
+        QTest::newRow("a journal's name beside the person's text file") << "Papers/notes.txt-journal" << "";
+        QTest::newRow("a log's name beside another program's database") << "Papers/places.sqlite-wal" << "";
+    }
+    void exportRefusesWhatItCannotLookInto() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, refusal);
+        TempProgramFolder pf;
+        QTemporaryDir outside;
+        const QString base = QFileInfo(outside.path()).canonicalFilePath();
+        // A folder whose databases' paths are 600 characters long, longer than SQLite takes.
+        const qsizetype folderLength = 600 - QStringLiteral("/Kinvault.mdb").size();
+        QString longFolder = base;
+        while (longFolder.size() < folderLength)
+            longFolder += QLatin1Char('/') + QString(std::min<qsizetype>(200, folderLength - longFolder.size() - 1), QLatin1Char('d'));
+        QVERIFY(QDir().mkpath(longFolder));
+        const auto at = [&](QString name) {
+            return name.startsWith(QLatin1String("LONG/")) ? longFolder + name.mid(4) : base + '/' + name;
+        };
+        QCOMPARE(at(QStringLiteral("LONG/Kinvault.mdb")).size(), 600);
+        // SQLite makes no database at such a path: it is made beside and moved there.
+        kvtest::makeDatabase(at(QStringLiteral("Moved.mdb")), {QStringLiteral("Ann")});
+        QVERIFY(QFile::rename(at(QStringLiteral("Moved.mdb")), at(QStringLiteral("LONG/Kinvault.mdb"))));
+        kvtest::writeFile(at(QStringLiteral("LONG/notes.txt")), "the person's notes");
+        kvtest::makeDatabase(at(QStringLiteral("Locked/Kinvault.mdb")), {QStringLiteral("Bob")});
+        QVERIFY(QFile::setPermissions(at(QStringLiteral("Locked/Kinvault.mdb")), QFile::WriteOwner));
+        // Another household killed in the middle of a save, its journal hot and half of the save written
+        // into its database: taken as the files stand while the save runs.
+        QStringList before;
+        for (int i = 0; i < 40; ++i) before << QStringLiteral("Member %1 ").arg(i) + QString(2000, QLatin1Char('m'));
+        kvtest::makeDatabase(at(QStringLiteral("Live/Kinvault.mdb")), before);
+        const QByteArray unsaved = kvtest::tree(at(QStringLiteral("Live")))[QStringLiteral("Kinvault.mdb")];
+        QVERIFY(QDir().mkpath(at(QStringLiteral("Neighbours"))));
+        QVERIFY(QDir().mkpath(at(QStringLiteral("Fresh"))));
+        {
+            sqlite3* live = nullptr;
+            QCOMPARE(sqlite3_open(at(QStringLiteral("Live/Kinvault.mdb")).toUtf8().constData(), &live), SQLITE_OK);
+            QCOMPARE(sqlite3_exec(live, "PRAGMA cache_size=10; BEGIN; UPDATE Person SET LegalName = 'half written ' || LegalName", nullptr,
+                                  nullptr, nullptr),
+                     SQLITE_OK);
+            for (const QString& name : {QStringLiteral("Kinvault.mdb"), QStringLiteral("Kinvault.mdb-journal")})
+                QVERIFY(QFile::copy(at(QStringLiteral("Live/") + name), at(QStringLiteral("Neighbours/") + name)));
+            sqlite3_close_v2(live);
+            // A new household whose tables are only in its write-ahead log, as when its program was killed.
+            sqlite3* fresh = nullptr;
+            QCOMPARE(sqlite3_open(at(QStringLiteral("Live/New.mdb")).toUtf8().constData(), &fresh), SQLITE_OK);
+            QCOMPARE(
+                sqlite3_exec(fresh,
+                             "PRAGMA journal_mode=WAL; PRAGMA wal_autocheckpoint=0; "
+                             "CREATE TABLE Person (ID INTEGER PRIMARY KEY, LegalName TEXT); INSERT INTO Person (LegalName) VALUES ('Cy')",
+                             nullptr, nullptr, nullptr),
+                SQLITE_OK);
+            for (const QString& s : {QString(), QStringLiteral("-wal")})
+                QVERIFY(QFile::copy(at(QStringLiteral("Live/New.mdb") + s), at(QStringLiteral("Fresh/Kinvault.mdb") + s)));
+            sqlite3_close_v2(fresh);
+        }
+        QVERIFY(QDir(at(QStringLiteral("Live"))).removeRecursively());
+        // Part of the save is written into the database: only the journal holds what it was.
+        QVERIFY(kvtest::tree(at(QStringLiteral("Neighbours")))[QStringLiteral("Kinvault.mdb")] != unsaved);
+        kvtest::writeFile(at(QStringLiteral("Papers/notes.txt")), "the person's notes");
+        kvtest::rawDatabase(at(QStringLiteral("Papers/places.sqlite")), "CREATE TABLE places(url TEXT)");
+        const QString path = at(chosen);
+        const auto beforeOutside = kvtest::tree(base);
+        const auto beforeHome = kvtest::tree(pf.path());
+        auto* screen = new TestScreen(QStringLiteral("frmMarriage"), 1);
+        pf.boxes.chooseFile(path);
+        {
+            // Root reads every file: it looks as another account would while the export runs.
+            const bool dropped = geteuid() == 0 && kvtest::setDacOverride(false);
+            if (geteuid() == 0 && !dropped) QSKIP("the file modes cannot be made to hold for the privileged user here");
+            auto restore = qScopeGuard([&] {
+                if (dropped) kvtest::setDacOverride(true);
+            });
+            SaveFile(*screen, Today);
+            QCOMPARE(ExportMayNotWrite(path), !refusal.isEmpty());
+        }
+
+        if (refusal.isEmpty()) {
+            QVERIFY(pf.boxes.boxes.isEmpty());
+            QFile written(path);
+            QVERIFY(written.open(QIODevice::ReadOnly));
+            QVERIFY(written.readAll().startsWith("     The "));
+        } else {
+            QCOMPARE(pf.boxes.boxes.size(), 1);
+            QCOMPARE(pf.boxes.boxes[0].title, QStringLiteral("Protected File"));
+            QCOMPARE(pf.boxes.boxes[0].style, vbOKOnly | vbInformation);
+            const QString unseen = QStringLiteral(": the program cannot read all of it to tell.");
+            QString what = QDir::toNativeSeparators(path) + QStringLiteral(" may be a household database") + unseen;
+            if (refusal.startsWith(QLatin1String("of "))) {
+                const QString database = QDir::toNativeSeparators(at(refusal.mid(3)));
+                what = QDir::toNativeSeparators(path) + QStringLiteral(" belongs to ") +
+                       (chosen.startsWith(QLatin1String("Neighbours/"))
+                            ? QStringLiteral("the household database ") + database + QLatin1Char('.')
+                            : database + QStringLiteral(", which may be a household database") + unseen);
+            }
+            QCOMPARE(pf.boxes.boxes[0].text, what + QStringLiteral("  You are not allowed to overwrite it.  Select a different filename "
+                                                                   "and you will be able to save your file and proceed."));
+            QCOMPARE(kvtest::tree(base), beforeOutside);
+        }
+        QCOMPARE(kvtest::tree(pf.path()), beforeHome);
+        // Each household opens whole: the one cut short with its save rolled back, the other with its table.
+        const auto names = [](const QString& database) {
+            QStringList out;
+            auto c = Connection::open(database);
+            for (const QVariantList& r : c->rows(QStringLiteral("SELECT LegalName FROM Person ORDER BY ID"))) out << r[0].toString();
+            return out;
+        };
+        QCOMPARE(names(at(QStringLiteral("Neighbours/Kinvault.mdb"))), before);
+        QCOMPARE(names(at(QStringLiteral("Fresh/Kinvault.mdb"))), QStringList{QStringLiteral("Cy")});
     }
 
     // The save dialog opens where the person keeps their own files: the desktop's documents folder (its

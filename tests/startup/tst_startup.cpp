@@ -9,6 +9,7 @@
 #include "startup/householdclaim.h"
 #include "startup/householdserver.h"
 #include "startup/startup.h"
+#include "storage/dbfiles.h"
 #include "support/householdfiles.h"
 #include "support/programfolder.h"
 
@@ -757,6 +758,69 @@ private slots:
         QVERIFY(!Main());
         QCOMPARE(boxTitles(pf), QStringList{QStringLiteral("Household Folder")});
         QCOMPARE(mainShown, 0);
+    }
+
+    // A household folder whose path SQLite cannot take for the household's databases (their journals
+    // beside them included) is not opened, whatever it holds: a box says its path is too long and what
+    // to do, nothing in it is laid out, settled or replaced, no restore is offered, and the program ends.
+    // At the longest path that fits, the household opens and a fresh start, which writes its copy of the
+    // database beside it under a longer name, finishes; one character more, that copy could not be made.
+    void aHouseholdFolderWithATooLongPathIsRefused_data() {
+        QTest::addColumn<int>("length");      // of the folder's path, every link resolved
+        QTest::addColumn<QString>("holds");   // "household", "change" (a household and an unfinished change), "nothing"
+        QTest::addColumn<bool>("opens");
+        QTest::newRow("a household at 495 characters") << 495 << "household" << false;
+        QTest::newRow("a household with an unfinished change") << 495 << "change" << false;
+        QTest::newRow("an empty folder") << 495 << "nothing" << false;
+        QTest::newRow("a household one character too long") << 474 << "household" << false;
+        QTest::newRow("a household at the longest path that fits") << 473 << "household" << true;
+    }
+    void aHouseholdFolderWithATooLongPathIsRefused() {
+        QFETCH(int, length);
+        QFETCH(QString, holds);
+        QFETCH(bool, opens);
+        TempProgramFolder pf(false);
+        hooks();
+        QString home = QFileInfo(pf.path()).canonicalFilePath();
+        while (home.size() < length)
+            home += QLatin1Char('/') + QString(std::min<qsizetype>(200, length - home.size() - 1), QLatin1Char('h'));
+        QCOMPARE(home.size(), length);
+        QVERIFY(QDir().mkpath(home));
+        if (holds != QLatin1String("nothing")) {
+            // SQLite makes no database at a path it cannot take: it is made beside and moved there.
+            kvtest::makeDatabase(pf.path(QStringLiteral("made.mdb")), {QStringLiteral("Ann")});
+            QVERIFY(QFile::rename(pf.path(QStringLiteral("made.mdb")), home + QStringLiteral("/Kinvault.mdb")));
+            kvtest::writeFile(home + QStringLiteral("/SplashDef.txt"), TempProgramFolder::splashDef());
+        }
+        if (holds == QLatin1String("change")) kvtest::writeFile(home + QStringLiteral("/Kinvault.mdb.intent"), "{}");
+        SetProgramFolder(home);
+        const QStringList before = snapshot(home);
+
+        const bool started = Main();
+
+        if (opens) {
+            QVERIFY(started);
+            QCOMPARE(mainShown, 1);
+            QCOMPARE(Db().scalar(QStringLiteral("SELECT LegalName FROM Person")).toString(), QStringLiteral("Ann"));
+            pf.boxes.answer(vbYes);
+            QVERIFY(NewDB());
+            QCOMPARE(boxTitles(pf), (QStringList{QStringLiteral("Fresh Start Confirmation"), QString()}));
+            QCOMPARE(Db().scalar(QStringLiteral("SELECT count(*) FROM Person")).toInt(), 0);
+            return;
+        }
+        QVERIFY(!started);
+        QCOMPARE(boxTitles(pf), QStringList{QStringLiteral("Household Not Opened")});
+        QCOMPARE(pf.boxes.boxes[0].style, vbOKOnly | vbExclamation);
+        QCOMPARE(pf.boxes.boxes[0].text,
+                 QStringLiteral("The household in ") + home +
+                     QStringLiteral(" was not opened.  The path of its folder is too long for the program, which cannot keep the "
+                                    "household's database there.  Nothing in the folder was changed.  Move the folder, with "
+                                    "everything in it, to a place with a shorter path, then start the program with --folder "
+                                    "and the folder's new path."));
+        QCOMPARE(snapshot(home), before);
+        QCOMPARE(mainShown, 0);
+        QVERIFY(!gConnection);
+        QVERIFY(Forms().isEmpty());
     }
 
     void emptySloganPutsThePhoneUnderTheName() {
