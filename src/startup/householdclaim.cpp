@@ -6,6 +6,7 @@
 #include "startup/refusals.h"
 #include "startup/settlechanges.h"
 #include "storage/householdlock.h"
+#include "storage/paths.h"
 
 #include <QDir>
 
@@ -28,6 +29,12 @@ HouseholdClaim::HouseholdClaim() = default;
 HouseholdClaim::~HouseholdClaim() = default;
 
 bool HouseholdClaim::take() {
+    // Where the database engine cannot take the folder's path, the household's database would be taken for
+    // lost and a new layout or a restore offered over it: nothing of the folder is made or touched.
+    if (!files::databaseEngineTakesFolder(ProgramFolder())) {
+        ShowFolderPathTooLong();
+        return false;
+    }
     // The lock lives in the household folder; a new household's folder is made here already.
     QDir().mkpath(ProgramFolder());
     auto lock = std::make_unique<files::HouseholdLock>();

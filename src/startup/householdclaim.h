@@ -4,6 +4,8 @@
 // When the household opens, and when a start is refused. Every rule of it is here, in the order a start
 // meets them:
 //
+// 0. A folder the database engine can keep the household in (HouseholdClaim::take, first): one whose path
+//    is too long for it is refused ("Household Not Opened"), and nothing there is made or touched.
 // 1. One program per household (HouseholdClaim::take, before anything of the household is read or made).
 //    The start takes the household's lock and the household's name (householdserver.h), which every
 //    account and every temporary folder of the computer reaches. A lock another process holds, or a name
@@ -36,8 +38,8 @@ public:
     HouseholdClaim(const HouseholdClaim&) = delete;
     HouseholdClaim& operator=(const HouseholdClaim&) = delete;
 
-    // Claims the household folder now set, or refuses the start with a box (rule 1, and rule 2 where no
-    // lock can settle a change left unfinished): false then.
+    // Claims the household folder now set, or refuses the start with a box (rules 0 and 1, and rule 2 where
+    // no lock can settle a change left unfinished): false then.
     bool take();
     // Whether the household's lock is held; a household whose lock cannot be made is claimed without it.
     bool holdsLock() const { return m_lock != nullptr; }

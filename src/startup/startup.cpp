@@ -6,10 +6,8 @@
 #include "security/splashdef.h"
 #include "session/globals.h"
 #include "session/household.h"
-#include "startup/refusals.h"
 #include "startup/settlechanges.h"
 #include "storage/dbfiles.h"
-#include "storage/paths.h"
 
 #include <QApplication>
 #include <QEventLoop>
@@ -37,12 +35,6 @@ void SetSplashWait(SplashWait wait) { g_wait = wait ? std::move(wait) : SplashWa
 
 bool Main() {
     giSplashSeconds = 0;
-    // Where the database engine cannot take the folder's path, the household's database would be taken for
-    // lost and a new layout or a restore offered over it: nothing of the folder is touched.
-    if (!files::databaseEngineTakesFolder(ProgramFolder())) {
-        ShowFolderPathTooLong();
-        return false;
-    }
     // A restore, fresh start or backup the program was killed in is completed or undone first: what a new
     // household is given must not stand where a version of that change is to go back.
     if (!SettleUnfinishedChanges()) return false;

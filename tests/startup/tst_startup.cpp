@@ -767,11 +767,12 @@ private slots:
     // database beside it under a longer name, finishes; one character more, that copy could not be made.
     void aHouseholdFolderWithATooLongPathIsRefused_data() {
         QTest::addColumn<int>("length");      // of the folder's path, every link resolved
-        QTest::addColumn<QString>("holds");   // "household", "change" (a household and an unfinished change), "nothing"
+        QTest::addColumn<QString>("holds");   // "household", "change" (a household and an unfinished change), "nothing", "absent"
         QTest::addColumn<bool>("opens");
         QTest::newRow("a household at 495 characters") << 495 << "household" << false;
         QTest::newRow("a household with an unfinished change") << 495 << "change" << false;
         QTest::newRow("an empty folder") << 495 << "nothing" << false;
+        QTest::newRow("a folder not yet made") << 495 << "absent" << false;
         QTest::newRow("a household one character too long") << 474 << "household" << false;
         QTest::newRow("a household at the longest path that fits") << 473 << "household" << true;
     }
@@ -785,8 +786,8 @@ private slots:
         while (home.size() < length)
             home += QLatin1Char('/') + QString(std::min<qsizetype>(200, length - home.size() - 1), QLatin1Char('h'));
         QCOMPARE(home.size(), length);
-        QVERIFY(QDir().mkpath(home));
-        if (holds != QLatin1String("nothing")) {
+        if (holds != QLatin1String("absent")) QVERIFY(QDir().mkpath(home));
+        if (holds == QLatin1String("household") || holds == QLatin1String("change")) {
             // SQLite makes no database at a path it cannot take: it is made beside and moved there.
             kvtest::makeDatabase(pf.path(QStringLiteral("made.mdb")), {QStringLiteral("Ann")});
             QVERIFY(QFile::rename(pf.path(QStringLiteral("made.mdb")), home + QStringLiteral("/Kinvault.mdb")));
@@ -796,7 +797,9 @@ private slots:
         SetProgramFolder(home);
         const QStringList before = snapshot(home);
 
-        const bool started = Main();
+        // As the program starts: the household is claimed, then opened.
+        HouseholdClaim claim;
+        const bool started = claim.take() && Main();
 
         if (opens) {
             QVERIFY(started);
@@ -818,6 +821,7 @@ private slots:
                                     "everything in it, to a place with a shorter path, then start the program with --folder "
                                     "and the folder's new path."));
         QCOMPARE(snapshot(home), before);
+        QCOMPARE(QFileInfo::exists(home), holds != QLatin1String("absent"));
         QCOMPARE(mainShown, 0);
         QVERIFY(!gConnection);
         QVERIFY(Forms().isEmpty());
