@@ -219,6 +219,9 @@ void finishEntry(const Journal& j, const Swap& s) {
     else removeMark(target, s.database, j.tag);
 }
 
+// How every record this program writes begins: its keys come sorted, "committed" first.
+const QByteArray kRecordStart("{\n    \"committed\": ");
+
 // A journal read from `bytes` that is of one of the given formats and passes every check.
 std::optional<Journal> parseJournal(const QByteArray& bytes, std::initializer_list<int> formats, QString& why) {
     QJsonParseError error{};
@@ -319,6 +322,7 @@ void writeJournal(const Journal& j, const QString& path, bool durable) {
         std::filesystem::remove(fsPath(temporary), ec);
     QFile f(temporary);
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) throwFileError(f, errno, what);
+    recordFileMade();
     if (f.write(bytes) != bytes.size()) {
         const int code = errno;
         f.close();
@@ -350,6 +354,21 @@ std::optional<Journal> readJournal(const QString& path, QString& why, std::optio
             "of the files it names that change made");
     if (earlier) *earlier = std::move(old);
     return std::nullopt;
+}
+
+bool emptyRecord(const QString& path) {
+    std::error_code ec;
+    const auto st = std::filesystem::symlink_status(fsPath(path), ec);
+    return std::filesystem::is_regular_file(st) && std::filesystem::file_size(fsPath(path), ec) == 0 && !ec;
+}
+
+bool recordWriteLeft(const QString& path) {
+    QString why;
+    const std::optional<QByteArray> bytes = journalBytes(path, why);
+    if (!bytes) return false;
+    // A power cut may leave the unsynced bytes of a new file as zeros.
+    if (std::all_of(bytes->begin(), bytes->end(), [](char c) { return c == 0; })) return true;
+    return bytes->startsWith(kRecordStart) || kRecordStart.startsWith(*bytes);
 }
 
 void removeJournal(const QString& path, bool durable) {

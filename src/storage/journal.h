@@ -64,10 +64,18 @@ QStringList pendingPaths();
 // How a journal names a backup's folder: relative to the household when inside it, else whole.
 QString folderForJournal(const QString& folder);
 
-// Written whole (a new file synced, then renamed over the old one) and synced, so that after a crash it
-// is either the old journal or the new one. Unless `durable`, it is written in place and unsynced: the
-// caller syncs it before anything relies on it.
+// Written whole (a new file under a temporary name, synced, then renamed over the old one) and synced, so
+// that after a crash it is either the old journal or the new one, and a write cut short leaves nothing
+// that looks like a record under its name. Unless `durable`, it is written in place and unsynced: the
+// caller syncs it before anything relies on it, and it becomes the record only by a rename.
 void writeJournal(const Journal& j, const QString& path, bool durable = true);
+// Whether the record at `path` is an empty plain file: a kill cut its writing before anything was in it,
+// so nothing of its change had begun.
+bool emptyRecord(const QString& path);
+// Whether the plain file at `path` is what writing a record leaves, whole or cut short: empty, zeros
+// only, or beginning as every record of this program begins (or a beginning of that). A file of another
+// kind under a record's temporary names is not the program's.
+bool recordWriteLeft(const QString& path);
 // The journal at `path` when it passes every check: a regular file of at most kJournalLimit bytes, of
 // this program's form, naming only the program's own entries and tags in its folder. Otherwise none,
 // with the reason in `why`. A journal an earlier version of the program wrote, whose copies carry no mark,

@@ -127,6 +127,11 @@ bool setAside(const QString& path, const QString& why, const QStringList& left =
 // the change's mark; a journal that would touch anything else is set aside. False when it could be
 // neither followed nor set aside.
 bool settleJournal(const QString& path, bool current) {
+    // A kill cut its writing before anything was in it: nothing of its change had begun.
+    if (emptyRecord(path)) {
+        removeJournal(path);
+        return true;
+    }
     QString why;
     std::optional<Journal> earlier;
     const std::optional<Journal> j = readJournal(path, why, &earlier);
@@ -175,11 +180,10 @@ void removeLeftovers() noexcept {
     removeMarkedIn(ProgramFolder());
     const QFileInfo backup(ProgramPath(kBackupFolder));
     if (backup.isDir() && !backup.isSymLink()) removeMarkedIn(backup.filePath());
-    // A journal half written, or the committed one of a change that never reached its commit.
-    for (const QString& path : {journalPath() + QStringLiteral(".tmp"), commitPath()}) {
-        const QFileInfo file(path);
-        if (file.isFile() && !file.isSymLink()) removeTree(path);
-    }
+    // A journal half written, or the committed one of a change that never reached its commit; a file of
+    // another kind under those names is not one of them.
+    for (const QString& path : {journalPath() + QStringLiteral(".tmp"), commitPath()})
+        if (recordWriteLeft(path)) removeTree(path);
 }
 
 bool settleLeftChanges() {

@@ -1118,7 +1118,9 @@ private slots:
 
     // A restore, a fresh start or a backup killed after any of its steps: the next start-up finds the old
     // household (or backup set) or the new one, whole, with its own attachments, says which, and leaves
-    // no staging file. Once the new one has been found, it is found after every later step.
+    // no staging file. Once the new one has been found, it is found after every later step. Killed while
+    // its first record was being written, it leaves nothing that looks like a record: the next start finds
+    // the old set without a box.
     void killedOperationLeavesOneWholeSet_data() { operations(); }
     void killedOperationLeavesOneWholeSet() {
         QFETCH(QString, operation);
@@ -1129,6 +1131,18 @@ private slots:
         QVERIFY(whole.steps > 0);
         QVERIFY(!(whole.newSet == whole.oldSet));
         QVERIFY(!whole.markedAfter);
+        {
+            TempProgramFolder pf;
+            op.prepare(pf);
+            StopWhileWritingRecord();
+            QVERIFY_THROWS_EXCEPTION(FileStepsStopped, op.run(pf));
+            pf.boxes.clearBoxes();
+            startUp();
+            QCOMPARE(titles(pf), QStringList());
+            QVERIFY(op.now(pf) == whole.oldSet);
+            endProgram();
+            QCOMPARE(workFiles(pf), QStringList());
+        }
         bool seenNew = false, seenOld = false;
         for (int step = 1; step <= whole.steps; ++step) {
             TempProgramFolder pf;
@@ -1294,11 +1308,12 @@ private slots:
 
     // The start's clean-up removes a staged copy only where it carries the mark of the change its name
     // tags, or was cut short before it held anything: copies left by a change killed before its record
-    // reached the disk, in the household and in its "Backup" folder, with a database's journal files. A
-    // person's files and folders of the same form are kept: in the household, beside a backup set and
-    // under a set's own names, a database of that name made by someone else, bytes without a mark. So is
-    // a set-aside household without a record, and anything reached through a link ("Backup" a link to
-    // another folder, or a staged name that is a link).
+    // reached the disk, in the household and in its "Backup" folder, with a database's journal files, and
+    // a record cut short under its temporary name. A person's files and folders of the same form are kept:
+    // in the household, beside a backup set and under a set's own names, a database of that name made by
+    // someone else, bytes without a mark, a file under a record's name that is no record, whole or cut
+    // short. So is a set-aside household without a record, and anything reached through a link ("Backup"
+    // a link to another folder, or a staged name that is a link).
     void startUpRemovesOnlyMarkedCopies_data() {
         QTest::addColumn<bool>("linkedBackup");
         QTest::newRow("Backup a folder") << false;
@@ -1325,6 +1340,7 @@ private slots:
         makeDatabase(path(QStringLiteral("Backup/Trip.mdb"), tag), {QStringLiteral("Someone")});
         writeFile(pf.path(QStringLiteral("Backup/Trip.new-york/plan.txt")), "a person's own folder");
         writeFile(pf.path(QStringLiteral("Backup/Notes.new-0123456789abcd")), "a tag one letter too long");
+        writeFile(pf.path(QStringLiteral("Kinvault.mdb.intent.commit")), "notes, not a record");
         writeFile(elsewhere.filePath(QStringLiteral("kept/a.pdf")), "reached through a link");
         QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("kept")), path(QStringLiteral("Attachments"), another)));
         const QMap<QString, QByteArray> kept = tree(pf.path());
