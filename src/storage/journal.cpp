@@ -187,17 +187,17 @@ void undoEntry(const Journal& j, const Swap& s) {
     const QString target = j.target(s), staged = j.staged(s), aside = j.aside(s);
     const EntryState e = stateOf(j, s);
     if (e.ours && e.old) {
-        if (anyOfSet(staged, s.database)) removeSet(target, s.database);
+        if (anyOfSet(staged, s.database)) removeMarkedCopy(target, s.database, j.tag);
         else if (s.database) moveDatabaseSet(target, staged);
         else renameOrThrow(target, staged);
         putBack(aside, target, s.database);
     } else if (e.ours) {
-        removeSet(target, s.database);
+        removeMarkedCopy(target, s.database, j.tag);
     } else if (e.moved) {
         putBack(aside, target, s.database);
     }
-    if (e.placeholder) removeTree(aside);
-    if (stagedHere(j, s)) removeSet(staged, s.database);
+    if (e.placeholder) removeMarkedCopy(aside, false, j.tag);
+    if (stagedHere(j, s)) removeMarkedCopy(staged, s.database, j.tag);
 }
 
 // After the commit: what was set aside goes, unless it is kept (an empty file is not worth keeping); then
@@ -205,8 +205,8 @@ void undoEntry(const Journal& j, const Swap& s) {
 void finishEntry(const Journal& j, const Swap& s) {
     const QString target = j.target(s), staged = j.staged(s), aside = j.aside(s);
     const EntryState e = stateOf(j, s);
-    if (stagedHere(j, s)) removeSet(staged, s.database);
-    if (e.placeholder) removeTree(aside);
+    if (stagedHere(j, s)) removeMarkedCopy(staged, s.database, j.tag);
+    if (e.placeholder) removeMarkedCopy(aside, false, j.tag);
     if (!e.ours) return;   // finished already
     if (anyOfSet(aside, s.database)) {
         if (s.keep && s.database && QFileInfo(aside).size() > 0) moveDatabaseSet(aside, unusableName());
@@ -215,7 +215,7 @@ void finishEntry(const Journal& j, const Swap& s) {
         // The mark stays while the old version does: it is what lets the next start finish the entry.
         if (anyOfSet(aside, s.database)) throw AppError(kPathFileAccess, QStringLiteral("'%1' could not be removed.").arg(shown(aside)));
     }
-    if (!s.database && standsInForNone(target, j.tag)) removeTree(target);
+    if (!s.database && standsInForNone(target, j.tag)) removeMarkedCopy(target, false, j.tag);
     else removeMark(target, s.database, j.tag);
 }
 

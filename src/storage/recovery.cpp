@@ -165,8 +165,9 @@ bool settleJournal(const QString& path, bool current) {
 // of the change its name tags, in either form (or was cut short before it held anything): a copy cut
 // short is the change's from its first bytes, and a person's file or folder of the same form is never
 // the program's. A database's journal files go with it. Set-aside versions (".old-") are never removed
-// here: without a record nothing tells whether one is the only copy of a household.
-void removeLeftovers() noexcept {
+// here: without a record nothing tells whether one is the only copy of a household. A copy's mark is the
+// last of it to go (a step after each part, which a test may stop like a kill).
+void removeLeftovers() {
     static const QRegularExpression staging(QStringLiteral("^.+\\.new-([0-9a-z]{13})$"));
     const auto removeMarkedIn = [](const QString& dir) {
         for (const QFileInfo& fi : QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
@@ -174,7 +175,7 @@ void removeLeftovers() noexcept {
             if (!m.hasMatch() || fi.isSymLink() || !isTag(m.captured(1)) || !(fi.isFile() || fi.isDir())) continue;
             const QString tag = m.captured(1), path = fi.filePath();
             const bool database = fi.isFile();
-            if (stagedByChange(path, database, tag, MarkForm::Either)) removeSet(path, database);
+            if (stagedByChange(path, database, tag, MarkForm::Either)) removeMarkedCopy(path, database, tag);
         }
     };
     removeMarkedIn(ProgramFolder());

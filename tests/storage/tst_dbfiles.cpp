@@ -302,6 +302,20 @@ qint64 applicationId(const QString& path) {
     return id;
 }
 
+// A start-up stopped after `step` steps of its work on the household's files, as by a kill; false when
+// it finished in fewer.
+bool startStoppedAfter(int step) {
+    StopAfterFileStep(step);
+    bool stopped = false;
+    try {
+        tryStartUp();
+    } catch (const FileStepsStopped&) {
+        stopped = true;
+    }
+    StopAfterFileStep(0);
+    return stopped;
+}
+
 // A household or backup set as a person finds it: the database's members and the attachment files.
 struct OperationSet {
     QStringList members;
@@ -1251,15 +1265,7 @@ private slots:
                 TempProgramFolder pf;
                 QVERIFY2(op.killedAfter(pf, step), at.constData());
                 pf.boxes.clearBoxes();
-                StopAfterFileStep(entry);
-                bool stopped = false;
-                try {
-                    tryStartUp();
-                } catch (const FileStepsStopped&) {
-                    stopped = true;
-                }
-                StopAfterFileStep(0);
-                if (!stopped) break;   // settled in fewer steps
+                if (!startStoppedAfter(entry)) break;   // settled in fewer steps
                 ++stops;
                 // The record goes with the last entry: a settling stopped before it leaves the record.
                 QVERIFY2(QFileInfo::exists(pf.path(QStringLiteral("Kinvault.mdb.intent"))), at.constData());
@@ -1365,6 +1371,40 @@ private slots:
         endProgram();
         QCOMPARE(tree(pf.path()), kept);
         if (linkedBackup) QCOMPARE(tree(elsewhere.path()), keptElsewhere);
+    }
+
+    // The start's clean-up stopped after any of its steps, as by a kill, while it removes the staged copies
+    // of a change that no record names: a folder of attachments and a database with its journal file. A
+    // copy's mark is the last of it to go, so what is left still shows it is the change's, and the next
+    // start removes the rest; nothing else is touched.
+    void stoppedCleanUpIsFinishedAtTheNextStart() {
+        int stops = 0;
+        for (int step = 1;; ++step) {
+            const QByteArray at = QStringLiteral("step %1").arg(step).toUtf8();
+            TempProgramFolder pf;
+            household(pf);
+            const QMap<QString, QByteArray> kept = tree(pf.path());
+            const QString tag = QStringLiteral("000000000001a");
+            const QString database = pf.path(QStringLiteral("Kinvault.mdb.new-") + tag);
+            const QString folder = pf.path(QStringLiteral("Backup/KinvaultBackupAttachments.new-") + tag);
+            makeDatabase(database, {QStringLiteral("Staged")});
+            files::markDatabase(database, tag);
+            writeFile(database + QStringLiteral("-journal"), "journal");
+            files::makeMarkedFolder(folder, tag);
+            for (int i = 0; i < 5; ++i) writeFile(folder + QStringLiteral("/%1.pdf").arg(i), binary(1), i == 2);
+            writeFile(folder + QStringLiteral("/sub/inner.pdf"), binary(1));
+            pf.boxes.clearBoxes();
+            if (!startStoppedAfter(step)) break;
+            ++stops;
+            pf.boxes.clearBoxes();
+            startUp();
+            QVERIFY2(pf.boxes.boxes.isEmpty(), at.constData());
+            endProgram();
+            QVERIFY2(tree(pf.path()) == kept, 
+                     qPrintable(QString::fromUtf8(at) + QLatin1Char(' ') + tree(pf.path()).keys().join(QLatin1Char(' '))));
+        }
+        // After the database's journal file, and after each entry of the folder.
+        QCOMPARE(stops, 7);
     }
 
     // A restore killed after its commit, before it finished, and the household opened over it in that
