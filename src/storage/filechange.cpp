@@ -132,8 +132,11 @@ void FileChange::commit() {
 }
 
 void FileChange::finish() {
-    settle(m_journal, journalPath());
+    const QString why = settle(m_journal, journalPath()).why;
     m_begun = false;
+    // What stands in the way stays with the journal, for the next start to set aside and tell.
+    if (!why.isEmpty())
+        throw AppError(kPathFileAccess, QStringLiteral("The change of the household's files could not be finished: %1.").arg(why));
 }
 
 void FileChange::undo() noexcept {

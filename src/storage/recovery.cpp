@@ -47,11 +47,14 @@ void reportSettled(const Journal& j) {
                    QStringLiteral("Database Restored"));
         return;
     }
-    // Undone, every entry is back as it was before the change, or was never touched.
+    // Undone, every entry is back as it was before the change, or was never touched; attachments the
+    // person removed meanwhile are not claimed.
     const QString what = j.kind == kFreshStart ? QStringLiteral("The fresh start") : QStringLiteral("The restore of ") + shown(j.source);
-    const QString kept = existsNoFollow(database) ? QStringLiteral("  Your database, ") + shown(database) +
-                                                        QStringLiteral(", and its attachments are as they were before it.")
-                                                  : QStringLiteral("  No database was restored.");
+    const QString kept = !existsNoFollow(database) ? QStringLiteral("  No database was restored.")
+                         : QFileInfo(ProgramPath(kAttachments)).isDir()
+                             ? QStringLiteral("  Your database, ") + shown(database) +
+                                   QStringLiteral(", and its attachments are as they were before it.")
+                             : QStringLiteral("  Your database, ") + shown(database) + QStringLiteral(", is as it was before it.");
     MsgBox(what + QStringLiteral(" did not finish.") + kept, vbOKOnly | vbInformation,
            j.kind == kFreshStart ? QStringLiteral("No Changes Made") : QStringLiteral("Database Not Restored"));
 }
@@ -91,11 +94,13 @@ void reportAbsent(const Journal& j) {
     MsgBox(text, vbOKOnly | vbInformation, QStringLiteral("Backup Folder Not Found"));
 }
 
-// A journal that fails a check is followed in nothing: it is renamed, never removed, and the person told,
-// with the set-aside names it gives that stand on the disk (an earlier version may be there): the files
-// it names then stand as the change left them, which may be partly old and partly new. `kind` is the
-// change's, where the record tells it. False when it could not be renamed.
-bool setAside(const QString& path, const QString& why, const QStringList& left = {}, const QString& kind = QString()) {
+// A journal that fails a check, or is not followed whole, is renamed, never removed, and the person told,
+// with the entries settled on their own (`changed`, completed when `committed`, else undone) and the
+// set-aside names it gives that stand on the disk (an earlier version may be there): the files it names
+// then stand as the change left them, which may be partly old and partly new. `kind` is the change's,
+// where the record tells it. False when it could not be renamed.
+bool setAside(const QString& path, const QString& why, const QStringList& left = {}, const QString& kind = QString(),
+              const QStringList& changed = {}, bool committed = false) {
     const QString base = path + QStringLiteral(".unread-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     QString aside = base;
     for (int n = 2; existsNoFollow(aside); ++n) aside = base + QStringLiteral("-%1").arg(n);
@@ -104,16 +109,20 @@ bool setAside(const QString& path, const QString& why, const QStringList& left =
     syncFolder(QFileInfo(path).absolutePath());
     QString text = QStringLiteral("The program found a record of an unfinished change of its files, ") + shown(path) +
                    QStringLiteral(", that it cannot follow: ") + why + QLatin1Char('.');
-    if (left.isEmpty()) {
+    if (left.isEmpty() && changed.isEmpty()) {
         text += QStringLiteral("  Nothing was changed.");
     } else {
-        text += QStringLiteral("  The program changed none of the files.  ") +
+        const QString settled = committed ? QStringLiteral("completed") : QStringLiteral("undid");
+        text += (changed.isEmpty() ? QStringLiteral("  The program changed none of the files.  ")
+                                   : QStringLiteral("  The program ") + settled + QStringLiteral(" that change for ") +
+                                         changed.join(QStringLiteral(", ")) + QStringLiteral(" and changed none of the other files.  ")) +
                 (kind == kBackup ? QStringLiteral("The backup set stays as it stands, which may be partly the earlier backup and partly "
                                                   "the new one.")
                                  : QStringLiteral("The household opens as it stands, which may be partly as it was before that change "
-                                                  "and partly as the change left it.")) +
-                QStringLiteral("  The files it names as set aside are left as they are, and may hold what was there before: ") +
-                left.join(QStringLiteral(", ")) + QLatin1Char('.');
+                                                  "and partly as the change left it."));
+        if (!left.isEmpty())
+            text += QStringLiteral("  The files it names as set aside are left as they are, and may hold what was there before: ") +
+                    left.join(QStringLiteral(", ")) + QLatin1Char('.');
     }
     text += ec ? QStringLiteral("  The record could not be set aside (") + QString::fromLocal8Bit(ec.message().c_str()) +
                      QStringLiteral(") and is left as it is.")
@@ -150,9 +159,9 @@ bool settleJournal(const QString& path, bool current) {
         reportSettled(*j);
         return true;
     }
-    why = whyNotFollowed(*j);
-    if (!why.isEmpty()) return setAside(path, why, asideLeft(*j), j->kind);
-    settle(*j, path);
+    // Each entry that shows the change is settled on its own; a record not followed whole is set aside.
+    const Settled done = settle(*j, path);
+    if (!done.why.isEmpty()) return setAside(path, done.why, asideLeft(*j), j->kind, done.changed, j->committed);
     reportSettled(*j);
     return true;
 }
