@@ -14,7 +14,8 @@ namespace kv {
 
 namespace {
 
-bool changeLeftUnfinished() { return files::existsNoFollow(files::journalPath()); }
+// An empty record recorded nothing begun.
+bool changeLeftUnfinished() { return files::existsNoFollow(files::journalPath()) && !files::emptyRecord(files::journalPath()); }
 
 }  // namespace
 

@@ -2,9 +2,11 @@
 
 #include "platform/apperror.h"
 #include "session/globals.h"
+#include "storage/filechange.h"
 #include "storage/filecopy.h"
 #include "storage/paths.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QtEndian>
@@ -143,6 +145,34 @@ bool standsInForNone(const QString& path, const QString& tag) {
     if (!carriesMark(path, false, tag)) return false;
     QFile f(folderMark(path, tag));
     return f.open(QIODevice::ReadOnly) && f.read(kNone.size() + 1) == kNone;
+}
+
+void removeMarkedCopy(const QString& path, bool database, const QString& tag) {
+    if (database) {
+        bool journals = false;
+        for (const QString& sib : kDbSiblings.mid(1)) {
+            journals = journals || existsNoFollow(path + sib);
+            removeTree(path + sib);
+        }
+        if (journals) stepDone();
+        removeTree(path);
+        return;
+    }
+    if (!isRealFolder(path)) {
+        removeTree(path);
+        return;
+    }
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::permissions(fsPath(path), fs::perms::owner_all, fs::perm_options::add, ec);
+    const QString mark = QFileInfo(folderMark(path, tag)).fileName();
+    for (const QFileInfo& fi : QDir(path).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (fi.fileName() == mark) continue;
+        removeTree(fi.filePath());
+        stepDone();
+    }
+    removeTree(folderMark(path, tag));
+    removeTree(path);
 }
 
 void removeMark(const QString& path, bool database, const QString& tag) {

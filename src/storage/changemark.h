@@ -38,6 +38,11 @@ bool carriesMark(const QString& path, bool database, const QString& tag, MarkFor
 bool stagedByChange(const QString& path, bool database, const QString& tag, MarkForm form = MarkForm::Current);
 // Whether the marked folder at `path` stands in for no folder at all.
 bool standsInForNone(const QString& path, const QString& tag);
+// Removes the database or folder at `path` that carries the mark of the change `tag` (or was cut short
+// before it held anything), the mark last: a database's journal files before the file, a folder's entries
+// before its mark file. A removal cut short anywhere leaves what still shows it is the change's, for the
+// next start to remove. A step (filechange.h) after each part removed that leaves something to remove.
+void removeMarkedCopy(const QString& path, bool database, const QString& tag);
 // Takes the mark out of the marked database or folder at `path`, on the disk before it returns. The open
 // household database takes it out through its own connection, whose next write would otherwise put
 // the page it caches back.

@@ -34,6 +34,9 @@ bool StartupRestore();
 // operations since the last call.
 struct FileStepsStopped {};
 void StopAfterFileStep(int step);
+// Tests: the next change stops as if the program were killed while writing its record: its file made,
+// nothing written into it yet.
+void StopWhileWritingRecord();
 int FileStepsTaken();
 
 // The attachments folder of the backup set whose database is `path`: its folder, its name up to the

@@ -19,6 +19,7 @@ namespace {
 int g_stopAfter = 0;
 int g_steps = 0;
 bool g_stopped = false;
+bool g_stopInRecord = false;
 
 }  // namespace
 
@@ -29,6 +30,13 @@ void stepDone() {
         g_stopped = true;
         throw FileStepsStopped{};
     }
+}
+
+void recordFileMade() {
+    if (!g_stopInRecord) return;
+    g_stopInRecord = false;
+    g_stopped = true;
+    throw FileStepsStopped{};
 }
 
 FileChange::FileChange(const QString& kind, const QString& source, const QString& folder) {
@@ -68,9 +76,10 @@ FileChange::Entry FileChange::add(const QString& target, bool database, bool kee
 }
 
 void FileChange::begin() {
-    // Synced with everything staged, before the first entry is replaced (swap); so is the committed
-    // journal, which the commit only renames into place.
-    writeJournal(m_journal, journalPath(), false);
+    // The journal is on the disk, whole, before anything it names is made: a write cut short leaves only
+    // its temporary name. The committed journal is synced with everything staged, before the first entry
+    // is replaced (swap), and the commit only renames it into place.
+    writeJournal(m_journal, journalPath());
     m_begun = true;
     Journal committed = m_journal;
     committed.committed = true;
@@ -88,7 +97,7 @@ void FileChange::begin() {
 void FileChange::swap() {
     // Nothing replaces an entry before the journal, the placeholders and every staged version are on the
     // disk: one sync for each file system they are on.
-    QStringList written{journalPath(), commitPath()};
+    QStringList written{commitPath()};
     for (const Swap& s : m_journal.swaps) written << m_journal.staged(s);
     syncAll(written);
     syncFolder(ProgramFolder());
@@ -123,8 +132,11 @@ void FileChange::commit() {
 }
 
 void FileChange::finish() {
-    settle(m_journal, journalPath());
+    const QString why = settle(m_journal, journalPath()).why;
     m_begun = false;
+    // What stands in the way stays with the journal, for the next start to set aside and tell.
+    if (!why.isEmpty())
+        throw AppError(kPathFileAccess, QStringLiteral("The change of the household's files could not be finished: %1.").arg(why));
 }
 
 void FileChange::undo() noexcept {
@@ -149,6 +161,12 @@ void StopAfterFileStep(int step) {
     files::g_stopAfter = step;
     files::g_steps = 0;
     files::g_stopped = false;
+    files::g_stopInRecord = false;
+}
+
+void StopWhileWritingRecord() {
+    StopAfterFileStep(0);
+    files::g_stopInRecord = true;
 }
 
 int FileStepsTaken() { return files::g_steps; }

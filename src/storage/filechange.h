@@ -8,6 +8,9 @@ namespace kv::files {
 
 // One step of a file operation is done; a test may end the operation here as a kill would.
 void stepDone();
+// A change's record has its file made, nothing written into it yet; a test may end the operation here as
+// a kill would.
+void recordFileMade();
 
 // One change of the household's files or of a backup set, whole or not at all: the journal is written
 // before anything is staged, so whatever happens afterwards can be undone or completed, by the program

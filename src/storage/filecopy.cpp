@@ -397,8 +397,9 @@ void moveDatabaseFileFirst(const QString& from, const QString& to) {
         if (existsNoFollow(from + s)) renameOrThrow(from + s, to + s);
 }
 
+// The journal files first, the file last: no journal file outlives the file it belongs to.
 void removeDatabaseSet(const QString& path) noexcept {
-    for (const QString& s : kDbSiblings) removeTree(path + s);
+    for (qsizetype i = kDbSiblings.size() - 1; i >= 0; --i) removeTree(path + kDbSiblings[i]);
 }
 
 }  // namespace kv::files

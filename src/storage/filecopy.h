@@ -65,7 +65,8 @@ QString kilobytesText(qint64 centi);
 // A database file with the files SQLite keeps beside it, moved or removed together. moveDatabaseSet moves
 // the journal files first and the file last, so that no journal file comes to stand beside a file that
 // is not its own; moveDatabaseFileFirst frees the file's name first, so that while the file stands at
-// `from` its journal files stand beside it.
+// `from` its journal files stand beside it. removeDatabaseSet removes the journal files first and the
+// file last.
 void moveDatabaseSet(const QString& from, const QString& to);
 void moveDatabaseFileFirst(const QString& from, const QString& to);
 void removeDatabaseSet(const QString& path) noexcept;

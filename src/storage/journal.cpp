@@ -144,6 +144,7 @@ struct EntryState {
     bool placeholder = false;  // the change's marked placeholder holds the set-aside name
     bool old = false;          // something else stands at the set-aside name: the old version, if the change's
     bool moved = false;        // nothing at the entry's name, its old version aside, the change's copy staged
+    bool vacant = false;       // nothing of the entry at its name, and at the set-aside name one of its kind
 };
 
 MarkForm markForm(const Journal& j) { return j.format == kShortMarkFormat ? MarkForm::Short : MarkForm::Current; }
@@ -158,12 +159,30 @@ EntryState stateOf(const Journal& j, const Swap& s) {
     e.placeholder = !s.database && marked(j, aside, false);
     e.old = !e.placeholder && existsNoFollow(aside);
     if (!e.ours && e.old && !existsNoFollow(target)) {
-        // Set aside while the change's copy waited to take its place, or while it went back: what is
-        // put back is a file or folder of the entry's own kind, never a link.
+        // Set aside while the change's copy waited to take its place, or while it went back; or its place
+        // emptied since, by whatever removed the change's copy there. What is put back is a file or folder
+        // of the entry's own kind, never a link; where no mark shows the change set it aside, only into a
+        // place that holds nothing of the entry, a database's journal files included.
         const QFileInfo fi(aside);
-        e.moved = !fi.isSymLink() && (s.database ? fi.isFile() : fi.isDir()) && marked(j, j.staged(s), s.database);
+        const bool ownKind = !fi.isSymLink() && (s.database ? fi.isFile() : fi.isDir());
+        e.moved = ownKind && marked(j, j.staged(s), s.database);
+        e.vacant = ownKind && !anyOfSet(target, s.database);
     }
     return e;
+}
+
+// Why the entry is not to be settled on its own (empty when it is): see Settled::why.
+QString whyEntryNotFollowed(const Journal& j, const Swap& s, const EntryState& e) {
+    if (!e.old || e.ours || (!j.committed && (e.moved || e.vacant))) return {};
+    const QString aside = shown(j.aside(s)), target = shown(j.target(s));
+    const bool there = existsNoFollow(j.target(s));
+    if (j.committed)
+        return QStringLiteral("it would remove ") + aside +
+               (there ? QStringLiteral(", yet ") + target + QStringLiteral(" beside it is not the copy that change made")
+                      : QStringLiteral(", and nothing stands at ") + target + QStringLiteral(" to show that change was made"));
+    return QStringLiteral("it would put ") + aside + QStringLiteral(" back at ") + target +
+           (there ? QStringLiteral(", where what stands is not the copy that change made")
+                  : QStringLiteral(", and nothing shows that change set it aside"));
 }
 
 // Puts the set-aside version back where nothing stands: a database's journal files before the file, so that no journal ever comes to stand
@@ -180,34 +199,57 @@ void putBack(const QString& aside, const QString& target, bool database) {
     }
 }
 
+// Removes a file (with its database siblings) or a folder.
+void removeSet(const QString& path, bool database) {
+    if (database) removeDatabaseSet(path);
+    else removeTree(path);
+}
+
+// Why the record is not followed whole (empty when it is): see Settled::why.
+QString whyNotFollowed(const Journal& j) {
+    bool showsChange = false;
+    for (const Swap& s : j.swaps) {
+        const EntryState e = stateOf(j, s);
+        showsChange = showsChange || e.ours;
+        const QString why = whyEntryNotFollowed(j, s, e);
+        if (!why.isEmpty()) return why;
+    }
+    if (j.committed && !showsChange)
+        return QStringLiteral("none of the files it names carries the mark of that change: it was finished before, or never made here");
+    return {};
+}
+
 // Before the commit: the entry gets its old version back and the change's copy goes. The copy first goes
 // back to its staged name, so that until the old version is in place again, the copy still shows what
-// the change did.
-void undoEntry(const Journal& j, const Swap& s) {
+// the change did. True when the entry's name or its set-aside name changed.
+bool undoEntry(const Journal& j, const Swap& s, const EntryState& e) {
     const QString target = j.target(s), staged = j.staged(s), aside = j.aside(s);
-    const EntryState e = stateOf(j, s);
+    bool changed = true;
     if (e.ours && e.old) {
-        if (anyOfSet(staged, s.database)) removeSet(target, s.database);
+        if (anyOfSet(staged, s.database)) removeMarkedCopy(target, s.database, j.tag);
         else if (s.database) moveDatabaseSet(target, staged);
         else renameOrThrow(target, staged);
         putBack(aside, target, s.database);
     } else if (e.ours) {
-        removeSet(target, s.database);
-    } else if (e.moved) {
+        removeMarkedCopy(target, s.database, j.tag);
+    } else if (e.moved || e.vacant) {
         putBack(aside, target, s.database);
+    } else {
+        changed = false;
     }
-    if (e.placeholder) removeTree(aside);
-    if (stagedHere(j, s)) removeSet(staged, s.database);
+    if (e.placeholder) removeMarkedCopy(aside, false, j.tag);
+    if (stagedHere(j, s)) removeMarkedCopy(staged, s.database, j.tag);
+    return changed;
 }
 
 // After the commit: what was set aside goes, unless it is kept (an empty file is not worth keeping); then
-// the mark leaves the new version, or the folder that stood in for none goes.
-void finishEntry(const Journal& j, const Swap& s) {
+// the mark leaves the new version, or the folder that stood in for none goes. True when the entry's name
+// or its set-aside name changed.
+bool finishEntry(const Journal& j, const Swap& s, const EntryState& e) {
     const QString target = j.target(s), staged = j.staged(s), aside = j.aside(s);
-    const EntryState e = stateOf(j, s);
-    if (stagedHere(j, s)) removeSet(staged, s.database);
-    if (e.placeholder) removeTree(aside);
-    if (!e.ours) return;   // finished already
+    if (stagedHere(j, s)) removeMarkedCopy(staged, s.database, j.tag);
+    if (e.placeholder) removeMarkedCopy(aside, false, j.tag);
+    if (!e.ours) return false;   // finished already
     if (anyOfSet(aside, s.database)) {
         if (s.keep && s.database && QFileInfo(aside).size() > 0) moveDatabaseSet(aside, unusableName());
         else removeSet(aside, s.database);
@@ -215,9 +257,13 @@ void finishEntry(const Journal& j, const Swap& s) {
         // The mark stays while the old version does: it is what lets the next start finish the entry.
         if (anyOfSet(aside, s.database)) throw AppError(kPathFileAccess, QStringLiteral("'%1' could not be removed.").arg(shown(aside)));
     }
-    if (!s.database && standsInForNone(target, j.tag)) removeTree(target);
+    if (!s.database && standsInForNone(target, j.tag)) removeMarkedCopy(target, false, j.tag);
     else removeMark(target, s.database, j.tag);
+    return true;
 }
+
+// How every record this program writes begins: its keys come sorted, "committed" first.
+const QByteArray kRecordStart("{\n    \"committed\": ");
 
 // A journal read from `bytes` that is of one of the given formats and passes every check.
 std::optional<Journal> parseJournal(const QByteArray& bytes, std::initializer_list<int> formats, QString& why) {
@@ -319,6 +365,7 @@ void writeJournal(const Journal& j, const QString& path, bool durable) {
         std::filesystem::remove(fsPath(temporary), ec);
     QFile f(temporary);
     if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) throwFileError(f, errno, what);
+    recordFileMade();
     if (f.write(bytes) != bytes.size()) {
         const int code = errno;
         f.close();
@@ -352,6 +399,21 @@ std::optional<Journal> readJournal(const QString& path, QString& why, std::optio
     return std::nullopt;
 }
 
+bool emptyRecord(const QString& path) {
+    std::error_code ec;
+    const auto st = std::filesystem::symlink_status(fsPath(path), ec);
+    return std::filesystem::is_regular_file(st) && std::filesystem::file_size(fsPath(path), ec) == 0 && !ec;
+}
+
+bool recordWriteLeft(const QString& path) {
+    QString why;
+    const std::optional<QByteArray> bytes = journalBytes(path, why);
+    if (!bytes) return false;
+    // A power cut may leave the unsynced bytes of a new file as zeros.
+    if (std::all_of(bytes->begin(), bytes->end(), [](char c) { return c == 0; })) return true;
+    return bytes->startsWith(kRecordStart) || kRecordStart.startsWith(*bytes);
+}
+
 void removeJournal(const QString& path, bool durable) {
     removeTree(path);
     if (durable) syncFolder(QFileInfo(path).absolutePath());
@@ -364,32 +426,6 @@ bool anyOfSet(const QString& path, bool database) {
     return false;
 }
 
-void removeSet(const QString& path, bool database) {
-    if (database) removeDatabaseSet(path);
-    else removeTree(path);
-}
-
-QString whyNotFollowed(const Journal& j) {
-    bool showsChange = false;
-    for (const Swap& s : j.swaps) {
-        const EntryState e = stateOf(j, s);
-        showsChange = showsChange || e.ours;
-        if (!e.old || e.ours || (e.moved && !j.committed)) continue;
-        const QString aside = shown(j.aside(s)), target = shown(j.target(s));
-        const bool there = existsNoFollow(j.target(s));
-        if (j.committed)
-            return QStringLiteral("it would remove ") + aside +
-                   (there ? QStringLiteral(", yet ") + target + QStringLiteral(" beside it is not the copy that change made")
-                          : QStringLiteral(", and nothing stands at ") + target + QStringLiteral(" to show that change was made"));
-        return QStringLiteral("it would put ") + aside + QStringLiteral(" back at ") + target +
-               (there ? QStringLiteral(", where what stands is not the copy that change made")
-                      : QStringLiteral(", and nothing shows that change set it aside"));
-    }
-    if (j.committed && !showsChange)
-        return QStringLiteral("none of the files it names carries the mark of that change: it was finished before, or never made here");
-    return {};
-}
-
 bool nothingLeftToSettle(const Journal& j) {
     for (const Swap& s : j.swaps) {
         const EntryState e = stateOf(j, s);
@@ -398,22 +434,29 @@ bool nothingLeftToSettle(const Journal& j) {
     return asideLeft(j).isEmpty();
 }
 
-void settle(const Journal& j, const QString& record) {
+Settled settle(const Journal& j, const QString& record) {
+    Settled out;
+    out.why = whyNotFollowed(j);
     const auto entries = static_cast<qsizetype>(j.swaps.size());
     for (qsizetype i = 0; i < entries; ++i) {
         // An undo goes back through the entries, the last first.
         const Swap& s = j.committed ? j.swaps[i] : j.swaps[entries - 1 - i];
-        if (j.committed) finishEntry(j, s);
-        else undoEntry(j, s);
-        if (i < entries - 1) {
-            stepDone();
-            continue;
+        // Each entry by what it shows itself: the others' settling touches none of its names.
+        const EntryState e = stateOf(j, s);
+        if (!whyEntryNotFollowed(j, s, e).isEmpty()) {
+            // Left as it stands; only the change's own staged copy goes, which holds nothing else.
+            if (stagedHere(j, s)) removeMarkedCopy(j.staged(s), s.database, j.tag);
+        } else if (j.committed ? finishEntry(j, s, e) : undoEntry(j, s, e)) {
+            out.changed << shown(j.target(s));
         }
-        // The last entry and the record go together: a committed record left behind its settled entries
-        // would show nothing of its change, and be set aside. It goes once they are on the disk.
-        syncFolder(j.place());
-        removeJournal(record);
+        if (i < entries - 1) stepDone();
     }
+    syncFolder(j.place());
+    // The last entry and the record go together: a committed record left behind its settled entries
+    // would show nothing of its change, and be set aside. It goes once they are on the disk. A record
+    // not followed whole stays, to be set aside.
+    if (out.why.isEmpty()) removeJournal(record);
+    return out;
 }
 
 QStringList asideLeft(const Journal& j) {

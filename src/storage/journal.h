@@ -64,10 +64,18 @@ QStringList pendingPaths();
 // How a journal names a backup's folder: relative to the household when inside it, else whole.
 QString folderForJournal(const QString& folder);
 
-// Written whole (a new file synced, then renamed over the old one) and synced, so that after a crash it
-// is either the old journal or the new one. Unless `durable`, it is written in place and unsynced: the
-// caller syncs it before anything relies on it.
+// Written whole (a new file under a temporary name, synced, then renamed over the old one) and synced, so
+// that after a crash it is either the old journal or the new one, and a write cut short leaves nothing
+// that looks like a record under its name. Unless `durable`, it is written in place and unsynced: the
+// caller syncs it before anything relies on it, and it becomes the record only by a rename.
 void writeJournal(const Journal& j, const QString& path, bool durable = true);
+// Whether the record at `path` is an empty plain file: a kill cut its writing before anything was in it,
+// so nothing of its change had begun.
+bool emptyRecord(const QString& path);
+// Whether the plain file at `path` is what writing a record leaves, whole or cut short: empty, zeros
+// only, or beginning as every record of this program begins (or a beginning of that). A file of another
+// kind under a record's temporary names is not the program's.
+bool recordWriteLeft(const QString& path);
 // The journal at `path` when it passes every check: a regular file of at most kJournalLimit bytes, of
 // this program's form, naming only the program's own entries and tags in its folder. Otherwise none,
 // with the reason in `why`. A journal an earlier version of the program wrote, whose copies carry no mark,
@@ -79,23 +87,28 @@ void removeJournal(const QString& path, bool durable = true);
 // Whether anything stands at `path`: a folder, or a database file or any of the journal files SQLite keeps
 // beside it.
 bool anyOfSet(const QString& path, bool database);
-// Removes a file (with its database siblings) or a folder.
-void removeSet(const QString& path, bool database);
-// Why the record is not to be followed (empty when it is): an entry's set-aside name holds something
-// while what stands at its name is not the change's marked copy, so that settling it would put back or
-// remove what the change did not make; or, for a committed change, no entry's copy shows the change, so
-// that nothing shows it was ever made there.
-QString whyNotFollowed(const Journal& j);
 // Whether nothing of the change is left on the disk: no copy at an entry's name, staged or holding a
 // set-aside name carries the change's mark, and no set-aside name holds anything. A record of such a
 // change has nothing left to do: its settling had finished every entry when the program ended.
 bool nothingLeftToSettle(const Journal& j);
+// What settling a change did: the entries it completed or undid (as shown to the person), and why the
+// record was not followed whole (empty when it was): an entry's set-aside name holds something while what
+// stands at its name is not the change's marked copy, so that settling it would remove what the change did
+// not make, or put it back over something (a set-aside version goes back to an empty place only while the
+// change is to be undone: beside a committed change's other entries it would leave the set half old, half
+// new); or, for a committed change, no entry's copy shows the change, so that nothing shows it was ever
+// made there.
+struct Settled {
+    QStringList changed;
+    QString why;
+};
 // Completes a committed change or undoes one that was not, one entry after another (a step after each but
-// the last), each by what it shows, so that a settling stopped anywhere is finished by the next; the record
-// at `record` goes with the last entry. It touches only what carries the change's mark, and puts an old
-// version back only where nothing would be lost; whether the record is followed at all, and told as
-// settled, is for whyNotFollowed() to say.
-void settle(const Journal& j, const QString& record);
+// the last), each on its own by what it shows, so that a settling stopped anywhere is finished by the next.
+// It touches only what carries the change's mark, and puts an old version back only where nothing would be
+// lost; an entry it may not settle so is left as it stands, but for its staged copy, which holds nothing
+// but the change's. The record at `record` goes with the last entry when the record is followed whole;
+// otherwise it stays, for the caller to set aside.
+Settled settle(const Journal& j, const QString& record);
 // The set-aside names of the change that stand on the disk: where an earlier version may be.
 QStringList asideLeft(const Journal& j);
 

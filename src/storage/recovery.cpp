@@ -47,11 +47,14 @@ void reportSettled(const Journal& j) {
                    QStringLiteral("Database Restored"));
         return;
     }
-    // Undone, every entry is back as it was before the change, or was never touched.
+    // Undone, every entry is back as it was before the change, or was never touched; attachments the
+    // person removed meanwhile are not claimed.
     const QString what = j.kind == kFreshStart ? QStringLiteral("The fresh start") : QStringLiteral("The restore of ") + shown(j.source);
-    const QString kept = existsNoFollow(database) ? QStringLiteral("  Your database, ") + shown(database) +
-                                                        QStringLiteral(", and its attachments are as they were before it.")
-                                                  : QStringLiteral("  No database was restored.");
+    const QString kept = !existsNoFollow(database) ? QStringLiteral("  No database was restored.")
+                         : QFileInfo(ProgramPath(kAttachments)).isDir()
+                             ? QStringLiteral("  Your database, ") + shown(database) +
+                                   QStringLiteral(", and its attachments are as they were before it.")
+                             : QStringLiteral("  Your database, ") + shown(database) + QStringLiteral(", is as it was before it.");
     MsgBox(what + QStringLiteral(" did not finish.") + kept, vbOKOnly | vbInformation,
            j.kind == kFreshStart ? QStringLiteral("No Changes Made") : QStringLiteral("Database Not Restored"));
 }
@@ -91,11 +94,13 @@ void reportAbsent(const Journal& j) {
     MsgBox(text, vbOKOnly | vbInformation, QStringLiteral("Backup Folder Not Found"));
 }
 
-// A journal that fails a check is followed in nothing: it is renamed, never removed, and the person told,
-// with the set-aside names it gives that stand on the disk (an earlier version may be there): the files
-// it names then stand as the change left them, which may be partly old and partly new. `kind` is the
-// change's, where the record tells it. False when it could not be renamed.
-bool setAside(const QString& path, const QString& why, const QStringList& left = {}, const QString& kind = QString()) {
+// A journal that fails a check, or is not followed whole, is renamed, never removed, and the person told,
+// with the entries settled on their own (`changed`, completed when `committed`, else undone) and the
+// set-aside names it gives that stand on the disk (an earlier version may be there): the files it names
+// then stand as the change left them, which may be partly old and partly new. `kind` is the change's,
+// where the record tells it. False when it could not be renamed.
+bool setAside(const QString& path, const QString& why, const QStringList& left = {}, const QString& kind = QString(),
+              const QStringList& changed = {}, bool committed = false) {
     const QString base = path + QStringLiteral(".unread-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
     QString aside = base;
     for (int n = 2; existsNoFollow(aside); ++n) aside = base + QStringLiteral("-%1").arg(n);
@@ -104,16 +109,20 @@ bool setAside(const QString& path, const QString& why, const QStringList& left =
     syncFolder(QFileInfo(path).absolutePath());
     QString text = QStringLiteral("The program found a record of an unfinished change of its files, ") + shown(path) +
                    QStringLiteral(", that it cannot follow: ") + why + QLatin1Char('.');
-    if (left.isEmpty()) {
+    if (left.isEmpty() && changed.isEmpty()) {
         text += QStringLiteral("  Nothing was changed.");
     } else {
-        text += QStringLiteral("  The program changed none of the files.  ") +
+        const QString settled = committed ? QStringLiteral("completed") : QStringLiteral("undid");
+        text += (changed.isEmpty() ? QStringLiteral("  The program changed none of the files.  ")
+                                   : QStringLiteral("  The program ") + settled + QStringLiteral(" that change for ") +
+                                         changed.join(QStringLiteral(", ")) + QStringLiteral(" and changed none of the other files.  ")) +
                 (kind == kBackup ? QStringLiteral("The backup set stays as it stands, which may be partly the earlier backup and partly "
                                                   "the new one.")
                                  : QStringLiteral("The household opens as it stands, which may be partly as it was before that change "
-                                                  "and partly as the change left it.")) +
-                QStringLiteral("  The files it names as set aside are left as they are, and may hold what was there before: ") +
-                left.join(QStringLiteral(", ")) + QLatin1Char('.');
+                                                  "and partly as the change left it."));
+        if (!left.isEmpty())
+            text += QStringLiteral("  The files it names as set aside are left as they are, and may hold what was there before: ") +
+                    left.join(QStringLiteral(", ")) + QLatin1Char('.');
     }
     text += ec ? QStringLiteral("  The record could not be set aside (") + QString::fromLocal8Bit(ec.message().c_str()) +
                      QStringLiteral(") and is left as it is.")
@@ -127,6 +136,11 @@ bool setAside(const QString& path, const QString& why, const QStringList& left =
 // the change's mark; a journal that would touch anything else is set aside. False when it could be
 // neither followed nor set aside.
 bool settleJournal(const QString& path, bool current) {
+    // A kill cut its writing before anything was in it: nothing of its change had begun.
+    if (emptyRecord(path)) {
+        removeJournal(path);
+        return true;
+    }
     QString why;
     std::optional<Journal> earlier;
     const std::optional<Journal> j = readJournal(path, why, &earlier);
@@ -145,9 +159,9 @@ bool settleJournal(const QString& path, bool current) {
         reportSettled(*j);
         return true;
     }
-    why = whyNotFollowed(*j);
-    if (!why.isEmpty()) return setAside(path, why, asideLeft(*j), j->kind);
-    settle(*j, path);
+    // Each entry that shows the change is settled on its own; a record not followed whole is set aside.
+    const Settled done = settle(*j, path);
+    if (!done.why.isEmpty()) return setAside(path, done.why, asideLeft(*j), j->kind, done.changed, j->committed);
     reportSettled(*j);
     return true;
 }
@@ -160,8 +174,9 @@ bool settleJournal(const QString& path, bool current) {
 // of the change its name tags, in either form (or was cut short before it held anything): a copy cut
 // short is the change's from its first bytes, and a person's file or folder of the same form is never
 // the program's. A database's journal files go with it. Set-aside versions (".old-") are never removed
-// here: without a record nothing tells whether one is the only copy of a household.
-void removeLeftovers() noexcept {
+// here: without a record nothing tells whether one is the only copy of a household. A copy's mark is the
+// last of it to go (a step after each part, which a test may stop like a kill).
+void removeLeftovers() {
     static const QRegularExpression staging(QStringLiteral("^.+\\.new-([0-9a-z]{13})$"));
     const auto removeMarkedIn = [](const QString& dir) {
         for (const QFileInfo& fi : QDir(dir).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
@@ -169,17 +184,16 @@ void removeLeftovers() noexcept {
             if (!m.hasMatch() || fi.isSymLink() || !isTag(m.captured(1)) || !(fi.isFile() || fi.isDir())) continue;
             const QString tag = m.captured(1), path = fi.filePath();
             const bool database = fi.isFile();
-            if (stagedByChange(path, database, tag, MarkForm::Either)) removeSet(path, database);
+            if (stagedByChange(path, database, tag, MarkForm::Either)) removeMarkedCopy(path, database, tag);
         }
     };
     removeMarkedIn(ProgramFolder());
     const QFileInfo backup(ProgramPath(kBackupFolder));
     if (backup.isDir() && !backup.isSymLink()) removeMarkedIn(backup.filePath());
-    // A journal half written, or the committed one of a change that never reached its commit.
-    for (const QString& path : {journalPath() + QStringLiteral(".tmp"), commitPath()}) {
-        const QFileInfo file(path);
-        if (file.isFile() && !file.isSymLink()) removeTree(path);
-    }
+    // A journal half written, or the committed one of a change that never reached its commit; a file of
+    // another kind under those names is not one of them.
+    for (const QString& path : {journalPath() + QStringLiteral(".tmp"), commitPath()})
+        if (recordWriteLeft(path)) removeTree(path);
 }
 
 bool settleLeftChanges() {

@@ -12,6 +12,6 @@ bool settleLeftChanges();
 // disk: only names of the program's exact form, in the household or its "Backup" folder, never through a
 // link, and only while they carry the mark of the change their name tags. Run at start-up once the
 // changes left are settled.
-void removeLeftovers() noexcept;
+void removeLeftovers();
 
 }  // namespace kv::files

@@ -356,6 +356,7 @@ private slots:
                                  QStringLiteral("Kinvault.mdb.lock"),
                                  QStringLiteral("Kinvault.mdb.intent"),
                                  QStringLiteral("Kinvault.mdb.intent.commit"),
+                                 QStringLiteral("Kinvault.mdb.intent.tmp"),
                                  QStringLiteral("Kinvault.mdb.intent-") + tag,
                                  QStringLiteral("Kinvault.mdb.intent.unread-20260101-120000"),
                                  QStringLiteral("Kinvault.mdb.new-") + tag,

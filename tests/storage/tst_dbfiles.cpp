@@ -302,6 +302,20 @@ qint64 applicationId(const QString& path) {
     return id;
 }
 
+// A start-up stopped after `step` steps of its work on the household's files, as by a kill; false when
+// it finished in fewer.
+bool startStoppedAfter(int step) {
+    StopAfterFileStep(step);
+    bool stopped = false;
+    try {
+        tryStartUp();
+    } catch (const FileStepsStopped&) {
+        stopped = true;
+    }
+    StopAfterFileStep(0);
+    return stopped;
+}
+
 // A household or backup set as a person finds it: the database's members and the attachment files.
 struct OperationSet {
     QStringList members;
@@ -367,21 +381,28 @@ class TestDbFiles : public QObject {
         QString database(const TempProgramFolder& pf) const {
             return backup ? pf.path(QStringLiteral("Backup/KinvaultBackup.mdb")) : pf.path(QStringLiteral("Kinvault.mdb"));
         }
-        // The set the operation changes.
+        QString folder(const TempProgramFolder& pf) const {
+            return backup ? BackupSetFolder(database(pf)) : pf.path(QStringLiteral("Attachments"));
+        }
+        // The set the operation changes; a backup set without its database has no members.
         OperationSet now(const TempProgramFolder& pf) const {
-            if (!backup) return {members(), tree(pf.path(QStringLiteral("Attachments")))};
+            if (!backup) return {members(), tree(folder(pf))};
             QStringList names;
-            for (const QVariantList& r : Connection::open(database(pf))->rows(QStringLiteral("SELECT LegalName FROM Person ORDER BY ID")))
-                names << r[0].toString();
-            return {names, tree(BackupSetFolder(database(pf)))};
+            if (QFileInfo::exists(database(pf)))
+                for (const QVariantList& r :
+                     Connection::open(database(pf))->rows(QStringLiteral("SELECT LegalName FROM Person ORDER BY ID")))
+                    names << r[0].toString();
+            return {names, tree(folder(pf))};
+        }
+        bool folderMarked(const TempProgramFolder& pf) const {
+            return !QDir(folder(pf)).entryList({QStringLiteral(".kinvault*")}, QDir::AllEntries | QDir::Hidden | QDir::System).isEmpty();
         }
         // Whether a file of the set still carries a mark of a change: an application id in its database's
         // header, a file of the program's in its attachments folder.
-        bool marked(const TempProgramFolder& pf) const {
-            const QString folder = backup ? BackupSetFolder(database(pf)) : pf.path(QStringLiteral("Attachments"));
-            return applicationId(database(pf)) != 0 ||
-                   !QDir(folder).entryList({QStringLiteral(".kinvault*")}, QDir::AllEntries | QDir::Hidden | QDir::System).isEmpty();
+        bool databaseMarked(const TempProgramFolder& pf) const {
+            return QFileInfo::exists(database(pf)) && applicationId(database(pf)) != 0;
         }
+        bool marked(const TempProgramFolder& pf) const { return databaseMarked(pf) || folderMarked(pf); }
         struct Whole {
             OperationSet oldSet, newSet;
             QStringList household;
@@ -404,13 +425,23 @@ class TestDbFiles : public QObject {
         }
     };
 
-    static void operations() {
+    // The operations; with `removals`, each also with a part of its set (the attachments folder, a backup
+    // set's database) removed by the person before the next start.
+    static void operations(bool removals = false) {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<QString>("oldTitle");
         QTest::addColumn<QString>("newTitle");
-        QTest::newRow("restore") << "restore" << "Database Not Restored" << "Database Restored";
-        QTest::newRow("fresh start") << "fresh start" << "No Changes Made" << "";
-        QTest::newRow("backup") << "backup" << "No Backup" << "Backup Database Information";
+        QTest::addColumn<QString>("removed");
+        const auto add = [&](const char* name, const char* oldTitle, const char* newTitle) {
+            QTest::newRow(name) << name << oldTitle << newTitle << QString();
+            if (!removals) return;
+            QTest::addRow("%s, its attachments folder removed", name) << name << oldTitle << newTitle << "folder";
+            QTest::addRow("%s, its attachments folder replaced by the person's", name) << name << oldTitle << newTitle << "replaced";
+            if (QByteArray(name) == "backup") QTest::addRow("%s, its database removed", name) << name << oldTitle << newTitle << "database";
+        };
+        add("restore", "Database Not Restored", "Database Restored");
+        add("fresh start", "No Changes Made", "");
+        add("backup", "No Backup", "Backup Database Information");
     }
 
 private slots:
@@ -1118,37 +1149,115 @@ private slots:
 
     // A restore, a fresh start or a backup killed after any of its steps: the next start-up finds the old
     // household (or backup set) or the new one, whole, with its own attachments, says which, and leaves
-    // no staging file. Once the new one has been found, it is found after every later step.
-    void killedOperationLeavesOneWholeSet_data() { operations(); }
+    // no staging file. Once the new one has been found, it is found after every later step. Killed while
+    // its first record was being written, it leaves nothing that looks like a record: the next start finds
+    // the old set without a box.
+    // So also when the person removes a part of the set before that start (the attachments folder, a
+    // backup's database). Where the part removed was the change's copy, an unfinished change is undone
+    // whole, its set-aside part going back to the empty place; a committed one is completed wherever its
+    // copies show it, and its set-aside part is kept and named, never put back beside the new set. A part
+    // that was no copy of the change was the person's to remove, and the box does not claim it is there.
+    // A folder of the person's put in the place of the change's copy (or of the part it had set aside) is
+    // never replaced: the change is undone or completed for the rest, and the box says which and names the
+    // set-aside part. Nothing keeps a mark.
+    void killedOperationLeavesOneWholeSet_data() { operations(true); }
     void killedOperationLeavesOneWholeSet() {
         QFETCH(QString, operation);
         QFETCH(QString, oldTitle);
         QFETCH(QString, newTitle);
+        QFETCH(QString, removed);
         const Operation op{operation, this};
         const Operation::Whole whole = op.whole();
         QVERIFY(whole.steps > 0);
         QVERIFY(!(whole.newSet == whole.oldSet));
         QVERIFY(!whole.markedAfter);
-        bool seenNew = false, seenOld = false;
-        for (int step = 1; step <= whole.steps; ++step) {
+        if (removed.isEmpty()) {
             TempProgramFolder pf;
-            QVERIFY2(op.killedAfter(pf, step), qPrintable(QString::number(step)));
+            op.prepare(pf);
+            StopWhileWritingRecord();
+            QVERIFY_THROWS_EXCEPTION(FileStepsStopped, op.run(pf));
+            pf.boxes.clearBoxes();
+            startUp();
+            QCOMPARE(titles(pf), QStringList());
+            QVERIFY(op.now(pf) == whole.oldSet);
+            endProgram();
+            QCOMPARE(workFiles(pf), QStringList());
+        }
+        const bool database = removed == QLatin1String("database"), replaced = removed == QLatin1String("replaced");
+        const QMap<QString, QByteArray> persons{{QStringLiteral("mine.txt"), "the person's own"}};
+        // A set with the part the person removed (or replaced) as the person left it.
+        const auto asLeft = [&](OperationSet s) {
+            if (database) s.members.clear();
+            else s.files = replaced ? persons : QMap<QString, QByteArray>{};
+            return s;
+        };
+        bool seenNew = false, seenOld = false, seenAside = false;
+        for (int step = 1; step <= whole.steps; ++step) {
+            const QByteArray at = QStringLiteral("step %1").arg(step).toUtf8();
+            TempProgramFolder pf;
+            QVERIFY2(op.killedAfter(pf, step), at.constData());
+            const bool committed = pf.read(QStringLiteral("Kinvault.mdb.intent")).contains("\"committed\": true");
+            // The part the person removes, whether it was the change's copy, and whether the set's other
+            // part still showed the change.
+            const QString part = removed.isEmpty() ? QString() : database ? op.database(pf) : op.folder(pf);
+            const bool partThere = !part.isEmpty() && QFileInfo::exists(part);
+            const bool partMarked = !removed.isEmpty() && (database ? op.databaseMarked(pf) : op.folderMarked(pf));
+            const QString asideName = QFileInfo(part).fileName() + QStringLiteral(".old-*");
+            const bool partAside = !removed.isEmpty() && !QDir(QFileInfo(part).path()).entryList({asideName}, QDir::AllEntries).isEmpty();
+            const QString other = database ? op.folder(pf) : op.database(pf);
+            const bool otherMarked = !removed.isEmpty() && (database ? op.folderMarked(pf) : op.databaseMarked(pf));
+            if (database && partThere) QVERIFY(QFile::remove(part));
+            if (!database && !removed.isEmpty()) QVERIFY(QDir(part).removeRecursively());
+            if (replaced) writeFile(part + QStringLiteral("/mine.txt"), persons.first());
             pf.boxes.clearBoxes();
             startUp();
             const OperationSet found = op.now(pf);
-            const bool isNew = found == whole.newSet;
-            QVERIFY2(isNew || found == whole.oldSet, qPrintable(QStringLiteral("step %1").arg(step)));
+            QVERIFY2(!op.marked(pf), at.constData());
+            if (op.backup) QCOMPARE(members(), whole.household);
+            if (partAside && (committed || replaced)) {
+                seenAside = true;
+                QVERIFY2(found == asLeft(committed ? whole.newSet : whole.oldSet), at.constData());
+                QCOMPARE(titles(pf), QStringList{QStringLiteral("Change Record Set Aside")});
+                const QString text = pf.boxes.boxes[0].text;
+                const QStringList asides = QDir(QFileInfo(part).path()).entryList({asideName}, QDir::AllEntries);
+                QCOMPARE(asides.size(), 1);
+                const QString aside = QFileInfo(part).path() + QLatin1Char('/') + asides[0];
+                QVERIFY2(text.contains(aside), qPrintable(text));
+                // The set-aside part is the one before the change.
+                if (database)
+                    QCOMPARE(Connection::open(aside)->scalar(QStringLiteral("SELECT LegalName FROM Person")).toString(),
+                             whole.oldSet.members.value(0));
+                else QCOMPARE(tree(aside), whole.oldSet.files);
+                const QString settled = QStringLiteral("  The program ") +
+                                        (committed ? QStringLiteral("completed") : QStringLiteral("undid")) +
+                                        QStringLiteral(" that change for ") + other +
+                                        QStringLiteral(" and changed none of the other files.  ");
+                QVERIFY2(text.contains(otherMarked ? settled : QStringLiteral("  The program changed none of the files.  ")),
+                         qPrintable(text));
+                endProgram();
+                const QStringList left = workFiles(pf);
+                const bool recordKept = left.filter(QStringLiteral("Kinvault.mdb.intent.unread-")).size() == 1;
+                QVERIFY2(left.size() == 2 && left.contains(asides[0]) && recordKept, qPrintable(left.join(QLatin1Char(' '))));
+                continue;
+            }
+            const bool asThePersonLeft = replaced || (partThere && !partMarked);
+            const OperationSet oldSet = asThePersonLeft ? asLeft(whole.oldSet) : whole.oldSet;
+            const OperationSet newSet = asThePersonLeft ? asLeft(whole.newSet) : whole.newSet;
+            const bool isNew = found == newSet;
+            QVERIFY2(isNew || found == oldSet, at.constData());
+            QVERIFY2(!partMarked || !isNew, at.constData());
             QVERIFY2(isNew || !seenNew, qPrintable(QStringLiteral("step %1 went back").arg(step)));
             seenNew = seenNew || isNew;
             seenOld = seenOld || !isNew;
             QCOMPARE(titles(pf), QStringList{isNew ? newTitle : oldTitle});
-            QVERIFY2(!op.marked(pf), qPrintable(QStringLiteral("step %1").arg(step)));
-            if (op.backup) QCOMPARE(members(), whole.household);
+            // The person's attachments removed, the box does not say they are as they were.
+            if (!op.backup && !isNew && removed == QLatin1String("folder") && partThere && !partMarked)
+                QVERIFY2(!pf.boxes.boxes[0].text.contains(QStringLiteral("attachments")), qPrintable(pf.boxes.boxes[0].text));
             // Once the program has ended, not even its lock is left.
             endProgram();
             QCOMPARE(workFiles(pf), QStringList());
         }
-        QVERIFY(seenOld && seenNew);
+        QVERIFY(seenOld && (removed.isEmpty() ? seenNew : seenAside));
     }
 
     // A restore killed after any of its steps, and "SplashDef.txt" lost before the next start: the change
@@ -1237,15 +1346,7 @@ private slots:
                 TempProgramFolder pf;
                 QVERIFY2(op.killedAfter(pf, step), at.constData());
                 pf.boxes.clearBoxes();
-                StopAfterFileStep(entry);
-                bool stopped = false;
-                try {
-                    tryStartUp();
-                } catch (const FileStepsStopped&) {
-                    stopped = true;
-                }
-                StopAfterFileStep(0);
-                if (!stopped) break;   // settled in fewer steps
+                if (!startStoppedAfter(entry)) break;   // settled in fewer steps
                 ++stops;
                 // The record goes with the last entry: a settling stopped before it leaves the record.
                 QVERIFY2(QFileInfo::exists(pf.path(QStringLiteral("Kinvault.mdb.intent"))), at.constData());
@@ -1294,11 +1395,12 @@ private slots:
 
     // The start's clean-up removes a staged copy only where it carries the mark of the change its name
     // tags, or was cut short before it held anything: copies left by a change killed before its record
-    // reached the disk, in the household and in its "Backup" folder, with a database's journal files. A
-    // person's files and folders of the same form are kept: in the household, beside a backup set and
-    // under a set's own names, a database of that name made by someone else, bytes without a mark. So is
-    // a set-aside household without a record, and anything reached through a link ("Backup" a link to
-    // another folder, or a staged name that is a link).
+    // reached the disk, in the household and in its "Backup" folder, with a database's journal files, and
+    // a record cut short under its temporary name. A person's files and folders of the same form are kept:
+    // in the household, beside a backup set and under a set's own names, a database of that name made by
+    // someone else, bytes without a mark, a file under a record's name that is no record, whole or cut
+    // short. So is a set-aside household without a record, and anything reached through a link ("Backup"
+    // a link to another folder, or a staged name that is a link).
     void startUpRemovesOnlyMarkedCopies_data() {
         QTest::addColumn<bool>("linkedBackup");
         QTest::newRow("Backup a folder") << false;
@@ -1325,6 +1427,7 @@ private slots:
         makeDatabase(path(QStringLiteral("Backup/Trip.mdb"), tag), {QStringLiteral("Someone")});
         writeFile(pf.path(QStringLiteral("Backup/Trip.new-york/plan.txt")), "a person's own folder");
         writeFile(pf.path(QStringLiteral("Backup/Notes.new-0123456789abcd")), "a tag one letter too long");
+        writeFile(pf.path(QStringLiteral("Kinvault.mdb.intent.commit")), "notes, not a record");
         writeFile(elsewhere.filePath(QStringLiteral("kept/a.pdf")), "reached through a link");
         QVERIFY(QFile::link(elsewhere.filePath(QStringLiteral("kept")), path(QStringLiteral("Attachments"), another)));
         const QMap<QString, QByteArray> kept = tree(pf.path());
@@ -1349,6 +1452,40 @@ private slots:
         endProgram();
         QCOMPARE(tree(pf.path()), kept);
         if (linkedBackup) QCOMPARE(tree(elsewhere.path()), keptElsewhere);
+    }
+
+    // The start's clean-up stopped after any of its steps, as by a kill, while it removes the staged copies
+    // of a change that no record names: a folder of attachments and a database with its journal file. A
+    // copy's mark is the last of it to go, so what is left still shows it is the change's, and the next
+    // start removes the rest; nothing else is touched.
+    void stoppedCleanUpIsFinishedAtTheNextStart() {
+        int stops = 0;
+        for (int step = 1;; ++step) {
+            const QByteArray at = QStringLiteral("step %1").arg(step).toUtf8();
+            TempProgramFolder pf;
+            household(pf);
+            const QMap<QString, QByteArray> kept = tree(pf.path());
+            const QString tag = QStringLiteral("000000000001a");
+            const QString database = pf.path(QStringLiteral("Kinvault.mdb.new-") + tag);
+            const QString folder = pf.path(QStringLiteral("Backup/KinvaultBackupAttachments.new-") + tag);
+            makeDatabase(database, {QStringLiteral("Staged")});
+            files::markDatabase(database, tag);
+            writeFile(database + QStringLiteral("-journal"), "journal");
+            files::makeMarkedFolder(folder, tag);
+            for (int i = 0; i < 5; ++i) writeFile(folder + QStringLiteral("/%1.pdf").arg(i), binary(1), i == 2);
+            writeFile(folder + QStringLiteral("/sub/inner.pdf"), binary(1));
+            pf.boxes.clearBoxes();
+            if (!startStoppedAfter(step)) break;
+            ++stops;
+            pf.boxes.clearBoxes();
+            startUp();
+            QVERIFY2(pf.boxes.boxes.isEmpty(), at.constData());
+            endProgram();
+            QVERIFY2(tree(pf.path()) == kept, 
+                     qPrintable(QString::fromUtf8(at) + QLatin1Char(' ') + tree(pf.path()).keys().join(QLatin1Char(' '))));
+        }
+        // After the database's journal file, and after each entry of the folder.
+        QCOMPARE(stops, 7);
     }
 
     // A restore killed after its commit, before it finished, and the household opened over it in that

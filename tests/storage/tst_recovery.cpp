@@ -186,7 +186,6 @@ private slots:
         const auto bytes = [](const char* text) { return QByteArray(text); };
 
         QTest::newRow("garbage") << kJournal << Bytes << QByteArray("\x00\xff{not json", 11) << aside << QStringList();
-        QTest::newRow("empty, as after a power cut") << kJournal << Bytes << QByteArray() << aside << QStringList();
         QTest::newRow("an older version's whole paths")
             << kJournal << Bytes
             << bytes(
@@ -444,6 +443,28 @@ private slots:
         QCOMPARE(journals(pf), QStringList());
         QCOMPARE(tree(attachments), (QMap<QString, QByteArray>{}));
         QVERIFY(!hasTaggedNames(pf.path()));
+    }
+
+    // A record left empty by a kill while it was written, as the version before wrote it, in place: it
+    // recorded nothing begun. The next start removes it without a box, with the committed record prepared
+    // beside it and the copies the change had staged, and the household opens as it was.
+    void emptyRecordIsRemovedWithoutABox() {
+        TempProgramFolder pf;
+        fillHousehold(pf);
+        const auto before = householdFiles(pf);
+        const QStringList membersBefore = members();
+        gConnection.reset();
+        writeFile(pf.path(kJournal), QByteArray());
+        writeFile(pf.path(kJournal + QStringLiteral(".commit")), QByteArray());
+        writeFile(pf.path(QStringLiteral("Attachments.new-") + kTag + QStringLiteral("/.kinvault-change-") + kTag),
+                  "made for a change of files\n");
+        writeFile(pf.path(QStringLiteral("Attachments.new-") + kTag + QStringLiteral("/e.pdf")), binary(2));
+        startUp();
+        QCOMPARE(titles(pf), QStringList());
+        QCOMPARE(members(), membersBefore);
+        endProgram();
+        QCOMPARE(householdFiles(pf), before);
+        QCOMPARE(journals(pf), QStringList());
     }
 
     // A restore's record, not committed, planted with its copies: the change's marked copy at the staged
