@@ -225,18 +225,20 @@ bool partOutsideTheFile(const QString& real) {
 // file of the person's that only shares the set's name before its extension is no part of the set.
 bool backupSetDatabase(const QString& path) { return QFileInfo(path).fileName().contains(QLatin1Char('.')) && householdDatabase(path); }
 
+// How many characters of `name` name one of the files SQLite keeps beside a database ("-journal", "-wal",
+// "-shm"): 0 when it ends in none of them.
+qsizetype journalSuffix(const QString& name) {
+    for (const QString& s : kDbSiblings.mid(1))
+        if (name.endsWith(s, kPathCase)) return s.size();
+    return 0;
+}
+
 // Whether the entry `name` of `folder`, a folder in or below the household's Backup folder, belongs to a
 // backup set: a staged or set-aside copy a change made, a set's database or a name SQLite keeps beside
 // it, or a set's attachments folder.
 bool backupSetEntry(const QString& folder, const QString& name) {
     if (isStagingName(name)) return true;
-    QString database = name;
-    for (const QString& s : kDbSiblings.mid(1))
-        if (database.endsWith(s, kPathCase)) {
-            database.chop(s.size());
-            break;
-        }
-    if (backupSetDatabase(folder + QLatin1Char('/') + database)) return true;
+    if (backupSetDatabase(folder + QLatin1Char('/') + name.chopped(journalSuffix(name)))) return true;
     if (!name.endsWith(kAttachments, kPathCase)) return false;
     for (const QString& n : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System))
         if (QFileInfo(BackupSetFolder(n)).fileName().compare(name, kPathCase) == 0 && backupSetDatabase(folder + QLatin1Char('/') + n))
@@ -339,9 +341,8 @@ bool householdDatabase(const QString& path) { return lookForHouseholdDatabase(pa
 QString companionsDatabase(const QString& path) {
     const QString real = resolvedPath(path);
     const QString name = QFileInfo(real).fileName();
-    for (const QString& s : kDbSiblings.mid(1))
-        if (name.size() > s.size() && name.endsWith(s, kPathCase)) return real.chopped(s.size());
-    return QString();
+    const qsizetype suffix = journalSuffix(name);
+    return suffix > 0 && name.size() > suffix ? real.chopped(suffix) : QString();
 }
 
 bool ownFile(const QString& path) {
