@@ -49,6 +49,9 @@ long numberForErrno(int code) {
 
 // Forces the file's data to the disk, so a rename that follows never leaves an empty file after a crash.
 void syncFile(QFile& f, const QString& what) {
+    // What was written may still wait in the file object's buffer: it goes to the file first, or the sync
+    // would make the file durable without it.
+    if (!f.flush()) throwFileError(f, errno, what);
 #ifdef Q_OS_UNIX
     if (::fsync(f.handle()) != 0) throwErrno(errno, what);
 #else

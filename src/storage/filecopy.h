@@ -19,7 +19,8 @@ long numberForErrno(int code);
 [[noreturn]] void throwFileError(const QFileDevice& f, int code, const QString& what);
 [[noreturn]] void throwErrno(int code, const QString& what);
 
-// Forces the file's data to the disk, so a rename that follows never leaves an empty file after a crash.
+// Forces the file's data to the disk, what waits in its buffer included, so a rename that follows never
+// leaves an empty or short file after a crash.
 void syncFile(QFile& f, const QString& what);
 // Best effort: makes the renames in a folder durable.
 void syncFolder(const QString& dir) noexcept;

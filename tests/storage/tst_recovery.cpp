@@ -18,14 +18,38 @@
 #include <QSysInfo>
 #include <QTemporaryDir>
 #include <QTest>
+#include <fcntl.h>
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
 
 using namespace kv;
 using namespace kvtest;
+
+namespace {
+
+// What each record's temporary file held at the moment it was synced, while a test watches.
+bool g_watchSyncs = false;
+QList<QByteArray> g_recordsAtSync;
+
+}  // namespace
+
+// Every sync of the program passes here first: what a record's file holds when it is made durable is what a
+// power cut right after leaves of it.
+extern "C" int fsync(int fd) {
+    if (g_watchSyncs) {
+        char link[4096];
+        const ssize_t n = ::readlink(QByteArray("/proc/self/fd/" + QByteArray::number(fd)).constData(), link, sizeof link - 1);
+        if (n > 0 && QByteArray(link, n).endsWith(".intent.tmp")) {
+            QFile f(QString::fromLocal8Bit(link, n));
+            g_recordsAtSync << (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("unreadable"));
+        }
+    }
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
 
 namespace {
 
@@ -443,6 +467,28 @@ private slots:
         QCOMPARE(journals(pf), QStringList());
         QCOMPARE(tree(attachments), (QMap<QString, QByteArray>{}));
         QVERIFY(!hasTaggedNames(pf.path()));
+    }
+
+    // A record counts once it is renamed into place after its sync: by then its bytes must be in the file,
+    // not in a buffer of the program's, or a power cut leaves an empty record that recorded nothing.
+    void recordIsWholeInItsFileWhenSynced() {
+        TempProgramFolder pf;
+        fillHousehold(pf);
+        g_recordsAtSync.clear();
+        g_watchSyncs = true;
+        auto unwatch = qScopeGuard([] { g_watchSyncs = false; });
+        run(pf, pf.path(QStringLiteral("Backup/KinvaultBackup.mdb")));
+        unwatch.dismiss();
+        g_watchSyncs = false;
+        QCOMPARE(titles(pf),
+                 (QStringList{QStringLiteral("Backup Database Size Requirements"), QStringLiteral("Backup Database Information")}));
+        // The record the change begins with; its committed form is synced with the staged copies.
+        QCOMPARE(g_recordsAtSync.size(), 1);
+        QJsonParseError error{};
+        const QJsonDocument doc = QJsonDocument::fromJson(g_recordsAtSync[0], &error);
+        QVERIFY2(error.error == QJsonParseError::NoError && doc.isObject(), g_recordsAtSync[0].constData());
+        QCOMPARE(doc.object().value(QStringLiteral("kind")).toString(), QStringLiteral("backup"));
+        QCOMPARE(doc.object().value(QStringLiteral("committed")).toBool(), false);
     }
 
     // A record left empty by a kill while it was written, as the version before wrote it, in place: it
