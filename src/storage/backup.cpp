@@ -40,7 +40,7 @@ CopyTotals stageBackupFolder(const QString& folder, const QString& staged, const
 bool BackupDB() {
     FileDialogRequest request = databaseDialog(true);
     // The suggested name lies in the "Backup" folder, away from the database it protects.
-    request.fileName = request.initialDir + QStringLiteral("/KinvaultBackup.mdb");
+    request.fileName = request.initialDir + QLatin1Char('/') + kBackupName;
     QString backup = chosenPath(services().fileDialog(request));
     if (backup.isEmpty()) {
         MsgBox(QStringLiteral("No database name was selected for the backup database."), vbOKOnly | vbInformation, kNoDatabaseName);

@@ -312,9 +312,15 @@ bool databaseEngineTakes(const QString& path) {
 }
 
 bool databaseEngineTakesFolder(const QString& folder) {
-    // The longest name the program opens as a database in the household folder is a change's staged or
-    // set-aside copy of the household's database.
-    return databaseEngineTakes(stagedName(QDir(folder).filePath(kDbName), kLargestTag));
+    // Each database the program opens there, under its own name and a change's staged and set-aside names
+    // for it (the largest tag is the longest): the longest of them is whichever it is, never a length
+    // written down beside the names.
+    const QDir household(folder);
+    for (const QString& database :
+         {household.filePath(kDbName), household.filePath(kTemplateName), household.filePath(kBackupFolder + QLatin1Char('/') + kBackupName)})
+        for (const QString& name : {database, stagedName(database, kLargestTag), asideName(database, kLargestTag)})
+            if (!databaseEngineTakes(name)) return false;
+    return true;
 }
 
 DatabaseLook lookForHouseholdDatabase(const QString& path) {

@@ -12,6 +12,8 @@ inline const QString kDbName = QStringLiteral("Kinvault.mdb");
 inline const QString kTemplateName = QStringLiteral("Kinvault_Empty.mdb");
 inline const QString kAttachments = QStringLiteral("Attachments");
 inline const QString kBackupFolder = QStringLiteral("Backup");
+// The backup the backup dialog proposes in the household's "Backup" folder.
+inline const QString kBackupName = QStringLiteral("KinvaultBackup.mdb");
 inline const QString kSplashDefName = QStringLiteral("SplashDef.txt");
 // The start-up restore keeps a database that would not open under this name and a time.
 inline const QString kUnusablePrefix = QStringLiteral("Kinvault-unusable-");
@@ -58,7 +60,8 @@ bool ownFile(const QString& path);
 // Whether SQLite opens a database at `path`: its real path, with the name of a journal beside it, fits
 // in the longest path SQLite takes.
 bool databaseEngineTakes(const QString& path);
-// Whether SQLite opens every database the program keeps in a household folder at `folder`.
+// Whether SQLite opens every database the program keeps in a household folder at `folder`, the proposed
+// backup in its "Backup" folder included, under every name a change gives them.
 bool databaseEngineTakesFolder(const QString& folder);
 // What a look into the file a write to `path` would reach shows of a household database (a SQLite
 // database holding a "Person" table, what the program opens and a restore takes). Decided by reading

@@ -599,7 +599,8 @@ private slots:
 
         const qint64 peak = memoryPeak(QStringLiteral("self"));
         QVERIFY(refusedPromptly(pf, home));
-        QVERIFY2(memoryPeak(QStringLiteral("self")) - peak < (32 << 20), qPrintable(QString::number(memoryPeak(QStringLiteral("self")) - peak)));
+        QVERIFY2(memoryPeak(QStringLiteral("self")) - peak < (32 << 20),
+                 qPrintable(QString::number(memoryPeak(QStringLiteral("self")) - peak)));
         QVERIFY2(pf.boxes.boxes[0].text.contains(QStringLiteral(" is already open in the program.  One household")),
                  qPrintable(pf.boxes.boxes[0].text));
         QVERIFY(!QFileInfo::exists(home + QStringLiteral("/Kinvault.mdb")));
@@ -665,7 +666,8 @@ private slots:
         // refused and sees the program come forward.
         QTest::qWait(2500);
         QVERIFY(refusedPromptly(pf, home));
-        QVERIFY2(pf.boxes.boxes[0].text.contains(QStringLiteral(", whose window was brought forward.")), qPrintable(pf.boxes.boxes[0].text));
+        QVERIFY2(pf.boxes.boxes[0].text.contains(QStringLiteral(", whose window was brought forward.")),
+                 qPrintable(pf.boxes.boxes[0].text));
         crowd.closeWriteChannel();
         QVERIFY(crowd.waitForFinished(10000));
     }
@@ -763,8 +765,10 @@ private slots:
     // A household folder whose path SQLite cannot take for the household's databases (their journals
     // beside them included) is not opened, whatever it holds: a box says its path is too long and what
     // to do, nothing in it is laid out, settled or replaced, no restore is offered, and the program ends.
-    // At the longest path that fits, the household opens and a fresh start, which writes its copy of the
-    // database beside it under a longer name, finishes; one character more, that copy could not be made.
+    // At the longest path that fits, the household opens, a backup to the name the dialog proposes in its
+    // Backup folder (the longest database name the program makes there) and a fresh start, which writes its
+    // copy of the database beside it under a longer name, finish; one character more, the backup's copy
+    // could not be made.
     void aHouseholdFolderWithATooLongPathIsRefused_data() {
         QTest::addColumn<int>("length");      // of the folder's path, every link resolved
         QTest::addColumn<QString>("holds");   // "household", "change" (a household and an unfinished change), "nothing", "absent"
@@ -773,8 +777,9 @@ private slots:
         QTest::newRow("a household with an unfinished change") << 495 << "change" << false;
         QTest::newRow("an empty folder") << 495 << "nothing" << false;
         QTest::newRow("a folder not yet made") << 495 << "absent" << false;
-        QTest::newRow("a household one character too long") << 474 << "household" << false;
-        QTest::newRow("a household at the longest path that fits") << 473 << "household" << true;
+        QTest::newRow("a household whose database's copies fit but not the backup's") << 473 << "household" << false;
+        QTest::newRow("a household one character too long") << 461 << "household" << false;
+        QTest::newRow("a household at the longest path that fits") << 460 << "household" << true;
     }
     void aHouseholdFolderWithATooLongPathIsRefused() {
         QFETCH(int, length);
@@ -805,6 +810,14 @@ private slots:
             QVERIFY(started);
             QCOMPARE(mainShown, 1);
             QCOMPARE(Db().scalar(QStringLiteral("SELECT LegalName FROM Person")).toString(), QStringLiteral("Ann"));
+            const QString backup = home + QStringLiteral("/Backup/KinvaultBackup.mdb");
+            QVERIFY(QDir().mkpath(home + QStringLiteral("/Backup")));
+            pf.boxes.chooseFile(backup);
+            for (const int answer : {vbYes, vbOK}) pf.boxes.answer(answer);
+            QVERIFY(BackupDB());
+            QCOMPARE(pf.boxes.fileRequests.last().fileName, backup);
+            QCOMPARE(Connection::open(backup)->scalar(QStringLiteral("SELECT LegalName FROM Person")).toString(), QStringLiteral("Ann"));
+            pf.boxes.clearBoxes();
             pf.boxes.answer(vbYes);
             QVERIFY(NewDB());
             QCOMPARE(boxTitles(pf), (QStringList{QStringLiteral("Fresh Start Confirmation"), QString()}));
