@@ -12,15 +12,14 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <QStandardPaths>
+#include <utility>
 
 namespace kv {
 
 namespace {
 
 constexpr long ControlArrayElementMissing = 340;
-constexpr long FileAccessError = 75;
 
 const QString CrLf = QStringLiteral("\r\n");
 
@@ -158,16 +157,16 @@ ExportRefusal::Why refusalFor(files::DatabaseLook look) {
     return ExportRefusal::None;
 }
 
-ExportRefusal exportRefusal(const QString& path) {
-    // Any "SplashDef.txt" is refused by its name alone; the household's files are storage's to name: it
-    // knows every one it keeps, also those not there now. A household database kept elsewhere (a backup
-    // on a stick, another household's) is refused as what it is, and so is a file that may be one and
-    // cannot be looked into whole, and the files SQLite keeps beside either: a journal written over
-    // leaves half a save in the database, a log written over takes its pages with it.
-    if (QFileInfo(path).fileName() == files::kSplashDefName) return {ExportRefusal::DefinitionFile};
-    if (files::keptForHousehold(path)) return {ExportRefusal::KeptForHousehold};
-    if (const ExportRefusal::Why why = refusalFor(files::lookForHouseholdDatabase(path)); why != ExportRefusal::None) return {why};
-    const QString database = files::companionsDatabase(path);
+ExportRefusal exportRefusal(const files::ExportTarget& target) {
+    // Any "SplashDef.txt" is refused by the name chosen alone; the household's files are storage's to name: it knows every one it keeps,
+    // also those not there now. A household database kept elsewhere (a backup on a stick, another household's) is refused as what it is,
+    // and so is a file that may be one and cannot be looked into whole, and the files SQLite and the program keep beside either: a journal
+    // written over leaves half a save in the database, a log written over takes its pages with it. Every look is at
+    // the file the name reached.
+    if (QFileInfo(target.chosen()).fileName() == files::kSplashDefName) return {ExportRefusal::DefinitionFile};
+    if (files::keptForHousehold(target)) return {ExportRefusal::KeptForHousehold};
+    if (const ExportRefusal::Why why = refusalFor(files::lookForHouseholdDatabase(target)); why != ExportRefusal::None) return {why};
+    const QString database = files::companionsDatabase(target.end());
     if (database.isEmpty()) return {};
     return {refusalFor(files::lookForHouseholdDatabase(database)), database};
 }
@@ -221,13 +220,14 @@ QString CreateFileDoc(Screen& screen, const QDate& today) {
     }
 }
 
-bool ExportMayNotWrite(const QString& path) { return exportRefusal(path).why != ExportRefusal::None; }
+bool ExportMayNotWrite(const QString& path) { return exportRefusal(files::ExportTarget(path)).why != ExportRefusal::None; }
 
-bool RefuseExportOver(const QString& path) {
-    const ExportRefusal refusal = exportRefusal(path);
-    if (refusal.why == ExportRefusal::None) return false;
+std::unique_ptr<files::ExportTarget> ExportTargetFor(const QString& path) {
+    auto target = std::make_unique<files::ExportTarget>(path);
+    const ExportRefusal refusal = exportRefusal(*target);
+    if (refusal.why == ExportRefusal::None) return target;
     showExportRefusal(path, refusal);
-    return true;
+    return nullptr;
 }
 
 QString ExportFolder() {
@@ -235,19 +235,9 @@ QString ExportFolder() {
     return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
-void WriteTextFile(const QString& path, const QString& text) {
-    // Written beside the target and renamed into place: a failure leaves an existing file as it was.
-    QSaveFile file(path);
-    const auto fail = [&](const QString& why) {
-        if (!QFileInfo(path).absoluteDir().exists())
-            throw AppError(err::PathNotFound, QStringLiteral("Path not found: ") + QDir::toNativeSeparators(path));
-        throw AppError(FileAccessError, QStringLiteral("Path/File access error: ") + QDir::toNativeSeparators(path) + QStringLiteral(" (") +
-                                            why + QLatin1Char(')'));
-    };
-    if (!file.open(QIODevice::WriteOnly)) fail(file.errorString());
-    const QByteArray bytes = text.toUtf8();
-    if (file.write(bytes) != bytes.size()) fail(file.errorString());
-    if (!file.commit()) fail(file.errorString());
+void WriteTextFile(const files::ExportTarget& target, const QString& text) {
+    QByteArray bytes = text.toUtf8();
+    target.write([&bytes] { return std::exchange(bytes, QByteArray()); });
 }
 
 QString ChooseTextFile(Screen& screen) {
@@ -272,12 +262,13 @@ void SaveFile(Screen& screen, const QDate& today) {
     try {
         const QString path = ChooseTextFile(screen);
         if (path.isEmpty()) return;
-        if (RefuseExportOver(path)) return;
+        const auto target = ExportTargetFor(path);
+        if (!target) return;
         const QString text = CreateFileDoc(screen, today);
         // The record text is never empty; empty means building it failed and its box said so. An
         // existing file is then left as it was rather than replaced by nothing.
         if (text.isEmpty()) return;
-        WriteTextFile(path, text + CrLf);
+        WriteTextFile(*target, text + CrLf);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("SaveFile Error"));
     }

@@ -1,6 +1,9 @@
 #pragma once
+#include "storage/exporttarget.h"
+
 #include <QDate>
 #include <QString>
+#include <memory>
 #include <vector>
 
 // Printing and text export of the record a screen shows, and the frame of the list screens' grid pages.
@@ -49,15 +52,17 @@ QString ExportFolder();
 // True when no export may write path: any file named "SplashDef.txt", every file the household keeps
 // (the program's own, the stored attachments, the backup sets in its "Backup" folder), by any spelling,
 // link or hard link, whether it exists or not, a household database wherever it stands (a backup on a
-// stick, another household's), a file that may be one and cannot be looked into whole, and the journal,
-// write-ahead log and log index of either.
+// stick, another household's), a file that may be one and cannot be looked into whole (a name that cannot
+// be followed to its end among them), and the journal, write-ahead log and log index of either.
 bool ExportMayNotWrite(const QString& path);
-// The exports' one check: shows "Protected File" and returns true when path may not be written. The box
-// names the file chosen and says the program keeps it, that it is or may be a household database, or
-// that it belongs to one; for any "SplashDef.txt" it says "SplashDef.txt is a protected file.".
-bool RefuseExportOver(const QString& path);
-// Writes text to path as UTF-8, replacing the file whole or leaving it as it was; AppError on failure.
-void WriteTextFile(const QString& path, const QString& text);
+// The exports' one check: the chosen file, followed to its end once and held, so that the write goes to
+// the very file checked; none, after "Protected File", when it may not be written. The box names the file
+// chosen and says the program keeps it, that it is or may be a household database, or that it belongs to
+// one; for any "SplashDef.txt" it says "SplashDef.txt is a protected file.".
+std::unique_ptr<files::ExportTarget> ExportTargetFor(const QString& path);
+// Writes text to the file the check reached as UTF-8, replacing it whole or leaving it as it was; AppError
+// on failure.
+void WriteTextFile(const files::ExportTarget& target, const QString& text);
 void ShowNoPrinterMsg();
 
 // Grid printouts: the page's font, title and column headings (a new page from page 2 on) and the

@@ -636,8 +636,9 @@ void ListScreen::SaveGridText() {
         const QString path = ChooseTextFile(*this);
         if (path.isEmpty()) return;
         // The household's own files are never overwritten by an export.
-        if (RefuseExportOver(path)) return;
-        WriteTextFile(path, BuildGridText() + CrLf);
+        const auto target = ExportTargetFor(path);
+        if (!target) return;
+        WriteTextFile(*target, BuildGridText() + CrLf);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("SaveGridText Error"));
     }

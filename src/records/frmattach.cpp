@@ -12,7 +12,6 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QMouseEvent>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -69,8 +68,6 @@ QFileDevice::Permissions modeOf(const QString& path) {
     return QFile::permissions(path) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser);
 }
 
-bool isReadOnly(const QString& path) { return !(modeOf(path) & QFileDevice::WriteOwner); }
-
 void setReadOnly(const QString& path) {
     const QFileDevice::Permissions writeBits = QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     if (!QFile::setPermissions(path, modeOf(path) & ~writeBits))
@@ -93,29 +90,19 @@ bool sameFolder(const QString& a, const QString& b) {
     return !ca.isEmpty() && ca == cb;
 }
 
-// Copies a file to a new or existing file, replacing it only once the whole copy is written.
-void copyOut(const QString& from, const QString& to) {
+// Copies a file into the file the export's check reached, replacing it only once the whole copy is written.
+void copyOut(const QString& from, const files::ExportTarget& to) {
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly))
         throw AppError(FileAccessError, QStringLiteral("Path/File access error: ") + native(from) + QStringLiteral(" (") +
                                             in.errorString() + QLatin1Char(')'));
-    if (!QFileInfo(to).absoluteDir().exists()) throw AppError(err::PathNotFound, QStringLiteral("Path not found: ") + native(to));
-    QSaveFile out(to);
-    const auto fail = [&](const QString& why) {
-        out.cancelWriting();
-        throw AppError(FileAccessError,
-                       QStringLiteral("Path/File access error: ") + native(to) + QStringLiteral(" (") + why + QLatin1Char(')'));
-    };
-    if (!out.open(QIODevice::WriteOnly)) fail(out.errorString());
-    while (!in.atEnd()) {
+    to.write([&] {
         const QByteArray chunk = in.read(1 << 20);
-        if (chunk.isEmpty()) {
-            if (in.error() != QFileDevice::NoError) fail(in.errorString());
-            break;
-        }
-        if (out.write(chunk) != chunk.size()) fail(out.errorString());
-    }
-    if (!out.commit()) fail(out.errorString());
+        if (chunk.isEmpty() && in.error() != QFileDevice::NoError)
+            throw AppError(FileAccessError, QStringLiteral("Path/File access error: ") + native(to.chosen()) + QStringLiteral(" (") +
+                                                in.errorString() + QLatin1Char(')'));
+        return chunk;
+    });
 }
 
 }  // namespace
@@ -408,10 +395,10 @@ void frmAttach::cmdCopy_Click() {
         // Stored copies are read-only: a copy never replaces one, nor any other read-only file.
         if (sameFolder(target.absolutePath(), msAttachDir)) throw AppError(err::PermissionDenied, QStringLiteral("Permission denied"));
         // The household's other files are never overwritten by a copy.
-        if (RefuseExportOver(chosen.path)) return;
-        if (existsAt(chosen.path) && (isReadOnly(chosen.path) || !target.isWritable()))
-            throw AppError(err::PermissionDenied, QStringLiteral("Permission denied"));
-        copyOut(s, chosen.path);
+        const auto out = ExportTargetFor(chosen.path);
+        if (!out) return;
+        if (out->readOnly()) throw AppError(err::PermissionDenied, QStringLiteral("Permission denied"));
+        copyOut(s, *out);
         lvAttach->setFocus();
     } catch (const AppError& e) {
         QString text = QString::number(e.number()) + QStringLiteral(" - ") + e.description();

@@ -1218,7 +1218,8 @@ void RecordScreen::mSaveAll_Click() {
         // The dialog proposes the name chosen last, by Save or Save All.
         cdDialog.fileName = chosen.path;
         // The household's own files are never overwritten by an export.
-        if (RefuseExportOver(chosen.path)) return;
+        const auto target = ExportTargetFor(chosen.path);
+        if (!target) return;
         mbAtEnd = false;
         QString text;
         if (!cmdFirst_Click()) return;
@@ -1230,7 +1231,7 @@ void RecordScreen::mSaveAll_Click() {
         // chosen file stays as it was.
         const bool whole = mbAtEnd;
         if (mbAtEnd || !m_desc.walkBackOnlyAtEnd) cmdFirst_Click();
-        if (whole) WriteTextFile(chosen.path, text);
+        if (whole) WriteTextFile(*target, text);
     } catch (const std::exception& e) {
         ShowErrorBox(e, QStringLiteral("SaveAll Error"));
     }

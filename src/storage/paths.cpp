@@ -2,6 +2,8 @@
 
 #include "session/globals.h"
 #include "storage/dbfiles.h"
+#include "storage/exporttarget.h"
+#include "storage/heldvfs.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -11,7 +13,12 @@
 #include <QRegularExpression>
 #include <QUrl>
 #include <functional>
+#include <optional>
 #include <sqlite3.h>
+
+#ifdef Q_OS_UNIX
+#include <sys/stat.h>
+#endif
 
 namespace kv::files {
 
@@ -178,13 +185,17 @@ bool ownByName(const QString& real) {
 
 // What SQLite answers on whether the database at `real` has a "Person" table. SQLite reads it as a file
 // nobody changes ("immutable"): it takes no lock, rolls back no journal and makes no -wal or -shm beside it.
+// With `held`, the file held open there is read, whatever the name leads to meanwhile.
 enum class PersonTable { Found, Absent, Unread };
-PersonTable personTable(const QString& real) {
+PersonTable personTable(const QString& real, int held = -1) {
     const QByteArray uri = QByteArrayLiteral("file://") + (real.startsWith(QLatin1Char('/')) ? "" : "/") +
                            QUrl::toPercentEncoding(real, QByteArrayLiteral("/:")) + QByteArrayLiteral("?immutable=1");
     sqlite3* db = nullptr;
     PersonTable found = PersonTable::Unread;
-    if (sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr) == SQLITE_OK) {
+    if (held >= 0 && !held::name()) return found;
+    const int opened = held >= 0 ? sqlite3_open_v2(held::nameFor(held).constData(), &db, SQLITE_OPEN_READONLY, held::name())
+                                 : sqlite3_open_v2(uri.constData(), &db, SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, nullptr);
+    if (opened == SQLITE_OK) {
         sqlite3_stmt* st = nullptr;
         if (sqlite3_prepare_v2(db, "SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = 'Person'", -1, &st, nullptr) == SQLITE_OK) {
             const int rc = sqlite3_step(st);
@@ -261,16 +272,26 @@ bool storedOrBackupByName(const QString& real) {
     return false;
 }
 
-// Whether the file at `real`, when it exists, is one the program keeps, compared as a file (its device
+// The device and number of the file at `path`, every link followed; none when nothing is there.
+std::optional<FileIdentity> identityOf(const QString& path) {
+#ifdef Q_OS_UNIX
+    struct stat st{};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
+    return FileIdentity{static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)};
+#else
+    const QFileInfo fi(path);
+    if (!fi.exists()) return std::nullopt;
+    return FileIdentity{0, qHash(fi.canonicalFilePath())};
+#endif
+}
+
+// Whether the file `chosen` is one the program keeps, compared as a file (its device
 // and number on it), not by its name: a hard link, or another letter case on a disk that ignores case,
 // is the same file. With `storedAndBackups` the stored copies and the backup sets count too.
-bool sameFileAsKept(const QString& real, bool storedAndBackups) {
-    std::error_code ec;
-    const std::filesystem::path chosen = fsPath(real);
-    if (!std::filesystem::exists(chosen, ec)) return false;
+bool sameFileAsKept(const FileIdentity& chosen, bool storedAndBackups) {
     const auto same = [&](const QString& p) {
-        std::error_code e;
-        return std::filesystem::equivalent(chosen, fsPath(p), e);
+        const std::optional<FileIdentity> kept = identityOf(p);
+        return kept && *kept == chosen;
     };
     const auto anyBelow = [&](const QString& folder) {
         for (QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
@@ -316,30 +337,52 @@ bool databaseEngineTakesFolder(const QString& folder) {
     // for it (the largest tag is the longest): the longest of them is whichever it is, never a length
     // written down beside the names.
     const QDir household(folder);
-    for (const QString& database :
-         {household.filePath(kDbName), household.filePath(kTemplateName), household.filePath(kBackupFolder + QLatin1Char('/') + kBackupName)})
+    for (const QString& database : {household.filePath(kDbName), household.filePath(kTemplateName),
+                                    household.filePath(kBackupFolder + QLatin1Char('/') + kBackupName)})
         for (const QString& name : {database, stagedName(database, kLargestTag), asideName(database, kLargestTag)})
             if (!databaseEngineTakes(name)) return false;
     return true;
 }
 
-DatabaseLook lookForHouseholdDatabase(const QString& path) {
-    const QString real = resolvedPath(path);
-    // Nothing there, a folder, or a pipe or a device, whose reading could wait: no database.
-    if (!QFileInfo(real).isFile()) return DatabaseLook::None;
-    QByteArray head;
-    if (!readHead(real, 16, head)) return DatabaseLook::Unseen;
+namespace {
+
+const QByteArray kSqliteMagic("SQLite format 3\0", 16);
+
+// What the first bytes of the file at `real` and SQLite's look into it tell; `head` is false when it
+// cannot be read. With `held`, SQLite reads the file held open there.
+DatabaseLook lookAt(const QString& real, bool readable, const QByteArray& head, int held = -1) {
+    if (!readable) return DatabaseLook::Unseen;
     // A file of the person's; SQLite takes an empty file with a write-ahead log beside it for an empty
     // database and removes the log.
-    if (head != QByteArrayLiteral("SQLite format 3\0")) return DatabaseLook::None;
+    if (head != kSqliteMagic) return DatabaseLook::None;
     if (!databaseEngineTakes(real)) return DatabaseLook::Unseen;
-    switch (personTable(real)) {
+    switch (personTable(real, held)) {
     case PersonTable::Found: return DatabaseLook::Household;
     case PersonTable::Unread: return DatabaseLook::Unseen;
     case PersonTable::Absent: break;
     }
     // Its tables may be in what lies beside it.
     return partOutsideTheFile(real) ? DatabaseLook::Unseen : DatabaseLook::None;
+}
+
+}  // namespace
+
+DatabaseLook lookForHouseholdDatabase(const QString& path) {
+    const QString real = resolvedPath(path);
+    // Nothing there, a folder, or a pipe or a device, whose reading could wait: no database.
+    if (!QFileInfo(real).isFile()) return DatabaseLook::None;
+    QByteArray head;
+    const bool readable = readHead(real, kSqliteMagic.size(), head);
+    return lookAt(real, readable, head);
+}
+
+DatabaseLook lookForHouseholdDatabase(const ExportTarget& target) {
+    // A name that cannot be followed to its end leads to what nobody can tell.
+    if (!target.reached()) return DatabaseLook::Unseen;
+    if (!target.exists() || !target.plainFile()) return DatabaseLook::None;
+    QByteArray head;
+    const bool readable = target.head(kSqliteMagic.size(), head);
+    return lookAt(target.end(), readable, head, target.heldFile());
 }
 
 bool householdDatabase(const QString& path) { return lookForHouseholdDatabase(path) == DatabaseLook::Household; }
@@ -353,12 +396,21 @@ QString companionsDatabase(const QString& path) {
 
 bool ownFile(const QString& path) {
     const QString real = resolvedPath(path);
-    return ownByName(real) || sameFileAsKept(real, false);
+    if (ownByName(real)) return true;
+    const std::optional<FileIdentity> id = identityOf(real);
+    return id && sameFileAsKept(*id, false);
 }
 
 bool keptForHousehold(const QString& path) {
     const QString real = resolvedPath(path);
-    return ownByName(real) || storedOrBackupByName(real) || sameFileAsKept(real, true);
+    if (ownByName(real) || storedOrBackupByName(real)) return true;
+    const std::optional<FileIdentity> id = identityOf(real);
+    return id && sameFileAsKept(*id, true);
+}
+
+bool keptForHousehold(const ExportTarget& target) {
+    const QString& real = target.end();
+    return ownByName(real) || storedOrBackupByName(real) || (target.exists() && sameFileAsKept(target.identity(), true));
 }
 
 bool backupMayNotReplace(const QString& path) {

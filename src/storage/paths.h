@@ -8,6 +8,9 @@
 // inside the household or the one folder of a backup set.
 namespace kv::files {
 
+class ExportTarget;
+struct FileIdentity;
+
 inline const QString kDbName = QStringLiteral("Kinvault.mdb");
 inline const QString kTemplateName = QStringLiteral("Kinvault_Empty.mdb");
 inline const QString kAttachments = QStringLiteral("Attachments");
@@ -75,6 +78,9 @@ enum class DatabaseLook {
     Unseen,
 };
 DatabaseLook lookForHouseholdDatabase(const QString& path);
+// The same look into the very file an export reached and holds; a name that cannot be followed to its end
+// is Unseen.
+DatabaseLook lookForHouseholdDatabase(const ExportTarget& target);
 // A household database, seen as one.
 bool householdDatabase(const QString& path);
 // The database whose journal, write-ahead log or log index `path` names, by its real path; "" when the
@@ -85,6 +91,8 @@ QString companionsDatabase(const QString& path);
 // database and its attachments folder, SQLite's names beside the database, the staged and set-aside
 // copies a change makes). Compared as ownFile compares.
 bool keptForHousehold(const QString& path);
+// The same for the file an export reached: by its end's name, and as the file it holds.
+bool keptForHousehold(const ExportTarget& target);
 // Files no backup may replace: the program's own files, and anywhere the names SQLite or a change of
 // files keep beside a database.
 bool backupMayNotReplace(const QString& path);

@@ -679,6 +679,74 @@ private slots:
         QCOMPARE(names(at(QStringLiteral("Fresh/Kinvault.mdb"))), QStringList{QStringLiteral("Cy")});
     }
 
+    // The name chosen is followed to its end once, as the system follows it. A chain of links longer than
+    // the system follows, or a loop, leads to what nobody can tell: refused as a file that may be a household
+    // database, wherever it ends (this household's database, another household's, the definition file, a
+    // file of the person's). A chain the system follows is checked at its end, and writes that very file,
+    // the links left as they were. The chains stand in a folder every account may write in.
+    void exportFollowsTheNameToItsEndOnce_data() {
+        QTest::addColumn<int>("links");        // in the chain named report.txt; 0: two links that lead to each other
+        QTest::addColumn<QString>("end");      // "own": this household's database, "other": another's, "definition", "person"
+        QTest::addColumn<QString>("refusal");  // "may be", "database", or "" when written
+        QTest::newRow("85 links to this household's database") << 85 << "own" << "may be";
+        QTest::newRow("85 links to another household's database") << 85 << "other" << "may be";
+        QTest::newRow("85 links to the definition file") << 85 << "definition" << "may be";
+        QTest::newRow("126 links to a file of the person's") << 126 << "person" << "may be";
+        QTest::newRow("41 links to a file of the person's") << 41 << "person" << "may be";
+        QTest::newRow("a loop") << 0 << "person" << "may be";
+        QTest::newRow("40 links to another household's database") << 40 << "other" << "database";
+        QTest::newRow("40 links to a file of the person's") << 40 << "person" << "";
+    }
+    void exportFollowsTheNameToItsEndOnce() {
+        QFETCH(int, links);
+        QFETCH(QString, end);
+        QFETCH(QString, refusal);
+        TempProgramFolder pf;
+        QTemporaryDir outside;
+        const QString shared = outside.filePath(QStringLiteral("Shared"));
+        QVERIFY(QDir().mkpath(shared));
+        QVERIFY(QFile::setPermissions(shared, QFileDevice::Permissions(0x7777)));
+        kvtest::makeDatabase(outside.filePath(QStringLiteral("Neighbours/Kinvault.mdb")), {QStringLiteral("Bob")});
+        kvtest::writeFile(outside.filePath(QStringLiteral("Papers/notes.txt")), "the person's notes");
+        const QString target = end == QLatin1String("own")          ? pf.path(QStringLiteral("Kinvault.mdb"))
+                               : end == QLatin1String("other")      ? outside.filePath(QStringLiteral("Neighbours/Kinvault.mdb"))
+                               : end == QLatin1String("definition") ? pf.path(QStringLiteral("SplashDef.txt"))
+                                                                    : outside.filePath(QStringLiteral("Papers/notes.txt"));
+        const QString chosen = shared + QStringLiteral("/report.txt");
+        if (links == 0) {
+            QVERIFY(QFile::link(shared + QStringLiteral("/back.txt"), chosen));
+            QVERIFY(QFile::link(chosen, shared + QStringLiteral("/back.txt")));
+        } else {
+            kvtest::linkChain(chosen, target, links);
+        }
+        const auto beforeHome = kvtest::tree(pf.path());
+        const auto beforeOutside = kvtest::tree(outside.path());
+        auto* screen = new TestScreen(QStringLiteral("frmMarriage"), 1);
+        pf.boxes.chooseFile(chosen);
+
+        SaveFile(*screen, Today);
+
+        QCOMPARE(ExportMayNotWrite(chosen), !refusal.isEmpty());
+        QCOMPARE(kvtest::tree(pf.path()), beforeHome);
+        if (refusal.isEmpty()) {
+            QVERIFY(pf.boxes.boxes.isEmpty());
+            QVERIFY(kvtest::tree(outside.path())[QStringLiteral("Papers/notes.txt")].startsWith("     The "));
+            // Only the end changed: every link is as it was.
+            auto after = kvtest::tree(outside.path());
+            after[QStringLiteral("Papers/notes.txt")] = beforeOutside[QStringLiteral("Papers/notes.txt")];
+            QCOMPARE(after, beforeOutside);
+            return;
+        }
+        QCOMPARE(kvtest::tree(outside.path()), beforeOutside);
+        QCOMPARE(kvtest::titles(pf), QStringList{QStringLiteral("Protected File")});
+        const QString what = refusal == QLatin1String("database")
+                                 ? QStringLiteral(" is a household database.")
+                                 : QStringLiteral(" may be a household database: the program cannot read all of it to tell.");
+        QCOMPARE(pf.boxes.boxes[0].text, QDir::toNativeSeparators(chosen) + what +
+                                             QStringLiteral("  You are not allowed to overwrite it.  Select a different filename and "
+                                                            "you will be able to save your file and proceed."));
+    }
+
     // The save dialog opens where the person keeps their own files: the desktop's documents folder (its
     // own name for it where the desktop has one), else the home folder.
     void exportDialogOpensWhereThePersonKeepsFiles_data() {

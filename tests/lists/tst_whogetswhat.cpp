@@ -293,6 +293,8 @@ private slots:
         QTest::newRow("a backup set's database") << "Backup/KinvaultBackup.mdb" << "Protected File";
         // Beside the household, where nothing else guards it.
         QTest::newRow("a backup's database on a stick") << "Stick/Trip.mdb" << "Protected File";
+        // More links than the system follows: where they lead cannot be told.
+        QTest::newRow("85 links to the database") << "Stick/report.txt" << "Protected File";
     }
     void savingRefused() {
         QFETCH(QString, file);
@@ -304,7 +306,10 @@ private slots:
         if (file == QLatin1String("Kinvault.mdb.lock")) lock.emplace();
         QTemporaryDir outside;
         const QString path = file.startsWith(QLatin1String("Stick/")) ? outside.filePath(file) : h.path(file);
-        if (file.contains(QLatin1Char('/'))) {
+        const QByteArray database = kvtest::tree(h.path())[QStringLiteral("Kinvault.mdb")];
+        if (file.endsWith(QLatin1String("report.txt"))) {
+            kvtest::linkChain(path, h.path(QStringLiteral("Kinvault.mdb")), 85);
+        } else if (file.contains(QLatin1Char('/'))) {
             QVERIFY(QDir(h.path()).mkpath(QStringLiteral("Backup/KinvaultBackupAttachments")));
             // A backup's database, in the household or on a stick, is a household database.
             if (file.endsWith(QLatin1String(".mdb"))) kvtest::makeDatabase(path, {QStringLiteral("Ann")});
@@ -320,6 +325,7 @@ private slots:
         else h.boxes.chooseFile(path);
         f->mSave_Click();
         QCOMPARE(h.titles(), QStringList{title});
+        QCOMPARE(kvtest::tree(h.path())[QStringLiteral("Kinvault.mdb")], database);
         if (file.isEmpty()) return;
         QCOMPARE(QFileInfo::exists(path), there);
         QCOMPARE(read(), before);

@@ -4,6 +4,7 @@
 #include "records/frmattach.h"
 #include "records/frmmarriage.h"
 #include "session/globals.h"
+#include "support/householdfiles.h"
 #include "support/screenfixture.h"
 
 #include <QApplication>
@@ -72,12 +73,6 @@ QStringList listed(const frmAttach* f, int column) {
     QStringList out;
     for (int i = 0; i < f->lvAttach->topLevelItemCount(); ++i) out << f->lvAttach->topLevelItem(i)->text(column);
     return out;
-}
-
-QStringList titles(const TempProgramFolder& pf) {
-    QStringList t;
-    for (const RecordedBox& b : pf.boxes.boxes) t << b.title;
-    return t;
 }
 
 QString storePath(const TempProgramFolder& pf, const QString& name) { return pf.path(QStringLiteral("Attachments/") + name); }
@@ -389,6 +384,8 @@ private slots:
         QTest::newRow("template") << "Kinvault_Empty.mdb" << QByteArray() << "Protected File" << false;
         QTest::newRow("start-up file") << "SplashDef.txt" << QByteArray() << "Protected File" << false;
         QTest::newRow("a backup's database on a stick") << "Stick/Trip.mdb" << QByteArray("DB") << "Protected File" << false;
+        // More links than the system follows: where they lead cannot be told.
+        QTest::newRow("85 links to the database") << "Stick/report.txt" << QByteArray("CHAIN") << "Protected File" << false;
     }
     void copyOut() {
         QFETCH(QString, target);
@@ -402,7 +399,10 @@ private slots:
         QTemporaryDir outside;
         const QString path = target.startsWith(QLatin1String("Stick/")) ? outside.filePath(target) : pf.path(target);
         const bool readOnly = existing.startsWith("RO:");
-        if (existing == "DB") {
+        const QByteArray database = pf.read(QStringLiteral("Kinvault.mdb"));
+        if (existing == "CHAIN") {
+            kvtest::linkChain(path, pf.path(QStringLiteral("Kinvault.mdb")), 85);
+        } else if (existing == "DB") {
             QVERIFY(QDir().mkpath(QFileInfo(path).path()));
             QVERIFY(QFile::copy(pf.path(QStringLiteral("Kinvault_Empty.mdb")), path));
         } else if (!existing.isEmpty()) {
@@ -425,6 +425,7 @@ private slots:
             QCOMPARE(pf.boxes.boxes[0].text, QStringLiteral("70 - Permission denied.\r\nFile may be read only."));
         if (title == QLatin1String("Error in Copy Process")) QCOMPARE(pf.boxes.boxes[0].style, int(vbOKOnly | vbInformation));
         QCOMPARE(pf.read(QStringLiteral("Attachments/Mar_3_17_1.pdf")), QByteArray("deed body"));
+        QCOMPARE(pf.read(QStringLiteral("Kinvault.mdb")), database);
         QVERIFY(Db().scalar(QStringLiteral("SELECT count(*) FROM Person")).isValid());   // the database still opens
     }
 

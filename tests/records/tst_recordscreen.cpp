@@ -5,6 +5,7 @@
 #include "session/globals.h"
 #include "storage/householdlock.h"
 #include "support/heldkey.h"
+#include "support/householdfiles.h"
 #include "support/screenfixture.h"
 
 #include <QAbstractItemView>
@@ -444,6 +445,8 @@ private slots:
         QTest::newRow("a backup set's database") << "Backup/KinvaultBackup.mdb";
         // Beside the household, where nothing else guards it.
         QTest::newRow("a backup's database on a stick") << "Stick/Trip.mdb";
+        // More links than the system follows: where they lead cannot be told.
+        QTest::newRow("85 links to the database") << "Stick/report.txt";
     }
     void saveAllNeverWritesTheProgramsOwnFiles() {
         QFETCH(QString, name);
@@ -454,7 +457,10 @@ private slots:
         if (name == QLatin1String("Kinvault.mdb.lock")) lock.emplace();
         QTemporaryDir outside;
         const QString path = name.startsWith(QLatin1String("Stick/")) ? outside.filePath(name) : h.path(name);
-        if (name.contains(QLatin1Char('/'))) {
+        const QByteArray database = kvtest::tree(h.path())[QStringLiteral("Kinvault.mdb")];
+        if (name.endsWith(QLatin1String("report.txt"))) {
+            kvtest::linkChain(path, h.path(QStringLiteral("Kinvault.mdb")), 85);
+        } else if (name.contains(QLatin1Char('/'))) {
             QVERIFY(QDir(h.path()).mkpath(QStringLiteral("Backup/KinvaultBackupAttachments")));
             QVERIFY(QDir().mkpath(QFileInfo(path).path()));
             // A backup's database, in the household or on a stick, is a household database (the empty one).
@@ -473,6 +479,39 @@ private slots:
         QCOMPARE(h.titles(), QStringList{QStringLiteral("Protected File")});
         QCOMPARE(QFileInfo::exists(path), there);
         QCOMPARE(read(), before);
+        QCOMPARE(kvtest::tree(h.path())[QStringLiteral("Kinvault.mdb")], database);
+    }
+
+    // Save All checks the file chosen before it walks the rows, and writes after: a link turned meanwhile
+    // (by anything else on the computer) to another household's database leads the write nowhere new. The
+    // file checked is the one written, and the other household stays whole.
+    void saveAllWritesTheFileItChecked() {
+        Household h;
+        addMarriages(h, 2);
+        auto* f = open();
+        QTemporaryDir outside;
+        const QString mine = outside.filePath(QStringLiteral("mine.txt")), chosen = outside.filePath(QStringLiteral("report.txt"));
+        const QString other = outside.filePath(QStringLiteral("Neighbours/Kinvault.mdb"));
+        kvtest::makeDatabase(other, {QStringLiteral("Bob")});
+        QVERIFY(QFile::link(mine, chosen));
+        const auto neighbours = kvtest::tree(outside.filePath(QStringLiteral("Neighbours")));
+        bool turned = false;
+        for (QWidget* w : f->txtFields)
+            if (auto* field = qobject_cast<QLineEdit*>(w))
+                connect(field, &QLineEdit::textChanged, f, [&] {
+                    if (turned) return;
+                    turned = true;
+                    QVERIFY(QFile::remove(chosen));
+                    QVERIFY(QFile::link(other, chosen));
+                });
+        h.boxes.chooseFile(chosen);
+        f->mSaveAll_Click();
+        QVERIFY(turned);
+        QVERIFY(h.titles().isEmpty());
+        QCOMPARE(kvtest::tree(outside.filePath(QStringLiteral("Neighbours"))), neighbours);
+        QFile written(mine);
+        QVERIFY(written.open(QIODevice::ReadOnly));
+        QVERIFY(written.readAll().contains("Ann spouse 2"));
     }
 
     void menuShortcutsWinInBrowseModeOnly() {

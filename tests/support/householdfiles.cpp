@@ -53,6 +53,15 @@ void writeFile(const QString& path, const QByteArray& bytes, bool readOnly) {
     if (readOnly) f.setPermissions(QFile::ReadOwner | QFile::ReadUser | QFile::ReadGroup | QFile::ReadOther);
 }
 
+void linkChain(const QString& first, const QString& end, int links) {
+    QDir().mkpath(QFileInfo(first).absolutePath());
+    for (int i = 0; i < links; ++i) {
+        const QString from = i == 0 ? first : first + QStringLiteral(".%1").arg(i);
+        const QString to = i == links - 1 ? end : first + QStringLiteral(".%1").arg(i + 1);
+        QVERIFY2(QFile::link(to, from), qPrintable(from));
+    }
+}
+
 QByteArray binary(int kilobytes) {
     QByteArray b;
     for (int i = 0; i < kilobytes * 1024; ++i) b.append(static_cast<char>((i * 7 + i / 256) & 0xff));

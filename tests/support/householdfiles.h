@@ -15,6 +15,9 @@ namespace kvtest {
 QMap<QString, QByteArray> tree(const QString& root);
 
 void writeFile(const QString& path, const QByteArray& bytes, bool readOnly = false);
+// A chain of `links` symbolic links from `first` to `end`: each but the last leads to the next beside it
+// (`first` with ".1", ".2" ... after its name), the last to `end`.
+void linkChain(const QString& first, const QString& end, int links);
 // Bytes of a binary document, `kilobytes` long.
 QByteArray binary(int kilobytes);
 // Runs `sql` on a database file of SQLite's own making.
