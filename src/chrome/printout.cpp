@@ -7,6 +7,7 @@
 #include "platform/services.h"
 #include "session/globals.h"
 #include "session/screen.h"
+#include "storage/journal.h"
 #include "storage/paths.h"
 
 #include <QDir>
@@ -161,13 +162,15 @@ ExportRefusal exportRefusal(const files::ExportTarget& target) {
     // Any "SplashDef.txt" is refused by the name chosen alone; the household's files are storage's to name: it knows every one it keeps,
     // also those not there now. A household database kept elsewhere (a backup on a stick, another household's) is refused as what it is,
     // and so is a file that may be one and cannot be looked into whole, and the files SQLite and the program keep beside either: a journal
-    // written over leaves half a save in the database, a log written over takes its pages with it. Every look is at
-    // the file the name reached.
+    // written over leaves half a save in the database, a log written over takes its pages with it, a change record written over leaves a
+    // household half changed. Every look is at the file the name reached.
     if (QFileInfo(target.chosen()).fileName() == files::kSplashDefName) return {ExportRefusal::DefinitionFile};
     if (files::keptForHousehold(target)) return {ExportRefusal::KeptForHousehold};
     if (const ExportRefusal::Why why = refusalFor(files::lookForHouseholdDatabase(target)); why != ExportRefusal::None) return {why};
     const QString database = files::companionsDatabase(target.end());
     if (database.isEmpty()) return {};
+    // Another household's record while its change is under way, whatever stands beside it now.
+    if (files::holdsChangeRecord(target)) return {ExportRefusal::HouseholdDatabase, database};
     return {refusalFor(files::lookForHouseholdDatabase(database)), database};
 }
 

@@ -53,7 +53,8 @@ QString ExportFolder();
 // (the program's own, the stored attachments, the backup sets in its "Backup" folder), by any spelling,
 // link or hard link, whether it exists or not, a household database wherever it stands (a backup on a
 // stick, another household's), a file that may be one and cannot be looked into whole (a name that cannot
-// be followed to its end among them), and the journal, write-ahead log and log index of either.
+// be followed to its end among them), and the journal, write-ahead log, log index and change record names
+// of either, and a change record of any household.
 bool ExportMayNotWrite(const QString& path);
 // The exports' one check: the chosen file, followed to its end once and held, so that the write goes to
 // the very file checked; none, after "Protected File", when it may not be written. The box names the file

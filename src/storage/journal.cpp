@@ -4,6 +4,7 @@
 #include "session/globals.h"
 #include "storage/changemark.h"
 #include "storage/dbfiles.h"
+#include "storage/exporttarget.h"
 #include "storage/filechange.h"
 #include "storage/filecopy.h"
 #include "storage/paths.h"
@@ -403,6 +404,11 @@ bool emptyRecord(const QString& path) {
     std::error_code ec;
     const auto st = std::filesystem::symlink_status(fsPath(path), ec);
     return std::filesystem::is_regular_file(st) && std::filesystem::file_size(fsPath(path), ec) == 0 && !ec;
+}
+
+bool holdsChangeRecord(const ExportTarget& target) {
+    QByteArray head;
+    return changeRecordName(target.end()) && target.head(kRecordStart.size(), head) && head == kRecordStart;
 }
 
 bool recordWriteLeft(const QString& path) {

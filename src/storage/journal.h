@@ -12,6 +12,8 @@
 // nothing but the program's own names in that folder.
 namespace kv::files {
 
+class ExportTarget;
+
 // What a change does to one entry: the new version is written to its staged name beside it, marked as
 // the change's own (changemark.h); then the entry is moved to its set-aside name and the staged version
 // takes its place. Until the change is committed, the set-aside entry is the old version and putting it
@@ -76,6 +78,9 @@ bool emptyRecord(const QString& path);
 // only, or beginning as every record of this program begins (or a beginning of that). A file of another
 // kind under a record's temporary names is not the program's.
 bool recordWriteLeft(const QString& path);
+// Whether the file an export reached is named as a change record and begins as every record this
+// program writes begins: another household's record, whatever stands beside it.
+bool holdsChangeRecord(const ExportTarget& target);
 // The journal at `path` when it passes every check: a regular file of at most kJournalLimit bytes, of
 // this program's form, naming only the program's own entries and tags in its folder. Otherwise none,
 // with the reason in `why`. A journal an earlier version of the program wrote, whose copies carry no mark,

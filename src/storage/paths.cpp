@@ -365,6 +365,15 @@ DatabaseLook lookAt(const QString& real, bool readable, const QByteArray& head, 
     return partOutsideTheFile(real) ? DatabaseLook::Unseen : DatabaseLook::None;
 }
 
+// The database whose change record `name` names, as the program names it beside a household's database:
+// the record, its unsynced and committed copies, one waiting for a backup's folder, one set aside.
+QString recordsDatabaseName(const QString& name) {
+    static const QRegularExpression record(
+        QStringLiteral("^(.+)\\.intent(?:\\.tmp|\\.commit|(?:-[0-9a-z]{13})?(?:\\.unread-\\d{8}-\\d{6}(?:-\\d+)?)?)$"), kNameCase);
+    const QRegularExpressionMatch m = record.match(name);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
 }  // namespace
 
 DatabaseLook lookForHouseholdDatabase(const QString& path) {
@@ -391,8 +400,12 @@ QString companionsDatabase(const QString& path) {
     const QString real = resolvedPath(path);
     const QString name = QFileInfo(real).fileName();
     const qsizetype suffix = journalSuffix(name);
-    return suffix > 0 && name.size() > suffix ? real.chopped(suffix) : QString();
+    if (suffix > 0 && name.size() > suffix) return real.chopped(suffix);
+    const QString recordOf = recordsDatabaseName(name);
+    return recordOf.isEmpty() ? QString() : QFileInfo(real).path() + QLatin1Char('/') + recordOf;
 }
+
+bool changeRecordName(const QString& path) { return !recordsDatabaseName(QFileInfo(path).fileName()).isEmpty(); }
 
 bool ownFile(const QString& path) {
     const QString real = resolvedPath(path);

@@ -83,9 +83,12 @@ DatabaseLook lookForHouseholdDatabase(const QString& path);
 DatabaseLook lookForHouseholdDatabase(const ExportTarget& target);
 // A household database, seen as one.
 bool householdDatabase(const QString& path);
-// The database whose journal, write-ahead log or log index `path` names, by its real path; "" when the
-// name is none of those.
+// The database whose journal, write-ahead log or log index `path` names, or whose change record (any of
+// the names the program gives a record beside a household's database), by its real path; "" when the name
+// is none of those.
 QString companionsDatabase(const QString& path);
+// Whether `path` is named as a change record beside a database.
+bool changeRecordName(const QString& path);
 // The files the household keeps, which no export may write: the program's own files, the stored copies
 // in the household's "Attachments" folder, and every file of a backup set in its "Backup" folder (the
 // database and its attachments folder, SQLite's names beside the database, the staged and set-aside

@@ -5,6 +5,7 @@
 #include "platform/printer.h"
 #include "session/globals.h"
 #include "storage/householdlock.h"
+#include "storage/journal.h"
 #include "storage/paths.h"
 #include "support/householdfiles.h"
 #include "support/programfolder.h"
@@ -745,6 +746,65 @@ private slots:
         QCOMPARE(pf.boxes.boxes[0].text, QDir::toNativeSeparators(chosen) + what +
                                              QStringLiteral("  You are not allowed to overwrite it.  Select a different filename and "
                                                             "you will be able to save your file and proceed."));
+    }
+
+    // A household's change record is the program's own beside its database, as its journals are, whether
+    // one stands there or not; a record that stands is refused also while its database is not at its name
+    // (a restore cut short between its moves). A record's names beside a file of the person's, or with no
+    // database and no record, are the person's.
+    void exportRefusesAHouseholdsChangeRecord_data() {
+        QTest::addColumn<QString>("chosen");   // in the folder beside the household
+        QTest::addColumn<QString>("refusal");  // the database it belongs to, or "" when written
+        QTest::newRow("another household's record, its restore cut short") << "Neighbours/Kinvault.mdb.intent"
+                                                                           << "Neighbours/Kinvault.mdb";
+        QTest::newRow("a household's record, not there") << "Quiet/Kinvault.mdb.intent" << "Quiet/Kinvault.mdb";
+        QTest::newRow("its record's temporary name") << "Quiet/Kinvault.mdb.intent.tmp" << "Quiet/Kinvault.mdb";
+        QTest::newRow("its committed record's name") << "Quiet/Kinvault.mdb.intent.commit" << "Quiet/Kinvault.mdb";
+        QTest::newRow("a backup's record waiting for its disk") << "Quiet/Kinvault.mdb.intent-0123456789abc" << "Quiet/Kinvault.mdb";
+        QTest::newRow("a record set aside") << "Quiet/Kinvault.mdb.intent.unread-20260101-120000" << "Quiet/Kinvault.mdb";
+        QTest::newRow("a record while its database is moved aside") << "Moving/Kinvault.mdb.intent" << "Moving/Kinvault.mdb";
+        QTest::newRow("a record's name beside the person's file") << "Papers/notes.txt.intent" << "";
+        QTest::newRow("a record's name with neither database nor record") << "Papers/Kinvault.mdb.intent" << "";
+    }
+    void exportRefusesAHouseholdsChangeRecord() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, refusal);
+        TempProgramFolder pf;
+        QTemporaryDir outside;
+        const QString tag = QStringLiteral("0123456789abc");
+        kvtest::makeDatabase(outside.filePath(QStringLiteral("Neighbours/Kinvault.mdb")), {QStringLiteral("Bob")});
+        kvtest::makeDatabase(outside.filePath(QStringLiteral("Quiet/Kinvault.mdb")), {QStringLiteral("Cy")});
+        kvtest::makeDatabase(outside.filePath(QStringLiteral("Moving/Kinvault.mdb.old-") + tag), {QStringLiteral("Di")});
+        kvtest::writeFile(outside.filePath(QStringLiteral("Papers/notes.txt")), "the person's notes");
+        // A restore's record, as the program writes it.
+        files::Journal record;
+        record.kind = files::kRestore;
+        record.source = QStringLiteral("/media/stick/Trip.mdb");
+        record.tag = tag;
+        record.swaps = {files::Swap{QStringLiteral("Kinvault.mdb"), true, true, false},
+                        files::Swap{QStringLiteral("Attachments"), false, true, false}};
+        record.committed = true;
+        for (const char* household : {"Neighbours", "Moving"})
+            files::writeJournal(record, outside.filePath(QString::fromLatin1(household) + QStringLiteral("/Kinvault.mdb.intent")));
+        const QString path = outside.filePath(chosen);
+        const auto beforeOutside = kvtest::tree(outside.path());
+        auto* screen = new TestScreen(QStringLiteral("frmMarriage"), 1);
+        pf.boxes.chooseFile(path);
+
+        SaveFile(*screen, Today);
+
+        QCOMPARE(ExportMayNotWrite(path), !refusal.isEmpty());
+        if (refusal.isEmpty()) {
+            QVERIFY(pf.boxes.boxes.isEmpty());
+            QVERIFY(kvtest::tree(outside.path())[chosen].startsWith("     The "));
+            return;
+        }
+        QCOMPARE(kvtest::tree(outside.path()), beforeOutside);
+        QCOMPARE(kvtest::titles(pf), QStringList{QStringLiteral("Protected File")});
+        QCOMPARE(pf.boxes.boxes[0].text, QDir::toNativeSeparators(path) + QStringLiteral(" belongs to the household database ") +
+                                             QDir::toNativeSeparators(outside.filePath(refusal)) +
+                                             QStringLiteral(".  You are not allowed to overwrite it.  Select a different filename "
+                                                            "and you will be able to save your file and proceed."));
     }
 
     // The save dialog opens where the person keeps their own files: the desktop's documents folder (its
