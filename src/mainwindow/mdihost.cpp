@@ -476,6 +476,12 @@ bool MDIHost::eventFilter(QObject* obj, QEvent* e) {
                 cbPerson_Click();
                 return true;
             }
+            // Alt+Up opens the list as F4 and Alt+Down do, as on every other drop-down, rather than
+            // stepping to the entry above and choosing it unseen.
+            if (k->key() == Qt::Key_Up && (k->modifiers() & Qt::AltModifier)) {
+                cbPerson->showPopup();
+                return true;
+            }
         }
     }
     if (obj == Picture1 && e->type() == QEvent::Resize)

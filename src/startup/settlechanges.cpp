@@ -1,6 +1,7 @@
 #include "startup/settlechanges.h"
 
 #include "platform/apperror.h"
+#include "platform/log.h"
 #include "platform/services.h"
 #include "startup/refusals.h"
 #include "storage/householdlock.h"
@@ -61,7 +62,12 @@ bool SettleUnfinishedChanges() {
         }
         return true;
     }
-    files::removeLeftovers();
+    // The changes are settled and the household is whole: nothing its clean-up meets keeps it from opening.
+    try {
+        files::removeLeftovers();
+    } catch (const std::exception&) {
+        LogCaught("removing the leftovers of unfinished changes");
+    }
     return true;
 }
 

@@ -1,6 +1,7 @@
 #include "storage/recovery.h"
 
 #include "platform/apperror.h"
+#include "platform/log.h"
 #include "platform/services.h"
 #include "session/globals.h"
 #include "storage/changemark.h"
@@ -166,6 +167,19 @@ bool settleJournal(const QString& path, bool current) {
     return true;
 }
 
+// One leftover of an unfinished change: `remove` removes it, and tells whether it was one. What cannot be
+// removed (a write-protected folder) stays for a later start, which tries again; the failure goes to the
+// debug log, and the other leftovers and the start go on.
+template <class Remove> void removeLeftover(const QString& path, bool database, Remove&& remove) {
+    try {
+        if (remove() && anyOfSet(path, database))
+            qCDebug(lcKinvault).noquote() << "a leftover of an unfinished change could not be removed, and stays for a later start:"
+                                          << shown(path);
+    } catch (const std::exception&) {
+        LogCaught("removing a leftover of an unfinished change");
+    }
+}
+
 }  // namespace
 
 // Staged copies that no record names any more: from a change killed before its record reached the disk,
@@ -184,7 +198,11 @@ void removeLeftovers() {
             if (!m.hasMatch() || fi.isSymLink() || !isTag(m.captured(1)) || !(fi.isFile() || fi.isDir())) continue;
             const QString tag = m.captured(1), path = fi.filePath();
             const bool database = fi.isFile();
-            if (stagedByChange(path, database, tag, MarkForm::Either)) removeMarkedCopy(path, database, tag);
+            removeLeftover(path, database, [&] {
+                if (!stagedByChange(path, database, tag, MarkForm::Either)) return false;
+                removeMarkedCopy(path, database, tag);
+                return true;
+            });
         }
     };
     removeMarkedIn(ProgramFolder());
@@ -193,7 +211,11 @@ void removeLeftovers() {
     // A journal half written, or the committed one of a change that never reached its commit; a file of
     // another kind under those names is not one of them.
     for (const QString& path : {journalPath() + QStringLiteral(".tmp"), commitPath()})
-        if (recordWriteLeft(path)) removeTree(path);
+        removeLeftover(path, false, [&] {
+            if (!recordWriteLeft(path)) return false;
+            removeTree(path);
+            return true;
+        });
 }
 
 bool settleLeftChanges() {

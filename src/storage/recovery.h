@@ -11,7 +11,8 @@ bool settleLeftChanges();
 // Removes the staged copies that no record names, from a change killed before its record reached the
 // disk: only names of the program's exact form, in the household or its "Backup" folder, never through a
 // link, and only while they carry the mark of the change their name tags. Run at start-up once the
-// changes left are settled.
+// changes left are settled. A leftover that cannot be removed stays for a later start: its failure goes
+// to the debug log, and the others are still removed.
 void removeLeftovers();
 
 }  // namespace kv::files

@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHash>
+#include <QKeySequence>
 #include <QLineEdit>
 #include <QMdiSubWindow>
 #include <QMenu>
@@ -417,51 +418,68 @@ private slots:
         marriage->bChange = false;
     }
 
-    // Opening the selector's list is no choice, whatever the selector shows: a name typed, or "Whole
-    // Family" as the member screen puts it there while a new household's first member is entered. The
-    // entry then picked from the list is the choice.
+    // Opening the selector's list is no choice, whatever the selector shows: a name typed, "Whole Family" as
+    // the member screen puts it there while a new household's first member is entered, or a member chosen
+    // before, with an entry above it. F4, Alt+Up and the arrow open the list alike. The entry then picked
+    // from the list is the choice.
     void openingTheListIsNoChoice_data() {
-        QTest::addColumn<QString>("shown");       // "typed", or "put" there by a screen
-        QTest::addColumn<bool>("byKey");          // F4, or a click on the arrow
-        QTest::newRow("Whole Family put there, F4") << "put" << true;
-        QTest::newRow("Whole Family put there, the arrow") << "put" << false;
-        QTest::newRow("a name typed, F4") << "typed" << true;
-        QTest::newRow("a name typed, the arrow") << "typed" << false;
+        QTest::addColumn<QString>("shown");          // "typed", "put" there by a screen, or "chosen" before
+        QTest::addColumn<QKeySequence>("opener");    // none: a click on the arrow
+        const QKeySequence f4(Qt::Key_F4), altUp(Qt::ALT | Qt::Key_Up), arrow;
+        QTest::newRow("Whole Family put there, F4") << "put" << f4;
+        QTest::newRow("Whole Family put there, Alt+Up") << "put" << altUp;
+        QTest::newRow("Whole Family put there, the arrow") << "put" << arrow;
+        QTest::newRow("a name typed, F4") << "typed" << f4;
+        QTest::newRow("a name typed, Alt+Up") << "typed" << altUp;
+        QTest::newRow("a name typed, the arrow") << "typed" << arrow;
+        QTest::newRow("a member chosen, Alt+Up") << "chosen" << altUp;
     }
     void openingTheListIsNoChoice() {
         QFETCH(QString, shown);
-        QFETCH(bool, byKey);
+        QFETCH(QKeySequence, opener);
         Household h;
         h.open();
+        if (shown == QLatin1String("chosen")) h.pick(QStringLiteral("Bob O'Hara"));
         openScreen(QStringLiteral("frmMarriage"));
         QComboBox* cb = h.host->cbPerson;
         h.host->activateWindow();
         if (shown == QLatin1String("put")) {
             MainWindow().setPersonText(QStringLiteral("Whole Family"));
             QTest::mouseClick(cb->lineEdit(), Qt::LeftButton);
-        } else {
+        } else if (shown == QLatin1String("typed")) {
             cb->setFocus();
             QTest::keyClicks(cb, QStringLiteral("Bob O'Hara"));
+        } else {
+            cb->setFocus();
         }
         QCOMPARE(QApplication::focusWidget(), cb);
-        if (byKey) QTest::keyClick(cb, Qt::Key_F4);
+        // Bob as chosen before, or the family as before any choice, with no member screen opened.
+        const bool chosen = shown == QLatin1String("chosen");
+        const QString text = cb->currentText(), person = chosen ? QStringLiteral("Bob O'Hara") : QStringLiteral("Family");
+        const int loads = chosen ? 1 : 0;
+        const qint32 member = chosen ? qint32(h.bob) : 0;
+        if (!opener.isEmpty()) QTest::keySequence(cb, opener);
         else QTest::mouseClick(cb, Qt::LeftButton, {}, QPoint(cb->width() - 4, cb->height() / 2));
+        QCOMPARE(cb->currentText(), text);
+        QCOMPARE(gsPersonName, person);
+        QCOMPARE(giPersonID, member);
+        QVERIFY(FindForm(QStringLiteral("frmMarriage")));
+        QCOMPARE(g_loads.value(QStringLiteral("frmKinsheaf")), loads);
         QAbstractItemView* list = cb->view();
         QTRY_VERIFY(list->isVisible());
-
-        QCOMPARE(gsPersonName, QStringLiteral("Family"));
-        QVERIFY(FindForm(QStringLiteral("frmMarriage")));
-        QVERIFY(!FindForm(QStringLiteral("frmKinsheaf")));
         QVERIFY(QApplication::activePopupWidget());
 
-        list->setCurrentIndex(cb->model()->index(cb->findText(QStringLiteral("Ann Smith")), 0));
+        // Ann is the entry below "Whole Family", the first.
+        QTest::keyClick(list, Qt::Key_Home);
+        QTest::keyClick(list, Qt::Key_Down);
+        QCOMPARE(list->currentIndex().row(), cb->findText(QStringLiteral("Ann Smith")));
         QTest::keyClick(list, Qt::Key_Return);
         QTRY_VERIFY(!list->isVisible());
         QCOMPARE(cb->currentText(), QStringLiteral("Ann Smith"));
         QCOMPARE(gsPersonName, QStringLiteral("Ann Smith"));
         QCOMPARE(giPersonID, qint32(h.ann));
         QVERIFY(!FindForm(QStringLiteral("frmMarriage")));
-        QCOMPARE(g_loads.value(QStringLiteral("frmKinsheaf")), 1);
+        QCOMPARE(g_loads.value(QStringLiteral("frmKinsheaf")), loads + 1);
         QCOMPARE(active(), FindForm(QStringLiteral("frmKinsheaf")));
         QVERIFY(h.pf.boxes.boxes.isEmpty());
     }

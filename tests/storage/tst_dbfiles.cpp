@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLockFile>
+#include <QLoggingCategory>
 #include <QMessageBox>
 #include <QProcess>
 #include <QRandomGenerator>
@@ -129,6 +130,30 @@ public:
 
 private:
     rlimit m_old{};
+};
+
+// What the program writes to its debug log while this lives; other messages go on as before.
+class DebugLog {
+public:
+    DebugLog() {
+        s_lines = &lines;
+        QLoggingCategory::setFilterRules(QStringLiteral("kinvault.debug=true"));
+        s_earlier = qInstallMessageHandler(keep);
+    }
+    ~DebugLog() {
+        qInstallMessageHandler(s_earlier);
+        QLoggingCategory::setFilterRules(QString());
+        s_lines = nullptr;
+    }
+    QStringList lines;
+
+private:
+    static void keep(QtMsgType type, const QMessageLogContext& context, const QString& text) {
+        if (s_lines && QLatin1String(context.category) == QLatin1String("kinvault")) s_lines->append(text);
+        else if (s_earlier) s_earlier(type, context, text);
+    }
+    static inline QStringList* s_lines = nullptr;
+    static inline QtMessageHandler s_earlier = nullptr;
 };
 
 qint64 treeBytes(const QString& root) {
@@ -1486,6 +1511,53 @@ private slots:
         }
         // After the database's journal file, and after each entry of the folder.
         QCOMPARE(stops, 7);
+    }
+
+    // Staged copies the start's clean-up cannot remove (the backup folder write-protected): each failure is
+    // written to the debug log and shown to no one, the clean-up goes on to the other leftovers, and the
+    // household opens as usual. What stays still carries its mark, and a later start removes it.
+    void leftoverThatCannotBeRemovedIsSteppedOver() {
+        TempProgramFolder pf;
+        household(pf);
+        const QMap<QString, QByteArray> kept = tree(pf.path());
+        const QString tag = QStringLiteral("000000000001a");
+        const QString here = pf.path(QStringLiteral("Kinvault.mdb.new-") + tag);
+        const QString database = pf.path(QStringLiteral("Backup/KinvaultBackup.mdb.new-") + tag);
+        const QString folder = pf.path(QStringLiteral("Backup/KinvaultBackupAttachments.new-") + tag);
+        // Removed after the backup folder's copies: a journal whose writing was cut short.
+        const QString record = pf.path(QStringLiteral("Kinvault.mdb.intent.tmp"));
+        for (const QString& path : {here, database}) {
+            makeDatabase(path, {QStringLiteral("Staged")});
+            files::markDatabase(path, tag);
+        }
+        writeFile(database + QStringLiteral("-journal"), "journal");
+        files::makeMarkedFolder(folder, tag);
+        writeFile(folder + QStringLiteral("/a.pdf"), binary(1));
+        writeFile(record, "{");
+        pf.boxes.clearBoxes();
+
+        {
+            DebugLog log;
+            ReadOnlyFolder ro(pf.path(QStringLiteral("Backup")));
+            QVERIFY(ro.holds());
+            int shown = 0;
+            QVERIFY(tryStartUp(&shown));
+            QCOMPARE(shown, 1);
+            QVERIFY2(pf.boxes.boxes.isEmpty(), qPrintable(titles(pf).join(QLatin1Char('/'))));
+            QVERIFY(!QFileInfo::exists(here));
+            QVERIFY(!QFileInfo::exists(record));
+            QVERIFY(files::carriesMark(database, true, tag));
+            QVERIFY(QFileInfo::exists(database + QStringLiteral("-journal")));
+            QVERIFY(QFileInfo(folder).isDir());
+            QCOMPARE(log.lines.filter(database).size(), 1);
+            QCOMPARE(log.lines.filter(folder).size(), 1);
+            QCOMPARE(log.lines.size(), 2);
+        }
+
+        startUp();
+        QVERIFY(pf.boxes.boxes.isEmpty());
+        endProgram();
+        QVERIFY2(tree(pf.path()) == kept, qPrintable(tree(pf.path()).keys().join(QLatin1Char(' '))));
     }
 
     // A restore killed after its commit, before it finished, and the household opened over it in that
