@@ -22,6 +22,9 @@ namespace kv::files {
 
 namespace {
 
+// Whether a database file stands at `path`, one the household or a backup set could open.
+bool databaseStands(const QString& path) { return QFileInfo(path).isFile(); }
+
 // Tells the person, after a change left unfinished was settled, which household or backup set is there now.
 void reportSettled(const Journal& j) {
     const Swap& first = j.swaps.front();
@@ -97,8 +100,9 @@ void reportAbsent(const Journal& j) {
 // A journal that fails a check, or is not followed whole, is renamed, never removed, and the person told,
 // with the entries settled on their own (`changed`, completed when `committed`, else undone) and the
 // set-aside names it gives that stand on the disk (an earlier version may be there): the files it names
-// then stand as the change left them, which may be partly old and partly new. `kind` is the change's,
-// where the record tells it. False when it could not be renamed.
+// then stand as the change left them, which may be partly old and partly new, and a household opens as
+// it stands only where its database does. `kind` is the change's, where the record tells it. False when
+// it could not be renamed.
 bool setAside(const QString& path, const QString& why, const QStringList& left = {}, const QString& kind = QString(),
               const QStringList& changed = {}, bool committed = false) {
     const QString base = path + QStringLiteral(".unread-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
@@ -118,8 +122,11 @@ bool setAside(const QString& path, const QString& why, const QStringList& left =
                                          changed.join(QStringLiteral(", ")) + QStringLiteral(" and changed none of the other files.  ")) +
                 (kind == kBackup ? QStringLiteral("The backup set stays as it stands, which may be partly the earlier backup and partly "
                                                   "the new one.")
-                                 : QStringLiteral("The household opens as it stands, which may be partly as it was before that change "
-                                                  "and partly as the change left it."));
+                 : databaseStands(ProgramPath(kDbName))
+                     ? QStringLiteral("The household opens as it stands, which may be partly as it was before that change "
+                                      "and partly as the change left it.")
+                     : QStringLiteral("No database stands at ") + shown(ProgramPath(kDbName)) +
+                           QStringLiteral(" now, so the household cannot open as it stands."));
         if (!left.isEmpty())
             text += QStringLiteral("  The files it names as set aside are left as they are, and may hold what was there before: ") +
                     left.join(QStringLiteral(", ")) + QLatin1Char('.');

@@ -1273,8 +1273,8 @@ private slots:
     // A change killed right after its commit, before it finished either entry, and one of its new copies
     // then removed by the person: that entry cannot be finished, and the set the change replaced may be
     // the only whole one left. Every copy the change set aside stays whole under its set-aside name (the
-    // other entry loses only the change's mark and staged copy), and the record is set aside with a box
-    // that names those copies.
+    // other entry loses only the change's mark and staged copy), the record is set aside, and its box
+    // names those copies and says, as the disk shows, whether a database stands where the household opens.
     void committedChangeMissingANewCopyKeepsEveryOldCopy_data() {
         QTest::addColumn<QString>("operation");
         QTest::addColumn<bool>("database");   // the new database removed, else the new attachments folder
@@ -1318,6 +1318,14 @@ private slots:
             const QString text = pf.boxes.boxes[0].text;
             QCOMPARE(setAside(), before);
             for (const QString& a : asides) QVERIFY2(text.contains(place + QLatin1Char('/') + a), qPrintable(text));
+            if (!op.backup) {
+                const QString household = householdGone
+                                              ? QStringLiteral("  No database stands at ") + pf.path(QStringLiteral("Kinvault.mdb")) +
+                                                    QStringLiteral(" now, so the household cannot open as it stands.  ")
+                                              : QStringLiteral("  The household opens as it stands, ");
+                QVERIFY2(text.contains(household), qPrintable(text));
+                QVERIFY2(householdGone != text.contains(QStringLiteral("opens as it stands")), qPrintable(text));
+            }
             // The copies set aside are the set before the change, whole.
             const QString oldFolder = place + QLatin1Char('/') + asides.filter(folderName + QStringLiteral(".old-"))[0];
             QCOMPARE(tree(oldFolder), whole.oldSet.files);
