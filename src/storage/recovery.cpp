@@ -25,7 +25,8 @@ namespace {
 // Whether a database file stands at `path`, one the household or a backup set could open.
 bool databaseStands(const QString& path) { return QFileInfo(path).isFile(); }
 
-// Tells the person, after a change left unfinished was settled, which household or backup set is there now.
+// Tells the person, after a change left unfinished was settled, which household or backup set is there now,
+// as the disk shows it: the person may have removed a part of it meanwhile.
 void reportSettled(const Journal& j) {
     const Swap& first = j.swaps.front();
     if (j.kind == kBackup) {
@@ -43,8 +44,12 @@ void reportSettled(const Journal& j) {
     }
     // A restore of the attachments alone has no database among its swaps.
     const QString database = ProgramPath(kDbName);
+    const QString what = j.kind == kFreshStart ? QStringLiteral("The fresh start") : QStringLiteral("The restore of ") + shown(j.source);
     if (j.committed) {
-        if (j.kind == kFreshStart) MsgBox(createdText(database));
+        if (!databaseStands(database))
+            MsgBox(what + QStringLiteral(" was completed, but no database stands at ") + shown(database) + QStringLiteral(" now."),
+                   vbOKOnly | vbExclamation, QStringLiteral("Database Missing"));
+        else if (j.kind == kFreshStart) MsgBox(createdText(database));
         else
             MsgBox(restoredText(j.source, database, j.kind == kRestore ? kCrLf : QString()), vbOKOnly | vbInformation,
                    QStringLiteral("Database Restored"));
@@ -52,7 +57,6 @@ void reportSettled(const Journal& j) {
     }
     // Undone, every entry is back as it was before the change, or was never touched; attachments the
     // person removed meanwhile are not claimed.
-    const QString what = j.kind == kFreshStart ? QStringLiteral("The fresh start") : QStringLiteral("The restore of ") + shown(j.source);
     const QString kept = !existsNoFollow(database) ? QStringLiteral("  No database was restored.")
                          : QFileInfo(ProgramPath(kAttachments)).isDir()
                              ? QStringLiteral("  Your database, ") + shown(database) +

@@ -1345,6 +1345,60 @@ private slots:
         }
     }
 
+    // A restore or fresh start killed once it had finished its database entry, and the household's
+    // database then removed by the person; or its record left once more after the start that finished it,
+    // the database removed meanwhile. The start completes the change, and its box says that no database
+    // stands where the household opens, never that one is ready for use.
+    void finishedChangeWithoutItsDatabaseSaysSo_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("recordLeftAgain");
+        QTest::addColumn<QString>("text");
+        const QString restored =
+            QStringLiteral("The restore of %P/Backup/x.mdb was completed, but no database stands at %P/Kinvault.mdb now.");
+        const QString created = QStringLiteral("The fresh start was completed, but no database stands at %P/Kinvault.mdb now.");
+        QTest::newRow("restore") << "restore" << false << restored;
+        QTest::newRow("fresh start") << "fresh start" << false << created;
+        QTest::newRow("restore, its record left once more") << "restore" << true << restored;
+        QTest::newRow("fresh start, its record left once more") << "fresh start" << true << created;
+    }
+    void finishedChangeWithoutItsDatabaseSaysSo() {
+        QFETCH(QString, operation);
+        QFETCH(bool, recordLeftAgain);
+        QFETCH(QString, text);
+        const Operation op{operation, this};
+        const Operation::Whole whole = op.whole();
+        const QString record = QStringLiteral("Kinvault.mdb.intent");
+        const auto aside = [](const TempProgramFolder& pf, const QString& name) {
+            return !QDir(pf.path()).entryList({name + QStringLiteral(".old-*")}, QDir::AllEntries | QDir::Hidden | QDir::System).isEmpty();
+        };
+        for (int step = 1;; ++step) {
+            TempProgramFolder pf;
+            QVERIFY2(op.killedAfter(pf, step), "no step ends between the entries' finishing");
+            if (!pf.read(record).contains("\"committed\": true") || aside(pf, QStringLiteral("Kinvault.mdb"))) continue;
+            QVERIFY(aside(pf, QStringLiteral("Attachments")));
+            if (recordLeftAgain) {
+                const QByteArray left = pf.read(record);
+                pf.boxes.clearBoxes();
+                startUp();
+                endProgram();
+                writeFile(pf.path(record), left);
+            }
+            QVERIFY(QFile::remove(op.database(pf)));
+            pf.boxes.clearBoxes();
+            QVERIFY(!tryStartUp());
+            QVERIFY(!titles(pf).isEmpty());
+            QCOMPARE(titles(pf).first(), QStringLiteral("Database Missing"));
+            checkText(pf.boxes.boxes[0].text, text, pf);
+            for (const RecordedBox& b : pf.boxes.boxes) QVERIFY2(!b.text.contains(QStringLiteral("ready for use")), qPrintable(b.text));
+            // The change is complete for what stands: the new attachments, and nothing of the change left.
+            QCOMPARE(tree(op.folder(pf)), whole.newSet.files);
+            QVERIFY(!QFileInfo::exists(op.database(pf)));
+            endProgram();
+            QCOMPARE(workFiles(pf), QStringList());
+            break;
+        }
+    }
+
     // A restore killed after any of its steps, and "SplashDef.txt" lost before the next start: the change
     // is settled before anything of a new household is laid out, so the person's database, set aside by
     // the restore, is never taken for a missing one and replaced by the empty template. That start ends
