@@ -25,15 +25,25 @@ namespace {
 // Whether a database file stands at `path`, one the household or a backup set could open.
 bool databaseStands(const QString& path) { return QFileInfo(path).isFile(); }
 
+// Whether the entry of its own kind stands at its name, a file or a folder.
+bool entryStands(const Journal& j, const Swap& s) {
+    const QFileInfo fi(j.target(s));
+    return s.database ? fi.isFile() : fi.isDir();
+}
+
 // Tells the person, after a change left unfinished was settled, which household or backup set is there now,
 // as the disk shows it: the person may have removed a part of it meanwhile.
 void reportSettled(const Journal& j) {
     const Swap& first = j.swaps.front();
     if (j.kind == kBackup) {
-        if (j.committed)
+        if (j.committed && entryStands(j, first))
             MsgBox(QStringLiteral("Your backup database is:  ") + shown(j.target(first)) + kCrLf +
                        QStringLiteral("It was written completely before the program ended."),
                    vbOKOnly | vbInformation, QStringLiteral("Backup Database Information"));
+        else if (j.committed)
+            MsgBox(QStringLiteral("The backup to ") + shown(j.target(first)) + QStringLiteral(" was completed, but ") +
+                       shown(j.target(first)) + QStringLiteral(" is not there now."),
+                   vbOKOnly | vbExclamation, QStringLiteral("Backup Database Missing"));
         else
             MsgBox(QStringLiteral("The backup to ") + shown(j.target(first)) +
                        (existsNoFollow(j.target(first))

@@ -1259,7 +1259,8 @@ private slots:
             QVERIFY2(isNew || !seenNew, qPrintable(QStringLiteral("step %1 went back").arg(step)));
             seenNew = seenNew || isNew;
             seenOld = seenOld || !isNew;
-            QCOMPARE(titles(pf), QStringList{isNew ? newTitle : oldTitle});
+            // A backup completed without the database the person removed says it is not there.
+            QCOMPARE(titles(pf), QStringList{isNew ? (database ? QStringLiteral("Backup Database Missing") : newTitle) : oldTitle});
             // The person's attachments removed, the box does not say they are as they were.
             if (!op.backup && !isNew && removed == QLatin1String("folder") && partThere && !partMarked)
                 QVERIFY2(!pf.boxes.boxes[0].text.contains(QStringLiteral("attachments")), qPrintable(pf.boxes.boxes[0].text));

@@ -851,6 +851,63 @@ private slots:
             QCOMPARE(journals(pf), QStringList());
         }
     }
+
+    // A backup to a stick killed at its last step, once committed, or its record left once more after the
+    // start that finished it; its database then removed from the stick. The start completes the backup,
+    // and its box says the backup database is not there now, never that it was written completely.
+    void finishedBackupWithoutItsDatabaseSaysSo_data() {
+        QTest::addColumn<bool>("recordLeftAgain");
+        QTest::newRow("stopped at its last step") << false;
+        QTest::newRow("its record left once more") << true;
+    }
+    void finishedBackupWithoutItsDatabaseSaysSo() {
+        QFETCH(bool, recordLeftAgain);
+        const auto prepare = [](TempProgramFolder& pf, const QString& set) {
+            fillHousehold(pf);
+            makeDatabase(set, {QStringLiteral("Old")});
+            writeFile(BackupSetFolder(set) + QStringLiteral("/old.pdf"), "older attachment");
+        };
+        QMap<QString, QByteArray> newFolder;
+        int steps = 0;
+        {
+            TempProgramFolder pf;
+            QTemporaryDir stick;
+            const QString set = stick.filePath(QStringLiteral("x.mdb"));
+            prepare(pf, set);
+            StopAfterFileStep(0);
+            run(pf, set);
+            steps = FileStepsTaken();
+            newFolder = tree(BackupSetFolder(set));
+        }
+        QVERIFY(steps > 0);
+        TempProgramFolder pf;
+        QTemporaryDir stick;
+        const QString set = stick.filePath(QStringLiteral("x.mdb"));
+        prepare(pf, set);
+        const QStringList household = members();
+        StopAfterFileStep(steps);
+        QVERIFY_THROWS_EXCEPTION(FileStepsStopped, run(pf, set));
+        const QByteArray left = pf.read(kJournal);
+        QVERIFY(left.contains("\"committed\": true"));
+        QCOMPARE(QDir(stick.path()).entryList({QStringLiteral("x.mdb.old-*")}, QDir::AllEntries | QDir::Hidden), QStringList());
+        if (recordLeftAgain) {
+            pf.boxes.clearBoxes();
+            startUp();
+            QCOMPARE(titles(pf), QStringList{QStringLiteral("Backup Database Information")});
+            writeFile(pf.path(kJournal), left);
+        }
+        QVERIFY(QFile::remove(set));
+        pf.boxes.clearBoxes();
+        startUp();
+        QCOMPARE(titles(pf), QStringList{QStringLiteral("Backup Database Missing")});
+        QCOMPARE(pf.boxes.boxes[0].text, QStringLiteral("The backup to ") + set + QStringLiteral(" was completed, but ") + set +
+                                             QStringLiteral(" is not there now."));
+        QCOMPARE(QDir(stick.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("xAttachments")});
+        QCOMPARE(tree(BackupSetFolder(set)), newFolder);
+        QCOMPARE(members(), household);
+        QCOMPARE(journals(pf), QStringList());
+    }
 };
 
 QTEST_MAIN(TestRecovery)
