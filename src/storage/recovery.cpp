@@ -31,6 +31,23 @@ bool entryStands(const Journal& j, const Swap& s) {
     return s.database ? fi.isFile() : fi.isDir();
 }
 
+// What stands of the backup set that was there before an undone backup: kept as it was only where each of
+// its parts stands again, for the person may have removed one meanwhile.
+QString earlierBackup(const Journal& j) {
+    QStringList kept, gone;
+    for (const Swap& s : j.swaps) {
+        if (!s.had) continue;
+        (entryStands(j, s) ? kept : gone) << (s.database ? QStringLiteral("its database, ") : QStringLiteral("its attachments folder, ")) +
+                                                 shown(j.target(s));
+    }
+    if (gone.isEmpty())
+        return existsNoFollow(j.target(j.swaps.front())) ? QStringLiteral("The backup that was there before it is kept as it was.")
+                                                         : QStringLiteral("No data was saved.");
+    if (kept.isEmpty()) return QStringLiteral("The backup that was there before it is not there now.");
+    return QStringLiteral("Of the backup that was there before it, ") + kept.join(QStringLiteral(", and ")) +
+           QStringLiteral(", is kept as it was, but ") + gone.join(QStringLiteral(", and ")) + QStringLiteral(", is not there now.");
+}
+
 // Tells the person, after a change left unfinished was settled, which household or backup set is there now,
 // as the disk shows it: the person may have removed a part of it meanwhile.
 void reportSettled(const Journal& j) {
@@ -45,10 +62,7 @@ void reportSettled(const Journal& j) {
                        shown(j.target(first)) + QStringLiteral(" is not there now."),
                    vbOKOnly | vbExclamation, QStringLiteral("Backup Database Missing"));
         else
-            MsgBox(QStringLiteral("The backup to ") + shown(j.target(first)) +
-                       (existsNoFollow(j.target(first))
-                            ? QStringLiteral(" did not finish.  The backup that was there before it is kept as it was.")
-                            : QStringLiteral(" did not finish.  No data was saved.")),
+            MsgBox(QStringLiteral("The backup to ") + shown(j.target(first)) + QStringLiteral(" did not finish.  ") + earlierBackup(j),
                    vbOKOnly | vbInformation, QStringLiteral("No Backup"));
         return;
     }

@@ -908,6 +908,63 @@ private slots:
         QCOMPARE(members(), household);
         QCOMPARE(journals(pf), QStringList());
     }
+
+    // A backup to a stick killed after any step before its commit, and a part of the backup that was there
+    // before it removed from the stick, wherever the backup had left it: in its place, or under its
+    // set-aside name. The start undoes the backup, and its box says which part of the earlier backup is
+    // kept and which is not there now, never that the earlier backup is kept as it was.
+    void undoneBackupMissingAPartOfTheEarlierSaysWhich_data() {
+        QTest::addColumn<bool>("database");   // the earlier database removed, else its attachments folder
+        QTest::addColumn<QString>("said");    // %D: the backup database, %F: its attachments folder
+        QTest::newRow("its attachments folder removed")
+            << false
+            << "The backup to %D did not finish.  Of the backup that was there before it, its database, %D, is kept as it was, "
+               "but its attachments folder, %F, is not there now.";
+        QTest::newRow("its database removed")
+            << true
+            << "The backup to %D did not finish.  Of the backup that was there before it, its attachments folder, %F, is kept as "
+               "it was, but its database, %D, is not there now.";
+    }
+    void undoneBackupMissingAPartOfTheEarlierSaysWhich() {
+        QFETCH(bool, database);
+        QFETCH(QString, said);
+        bool seenInPlace = false, seenAside = false;
+        for (int step = 1;; ++step) {
+            const QByteArray at = QStringLiteral("step %1").arg(step).toUtf8();
+            TempProgramFolder pf;
+            fillHousehold(pf);
+            const QStringList household = members();
+            QTemporaryDir stick;
+            const QString set = stick.filePath(QStringLiteral("x.mdb")), folder = BackupSetFolder(set);
+            makeDatabase(set, {QStringLiteral("Old")});
+            writeFile(folder + QStringLiteral("/old.pdf"), "older attachment");
+            StopAfterFileStep(step);
+            QVERIFY_THROWS_EXCEPTION(FileStepsStopped, run(pf, set));
+            if (pf.read(kJournal).contains("\"committed\": true")) break;
+            // The earlier part: under its set-aside name once the backup has put it there, else in its place.
+            const QString part = database ? set : folder;
+            const QStringList aside =
+                QDir(stick.path()).entryList({QFileInfo(part).fileName() + QStringLiteral(".old-*")}, QDir::AllEntries | QDir::Hidden);
+            for (const QString& a : aside)
+                QVERIFY(QFileInfo(stick.filePath(a)).isDir() ? QDir(stick.filePath(a)).removeRecursively()
+                                                             : QFile::remove(stick.filePath(a)));
+            if (aside.isEmpty()) QVERIFY(database ? QFile::remove(part) : QDir(part).removeRecursively());
+            seenAside = seenAside || !aside.isEmpty();
+            seenInPlace = seenInPlace || aside.isEmpty();
+
+            pf.boxes.clearBoxes();
+            startUp();
+            QCOMPARE(titles(pf), QStringList{QStringLiteral("No Backup")});
+            QCOMPARE(pf.boxes.boxes[0].text, QString(said).replace(QStringLiteral("%D"), set).replace(QStringLiteral("%F"), folder));
+            QVERIFY2(!QFileInfo::exists(part), at.constData());
+            if (database) QCOMPARE(tree(folder), (QMap<QString, QByteArray>{{QStringLiteral("old.pdf"), "older attachment"}}));
+            else QCOMPARE(membersOf(set), QStringList{QStringLiteral("Old")});
+            QVERIFY2(!hasTaggedNames(stick.path()), at.constData());
+            QCOMPARE(journals(pf), QStringList());
+            QCOMPARE(members(), household);
+        }
+        QVERIFY(seenInPlace && seenAside);
+    }
 };
 
 QTEST_MAIN(TestRecovery)
