@@ -243,15 +243,15 @@ bool undoEntry(const Journal& j, const Swap& s, const EntryState& e) {
     return changed;
 }
 
-// After the commit: what was set aside goes, unless it is kept (an empty file is not worth keeping); then
-// the mark leaves the new version, or the folder that stood in for none goes. True when the entry's name
-// or its set-aside name changed.
-bool finishEntry(const Journal& j, const Swap& s, const EntryState& e) {
+// After the commit: what was set aside goes, unless it is kept (an empty file is not worth keeping, and
+// with `keepAside` it stays as it is); then the mark leaves the new version, or the folder that stood in
+// for none goes. True when the entry's name or its set-aside name changed.
+bool finishEntry(const Journal& j, const Swap& s, const EntryState& e, bool keepAside) {
     const QString target = j.target(s), staged = j.staged(s), aside = j.aside(s);
     if (stagedHere(j, s)) removeMarkedCopy(staged, s.database, j.tag);
     if (e.placeholder) removeMarkedCopy(aside, false, j.tag);
     if (!e.ours) return false;   // finished already
-    if (anyOfSet(aside, s.database)) {
+    if (!keepAside && anyOfSet(aside, s.database)) {
         if (s.keep && s.database && QFileInfo(aside).size() > 0) moveDatabaseSet(aside, unusableName());
         else removeSet(aside, s.database);
         syncFolder(j.place());
@@ -443,6 +443,9 @@ bool nothingLeftToSettle(const Journal& j) {
 Settled settle(const Journal& j, const QString& record) {
     Settled out;
     out.why = whyNotFollowed(j);
+    // A committed change one of whose entries cannot be finished leaves a set that is not the new one
+    // whole: the versions it set aside are all that is left of the old one, and they stay, every one.
+    const bool keepAside = j.committed && !out.why.isEmpty();
     const auto entries = static_cast<qsizetype>(j.swaps.size());
     for (qsizetype i = 0; i < entries; ++i) {
         // An undo goes back through the entries, the last first.
@@ -452,7 +455,7 @@ Settled settle(const Journal& j, const QString& record) {
         if (!whyEntryNotFollowed(j, s, e).isEmpty()) {
             // Left as it stands; only the change's own staged copy goes, which holds nothing else.
             if (stagedHere(j, s)) removeMarkedCopy(j.staged(s), s.database, j.tag);
-        } else if (j.committed ? finishEntry(j, s, e) : undoEntry(j, s, e)) {
+        } else if (j.committed ? finishEntry(j, s, e, keepAside) : undoEntry(j, s, e)) {
             out.changed << shown(j.target(s));
         }
         if (i < entries - 1) stepDone();

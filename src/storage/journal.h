@@ -111,8 +111,9 @@ struct Settled {
 // the last), each on its own by what it shows, so that a settling stopped anywhere is finished by the next.
 // It touches only what carries the change's mark, and puts an old version back only where nothing would be
 // lost; an entry it may not settle so is left as it stands, but for its staged copy, which holds nothing
-// but the change's. The record at `record` goes with the last entry when the record is followed whole;
-// otherwise it stays, for the caller to set aside.
+// but the change's. Where a committed change has such an entry, no entry's set-aside version is removed:
+// together they are the old set, whole. The record at `record` goes with the last entry when the record
+// is followed whole; otherwise it stays, for the caller to set aside.
 Settled settle(const Journal& j, const QString& record);
 // The set-aside names of the change that stand on the disk: where an earlier version may be.
 QStringList asideLeft(const Journal& j);

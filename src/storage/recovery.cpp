@@ -23,26 +23,58 @@ namespace kv::files {
 
 namespace {
 
-// Tells the person, after a change left unfinished was settled, which household or backup set is there now.
+// Whether a database file stands at `path`, one the household or a backup set could open.
+bool databaseStands(const QString& path) { return QFileInfo(path).isFile(); }
+
+// Whether the entry of its own kind stands at its name, a file or a folder.
+bool entryStands(const Journal& j, const Swap& s) {
+    const QFileInfo fi(j.target(s));
+    return s.database ? fi.isFile() : fi.isDir();
+}
+
+// What stands of the backup set that was there before an undone backup: kept as it was only where each of
+// its parts stands again, for the person may have removed one meanwhile.
+QString earlierBackup(const Journal& j) {
+    QStringList kept, gone;
+    for (const Swap& s : j.swaps) {
+        if (!s.had) continue;
+        (entryStands(j, s) ? kept : gone) << (s.database ? QStringLiteral("its database, ") : QStringLiteral("its attachments folder, ")) +
+                                                 shown(j.target(s));
+    }
+    if (gone.isEmpty())
+        return existsNoFollow(j.target(j.swaps.front())) ? QStringLiteral("The backup that was there before it is kept as it was.")
+                                                         : QStringLiteral("No data was saved.");
+    if (kept.isEmpty()) return QStringLiteral("The backup that was there before it is not there now.");
+    return QStringLiteral("Of the backup that was there before it, ") + kept.join(QStringLiteral(", and ")) +
+           QStringLiteral(", is kept as it was, but ") + gone.join(QStringLiteral(", and ")) + QStringLiteral(", is not there now.");
+}
+
+// Tells the person, after a change left unfinished was settled, which household or backup set is there now,
+// as the disk shows it: the person may have removed a part of it meanwhile.
 void reportSettled(const Journal& j) {
     const Swap& first = j.swaps.front();
     if (j.kind == kBackup) {
-        if (j.committed)
+        if (j.committed && entryStands(j, first))
             MsgBox(QStringLiteral("Your backup database is:  ") + shown(j.target(first)) + kCrLf +
                        QStringLiteral("It was written completely before the program ended."),
                    vbOKOnly | vbInformation, QStringLiteral("Backup Database Information"));
+        else if (j.committed)
+            MsgBox(QStringLiteral("The backup to ") + shown(j.target(first)) + QStringLiteral(" was completed, but ") +
+                       shown(j.target(first)) + QStringLiteral(" is not there now."),
+                   vbOKOnly | vbExclamation, QStringLiteral("Backup Database Missing"));
         else
-            MsgBox(QStringLiteral("The backup to ") + shown(j.target(first)) +
-                       (existsNoFollow(j.target(first))
-                            ? QStringLiteral(" did not finish.  The backup that was there before it is kept as it was.")
-                            : QStringLiteral(" did not finish.  No data was saved.")),
+            MsgBox(QStringLiteral("The backup to ") + shown(j.target(first)) + QStringLiteral(" did not finish.  ") + earlierBackup(j),
                    vbOKOnly | vbInformation, QStringLiteral("No Backup"));
         return;
     }
     // A restore of the attachments alone has no database among its swaps.
     const QString database = ProgramPath(kDbName);
+    const QString what = j.kind == kFreshStart ? QStringLiteral("The fresh start") : QStringLiteral("The restore of ") + shown(j.source);
     if (j.committed) {
-        if (j.kind == kFreshStart) MsgBox(createdText(database));
+        if (!databaseStands(database))
+            MsgBox(what + QStringLiteral(" was completed, but no database stands at ") + shown(database) + QStringLiteral(" now."),
+                   vbOKOnly | vbExclamation, QStringLiteral("Database Missing"));
+        else if (j.kind == kFreshStart) MsgBox(createdText(database));
         else
             MsgBox(restoredText(j.source, database, j.kind == kRestore ? kCrLf : QString()), vbOKOnly | vbInformation,
                    QStringLiteral("Database Restored"));
@@ -50,7 +82,6 @@ void reportSettled(const Journal& j) {
     }
     // Undone, every entry is back as it was before the change, or was never touched; attachments the
     // person removed meanwhile are not claimed.
-    const QString what = j.kind == kFreshStart ? QStringLiteral("The fresh start") : QStringLiteral("The restore of ") + shown(j.source);
     const QString kept = !existsNoFollow(database) ? QStringLiteral("  No database was restored.")
                          : QFileInfo(ProgramPath(kAttachments)).isDir()
                              ? QStringLiteral("  Your database, ") + shown(database) +
@@ -98,8 +129,9 @@ void reportAbsent(const Journal& j) {
 // A journal that fails a check, or is not followed whole, is renamed, never removed, and the person told,
 // with the entries settled on their own (`changed`, completed when `committed`, else undone) and the
 // set-aside names it gives that stand on the disk (an earlier version may be there): the files it names
-// then stand as the change left them, which may be partly old and partly new. `kind` is the change's,
-// where the record tells it. False when it could not be renamed.
+// then stand as the change left them, which may be partly old and partly new, and a household opens as
+// it stands only where its database does. `kind` is the change's, where the record tells it. False when
+// it could not be renamed.
 bool setAside(const QString& path, const QString& why, const QStringList& left = {}, const QString& kind = QString(),
               const QStringList& changed = {}, bool committed = false) {
     const QString base = path + QStringLiteral(".unread-") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd-hhmmss"));
@@ -119,8 +151,11 @@ bool setAside(const QString& path, const QString& why, const QStringList& left =
                                          changed.join(QStringLiteral(", ")) + QStringLiteral(" and changed none of the other files.  ")) +
                 (kind == kBackup ? QStringLiteral("The backup set stays as it stands, which may be partly the earlier backup and partly "
                                                   "the new one.")
-                                 : QStringLiteral("The household opens as it stands, which may be partly as it was before that change "
-                                                  "and partly as the change left it."));
+                 : databaseStands(ProgramPath(kDbName))
+                     ? QStringLiteral("The household opens as it stands, which may be partly as it was before that change "
+                                      "and partly as the change left it.")
+                     : QStringLiteral("No database stands at ") + shown(ProgramPath(kDbName)) +
+                           QStringLiteral(" now, so the household cannot open as it stands."));
         if (!left.isEmpty())
             text += QStringLiteral("  The files it names as set aside are left as they are, and may hold what was there before: ") +
                     left.join(QStringLiteral(", ")) + QLatin1Char('.');

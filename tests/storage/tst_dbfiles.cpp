@@ -1180,8 +1180,9 @@ private slots:
     // So also when the person removes a part of the set before that start (the attachments folder, a
     // backup's database). Where the part removed was the change's copy, an unfinished change is undone
     // whole, its set-aside part going back to the empty place; a committed one is completed wherever its
-    // copies show it, and its set-aside part is kept and named, never put back beside the new set. A part
-    // that was no copy of the change was the person's to remove, and the box does not claim it is there.
+    // copies show it, but every part it set aside is kept and named (the old set, whole), never put back
+    // beside the new set. A part that was no copy of the change was the person's to remove, and the box
+    // does not claim it is there.
     // A folder of the person's put in the place of the change's copy (or of the part it had set aside) is
     // never replaced: the change is undone or completed for the rest, and the box says which and names the
     // set-aside part. Nothing keeps a mark.
@@ -1234,6 +1235,10 @@ private slots:
             if (database && partThere) QVERIFY(QFile::remove(part));
             if (!database && !removed.isEmpty()) QVERIFY(QDir(part).removeRecursively());
             if (replaced) writeFile(part + QStringLiteral("/mine.txt"), persons.first());
+            const QStringList asidesBefore =
+                removed.isEmpty()
+                    ? QStringList()
+                    : QDir(QFileInfo(part).path()).entryList({QStringLiteral("*.old-*")}, QDir::AllEntries | QDir::Hidden | QDir::System);
             pf.boxes.clearBoxes();
             startUp();
             const OperationSet found = op.now(pf);
@@ -1260,9 +1265,14 @@ private slots:
                 QVERIFY2(text.contains(otherMarked ? settled : QStringLiteral("  The program changed none of the files.  ")),
                          qPrintable(text));
                 endProgram();
-                const QStringList left = workFiles(pf);
-                const bool recordKept = left.filter(QStringLiteral("Kinvault.mdb.intent.unread-")).size() == 1;
-                QVERIFY2(left.size() == 2 && left.contains(asides[0]) && recordKept, qPrintable(left.join(QLatin1Char(' '))));
+                // Committed, the change keeps every copy it set aside, the old set whole; undone, the other
+                // part has its own back.
+                QStringList left = workFiles(pf);
+                const QStringList record = left.filter(QStringLiteral("Kinvault.mdb.intent.unread-"));
+                QStringList kept = (committed ? asidesBefore : asides) + record;
+                left.sort();
+                kept.sort();
+                QVERIFY2(record.size() == 1 && left == kept, qPrintable(left.join(QLatin1Char(' '))));
                 continue;
             }
             const bool asThePersonLeft = replaced || (partThere && !partMarked);
@@ -1274,7 +1284,8 @@ private slots:
             QVERIFY2(isNew || !seenNew, qPrintable(QStringLiteral("step %1 went back").arg(step)));
             seenNew = seenNew || isNew;
             seenOld = seenOld || !isNew;
-            QCOMPARE(titles(pf), QStringList{isNew ? newTitle : oldTitle});
+            // A backup completed without the database the person removed says it is not there.
+            QCOMPARE(titles(pf), QStringList{isNew ? (database ? QStringLiteral("Backup Database Missing") : newTitle) : oldTitle});
             // The person's attachments removed, the box does not say they are as they were.
             if (!op.backup && !isNew && removed == QLatin1String("folder") && partThere && !partMarked)
                 QVERIFY2(!pf.boxes.boxes[0].text.contains(QStringLiteral("attachments")), qPrintable(pf.boxes.boxes[0].text));
@@ -1283,6 +1294,135 @@ private slots:
             QCOMPARE(workFiles(pf), QStringList());
         }
         QVERIFY(seenOld && (removed.isEmpty() ? seenNew : seenAside));
+    }
+
+    // A change killed right after its commit, before it finished either entry, and one of its new copies
+    // then removed by the person: that entry cannot be finished, and the set the change replaced may be
+    // the only whole one left. Every copy the change set aside stays whole under its set-aside name (the
+    // other entry loses only the change's mark and staged copy), the record is set aside, and its box
+    // names those copies and says, as the disk shows, whether a database stands where the household opens.
+    void committedChangeMissingANewCopyKeepsEveryOldCopy_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("database");   // the new database removed, else the new attachments folder
+        QTest::newRow("restore, its database removed") << "restore" << true;
+        QTest::newRow("fresh start, its database removed") << "fresh start" << true;
+        QTest::newRow("restore, its attachments folder removed") << "restore" << false;
+        QTest::newRow("backup, its database removed") << "backup" << true;
+    }
+    void committedChangeMissingANewCopyKeepsEveryOldCopy() {
+        QFETCH(QString, operation);
+        QFETCH(bool, database);
+        const Operation op{operation, this};
+        const Operation::Whole whole = op.whole();
+        for (int step = 1;; ++step) {
+            TempProgramFolder pf;
+            QVERIFY2(op.killedAfter(pf, step), "no step ends right after the commit");
+            if (!pf.read(QStringLiteral("Kinvault.mdb.intent")).contains("\"committed\": true")) continue;
+            const QString place = QFileInfo(op.database(pf)).path();
+            const QString dbName = QFileInfo(op.database(pf)).fileName(), folderName = QFileInfo(op.folder(pf)).fileName();
+            // Everything under a set-aside name, with its bytes.
+            const auto setAside = [&] {
+                QMap<QString, QByteArray> out = tree(place);
+                for (auto it = out.begin(); it != out.end();)
+                    it = it.key().contains(QLatin1String(".old-")) ? std::next(it) : out.erase(it);
+                return out;
+            };
+            const QStringList asides =
+                QDir(place).entryList({QStringLiteral("*.old-*")}, QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name);
+            QVERIFY2(!asides.filter(dbName + QStringLiteral(".old-")).isEmpty() &&
+                         asides.filter(folderName + QStringLiteral(".old-")).size() == 1,
+                     qPrintable(asides.join(QLatin1Char(' '))));
+            const QMap<QString, QByteArray> before = setAside();
+            if (database) QVERIFY(QFile::remove(op.database(pf)));
+            else QVERIFY(QDir(op.folder(pf)).removeRecursively());
+
+            pf.boxes.clearBoxes();
+            const bool householdGone = database && !op.backup;
+            QCOMPARE(tryStartUp(), !householdGone);
+            QVERIFY(!titles(pf).isEmpty());
+            QCOMPARE(titles(pf).first(), QStringLiteral("Change Record Set Aside"));
+            const QString text = pf.boxes.boxes[0].text;
+            QCOMPARE(setAside(), before);
+            for (const QString& a : asides) QVERIFY2(text.contains(place + QLatin1Char('/') + a), qPrintable(text));
+            if (!op.backup) {
+                const QString household = householdGone
+                                              ? QStringLiteral("  No database stands at ") + pf.path(QStringLiteral("Kinvault.mdb")) +
+                                                    QStringLiteral(" now, so the household cannot open as it stands.  ")
+                                              : QStringLiteral("  The household opens as it stands, ");
+                QVERIFY2(text.contains(household), qPrintable(text));
+                QVERIFY2(householdGone != text.contains(QStringLiteral("opens as it stands")), qPrintable(text));
+            }
+            // The copies set aside are the set before the change, whole.
+            const QString oldFolder = place + QLatin1Char('/') + asides.filter(folderName + QStringLiteral(".old-"))[0];
+            QCOMPARE(tree(oldFolder), whole.oldSet.files);
+            QVERIFY(!op.marked(pf));
+            QCOMPARE(QDir(place).entryList({QStringLiteral("*.new-*")}, QDir::AllEntries | QDir::Hidden | QDir::System), QStringList());
+            const QStringList records = QDir(pf.path()).entryList({QStringLiteral("Kinvault.mdb.intent*")}, QDir::Files | QDir::Hidden);
+            QCOMPARE(records.size(), 1);
+            QVERIFY2(records[0].startsWith(QStringLiteral("Kinvault.mdb.intent.unread-")), qPrintable(records[0]));
+            endProgram();
+            const QString oldDatabase =
+                place + QLatin1Char('/') + dbName + QStringLiteral(".old-") + oldFolder.section(QStringLiteral(".old-"), 1);
+            QStringList oldMembers;
+            for (const QVariantList& r : Connection::open(oldDatabase)->rows(QStringLiteral("SELECT LegalName FROM Person ORDER BY ID")))
+                oldMembers << r[0].toString();
+            QCOMPARE(oldMembers, op.backup ? QStringList{QStringLiteral("Old")} : whole.household);
+            break;
+        }
+    }
+
+    // A restore or fresh start killed once it had finished its database entry, and the household's
+    // database then removed by the person; or its record left once more after the start that finished it,
+    // the database removed meanwhile. The start completes the change, and its box says that no database
+    // stands where the household opens, never that one is ready for use.
+    void finishedChangeWithoutItsDatabaseSaysSo_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<bool>("recordLeftAgain");
+        QTest::addColumn<QString>("text");
+        const QString restored =
+            QStringLiteral("The restore of %P/Backup/x.mdb was completed, but no database stands at %P/Kinvault.mdb now.");
+        const QString created = QStringLiteral("The fresh start was completed, but no database stands at %P/Kinvault.mdb now.");
+        QTest::newRow("restore") << "restore" << false << restored;
+        QTest::newRow("fresh start") << "fresh start" << false << created;
+        QTest::newRow("restore, its record left once more") << "restore" << true << restored;
+        QTest::newRow("fresh start, its record left once more") << "fresh start" << true << created;
+    }
+    void finishedChangeWithoutItsDatabaseSaysSo() {
+        QFETCH(QString, operation);
+        QFETCH(bool, recordLeftAgain);
+        QFETCH(QString, text);
+        const Operation op{operation, this};
+        const Operation::Whole whole = op.whole();
+        const QString record = QStringLiteral("Kinvault.mdb.intent");
+        const auto aside = [](const TempProgramFolder& pf, const QString& name) {
+            return !QDir(pf.path()).entryList({name + QStringLiteral(".old-*")}, QDir::AllEntries | QDir::Hidden | QDir::System).isEmpty();
+        };
+        for (int step = 1;; ++step) {
+            TempProgramFolder pf;
+            QVERIFY2(op.killedAfter(pf, step), "no step ends between the entries' finishing");
+            if (!pf.read(record).contains("\"committed\": true") || aside(pf, QStringLiteral("Kinvault.mdb"))) continue;
+            QVERIFY(aside(pf, QStringLiteral("Attachments")));
+            if (recordLeftAgain) {
+                const QByteArray left = pf.read(record);
+                pf.boxes.clearBoxes();
+                startUp();
+                endProgram();
+                writeFile(pf.path(record), left);
+            }
+            QVERIFY(QFile::remove(op.database(pf)));
+            pf.boxes.clearBoxes();
+            QVERIFY(!tryStartUp());
+            QVERIFY(!titles(pf).isEmpty());
+            QCOMPARE(titles(pf).first(), QStringLiteral("Database Missing"));
+            checkText(pf.boxes.boxes[0].text, text, pf);
+            for (const RecordedBox& b : pf.boxes.boxes) QVERIFY2(!b.text.contains(QStringLiteral("ready for use")), qPrintable(b.text));
+            // The change is complete for what stands: the new attachments, and nothing of the change left.
+            QCOMPARE(tree(op.folder(pf)), whole.newSet.files);
+            QVERIFY(!QFileInfo::exists(op.database(pf)));
+            endProgram();
+            QCOMPARE(workFiles(pf), QStringList());
+            break;
+        }
     }
 
     // A restore killed after any of its steps, and "SplashDef.txt" lost before the next start: the change

@@ -897,6 +897,120 @@ private slots:
             QCOMPARE(journals(pf), QStringList());
         }
     }
+
+    // A backup to a stick killed at its last step, once committed, or its record left once more after the
+    // start that finished it; its database then removed from the stick. The start completes the backup,
+    // and its box says the backup database is not there now, never that it was written completely.
+    void finishedBackupWithoutItsDatabaseSaysSo_data() {
+        QTest::addColumn<bool>("recordLeftAgain");
+        QTest::newRow("stopped at its last step") << false;
+        QTest::newRow("its record left once more") << true;
+    }
+    void finishedBackupWithoutItsDatabaseSaysSo() {
+        QFETCH(bool, recordLeftAgain);
+        const auto prepare = [](TempProgramFolder& pf, const QString& set) {
+            fillHousehold(pf);
+            makeDatabase(set, {QStringLiteral("Old")});
+            writeFile(BackupSetFolder(set) + QStringLiteral("/old.pdf"), "older attachment");
+        };
+        QMap<QString, QByteArray> newFolder;
+        int steps = 0;
+        {
+            TempProgramFolder pf;
+            QTemporaryDir stick;
+            const QString set = stick.filePath(QStringLiteral("x.mdb"));
+            prepare(pf, set);
+            StopAfterFileStep(0);
+            run(pf, set);
+            steps = FileStepsTaken();
+            newFolder = tree(BackupSetFolder(set));
+        }
+        QVERIFY(steps > 0);
+        TempProgramFolder pf;
+        QTemporaryDir stick;
+        const QString set = stick.filePath(QStringLiteral("x.mdb"));
+        prepare(pf, set);
+        const QStringList household = members();
+        StopAfterFileStep(steps);
+        QVERIFY_THROWS_EXCEPTION(FileStepsStopped, run(pf, set));
+        const QByteArray left = pf.read(kJournal);
+        QVERIFY(left.contains("\"committed\": true"));
+        QCOMPARE(QDir(stick.path()).entryList({QStringLiteral("x.mdb.old-*")}, QDir::AllEntries | QDir::Hidden), QStringList());
+        if (recordLeftAgain) {
+            pf.boxes.clearBoxes();
+            startUp();
+            QCOMPARE(titles(pf), QStringList{QStringLiteral("Backup Database Information")});
+            writeFile(pf.path(kJournal), left);
+        }
+        QVERIFY(QFile::remove(set));
+        pf.boxes.clearBoxes();
+        startUp();
+        QCOMPARE(titles(pf), QStringList{QStringLiteral("Backup Database Missing")});
+        QCOMPARE(pf.boxes.boxes[0].text, QStringLiteral("The backup to ") + set + QStringLiteral(" was completed, but ") + set +
+                                             QStringLiteral(" is not there now."));
+        QCOMPARE(QDir(stick.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+                 QStringList{QStringLiteral("xAttachments")});
+        QCOMPARE(tree(BackupSetFolder(set)), newFolder);
+        QCOMPARE(members(), household);
+        QCOMPARE(journals(pf), QStringList());
+    }
+
+    // A backup to a stick killed after any step before its commit, and a part of the backup that was there
+    // before it removed from the stick, wherever the backup had left it: in its place, or under its
+    // set-aside name. The start undoes the backup, and its box says which part of the earlier backup is
+    // kept and which is not there now, never that the earlier backup is kept as it was.
+    void undoneBackupMissingAPartOfTheEarlierSaysWhich_data() {
+        QTest::addColumn<bool>("database");   // the earlier database removed, else its attachments folder
+        QTest::addColumn<QString>("said");    // %D: the backup database, %F: its attachments folder
+        QTest::newRow("its attachments folder removed")
+            << false
+            << "The backup to %D did not finish.  Of the backup that was there before it, its database, %D, is kept as it was, "
+               "but its attachments folder, %F, is not there now.";
+        QTest::newRow("its database removed")
+            << true
+            << "The backup to %D did not finish.  Of the backup that was there before it, its attachments folder, %F, is kept as "
+               "it was, but its database, %D, is not there now.";
+    }
+    void undoneBackupMissingAPartOfTheEarlierSaysWhich() {
+        QFETCH(bool, database);
+        QFETCH(QString, said);
+        bool seenInPlace = false, seenAside = false;
+        for (int step = 1;; ++step) {
+            const QByteArray at = QStringLiteral("step %1").arg(step).toUtf8();
+            TempProgramFolder pf;
+            fillHousehold(pf);
+            const QStringList household = members();
+            QTemporaryDir stick;
+            const QString set = stick.filePath(QStringLiteral("x.mdb")), folder = BackupSetFolder(set);
+            makeDatabase(set, {QStringLiteral("Old")});
+            writeFile(folder + QStringLiteral("/old.pdf"), "older attachment");
+            StopAfterFileStep(step);
+            QVERIFY_THROWS_EXCEPTION(FileStepsStopped, run(pf, set));
+            if (pf.read(kJournal).contains("\"committed\": true")) break;
+            // The earlier part: under its set-aside name once the backup has put it there, else in its place.
+            const QString part = database ? set : folder;
+            const QStringList aside =
+                QDir(stick.path()).entryList({QFileInfo(part).fileName() + QStringLiteral(".old-*")}, QDir::AllEntries | QDir::Hidden);
+            for (const QString& a : aside)
+                QVERIFY(QFileInfo(stick.filePath(a)).isDir() ? QDir(stick.filePath(a)).removeRecursively()
+                                                             : QFile::remove(stick.filePath(a)));
+            if (aside.isEmpty()) QVERIFY(database ? QFile::remove(part) : QDir(part).removeRecursively());
+            seenAside = seenAside || !aside.isEmpty();
+            seenInPlace = seenInPlace || aside.isEmpty();
+
+            pf.boxes.clearBoxes();
+            startUp();
+            QCOMPARE(titles(pf), QStringList{QStringLiteral("No Backup")});
+            QCOMPARE(pf.boxes.boxes[0].text, QString(said).replace(QStringLiteral("%D"), set).replace(QStringLiteral("%F"), folder));
+            QVERIFY2(!QFileInfo::exists(part), at.constData());
+            if (database) QCOMPARE(tree(folder), (QMap<QString, QByteArray>{{QStringLiteral("old.pdf"), "older attachment"}}));
+            else QCOMPARE(membersOf(set), QStringList{QStringLiteral("Old")});
+            QVERIFY2(!hasTaggedNames(stick.path()), at.constData());
+            QCOMPARE(journals(pf), QStringList());
+            QCOMPARE(members(), household);
+        }
+        QVERIFY(seenInPlace && seenAside);
+    }
 };
 
 QTEST_MAIN(TestRecovery)
