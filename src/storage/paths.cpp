@@ -129,6 +129,18 @@ namespace {
 constexpr QRegularExpression::PatternOptions kNameCase =
     kPathCase == Qt::CaseSensitive ? QRegularExpression::NoPatternOption : QRegularExpression::CaseInsensitiveOption;
 
+// A tag of the program's form, captured; a time, "yyyyMMdd-hhmmss" with a count after it when that name was
+// taken.
+const QString kTagForm = QStringLiteral("([0-9a-z]{13})");
+const QString kTimeForm = QStringLiteral("\\d{8}-\\d{6}(?:-\\d+)?");
+
+// What follows the name of a database in the names of its change record: the record, unsynced, committed,
+// waiting for a backup's folder (with the change's tag, captured), or set aside as unreadable.
+QString recordSuffixForm() {
+    return QStringLiteral("\\.intent(?:\\.tmp|\\.commit|(?:-") + kTagForm + QStringLiteral(")?(?:\\.unread-") + kTimeForm +
+           QStringLiteral(")?)");
+}
+
 // Every name the program keeps directly in the household folder, exactly as it makes them: the database
 // with SQLite's names beside it and the staged and set-aside copies a change makes of it; the lock; the
 // change record, unsynced, committed, waiting for a backup's folder, or set aside as unreadable; the
@@ -138,16 +150,13 @@ constexpr QRegularExpression::PatternOptions kNameCase =
 bool householdName(const QString& name) {
     static const QList<QRegularExpression> forms = [] {
         const QString sqlite = QStringLiteral("(?:-journal|-wal|-shm)?");
-        const QString tag = QStringLiteral("([0-9a-z]{13})");
-        const QString time = QStringLiteral("\\d{8}-\\d{6}(?:-\\d+)?");
         const QString db = QRegularExpression::escape(kDbName);
         const QStringList patterns{
-            db + QStringLiteral("(?:\\.(?:new|old)-") + tag + QStringLiteral(")?") + sqlite,
+            db + QStringLiteral("(?:\\.(?:new|old)-") + kTagForm + QStringLiteral(")?") + sqlite,
             db + QStringLiteral("\\.lock"),
-            db + QStringLiteral("\\.intent(?:\\.tmp|\\.commit|(?:-") + tag + QStringLiteral(")?(?:\\.unread-") + time +
-                QStringLiteral(")?)"),
-            QRegularExpression::escape(kAttachments) + QStringLiteral("\\.(?:new|old)-") + tag,
-            QRegularExpression::escape(kUnusablePrefix) + time + QStringLiteral("\\.mdb") + sqlite,
+            db + recordSuffixForm(),
+            QRegularExpression::escape(kAttachments) + QStringLiteral("\\.(?:new|old)-") + kTagForm,
+            QRegularExpression::escape(kUnusablePrefix) + kTimeForm + QStringLiteral("\\.mdb") + sqlite,
             QRegularExpression::escape(kSplashDefName),
             QRegularExpression::escape(kTemplateName) + sqlite,
         };
@@ -160,6 +169,15 @@ bool householdName(const QString& name) {
         if (m.hasMatch()) return m.captured(1).isEmpty() || isTag(m.captured(1));
     }
     return false;
+}
+
+// The database whose change record `name` names, as the program names a record beside a household's
+// database; "" when it names none.
+QString recordsDatabaseName(const QString& name) {
+    static const QRegularExpression record(QRegularExpression::anchoredPattern(QStringLiteral("(.+)") + recordSuffixForm()), kNameCase);
+    const QRegularExpressionMatch m = record.match(name);
+    if (!m.hasMatch() || (!m.captured(2).isEmpty() && !isTag(m.captured(2)))) return QString();
+    return m.captured(1);
 }
 
 // The copy of the attachments folder a change stages or sets aside.
@@ -363,15 +381,6 @@ DatabaseLook lookAt(const QString& real, bool readable, const QByteArray& head, 
     }
     // Its tables may be in what lies beside it.
     return partOutsideTheFile(real) ? DatabaseLook::Unseen : DatabaseLook::None;
-}
-
-// The database whose change record `name` names, as the program names it beside a household's database:
-// the record, its unsynced and committed copies, one waiting for a backup's folder, one set aside.
-QString recordsDatabaseName(const QString& name) {
-    static const QRegularExpression record(
-        QStringLiteral("^(.+)\\.intent(?:\\.tmp|\\.commit|(?:-[0-9a-z]{13})?(?:\\.unread-\\d{8}-\\d{6}(?:-\\d+)?)?)$"), kNameCase);
-    const QRegularExpressionMatch m = record.match(name);
-    return m.hasMatch() ? m.captured(1) : QString();
 }
 
 }  // namespace
