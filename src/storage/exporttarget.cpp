@@ -49,8 +49,10 @@ FileIdentity identityOf(const struct stat& st) { return {static_cast<quint64>(st
 
 #ifdef Q_OS_UNIX
 
-ExportTarget::ExportTarget(const QString& chosen) : m_chosen(chosen) {
-    QString absolute = QDir::fromNativeSeparators(chosen);
+ExportTarget::ExportTarget(const QString& chosen) : m_chosen(chosen) { follow(); }
+
+void ExportTarget::follow() {
+    QString absolute = QDir::fromNativeSeparators(m_chosen);
     // Made absolute without cleaning: "link/.." is the folder above the link's target, not the link's.
     if (!QDir::isAbsolutePath(absolute)) absolute = QDir::currentPath() + QLatin1Char('/') + absolute;
     // The names still to go, and the folders gone through, none of them a link.
@@ -92,10 +94,7 @@ ExportTarget::ExportTarget(const QString& chosen) : m_chosen(chosen) {
         if (name == "..") {
             if (folders.isEmpty()) continue;
             const int up = ::openat(folder, "..", O_PATH | O_DIRECTORY | O_CLOEXEC);
-            if (up < 0) {
-                stopAt(errno, name, folder);
-                return;
-            }
+            if (up < 0) return stopAt(errno, name, folder);
             ::close(folder);
             folder = up;
             folders.removeLast();
@@ -112,20 +111,15 @@ ExportTarget::ExportTarget(const QString& chosen) : m_chosen(chosen) {
                 m_reached = true;
                 return;
             }
-            {
-                stopAt(code, name, folder);
-                return;
-            }
+            return stopAt(code, name, folder);
         }
         if (S_ISLNK(st.st_mode)) {
             // As the system guards a folder every account writes in: a link someone else left there is
             // followed only when the folder is theirs.
             struct stat here{};
             if (::fstat(folder, &here) == 0 && (here.st_mode & S_ISVTX) && (here.st_mode & S_IWOTH) && st.st_uid != ::geteuid() &&
-                st.st_uid != here.st_uid) {
-                stopAt(EACCES, name, folder);
-                return;
-            }
+                st.st_uid != here.st_uid)
+                return stopAt(EACCES, name, folder);
             if (++links > kMostLinks) {
                 // A loop, or a chain longer than the system follows: where it leads cannot be told.
                 ::close(folder);
@@ -134,21 +128,12 @@ ExportTarget::ExportTarget(const QString& chosen) : m_chosen(chosen) {
             }
             QByteArray target(PATH_MAX, Qt::Uninitialized);
             const ssize_t n = ::readlinkat(folder, name.constData(), target.data(), static_cast<size_t>(target.size()));
-            if (n < 0) {
-                stopAt(errno, name, folder);
-                return;
-            }
-            if (n == 0 || n >= target.size()) {
-                stopAt(n == 0 ? ENOENT : ENAMETOOLONG, name, folder);
-                return;
-            }
+            if (n < 0) return stopAt(errno, name, folder);
+            if (n == 0 || n >= target.size()) return stopAt(n == 0 ? ENOENT : ENAMETOOLONG, name, folder);
             target.truncate(n);
             if (target.startsWith('/')) {
                 const int root = ::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC);
-                if (root < 0) {
-                    stopAt(errno, name, folder);
-                    return;
-                }
+                if (root < 0) return stopAt(errno, name, folder);
                 ::close(folder);
                 folder = root;
                 folders.clear();
@@ -179,15 +164,9 @@ ExportTarget::ExportTarget(const QString& chosen) : m_chosen(chosen) {
             }
             return;
         }
-        if (!S_ISDIR(st.st_mode)) {
-            stopAt(ENOTDIR, name, folder);
-            return;
-        }
+        if (!S_ISDIR(st.st_mode)) return stopAt(ENOTDIR, name, folder);
         const int next = ::openat(folder, name.constData(), O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-        if (next < 0) {
-            stopAt(errno, name, folder);
-            return;
-        }
+        if (next < 0) return stopAt(errno, name, folder);
         ::close(folder);
         folder = next;
         folders << name;

@@ -51,6 +51,9 @@ public:
     void write(const std::function<QByteArray()>& next) const;
 
 private:
+    // Follows m_chosen link by link, as the system does, and holds what it reaches.
+    void follow();
+
     QString m_chosen;
     QString m_end;
     bool m_reached = false;

@@ -9,7 +9,6 @@
 namespace kv::files {
 
 class ExportTarget;
-struct FileIdentity;
 
 inline const QString kDbName = QStringLiteral("Kinvault.mdb");
 inline const QString kTemplateName = QStringLiteral("Kinvault_Empty.mdb");
