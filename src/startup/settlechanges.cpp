@@ -1,7 +1,6 @@
 #include "startup/settlechanges.h"
 
 #include "platform/apperror.h"
-#include "platform/log.h"
 #include "platform/services.h"
 #include "startup/refusals.h"
 #include "storage/householdlock.h"
@@ -62,12 +61,8 @@ bool SettleUnfinishedChanges() {
         }
         return true;
     }
-    // The changes are settled and the household is whole: nothing its clean-up meets keeps it from opening.
-    try {
-        files::removeLeftovers();
-    } catch (const std::exception&) {
-        LogCaught("removing the leftovers of unfinished changes");
-    }
+    // The changes are settled and the household is whole: the clean-up steps over whatever it meets.
+    files::removeLeftovers();
     return true;
 }
 

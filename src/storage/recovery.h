@@ -12,7 +12,7 @@ bool settleLeftChanges();
 // disk: only names of the program's exact form, in the household or its "Backup" folder, never through a
 // link, and only while they carry the mark of the change their name tags. Run at start-up once the
 // changes left are settled. A leftover that cannot be removed stays for a later start: its failure goes
-// to the debug log, and the others are still removed.
+// to the debug log, and the others are still removed. Nothing it meets is thrown to the start.
 void removeLeftovers();
 
 }  // namespace kv::files
