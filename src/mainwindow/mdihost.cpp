@@ -6,6 +6,7 @@
 #include "dialogs/help.h"
 #include "mainwindow/nodes.h"
 #include "platform/apperror.h"
+#include "platform/combobox.h"
 #include "platform/controls.h"
 #include "platform/frame.h"
 #include "platform/services.h"
@@ -139,7 +140,8 @@ void MDIHost::buildPane() {
     Frame1->setObjectName(QStringLiteral("Frame1"));
     Frame1->setFont(paneFont());
     placeTw(Frame1, 60, 540, 3135, 795);
-    cbPerson = new QComboBox(Frame1);
+    // The program's own drop-down: its keys and its list behave as on every other one.
+    cbPerson = new ComboBox(Frame1);
     cbPerson->setObjectName(QStringLiteral("cbPerson"));
     // A pick from the list (the mouse, Enter in the list, the arrow keys) is a choice. The combo also
     // reports the entry its text names as picked whenever its box finishes editing: as the focus leaves
@@ -474,12 +476,6 @@ bool MDIHost::eventFilter(QObject* obj, QEvent* e) {
             auto* k = static_cast<QKeyEvent*>(e);
             if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
                 cbPerson_Click();
-                return true;
-            }
-            // Alt+Up opens the list as F4 and Alt+Down do, as on every other drop-down, rather than
-            // stepping to the entry above and choosing it unseen.
-            if (k->key() == Qt::Key_Up && (k->modifiers() & Qt::AltModifier)) {
-                cbPerson->showPopup();
                 return true;
             }
         }
