@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <utility>
 
 namespace kv {
 
@@ -238,10 +237,7 @@ QString ExportFolder() {
     return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
 }
 
-void WriteTextFile(const files::ExportTarget& target, const QString& text) {
-    QByteArray bytes = text.toUtf8();
-    target.write([&bytes] { return std::exchange(bytes, QByteArray()); });
-}
+void WriteTextFile(const files::ExportTarget& target, const QString& text) { target.write(text.toUtf8()); }
 
 QString ChooseTextFile(Screen& screen) {
     FileDialogRequest& dialog = screen.cdDialog;

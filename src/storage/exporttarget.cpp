@@ -10,6 +10,7 @@
 #include <QRandomGenerator>
 #include <QSaveFile>
 #include <deque>
+#include <utility>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -335,5 +336,10 @@ void ExportTarget::write(const std::function<QByteArray()>& next) const {
 }
 
 #endif
+
+void ExportTarget::write(const QByteArray& bytes) const {
+    bool given = false;
+    write([&] { return std::exchange(given, true) ? QByteArray() : bytes; });
+}
 
 }  // namespace kv::files

@@ -49,6 +49,8 @@ public:
     // file is left as it was. AppError: "Path not found" (76) when the end's folder is not there, "Path/File
     // access error" (75) with the reason otherwise.
     void write(const std::function<QByteArray()>& next) const;
+    // The same with all the bytes at once.
+    void write(const QByteArray& bytes) const;
 
 private:
     // Follows m_chosen link by link, as the system does, and holds what it reaches.

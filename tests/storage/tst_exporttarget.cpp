@@ -9,7 +9,6 @@
 #include <QTest>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <utility>
 
 using namespace kv;
 using namespace kvtest;
@@ -17,9 +16,9 @@ using namespace kvtest;
 namespace {
 
 // Writes `bytes` through the target; the error's description, or "" when it was written.
-QString writeThrough(const files::ExportTarget& target, QByteArray bytes) {
+QString writeThrough(const files::ExportTarget& target, const QByteArray& bytes) {
     try {
-        target.write([&bytes] { return std::exchange(bytes, QByteArray()); });
+        target.write(bytes);
         return {};
     } catch (const AppError& e) {
         return QString::number(e.number()) + QStringLiteral(" - ") + e.description();
