@@ -7,7 +7,7 @@
 #include "platform/services.h"
 #include "session/globals.h"
 #include "session/screen.h"
-#include "storage/journal.h"
+#include "storage/exportverdict.h"
 #include "storage/paths.h"
 
 #include <QDir>
@@ -144,47 +144,24 @@ void ShowNoPrinterMsg() {
 
 namespace {
 
-// Why an export may not write a file; for a file SQLite keeps beside a database, that database.
-struct ExportRefusal {
-    enum Why { None, DefinitionFile, KeptForHousehold, HouseholdDatabase, MayBeHouseholdDatabase };
-    Why why = None;
-    QString database;
-};
-
-ExportRefusal::Why refusalFor(files::DatabaseLook look) {
-    if (look == files::DatabaseLook::Household) return ExportRefusal::HouseholdDatabase;
-    if (look == files::DatabaseLook::Unseen) return ExportRefusal::MayBeHouseholdDatabase;
-    return ExportRefusal::None;
-}
-
-ExportRefusal exportRefusal(const files::ExportTarget& target) {
-    // Any "SplashDef.txt" is refused by the name chosen alone; the household's files are storage's to name: it knows every one it keeps,
-    // also those not there now. A household database kept elsewhere (a backup on a stick, another household's) is refused as what it is,
-    // and so is a file that may be one and cannot be looked into whole, and the files SQLite and the program keep beside either: a journal
-    // written over leaves half a save in the database, a log written over takes its pages with it, a change record written over leaves a
-    // household half changed. Every look is at the file the name reached.
-    if (QFileInfo(target.chosen()).fileName() == files::kSplashDefName) return {ExportRefusal::DefinitionFile};
-    if (files::keptForHousehold(target)) return {ExportRefusal::KeptForHousehold};
-    if (const ExportRefusal::Why why = refusalFor(files::lookForHouseholdDatabase(target)); why != ExportRefusal::None) return {why};
-    const QString database = files::companionsDatabase(target.end());
-    if (database.isEmpty()) return {};
-    // Another household's record while its change is under way, whatever stands beside it now.
-    if (files::holdsChangeRecord(target)) return {ExportRefusal::HouseholdDatabase, database};
-    return {refusalFor(files::lookForHouseholdDatabase(database)), database};
-}
-
-void showExportRefusal(const QString& path, const ExportRefusal& refusal) {
-    // The definition file keeps the words it always had; any other file is named as the person chose it.
-    const QString chosen = files::shown(path), database = files::shown(refusal.database);
+// The verdict on a file an export may not write, in words: the definition file keeps the words it always had;
+// any other file is named as the person chose it.
+void showExportRefusal(const QString& path, const files::ExportVerdict& verdict) {
+    using Is = files::ExportVerdict::Is;
+    const QString chosen = files::shown(path), database = files::shown(verdict.database);
     const QString unseen = QStringLiteral(" may be a household database: the program cannot read all of it to tell.");
     QString what = QStringLiteral("SplashDef.txt is a protected file.");
-    if (refusal.why == ExportRefusal::KeptForHousehold) what = chosen + QStringLiteral(" is a file the program keeps for the household.");
-    if (refusal.why == ExportRefusal::HouseholdDatabase)
-        what = refusal.database.isEmpty() ? chosen + QStringLiteral(" is a household database.")
+    if (verdict.is == Is::KeptForHousehold) what = chosen + QStringLiteral(" is a file the program keeps for the household.");
+    if (verdict.is == Is::HouseholdDatabase)
+        what = verdict.database.isEmpty() ? chosen + QStringLiteral(" is a household database.")
                                           : chosen + QStringLiteral(" belongs to the household database ") + database + QLatin1Char('.');
-    if (refusal.why == ExportRefusal::MayBeHouseholdDatabase)
-        what = refusal.database.isEmpty() ? chosen + unseen
+    if (verdict.is == Is::MayBeHouseholdDatabase)
+        what = verdict.database.isEmpty() ? chosen + unseen
                                           : chosen + QStringLiteral(" belongs to ") + database + QStringLiteral(", which") + unseen;
+    if (verdict.is == Is::ChangeRecord) what = chosen + QStringLiteral(" is the record of a change under way.");
+    if (verdict.is == Is::HeldForChange)
+        what =
+            chosen + QStringLiteral(" is kept for a change under way, whose record is ") + files::shown(verdict.record) + QLatin1Char('.');
     MsgBox(what + QStringLiteral("  You are not allowed to overwrite it.  Select a different filename and you will be able to save "
                                  "your file and proceed."),
            vbOKOnly | vbInformation, QStringLiteral("Protected File"));
@@ -222,13 +199,13 @@ QString CreateFileDoc(Screen& screen, const QDate& today) {
     }
 }
 
-bool ExportMayNotWrite(const QString& path) { return exportRefusal(files::ExportTarget(path)).why != ExportRefusal::None; }
+bool ExportMayNotWrite(const QString& path) { return !files::exportVerdict(files::ExportTarget(path)).mayWrite(); }
 
 std::unique_ptr<files::ExportTarget> ExportTargetFor(const QString& path) {
     auto target = std::make_unique<files::ExportTarget>(path);
-    const ExportRefusal refusal = exportRefusal(*target);
-    if (refusal.why == ExportRefusal::None) return target;
-    showExportRefusal(path, refusal);
+    const files::ExportVerdict verdict = files::exportVerdict(*target);
+    if (verdict.mayWrite()) return target;
+    showExportRefusal(path, verdict);
     return nullptr;
 }
 

@@ -49,17 +49,13 @@ QString ChooseTextFile(Screen& screen);
 // folder where there is none.
 QString ExportFolder();
 
-// True when no export may write path: any file named "SplashDef.txt", every file the household keeps
-// (the program's own, the stored attachments, the backup sets in its "Backup" folder), by any spelling,
-// link or hard link, whether it exists or not, a household database wherever it stands (a backup on a
-// stick, another household's), a file that may be one and cannot be looked into whole (a name that cannot
-// be followed to its end among them), and the journal, write-ahead log, log index and change record names
-// of either, and a change record of any household.
+// True when no export may write path, by storage's verdict on it (files::exportVerdict).
 bool ExportMayNotWrite(const QString& path);
 // The exports' one check: the chosen file, followed to its end once and held, so that the write goes to
 // the very file checked; none, after "Protected File", when it may not be written. The box names the file
-// chosen and says the program keeps it, that it is or may be a household database, or that it belongs to
-// one; for any "SplashDef.txt" it says "SplashDef.txt is a protected file.".
+// chosen and says what it is: a file the program keeps, a household database or one that may be, a file
+// that belongs to one, the record of a change under way, or a name kept for one; for any "SplashDef.txt" it
+// says "SplashDef.txt is a protected file.".
 std::unique_ptr<files::ExportTarget> ExportTargetFor(const QString& path);
 // Writes text to the file the check reached as UTF-8, replacing it whole or leaving it as it was; AppError
 // on failure.

@@ -9,8 +9,10 @@
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QSaveFile>
+#include <QScopeGuard>
 #include <deque>
 #include <utility>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <cerrno>
@@ -42,7 +44,11 @@ constexpr int kMostLinks = 40;
 
 QString systemReason(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
 
-FileIdentity identityOf(const struct stat& st) { return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)}; }
+FileIdentity identityFrom(const struct stat& st) { return {static_cast<quint64>(st.st_dev), static_cast<quint64>(st.st_ino)}; }
+
+QString changedMeanwhile() {
+    return QStringLiteral("another file came to stand at its name while it was being saved; nothing was written");
+}
 
 #endif
 
@@ -149,16 +155,18 @@ void ExportTarget::follow() {
             m_reached = true;
             m_exists = true;
             m_plain = S_ISREG(st.st_mode);
-            m_identity = identityOf(st);
+            m_identity = identityFrom(st);
             m_mode = st.st_mode;
+            m_group = st.st_gid;
             // Held, so that every look reads this very file; a pipe or a device is never opened.
             if (m_plain) {
                 const int fd = ::openat(folder, name.constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
                 struct stat held{};
                 if (fd >= 0 && ::fstat(fd, &held) == 0 && S_ISREG(held.st_mode)) {
                     m_file = fd;
-                    m_identity = identityOf(held);
+                    m_identity = identityFrom(held);
                     m_mode = held.st_mode;
+                    m_group = held.st_gid;
                 } else if (fd >= 0) {
                     ::close(fd);
                 }
@@ -178,7 +186,7 @@ void ExportTarget::follow() {
     m_exists = true;
     m_folderError = EISDIR;
     struct stat st{};
-    if (::fstat(folder, &st) == 0) m_identity = identityOf(st);
+    if (::fstat(folder, &st) == 0) m_identity = identityFrom(st);
     ::close(folder);
 }
 
@@ -209,6 +217,142 @@ bool ExportTarget::readOnly() const {
     return ::faccessat(m_folder, m_name.constData(), W_OK, AT_EACCESS) != 0 && errno != ENOENT;
 }
 
+namespace {
+
+// Where a new file is made on a disk that cannot make an unnamed one, and where what stood at the chosen name
+// goes when the new file takes its place: a folder of the export's own beside the file, which no other account
+// can enter. Nothing but this export puts anything in it, so what it finds there under the name it gave is its
+// own; anything else stays.
+class OwnFolder {
+public:
+    explicit OwnFolder(int parent) : m_parent(parent) {}
+    ~OwnFolder() { remove(); }
+    OwnFolder(const OwnFolder&) = delete;
+    OwnFolder& operator=(const OwnFolder&) = delete;
+
+    // Makes it; the system's reason when it cannot be made.
+    int make() {
+        if (m_fd >= 0) return 0;
+        struct stat parent{};
+        if (::fstat(m_parent, &parent) != 0) return errno;
+        for (int tries = 0; tries < 100; ++tries) {
+            const QByteArray name = ".kinvault-export-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
+            if (::mkdirat(m_parent, name.constData(), 0700) != 0) {
+                if (errno == EEXIST) continue;
+                return errno;
+            }
+            const int fd = ::openat(m_parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+            struct stat st{};
+            // The folder made, not one another account put at its name meanwhile; on a disk without owners
+            // every entry has the disk's.
+            if (fd >= 0 && ::fstat(fd, &st) == 0 && (st.st_uid == ::geteuid() || st.st_uid == parent.st_uid)) {
+                m_fd = fd;
+                m_name = name;
+                return 0;
+            }
+            if (fd >= 0) ::close(fd);
+        }
+        return EEXIST;
+    }
+    int fd() const { return m_fd; }
+    const QByteArray& name() const { return m_name; }
+    // What stands in it, if anything. It is held until the folder goes: a file held keeps its number, so
+    // that no file saved meanwhile is taken for it.
+    bool holds(FileIdentity& id) {
+        const int pin = ::openat(m_fd, kEntry, O_PATH | O_NOFOLLOW | O_CLOEXEC);
+        struct stat st{};
+        if (pin < 0) return false;
+        m_pins.push_back(pin);
+        if (::fstat(pin, &st) != 0) return false;
+        id = identityFrom(st);
+        return true;
+    }
+    // What it holds is not the export's: it stays, under `name`.
+    void keep(const QByteArray& name) {
+        m_keep = true;
+        ::renameat2(m_fd, kEntry, m_fd, name.constData(), RENAME_NOREPLACE);
+    }
+
+    // Goes, with what it holds, unless that is kept.
+    void remove() {
+        for (int pin : m_pins) ::close(pin);
+        m_pins.clear();
+        if (m_fd < 0) return;
+        if (!m_keep) ::unlinkat(m_fd, kEntry, 0);
+        // Removed only while it is still the folder made: an empty folder someone put at its name stays.
+        struct stat mine{}, there{};
+        if (!m_keep && ::fstat(m_fd, &mine) == 0 && ::fstatat(m_parent, m_name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
+            identityFrom(mine) == identityFrom(there))
+            ::unlinkat(m_parent, m_name.constData(), AT_REMOVEDIR);
+        ::close(m_fd);
+        m_fd = -1;
+    }
+
+    static constexpr const char* kEntry = "file";
+
+private:
+    int m_parent;
+    int m_fd = -1;
+    QByteArray m_name;
+    bool m_keep = false;
+    std::vector<int> m_pins;
+};
+
+// Whether the system makes unnamed files here and lets them be given a name.
+bool unnamedFilesLinkable() {
+    static const bool linkable = ::access("/proc/self/fd", X_OK) == 0;
+    return linkable;
+}
+
+// Gives the unnamed file open at `fd` a name, only where none stands.
+int linkUnnamed(int fd, int folder, const char* name) {
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    return ::linkat(AT_FDCWD, self.constData(), folder, name, AT_SYMLINK_FOLLOW);
+}
+
+// As many times as the export trades names back while other saves keep coming.
+constexpr int kMostTrades = 16;
+
+// Puts the export's file, made in its own folder, at `name` in `folder` in place of the file looked at, and
+// only of it.
+void tradePlaces(OwnFolder& own, int folder, const QByteArray& name, const FileIdentity& looked, const FileIdentity& made,
+                 const QString& chosen, const QString& where) {
+    const auto trade = [&] { return ::renameat2(folder, name.constData(), own.fd(), OwnFolder::kEntry, RENAME_EXCHANGE); };
+    if (trade() != 0) {
+        const int code = errno;
+        if (code != EINVAL && code != ENOSYS) throwAccess(chosen, code == ENOENT ? changedMeanwhile() : systemReason(code));
+        // A disk that cannot trade two names at once: the name is looked at just before.
+        struct stat st{};
+        if (::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !(identityFrom(st) == looked))
+            throwAccess(chosen, changedMeanwhile());
+        if (::renameat(own.fd(), OwnFolder::kEntry, folder, name.constData()) != 0) throwAccess(chosen, systemReason(errno));
+        return;
+    }
+    // The names traded at once: the export's folder holds what stood at the name. The file looked at goes
+    // with the folder, as a save replaces it.
+    FileIdentity out;
+    if (own.holds(out) && out == looked) return;
+    // Another save came to stand at the name after the look: it goes back and the export's file comes out.
+    // Where yet another save took the name meanwhile, that one is traded back in turn, so that the latest
+    // save stands at the name; the export removes only its own file, and a save it holds that a later one
+    // replaced stays, named.
+    FileIdentity atName = made;
+    for (int round = 0; round < kMostTrades; ++round) {
+        const FileIdentity putBack = out;
+        if (trade() != 0 || !own.holds(out)) break;
+        if (out == made) throwAccess(chosen, changedMeanwhile());
+        if (out == atName) break;
+        atName = putBack;
+    }
+    own.keep(name);
+    throwAccess(chosen,
+                QStringLiteral("another program saved it again while it was being saved; its latest save stands, nothing was "
+                               "written, and its earlier save was kept as %1")
+                    .arg(shown(where + QLatin1Char('/') + QFile::decodeName(own.name()) + QLatin1Char('/') + QFile::decodeName(name))));
+}
+
+}  // namespace
+
 void ExportTarget::write(const std::function<QByteArray()>& next) const {
     if (m_folder < 0) {
         if (m_folderError == ENOENT || m_folderError == ENOTDIR) throwPathNotFound(m_chosen);
@@ -217,86 +361,62 @@ void ExportTarget::write(const std::function<QByteArray()>& next) const {
     if (m_exists && !m_plain) throwAccess(m_chosen, QStringLiteral("%1 is not a plain file").arg(shown(m_chosen)));
     if (readOnly()) throwAccess(m_chosen, QStringLiteral("Existing file %1 is not writable").arg(shown(m_chosen)));
 
-    // The new file beside it, under a name nobody else has.
-    QByteArray temporary;
-    int fd = -1;
-    for (int tries = 0; tries < 100 && fd < 0; ++tries) {
-        temporary = m_name + '.' + QByteArray::number(QRandomGenerator::global()->generate64() % 2176782336ULL, 36).rightJustified(6, '0');
-        fd = ::openat(m_folder, temporary.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
-        if (fd < 0 && errno != EEXIST) break;
+    // A file that replaces another opens to nobody but this account until it takes that file's permissions
+    // whole; a new file is made as any new file is.
+    const mode_t madeAs = m_exists ? 0600 : 0666;
+    OwnFolder own(m_folder);
+    int fd = unnamedFilesLinkable() ? ::openat(m_folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, madeAs) : -1;
+    const bool unnamed = fd >= 0;
+    if (!unnamed) {
+        if (const int code = own.make()) throwAccess(m_chosen, systemReason(code));
+        fd = ::openat(own.fd(), OwnFolder::kEntry, O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, madeAs);
+        if (fd < 0) throwAccess(m_chosen, systemReason(errno));
     }
-    if (fd < 0) throwAccess(m_chosen, systemReason(errno));
-    const auto discard = [&] { ::unlinkat(m_folder, temporary.constData(), 0); };
-    try {
-        // A file replaced keeps the permissions the person gave it.
-        if (m_exists) ::fchmod(fd, m_mode & 07777);
-        for (QByteArray chunk = next(); !chunk.isEmpty(); chunk = next()) {
-            qsizetype done = 0;
-            while (done < chunk.size()) {
-                const ssize_t n = ::write(fd, chunk.constData() + done, static_cast<size_t>(chunk.size() - done));
-                if (n < 0 && errno == EINTR) continue;
-                if (n < 0) throwAccess(m_chosen, systemReason(errno));
-                done += n;
-            }
+    // Held open to the end: a file open keeps its number, so no file made meanwhile is taken for it.
+    const auto closeMade = qScopeGuard([fd] { ::close(fd); });
+    for (QByteArray chunk = next(); !chunk.isEmpty(); chunk = next()) {
+        qsizetype done = 0;
+        while (done < chunk.size()) {
+            const ssize_t n = ::write(fd, chunk.constData() + done, static_cast<size_t>(chunk.size() - done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n < 0) throwAccess(m_chosen, systemReason(errno));
+            done += n;
         }
-        if (::fsync(fd) != 0) throwAccess(m_chosen, systemReason(errno));
-        const int closed = ::close(fd);
-        fd = -1;
-        if (closed != 0) throwAccess(m_chosen, systemReason(errno));
-    } catch (...) {
-        if (fd >= 0) ::close(fd);
-        discard();
-        throw;
+    }
+    struct stat st{};
+    if (::fstat(fd, &st) != 0) throwAccess(m_chosen, systemReason(errno));
+    const FileIdentity made = identityFrom(st);
+    if (m_exists) {
+        // The replaced file's permission bits, never its set-ID bits; where its group cannot be given, its
+        // group's bits would open the file to another group, so they are left off.
+        mode_t bits = m_mode & 0777;
+        if (st.st_gid != m_group && ::fchown(fd, static_cast<uid_t>(-1), m_group) != 0) bits &= ~mode_t(070);
+        if (::fchmod(fd, bits) != 0) throwAccess(m_chosen, systemReason(errno));
+    }
+    if (::fsync(fd) != 0) throwAccess(m_chosen, systemReason(errno));
+    if (unnamed && m_exists) {
+        // Named only now that it is whole, and only in the export's own folder, to trade places with the file.
+        if (const int code = own.make()) throwAccess(m_chosen, systemReason(code));
+        if (linkUnnamed(fd, own.fd(), OwnFolder::kEntry) != 0) throwAccess(m_chosen, systemReason(errno));
+    } else if (unnamed && linkUnnamed(fd, m_folder, m_name.constData()) != 0) {
+        // Only into a name still free: whatever came there meanwhile is not written over.
+        throwAccess(m_chosen, errno == EEXIST ? changedMeanwhile() : systemReason(errno));
     }
 
-    const QString changed = QStringLiteral("another file came to stand at its name while it was being saved; nothing was written");
-    const auto identityAt = [&](const QByteArray& name, FileIdentity& id) {
-        struct stat st{};
-        if (::fstatat(m_folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0) return false;
-        id = identityOf(st);
-        return true;
-    };
-    FileIdentity there;
-    if (!m_exists) {
-        // Only into a name still free: whatever came there meanwhile is not written over.
-        int rc = ::renameat2(m_folder, temporary.constData(), m_folder, m_name.constData(), RENAME_NOREPLACE);
+    if (!m_exists && !unnamed) {
+        int rc = ::renameat2(own.fd(), OwnFolder::kEntry, m_folder, m_name.constData(), RENAME_NOREPLACE);
         if (rc != 0 && (errno == EINVAL || errno == ENOSYS)) {
             // A disk that cannot tell the system to keep the name free: the name is looked at just before.
-            if (identityAt(m_name, there)) {
-                discard();
-                throwAccess(m_chosen, changed);
-            }
-            rc = ::renameat(m_folder, temporary.constData(), m_folder, m_name.constData());
+            struct stat st{};
+            if (::fstatat(m_folder, m_name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0) throwAccess(m_chosen, changedMeanwhile());
+            rc = ::renameat(own.fd(), OwnFolder::kEntry, m_folder, m_name.constData());
         }
-        if (rc != 0) {
-            const int code = errno;
-            discard();
-            throwAccess(m_chosen, code == EEXIST ? changed : systemReason(code));
-        }
-    } else if (::renameat2(m_folder, temporary.constData(), m_folder, m_name.constData(), RENAME_EXCHANGE) == 0) {
-        // The two traded names at once: what now has the temporary name is what stood there. Unless it is
-        // the file reached and looked at, it goes back, untouched.
-        if (!identityAt(temporary, there) || !(there == m_identity)) {
-            if (::renameat2(m_folder, temporary.constData(), m_folder, m_name.constData(), RENAME_EXCHANGE) == 0) discard();
-            throwAccess(m_chosen, changed);
-        }
-        discard();
-    } else if (errno == EINVAL || errno == ENOSYS) {
-        if (!identityAt(m_name, there) || !(there == m_identity)) {
-            discard();
-            throwAccess(m_chosen, changed);
-        }
-        if (::renameat(m_folder, temporary.constData(), m_folder, m_name.constData()) != 0) {
-            const int code = errno;
-            discard();
-            throwAccess(m_chosen, systemReason(code));
-        }
-    } else {
-        const int code = errno;
-        discard();
-        throwAccess(m_chosen, code == ENOENT ? changed : systemReason(code));
+        if (rc != 0) throwAccess(m_chosen, errno == EEXIST ? changedMeanwhile() : systemReason(errno));
+    } else if (m_exists) {
+        tradePlaces(own, m_folder, m_name, m_identity, made, m_chosen, QFileInfo(m_end).path());
     }
-    // The new name on the disk too.
+    own.remove();
+    // The new name on the disk too, and the export's own folder gone.
     const int dir = ::openat(m_folder, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);

@@ -43,11 +43,15 @@ public:
     // An existing file the person has made read-only, or that this account may not write.
     bool readOnly() const;
 
-    // Writes into that very file what `next` gives, chunk by chunk until it gives an empty one: a new file
-    // beside it, its bytes on the disk, put in its place only while what stands there is what was reached
-    // (or while nothing stands there still, where nothing did). Whole or not at all: on any failure the
-    // file is left as it was. AppError: "Path not found" (76) when the end's folder is not there, "Path/File
-    // access error" (75) with the reason otherwise.
+    // Writes into that very file what `next` gives, chunk by chunk until it gives an empty one: a new file,
+    // its bytes on the disk, put in its place only while what stands there is what was reached (or while
+    // nothing stands there still, where nothing did). The new file has no name until it is whole, where the
+    // disk can make such a file, and otherwise lies in a folder of its own that only this account enters, so
+    // nobody opens it who could not open the file it replaces; it takes that file's permission bits, never
+    // its set-ID bits. Whole or not at all: on any failure the file is left as it was, and nothing of the
+    // write is left beside it. What the write finds at a name of its own that it did not make is never
+    // removed. AppError: "Path not found" (76) when the end's folder is not there, "Path/File access error"
+    // (75) with the reason otherwise.
     void write(const std::function<QByteArray()>& next) const;
     // The same with all the bytes at once.
     void write(const QByteArray& bytes) const;
@@ -63,6 +67,7 @@ private:
     bool m_plain = false;
     FileIdentity m_identity;
     unsigned m_mode = 0;
+    unsigned m_group = 0;
     int m_folder = -1;      // the end's folder, held open; -1 when it could not be reached
     int m_folderError = 0;  // why it could not
     QByteArray m_name;      // the end's name in that folder

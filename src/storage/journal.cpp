@@ -16,6 +16,7 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -408,7 +409,59 @@ bool emptyRecord(const QString& path) {
 
 bool holdsChangeRecord(const ExportTarget& target) {
     QByteArray head;
-    return changeRecordName(target.end()) && target.head(kRecordStart.size(), head) && head == kRecordStart;
+    return !recordsDatabase(target.end()).isEmpty() && target.head(kRecordStart.size(), head) && head == kRecordStart;
+}
+
+namespace {
+
+// The names a record's change holds for its entries, as far as the record reads as one: none where it does not.
+QStringList namesListed(const QByteArray& bytes, const QString& recordFolder) {
+    const QJsonObject o = QJsonDocument::fromJson(bytes).object();
+    const QString tag = o.value(QStringLiteral("tag")).toString(), folder = o.value(QStringLiteral("folder")).toString();
+    const QJsonArray swaps = o.value(QStringLiteral("swaps")).toArray();
+    if (!isTag(tag) || folder.contains(QChar()) || swaps.size() > 2) return {};
+    const QString place =
+        folder.isEmpty() ? recordFolder : resolvedPath(QDir::isAbsolutePath(folder) ? folder : recordFolder + QLatin1Char('/') + folder);
+    QStringList out;
+    for (const QJsonValue& v : swaps) {
+        const QString name = v.toObject().value(QStringLiteral("name")).toString();
+        if (!isPlainName(name)) continue;
+        const QString entry = place + QLatin1Char('/') + name;
+        const QStringList beside = v.toObject().value(QStringLiteral("database")).toBool() ? kDbSiblings : QStringList{QString()};
+        for (const QString& version : {entry, stagedName(entry, tag), asideName(entry, tag)})
+            for (const QString& sib : beside) out << version + sib;
+    }
+    return out;
+}
+
+}  // namespace
+
+bool StandingRecord::holds(const QString& real) const {
+    if (recordsDatabase(real).compare(folder + QLatin1Char('/') + database, kPathCase) == 0) return true;
+    return std::any_of(names.begin(), names.end(), [&](const QString& n) { return n.compare(real, kPathCase) == 0; });
+}
+
+std::vector<StandingRecord> recordsStandingFor(const QString& real) {
+    // A record the change is under way with: not one still being written, nor one set aside as unreadable.
+    static const QRegularExpression live(QStringLiteral("\\.intent(?:\\.commit|-[0-9a-z]{13})?$"));
+    // Read no further than a folder of the person's holds records: a folder full of such names is no household.
+    constexpr int kMostRecords = 64;
+    std::vector<StandingRecord> out;
+    QStringList folders{QFileInfo(real).path()};
+    if (!ProgramFolder().isEmpty() && !folders.contains(resolvedPath(ProgramFolder()), kPathCase)) folders << resolvedPath(ProgramFolder());
+    for (const QString& folder : folders) {
+        int read = 0;
+        for (const QString& name : QDir(folder).entryList({QStringLiteral("*.intent*")}, QDir::Files | QDir::Hidden | QDir::System)) {
+            if (!live.match(name).hasMatch() || recordsDatabase(folder + QLatin1Char('/') + name).isEmpty()) continue;
+            if (++read > kMostRecords) break;
+            QString why;
+            const std::optional<QByteArray> bytes = journalBytes(folder + QLatin1Char('/') + name, why);
+            if (!bytes || !bytes->startsWith(kRecordStart)) continue;
+            const QString database = QFileInfo(recordsDatabase(folder + QLatin1Char('/') + name)).fileName();
+            out.push_back({folder + QLatin1Char('/') + name, folder, database, namesListed(*bytes, folder)});
+        }
+    }
+    return out;
 }
 
 bool recordWriteLeft(const QString& path) {

@@ -81,6 +81,21 @@ bool recordWriteLeft(const QString& path);
 // Whether the file an export reached is named as a change record and begins as every record this
 // program writes begins: another household's record, whatever stands beside it.
 bool holdsChangeRecord(const ExportTarget& target);
+// A change record that stands: a file at a record's name, read as a record is read (never through a link,
+// no more than a record can hold), that begins as every record of this program begins. Its change holds the
+// record's own names beside its database and, where it reads as a record, every name it lists: each entry in
+// the folder it names (a folder named relative to the household, from the record's own), with SQLite's names
+// beside a database, and the change's staged and set-aside names for it.
+struct StandingRecord {
+    QString path;
+    QString folder;           // the record's folder, by its real path
+    QString database;         // the name of the database the record stands beside
+    QStringList names;        // by their real paths
+    // Whether the change holds `real`, a path with no link in it, whether anything stands there or not.
+    bool holds(const QString& real) const;
+};
+// The change records that stand beside `real` and this household's own.
+std::vector<StandingRecord> recordsStandingFor(const QString& real);
 // The journal at `path` when it passes every check: a regular file of at most kJournalLimit bytes, of
 // this program's form, naming only the program's own entries and tags in its folder. Otherwise none,
 // with the reason in `why`. A journal an earlier version of the program wrote, whose copies carry no mark,

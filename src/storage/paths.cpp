@@ -67,12 +67,6 @@ QString asideName(const QString& path, const QString& tag) { return path + kOldT
 
 bool isStagingName(const QString& name) { return stagingPattern().match(name).hasMatch(); }
 
-#ifdef Q_OS_WIN
-constexpr Qt::CaseSensitivity kPathCase = Qt::CaseInsensitive;
-#else
-constexpr Qt::CaseSensitivity kPathCase = Qt::CaseSensitive;
-#endif
-
 namespace {
 
 // `path` as the system reaches it: what exists is resolved by the system (each link where it stands,
@@ -291,7 +285,7 @@ bool storedOrBackupByName(const QString& real) {
 }
 
 // The device and number of the file at `path`, every link followed; none when nothing is there.
-std::optional<FileIdentity> identityOf(const QString& path) {
+std::optional<FileIdentity> identityAt(const QString& path) {
 #ifdef Q_OS_UNIX
     struct stat st{};
     if (::stat(QFile::encodeName(path).constData(), &st) != 0) return std::nullopt;
@@ -308,7 +302,7 @@ std::optional<FileIdentity> identityOf(const QString& path) {
 // is the same file. With `storedAndBackups` the stored copies and the backup sets count too.
 bool sameFileAsKept(const FileIdentity& chosen, bool storedAndBackups) {
     const auto same = [&](const QString& p) {
-        const std::optional<FileIdentity> kept = identityOf(p);
+        const std::optional<FileIdentity> kept = identityAt(p);
         return kept && *kept == chosen;
     };
     const auto anyBelow = [&](const QString& folder) {
@@ -410,24 +404,20 @@ QString companionsDatabase(const QString& path) {
     const QString name = QFileInfo(real).fileName();
     const qsizetype suffix = journalSuffix(name);
     if (suffix > 0 && name.size() > suffix) return real.chopped(suffix);
-    const QString recordOf = recordsDatabaseName(name);
-    return recordOf.isEmpty() ? QString() : QFileInfo(real).path() + QLatin1Char('/') + recordOf;
+    return recordsDatabase(real);
 }
 
-bool changeRecordName(const QString& path) { return !recordsDatabaseName(QFileInfo(path).fileName()).isEmpty(); }
+QString recordsDatabase(const QString& path) {
+    const QString real = resolvedPath(path);
+    const QString recordOf = recordsDatabaseName(QFileInfo(real).fileName());
+    return recordOf.isEmpty() ? QString() : QFileInfo(real).path() + QLatin1Char('/') + recordOf;
+}
 
 bool ownFile(const QString& path) {
     const QString real = resolvedPath(path);
     if (ownByName(real)) return true;
-    const std::optional<FileIdentity> id = identityOf(real);
+    const std::optional<FileIdentity> id = identityAt(real);
     return id && sameFileAsKept(*id, false);
-}
-
-bool keptForHousehold(const QString& path) {
-    const QString real = resolvedPath(path);
-    if (ownByName(real) || storedOrBackupByName(real)) return true;
-    const std::optional<FileIdentity> id = identityOf(real);
-    return id && sameFileAsKept(*id, true);
 }
 
 bool keptForHousehold(const ExportTarget& target) {

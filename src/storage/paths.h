@@ -24,6 +24,13 @@ inline const QString kOldTag = QStringLiteral(".old-");
 // The files SQLite may keep beside a database; they travel with it.
 inline const QStringList kDbSiblings = {QString(), QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
 
+// How the disk compares names.
+#ifdef Q_OS_WIN
+constexpr Qt::CaseSensitivity kPathCase = Qt::CaseInsensitive;
+#else
+constexpr Qt::CaseSensitivity kPathCase = Qt::CaseSensitive;
+#endif
+
 std::filesystem::path fsPath(const QString& p);
 // A path as the person reads it in a box.
 QString shown(const QString& path);
@@ -86,14 +93,14 @@ bool householdDatabase(const QString& path);
 // the names the program gives a record beside a household's database), by its real path; "" when the name
 // is none of those.
 QString companionsDatabase(const QString& path);
-// Whether `path` is named as a change record beside a database.
-bool changeRecordName(const QString& path);
-// The files the household keeps, which no export may write: the program's own files, the stored copies
-// in the household's "Attachments" folder, and every file of a backup set in its "Backup" folder (the
-// database and its attachments folder, SQLite's names beside the database, the staged and set-aside
-// copies a change makes). Compared as ownFile compares.
-bool keptForHousehold(const QString& path);
-// The same for the file an export reached: by its end's name, and as the file it holds.
+// The database beside which `path` is named as its change record (any of the names the program gives a
+// record), by its real path; "" when it names no record.
+QString recordsDatabase(const QString& path);
+// Whether the file an export reached is one the household keeps, which no export may write: the program's
+// own files, the stored copies in the household's "Attachments" folder, and every file of a backup set in
+// its "Backup" folder (the database and its attachments folder, SQLite's names beside the database, the
+// staged and set-aside copies a change makes). By its end's name, and as the file it holds, compared as
+// ownFile compares.
 bool keptForHousehold(const ExportTarget& target);
 // Files no backup may replace: the program's own files, and anywhere the names SQLite or a change of
 // files keep beside a database.

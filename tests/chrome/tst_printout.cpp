@@ -261,6 +261,7 @@ private slots:
         QTest::addColumn<bool>("written");
         QTest::newRow("new file") << "Export/new.txt" << false << "" << true;
         QTest::newRow("existing file replaced") << "Export/old.txt" << false << "" << true;
+        QTest::newRow("a name as long as the system takes") << "Export/" + QString(251, QLatin1Char('n')) + ".txt" << false << "" << true;
         QTest::newRow("name differs in case only") << "Export/splashdef.txt" << false << "" << true;
         QTest::newRow("cancelled") << "" << false << "No Filename" << false;
         QTest::newRow("SplashDef.txt in any folder") << "Export/SplashDef.txt" << false << "Protected File" << false;
@@ -749,32 +750,49 @@ private slots:
     }
 
     // A household's change record is the program's own beside its database, as its journals are, whether
-    // one stands there or not; a record that stands is refused also while its database is not at its name
-    // (a restore cut short between its moves). A record's names beside a file of the person's, or with no
-    // database and no record, are the person's.
+    // one stands there or not. Where a record stands, its change holds every name it lists and the record's
+    // own names, whether anything stands there now or not: a restore cut short between setting its database
+    // aside and putting the new one in, or a backup of this household's waiting for its disk. A record that
+    // stands alone is named as what it is. A record's names beside a file of the person's, or with no
+    // database and no record, are the person's, and so is a name no record holds.
     void exportRefusesAHouseholdsChangeRecord_data() {
         QTest::addColumn<QString>("chosen");   // in the folder beside the household
-        QTest::addColumn<QString>("refusal");  // the database it belongs to, or "" when written
-        QTest::newRow("another household's record, its restore cut short") << "Neighbours/Kinvault.mdb.intent"
-                                                                           << "Neighbours/Kinvault.mdb";
-        QTest::newRow("a household's record, not there") << "Quiet/Kinvault.mdb.intent" << "Quiet/Kinvault.mdb";
-        QTest::newRow("its record's temporary name") << "Quiet/Kinvault.mdb.intent.tmp" << "Quiet/Kinvault.mdb";
-        QTest::newRow("its committed record's name") << "Quiet/Kinvault.mdb.intent.commit" << "Quiet/Kinvault.mdb";
-        QTest::newRow("a backup's record waiting for its disk") << "Quiet/Kinvault.mdb.intent-0123456789abc" << "Quiet/Kinvault.mdb";
-        QTest::newRow("a record set aside") << "Quiet/Kinvault.mdb.intent.unread-20260101-120000" << "Quiet/Kinvault.mdb";
-        QTest::newRow("a record while its database is moved aside") << "Moving/Kinvault.mdb.intent" << "Moving/Kinvault.mdb";
+        QTest::addColumn<QString>("what");     // what the box says of it, "%1" the folder beside, "%2" the household; "" when written
+        const QString tag = QStringLiteral("0123456789abc");
+        const QString ofNeighbours = QStringLiteral(" belongs to the household database %1/Neighbours/Kinvault.mdb.");
+        const QString ofQuiet = QStringLiteral(" belongs to the household database %1/Quiet/Kinvault.mdb.");
+        const QString record = QStringLiteral(" is the record of a change under way.");
+        const QString heldByMoving = QStringLiteral(" is kept for a change under way, whose record is %1/Moving/Kinvault.mdb.intent.");
+        const QString heldByBackup =
+            QStringLiteral(" is kept for a change under way, whose record is %2/Kinvault.mdb.intent-") + tag + QLatin1Char('.');
+        QTest::newRow("another household's record, its restore cut short") << "Neighbours/Kinvault.mdb.intent" << ofNeighbours;
+        QTest::newRow("a household's record, not there") << "Quiet/Kinvault.mdb.intent" << ofQuiet;
+        QTest::newRow("its record's temporary name") << "Quiet/Kinvault.mdb.intent.tmp" << ofQuiet;
+        QTest::newRow("its committed record's name") << "Quiet/Kinvault.mdb.intent.commit" << ofQuiet;
+        QTest::newRow("a backup's record waiting for its disk") << "Quiet/Kinvault.mdb.intent-0123456789abc" << ofQuiet;
+        QTest::newRow("a record set aside") << "Quiet/Kinvault.mdb.intent.unread-20260101-120000" << ofQuiet;
+        QTest::newRow("a record while its database is moved aside") << "Moving/Kinvault.mdb.intent" << record;
+        QTest::newRow("a record standing alone") << "Stick/notes.intent" << record;
+        QTest::newRow("the database a restore cut short set aside") << "Moving/Kinvault.mdb" << heldByMoving;
+        QTest::newRow("its journal") << "Moving/Kinvault.mdb-journal" << heldByMoving;
+        QTest::newRow("its record's temporary name while the record stands") << "Moving/Kinvault.mdb.intent.tmp" << heldByMoving;
+        QTest::newRow("its attachments' staged name") << "Moving/Attachments.new-" + tag << heldByMoving;
+        QTest::newRow("a backup's database, set aside while it waits for its disk") << "Stick/Trip.mdb" << heldByBackup;
+        QTest::newRow("that backup's attachments' set-aside name") << "Stick/TripAttachments.old-" + tag << heldByBackup;
+        QTest::newRow("a name no record holds beside one") << "Moving/notes.txt" << "";
         QTest::newRow("a record's name beside the person's file") << "Papers/notes.txt.intent" << "";
         QTest::newRow("a record's name with neither database nor record") << "Papers/Kinvault.mdb.intent" << "";
     }
     void exportRefusesAHouseholdsChangeRecord() {
         QFETCH(QString, chosen);
-        QFETCH(QString, refusal);
+        QFETCH(QString, what);
         TempProgramFolder pf;
         QTemporaryDir outside;
         const QString tag = QStringLiteral("0123456789abc");
         kvtest::makeDatabase(outside.filePath(QStringLiteral("Neighbours/Kinvault.mdb")), {QStringLiteral("Bob")});
         kvtest::makeDatabase(outside.filePath(QStringLiteral("Quiet/Kinvault.mdb")), {QStringLiteral("Cy")});
-        kvtest::makeDatabase(outside.filePath(QStringLiteral("Moving/Kinvault.mdb.old-") + tag), {QStringLiteral("Di")});
+        kvtest::restoreCutShort(outside.filePath(QStringLiteral("Moving")), tag);
+        kvtest::makeDatabase(outside.filePath(QStringLiteral("Stick/Trip.mdb.old-") + tag), {QStringLiteral("Ed")});
         kvtest::writeFile(outside.filePath(QStringLiteral("Papers/notes.txt")), "the person's notes");
         // A restore's record, as the program writes it.
         files::Journal record;
@@ -784,8 +802,16 @@ private slots:
         record.swaps = {files::Swap{QStringLiteral("Kinvault.mdb"), true, true, false},
                         files::Swap{QStringLiteral("Attachments"), false, true, false}};
         record.committed = true;
-        for (const char* household : {"Neighbours", "Moving"})
-            files::writeJournal(record, outside.filePath(QString::fromLatin1(household) + QStringLiteral("/Kinvault.mdb.intent")));
+        files::writeJournal(record, outside.filePath(QStringLiteral("Neighbours/Kinvault.mdb.intent")));
+        files::writeJournal(record, outside.filePath(QStringLiteral("Stick/notes.intent")));
+        // This household's backup to a stick, cut short after setting its database aside, waiting for the stick.
+        files::Journal backup;
+        backup.kind = files::kBackup;
+        backup.folder = QFileInfo(outside.path()).canonicalFilePath() + QStringLiteral("/Stick");
+        backup.tag = tag;
+        backup.swaps = {files::Swap{QStringLiteral("Trip.mdb"), true, true, false},
+                        files::Swap{QStringLiteral("TripAttachments"), false, false, false}};
+        files::writeJournal(backup, files::pendingPath(tag));
         const QString path = outside.filePath(chosen);
         const auto beforeOutside = kvtest::tree(outside.path());
         auto* screen = new TestScreen(QStringLiteral("frmMarriage"), 1);
@@ -793,18 +819,21 @@ private slots:
 
         SaveFile(*screen, Today);
 
-        QCOMPARE(ExportMayNotWrite(path), !refusal.isEmpty());
-        if (refusal.isEmpty()) {
+        QCOMPARE(ExportMayNotWrite(path), !what.isEmpty());
+        if (what.isEmpty()) {
             QVERIFY(pf.boxes.boxes.isEmpty());
             QVERIFY(kvtest::tree(outside.path())[chosen].startsWith("     The "));
             return;
         }
         QCOMPARE(kvtest::tree(outside.path()), beforeOutside);
         QCOMPARE(kvtest::titles(pf), QStringList{QStringLiteral("Protected File")});
-        QCOMPARE(pf.boxes.boxes[0].text, QDir::toNativeSeparators(path) + QStringLiteral(" belongs to the household database ") +
-                                             QDir::toNativeSeparators(outside.filePath(refusal)) +
-                                             QStringLiteral(".  You are not allowed to overwrite it.  Select a different filename "
-                                                            "and you will be able to save your file and proceed."));
+        QCOMPARE(pf.boxes.boxes[0].text,
+                 QDir::toNativeSeparators(path) +
+                     QString(what)
+                         .replace(QStringLiteral("%1"), QDir::toNativeSeparators(QFileInfo(outside.path()).canonicalFilePath()))
+                         .replace(QStringLiteral("%2"), QDir::toNativeSeparators(QFileInfo(pf.path()).canonicalFilePath())) +
+                     QStringLiteral("  You are not allowed to overwrite it.  Select a different filename and you will be able to save "
+                                    "your file and proceed."));
     }
 
     // The save dialog opens where the person keeps their own files: the desktop's documents folder (its

@@ -259,11 +259,17 @@ private slots:
         QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 1"));
     }
 
+    void savesTheListing_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a name of the person's") << "list.txt";
+        QTest::newRow("a name as long as the system takes") << QString(251, QLatin1Char('n')) + ".txt";
+    }
     void savesTheListing() {
+        QFETCH(QString, name);
         Household h;
         addRows({"Bike && helmet"});
         auto* f = openList<frmWhoGetsWhat>();
-        const QString file = h.path(QStringLiteral("list.txt"));
+        const QString file = h.path(name);
         h.boxes.chooseFile(file);
         f->mSave_Click();
         const FileDialogRequest& asked = h.boxes.fileRequests.last();
@@ -293,6 +299,7 @@ private slots:
         QTest::newRow("a backup set's database") << "Backup/KinvaultBackup.mdb" << "Protected File";
         // Beside the household, where nothing else guards it.
         QTest::newRow("a backup's database on a stick") << "Stick/Trip.mdb" << "Protected File";
+        QTest::newRow("another household's database, its restore cut short") << "Stick/Kinvault.mdb" << "Protected File";
         // More links than the system follows: where they lead cannot be told.
         QTest::newRow("85 links to the database") << "Stick/report.txt" << "Protected File";
     }
@@ -309,6 +316,8 @@ private slots:
         const QByteArray database = kvtest::tree(h.path())[QStringLiteral("Kinvault.mdb")];
         if (file.endsWith(QLatin1String("report.txt"))) {
             kvtest::linkChain(path, h.path(QStringLiteral("Kinvault.mdb")), 85);
+        } else if (file == QLatin1String("Stick/Kinvault.mdb")) {
+            kvtest::restoreCutShort(QFileInfo(path).path());
         } else if (file.contains(QLatin1Char('/'))) {
             QVERIFY(QDir(h.path()).mkpath(QStringLiteral("Backup/KinvaultBackupAttachments")));
             // A backup's database, in the household or on a stick, is a household database.

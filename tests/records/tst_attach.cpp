@@ -377,6 +377,8 @@ private slots:
         QTest::addColumn<bool>("copied");
         QTest::newRow("new file") << "picked/out.pdf" << QByteArray() << QString() << true;
         QTest::newRow("replaces a file") << "picked/out.pdf" << QByteArray("old") << QString() << true;
+        QTest::newRow("a name as long as the system takes")
+            << "picked/" + QString(251, QLatin1Char('n')) + ".pdf" << QByteArray() << QString() << true;
         QTest::newRow("read-only in the way") << "picked/out.pdf" << QByteArray("RO:old") << "Error in Copy Process" << false;
         QTest::newRow("into the store") << "Attachments/Mar_3_17_9.pdf" << QByteArray() << "Error in Copy Process" << false;
         QTest::newRow("missing folder") << "nowhere/out.pdf" << QByteArray() << "Error in Copy Process" << false;
@@ -384,6 +386,8 @@ private slots:
         QTest::newRow("template") << "Kinvault_Empty.mdb" << QByteArray() << "Protected File" << false;
         QTest::newRow("start-up file") << "SplashDef.txt" << QByteArray() << "Protected File" << false;
         QTest::newRow("a backup's database on a stick") << "Stick/Trip.mdb" << QByteArray("DB") << "Protected File" << false;
+        QTest::newRow("another household's database, its restore cut short")
+            << "Stick/Kinvault.mdb" << QByteArray("CUT") << "Protected File" << false;
         // More links than the system follows: where they lead cannot be told.
         QTest::newRow("85 links to the database") << "Stick/report.txt" << QByteArray("CHAIN") << "Protected File" << false;
     }
@@ -402,6 +406,8 @@ private slots:
         const QByteArray database = pf.read(QStringLiteral("Kinvault.mdb"));
         if (existing == "CHAIN") {
             kvtest::linkChain(path, pf.path(QStringLiteral("Kinvault.mdb")), 85);
+        } else if (existing == "CUT") {
+            kvtest::restoreCutShort(QFileInfo(path).path());
         } else if (existing == "DB") {
             QVERIFY(QDir().mkpath(QFileInfo(path).path()));
             QVERIFY(QFile::copy(pf.path(QStringLiteral("Kinvault_Empty.mdb")), path));

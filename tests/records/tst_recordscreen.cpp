@@ -410,11 +410,17 @@ private slots:
         QCOMPARE(h.titles(), QStringList{QStringLiteral("Screen Changes")});
     }
 
+    void saveAllWritesEveryRecordText_data() {
+        QTest::addColumn<QString>("name");
+        QTest::newRow("a name of the person's") << "all.txt";
+        QTest::newRow("a name as long as the system takes") << QString(251, QLatin1Char('n')) + ".txt";
+    }
     void saveAllWritesEveryRecordText() {
+        QFETCH(QString, name);
         Household h;
         addMarriages(h, 2);
         auto* f = open();
-        const QString path = h.path(QStringLiteral("all.txt"));
+        const QString path = h.path(name);
         h.boxes.chooseFile(path);
         f->mSaveAll_Click();
         QFile file(path);
@@ -445,6 +451,7 @@ private slots:
         QTest::newRow("a backup set's database") << "Backup/KinvaultBackup.mdb";
         // Beside the household, where nothing else guards it.
         QTest::newRow("a backup's database on a stick") << "Stick/Trip.mdb";
+        QTest::newRow("another household's database, its restore cut short") << "Stick/Kinvault.mdb";
         // More links than the system follows: where they lead cannot be told.
         QTest::newRow("85 links to the database") << "Stick/report.txt";
     }
@@ -460,6 +467,8 @@ private slots:
         const QByteArray database = kvtest::tree(h.path())[QStringLiteral("Kinvault.mdb")];
         if (name.endsWith(QLatin1String("report.txt"))) {
             kvtest::linkChain(path, h.path(QStringLiteral("Kinvault.mdb")), 85);
+        } else if (name == QLatin1String("Stick/Kinvault.mdb")) {
+            kvtest::restoreCutShort(QFileInfo(path).path());
         } else if (name.contains(QLatin1Char('/'))) {
             QVERIFY(QDir(h.path()).mkpath(QStringLiteral("Backup/KinvaultBackupAttachments")));
             QVERIFY(QDir().mkpath(QFileInfo(path).path()));

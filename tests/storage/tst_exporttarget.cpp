@@ -5,15 +5,71 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
+#include <cerrno>
+#include <csignal>
+#include <cstdarg>
+#include <fcntl.h>
+#include <functional>
 #include <sys/stat.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 using namespace kv;
 using namespace kvtest;
 
 namespace {
+
+// While a test watches: the disk is taken for one that cannot make unnamed files; the first sync ends the
+// program as a kill would; and after the n-th trade of two names, what another program does then.
+bool g_noUnnamedFiles = false;
+bool g_killAtSync = false;
+int g_trades = 0;
+std::function<void(int)> g_afterTrade;
+
+}  // namespace
+
+// The system calls an export makes pass here first.
+extern "C" int openat(int folder, const char* path, int flags, ...) {
+    mode_t mode = 0;
+    if (flags & (O_CREAT | O_TMPFILE)) {
+        va_list args;
+        va_start(args, flags);
+        mode = static_cast<mode_t>(va_arg(args, int));
+        va_end(args);
+    }
+    if (g_noUnnamedFiles && (flags & O_TMPFILE) == O_TMPFILE) {
+        errno = EOPNOTSUPP;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_openat, folder, path, flags, mode));
+}
+
+extern "C" int fsync(int fd) {
+    if (g_killAtSync) ::raise(SIGKILL);
+    return static_cast<int>(::syscall(SYS_fsync, fd));
+}
+
+extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) {
+    const int rc = static_cast<int>(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
+    if (rc == 0 && (flags & RENAME_EXCHANGE) && g_afterTrade) g_afterTrade(++g_trades);
+    return rc;
+}
+
+namespace {
+
+// Rows of a new file and of a file replaced, each where the disk makes unnamed files and where it does not.
+void newOrReplacedRows() {
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<bool>("unnamed");
+        for (bool unnamed : {true, false})
+            for (bool replaced : {true, false})
+                QTest::addRow("%s, %s", replaced ? "replacing a file" : "a new file", unnamed ? "unnamed" : "no unnamed files")
+                    << replaced << unnamed;
+}
 
 // Writes `bytes` through the target; the error's description, or "" when it was written.
 QString writeThrough(const files::ExportTarget& target, const QByteArray& bytes) {
@@ -138,6 +194,160 @@ private slots:
         auto expected = before;
         expected[QStringLiteral("Papers/notes.txt")] = "the export";
         QCOMPARE(tree(base), expected);
+    }
+
+    // The new file opens to nobody who could not open the file it replaces, from its first byte: while it is
+    // written nothing new stands beside the file, or, on a disk that cannot make unnamed files, only a folder
+    // no other account can enter. Once whole it has the replaced file's permission bits and none of its
+    // set-ID bits; a new file has the bits any new file gets.
+    void theNewFileIsThePersonsAloneUntilWhole_data() {
+        newOrReplacedRows();
+    }
+    void theNewFileIsThePersonsAloneUntilWhole() {
+        QFETCH(bool, replaced);
+        QFETCH(bool, unnamed);
+        QTemporaryDir dir;
+        const QString notes = dir.filePath(QStringLiteral("notes.txt"));
+        if (replaced) {
+            writeFile(notes, "the person's private notes");
+            QVERIFY(::chmod(QFile::encodeName(notes).constData(), 06604) == 0);
+        }
+        const QStringList before = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
+        const mode_t mask = ::umask(027);
+        g_noUnnamedFiles = !unnamed;
+        const auto restore = qScopeGuard([&] {
+            ::umask(mask);
+            g_noUnnamedFiles = false;
+        });
+        QStringList beside;
+        int chunks = 0;
+        const files::ExportTarget target(notes);
+        target.write([&]() -> QByteArray {
+            if (++chunks == 1) return "the export, ";
+            if (chunks > 2) return {};
+            // While it is written, after its first bytes.
+            for (const QFileInfo& fi : QDir(dir.path()).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot)) {
+                if (before.contains(fi.fileName())) continue;
+                struct stat st{};
+                ::lstat(QFile::encodeName(fi.filePath()).constData(), &st);
+                beside << QStringLiteral("%1 %2 %3")
+                              .arg(S_ISDIR(st.st_mode) ? "folder" : "file")
+                              .arg(st.st_mode & 0777, 0, 8)
+                              .arg(st.st_uid == ::geteuid() ? "mine" : "another's");
+            }
+            return "whole";
+        });
+        QCOMPARE(beside, unnamed ? QStringList() : QStringList{QStringLiteral("folder 700 mine")});
+        QCOMPARE(tree(dir.path()), (QMap<QString, QByteArray>{{QStringLiteral("notes.txt"), "the export, whole"}}));
+        struct stat st{};
+        QVERIFY(::stat(QFile::encodeName(notes).constData(), &st) == 0);
+        QCOMPARE(st.st_mode & 07777, replaced ? 0604u : 0640u);
+    }
+
+    // Every name the system takes can be written, new or replaced: the new file's own name is never longer.
+    void everyNameTheSystemTakesIsWritten_data() {
+        newOrReplacedRows();
+    }
+    void everyNameTheSystemTakesIsWritten() {
+        QFETCH(bool, replaced);
+        QFETCH(bool, unnamed);
+        QTemporaryDir dir;
+        const QString name = QString(251, QLatin1Char('n')) + QStringLiteral(".txt");
+        if (replaced) writeFile(dir.filePath(name), "old");
+        g_noUnnamedFiles = !unnamed;
+        const auto restore = qScopeGuard([] { g_noUnnamedFiles = false; });
+        QCOMPARE(writeThrough(files::ExportTarget(dir.filePath(name)), "the export"), QString());
+        QCOMPARE(tree(dir.path()), (QMap<QString, QByteArray>{{name, "the export"}}));
+    }
+
+    // An export killed at any moment leaves nothing beside the person's file, which stays as it was.
+    void aKilledExportLeavesNothingBeside_data() {
+        QTest::addColumn<bool>("replaced");
+        QTest::addColumn<bool>("atSync");
+        for (bool replaced : {true, false})
+            for (bool atSync : {false, true})
+                QTest::addRow("%s, killed %s", replaced ? "replacing a file" : "a new file", atSync ? "at its sync" : "while it writes")
+                    << replaced << atSync;
+    }
+    void aKilledExportLeavesNothingBeside() {
+        QFETCH(bool, replaced);
+        QFETCH(bool, atSync);
+        QTemporaryDir dir;
+        const QString notes = dir.filePath(QStringLiteral("notes.txt"));
+        if (replaced) writeFile(notes, "the person's notes");
+        const auto before = tree(dir.path());
+        const pid_t child = ::fork();
+        QVERIFY(child >= 0);
+        if (child == 0) {
+            g_killAtSync = atSync;
+            try {
+                int chunks = 0;
+                files::ExportTarget(notes).write([&]() -> QByteArray {
+                    if (++chunks == 1) return QByteArray(64 * 1024, 'x');
+                    if (!atSync) ::raise(SIGKILL);
+                    return {};
+                });
+            } catch (...) {}
+            ::_exit(0);
+        }
+        int status = 0;
+        QCOMPARE(::waitpid(child, &status, 0), child);
+        QVERIFY(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL);
+        QCOMPARE(tree(dir.path()), before);
+    }
+
+    // Another program that saves the same name by renaming its new version over it (a sync program, an
+    // editor) keeps every save: where it saved after the look, the export writes nothing, its file goes,
+    // the latest save stands at the name, and a save the export held aside when a later one came stays,
+    // named in the box.
+    void anotherProgramsSavesAreNeverRemoved_data() {
+        QTest::addColumn<QList<int>>("savesAfterTrades");   // the trades of names after which the other program saves
+        QTest::addColumn<QString>("kept");                  // the save kept in the export's folder; "" for none
+        QTest::addColumn<QString>("latest");
+        QTest::newRow("a save before the trade") << QList<int>{} << "" << "save 0";
+        QTest::newRow("a save between the trade and the trade back") << QList<int>{1} << "save 0" << "save 1";
+        QTest::newRow("a save after the trade back") << QList<int>{2} << "" << "save 1";
+        QTest::newRow("saves after the trade and after the trade back") << QList<int>{1, 2} << "save 1" << "save 2";
+    }
+    void anotherProgramsSavesAreNeverRemoved() {
+        QFETCH(QList<int>, savesAfterTrades);
+        QFETCH(QString, kept);
+        QFETCH(QString, latest);
+        QTemporaryDir dir;
+        const QString notes = dir.filePath(QStringLiteral("notes.txt")), incoming = dir.filePath(QStringLiteral("incoming"));
+        writeFile(notes, "the person's notes");
+        int saves = 0;
+        const auto save = [&] {
+            writeFile(incoming, "save " + QByteArray::number(saves++));
+            QVERIFY(::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(notes).constData()) == 0);
+        };
+        const files::ExportTarget target(notes);
+        save();
+        g_trades = 0;
+        g_afterTrade = [&](int trade) {
+            if (savesAfterTrades.contains(trade)) save();
+        };
+        const auto restore = qScopeGuard([] { g_afterTrade = nullptr; });
+
+        const QString error = writeThrough(target, "the export");
+
+        QMap<QString, QByteArray> expected{{QStringLiteral("notes.txt"), latest.toUtf8()}};
+        QString keptAt;
+        for (const QString& entry : QDir(dir.path()).entryList(QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot)) {
+            keptAt = dir.filePath(entry + QStringLiteral("/notes.txt"));
+            expected[entry + QLatin1Char('/')];
+            expected[entry + QStringLiteral("/notes.txt")] = kept.toUtf8();
+        }
+        QCOMPARE(tree(dir.path()), expected);
+        QVERIFY2(keptAt.isEmpty() == kept.isEmpty(), qPrintable(error));
+        const QString prefix = QStringLiteral("75 - Path/File access error: ") + QDir::toNativeSeparators(notes);
+        QCOMPARE(error, kept.isEmpty() ? prefix + QStringLiteral(" (another file came to stand at its name while it was being saved; "
+                                                                 "nothing was written)")
+                                       : prefix +
+                                             QStringLiteral(" (another program saved it again while it was being saved; its "
+                                                            "latest save stands, nothing was written, and its earlier save was "
+                                                            "kept as ") +
+                                             QDir::toNativeSeparators(keptAt) + QLatin1Char(')'));
     }
 
     // A file replaced keeps the permissions the person gave it; a read-only one is not written, nor a folder.

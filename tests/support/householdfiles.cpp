@@ -4,6 +4,7 @@
 #include "session/globals.h"
 #include "startup/householdclaim.h"
 #include "startup/startup.h"
+#include "storage/journal.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -87,6 +88,17 @@ QStringList members() {
     QStringList out;
     for (const QVariantList& r : kv::Db().rows(QStringLiteral("SELECT LegalName FROM Person ORDER BY ID"))) out << r[0].toString();
     return out;
+}
+
+void restoreCutShort(const QString& folder, const QString& tag) {
+    makeDatabase(folder + QStringLiteral("/Kinvault.mdb.old-") + tag, {QStringLiteral("Di")});
+    kv::files::Journal record;
+    record.kind = kv::files::kRestore;
+    record.source = QStringLiteral("/media/stick/Trip.mdb");
+    record.tag = tag;
+    record.swaps = {kv::files::Swap{QStringLiteral("Kinvault.mdb"), true, true, false},
+                    kv::files::Swap{QStringLiteral("Attachments"), false, true, false}};
+    kv::files::writeJournal(record, folder + QStringLiteral("/Kinvault.mdb.intent"));
 }
 
 QStringList titles(const TempProgramFolder& pf) {

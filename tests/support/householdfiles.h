@@ -24,6 +24,10 @@ QByteArray binary(int kilobytes);
 void rawDatabase(const QString& path, const char* sql);
 // A household database at `path` with the given members.
 void makeDatabase(const QString& path, const QStringList& names);
+// Another household at `folder` whose restore was cut short between setting its database aside and putting
+// the new one in: its change record stands, its database lies at its set-aside name under the
+// change's tag, and nothing stands at the database's name.
+void restoreCutShort(const QString& folder, const QString& tag = QStringLiteral("0123456789abc"));
 // The legal names of the open database's members, in order of their IDs.
 QStringList members();
 QStringList titles(const TempProgramFolder& pf);
