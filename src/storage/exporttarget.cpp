@@ -267,10 +267,10 @@ public:
         id = identityFrom(st);
         return true;
     }
-    // What it holds is not the export's: it stays, under `name`.
-    void keep(const QByteArray& name) {
+    // What it holds is not the export's: it stays, under `name` where it can take it; the name it stays under.
+    QByteArray keep(const QByteArray& name) {
         m_keep = true;
-        ::renameat2(m_fd, kEntry, m_fd, name.constData(), RENAME_NOREPLACE);
+        return ::renameat2(m_fd, kEntry, m_fd, name.constData(), RENAME_NOREPLACE) == 0 ? name : QByteArray(kEntry);
     }
 
     // Goes, with what it holds, unless that is kept.
@@ -344,11 +344,11 @@ void tradePlaces(OwnFolder& own, int folder, const QByteArray& name, const FileI
         if (out == atName) break;
         atName = putBack;
     }
-    own.keep(name);
+    const QByteArray kept = own.keep(name);
     throwAccess(chosen,
                 QStringLiteral("another program saved it again while it was being saved; its latest save stands, nothing was "
                                "written, and its earlier save was kept as %1")
-                    .arg(shown(where + QLatin1Char('/') + QFile::decodeName(own.name()) + QLatin1Char('/') + QFile::decodeName(name))));
+                    .arg(shown(where + QLatin1Char('/') + QFile::decodeName(own.name()) + QLatin1Char('/') + QFile::decodeName(kept))));
 }
 
 }  // namespace
