@@ -318,13 +318,16 @@ constexpr int kMostTrades = 16;
 void tradePlaces(OwnFolder& own, int folder, const QByteArray& name, const FileIdentity& looked, const FileIdentity& made,
                  const QString& chosen, const QString& where) {
     const auto trade = [&] { return ::renameat2(folder, name.constData(), own.fd(), OwnFolder::kEntry, RENAME_EXCHANGE); };
+    // Looked at just before, so that a save that came meanwhile is left alone without a trade; on a disk that
+    // cannot trade two names at once, this look is all there is.
+    const auto stillLooked = [&] {
+        struct stat st{};
+        return ::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) == 0 && identityFrom(st) == looked;
+    };
+    if (!stillLooked()) throwAccess(chosen, changedMeanwhile());
     if (trade() != 0) {
         const int code = errno;
         if (code != EINVAL && code != ENOSYS) throwAccess(chosen, code == ENOENT ? changedMeanwhile() : systemReason(code));
-        // A disk that cannot trade two names at once: the name is looked at just before.
-        struct stat st{};
-        if (::fstatat(folder, name.constData(), &st, AT_SYMLINK_NOFOLLOW) != 0 || !(identityFrom(st) == looked))
-            throwAccess(chosen, changedMeanwhile());
         if (::renameat(own.fd(), OwnFolder::kEntry, folder, name.constData()) != 0) throwAccess(chosen, systemReason(errno));
         return;
     }

@@ -24,11 +24,12 @@ using namespace kvtest;
 namespace {
 
 // While a test watches: the disk is taken for one that cannot make unnamed files; the first sync ends the
-// program as a kill would; and after the n-th trade of two names, what another program does then.
+// program as a kill would; and just before and after the n-th trade of two names, what another program does
+// then ("before 1", "after 1").
 bool g_noUnnamedFiles = false;
 bool g_killAtSync = false;
 int g_trades = 0;
-std::function<void(int)> g_afterTrade;
+std::function<void(const QString&)> g_aroundTrade;
 
 }  // namespace
 
@@ -54,8 +55,10 @@ extern "C" int fsync(int fd) {
 }
 
 extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) {
+    const bool trade = (flags & RENAME_EXCHANGE) && g_aroundTrade;
+    if (trade) g_aroundTrade(QStringLiteral("before %1").arg(++g_trades));
     const int rc = static_cast<int>(::syscall(SYS_renameat2, fromFolder, from, toFolder, to, flags));
-    if (rc == 0 && (flags & RENAME_EXCHANGE) && g_afterTrade) g_afterTrade(++g_trades);
+    if (trade && rc == 0) g_aroundTrade(QStringLiteral("after %1").arg(g_trades));
     return rc;
 }
 
@@ -63,12 +66,12 @@ namespace {
 
 // Rows of a new file and of a file replaced, each where the disk makes unnamed files and where it does not.
 void newOrReplacedRows() {
-        QTest::addColumn<bool>("replaced");
-        QTest::addColumn<bool>("unnamed");
-        for (bool unnamed : {true, false})
-            for (bool replaced : {true, false})
-                QTest::addRow("%s, %s", replaced ? "replacing a file" : "a new file", unnamed ? "unnamed" : "no unnamed files")
-                    << replaced << unnamed;
+    QTest::addColumn<bool>("replaced");
+    QTest::addColumn<bool>("unnamed");
+    for (bool unnamed : {true, false})
+        for (bool replaced : {true, false})
+            QTest::addRow("%s, %s", replaced ? "replacing a file" : "a new file", unnamed ? "unnamed" : "no unnamed files")
+                << replaced << unnamed;
 }
 
 // Writes `bytes` through the target; the error's description, or "" when it was written.
@@ -200,9 +203,7 @@ private slots:
     // written nothing new stands beside the file, or, on a disk that cannot make unnamed files, only a folder
     // no other account can enter. Once whole it has the replaced file's permission bits and none of its
     // set-ID bits; a new file has the bits any new file gets.
-    void theNewFileIsThePersonsAloneUntilWhole_data() {
-        newOrReplacedRows();
-    }
+    void theNewFileIsThePersonsAloneUntilWhole_data() { newOrReplacedRows(); }
     void theNewFileIsThePersonsAloneUntilWhole() {
         QFETCH(bool, replaced);
         QFETCH(bool, unnamed);
@@ -245,9 +246,7 @@ private slots:
     }
 
     // Every name the system takes can be written, new or replaced: the new file's own name is never longer.
-    void everyNameTheSystemTakesIsWritten_data() {
-        newOrReplacedRows();
-    }
+    void everyNameTheSystemTakesIsWritten_data() { newOrReplacedRows(); }
     void everyNameTheSystemTakesIsWritten() {
         QFETCH(bool, replaced);
         QFETCH(bool, unnamed);
@@ -297,37 +296,37 @@ private slots:
     }
 
     // Another program that saves the same name by renaming its new version over it (a sync program, an
-    // editor) keeps every save: where it saved after the look, the export writes nothing, its file goes,
-    // the latest save stands at the name, and a save the export held aside when a later one came stays,
-    // named in the box.
+    // editor) keeps every save: where it saved after the look (here just before the export trades names with
+    // the file it looked at), the export writes nothing, its file goes, the latest save stands at the name,
+    // and a save the export held aside when a later one came stays, named in the box.
     void anotherProgramsSavesAreNeverRemoved_data() {
-        QTest::addColumn<QList<int>>("savesAfterTrades");   // the trades of names after which the other program saves
-        QTest::addColumn<QString>("kept");                  // the save kept in the export's folder; "" for none
+        QTest::addColumn<QStringList>("saves");   // the moments around the trades of names the other program saves at
+        QTest::addColumn<QString>("kept");        // the save kept in the export's folder; "" for none
         QTest::addColumn<QString>("latest");
-        QTest::newRow("a save before the trade") << QList<int>{} << "" << "save 0";
-        QTest::newRow("a save between the trade and the trade back") << QList<int>{1} << "save 0" << "save 1";
-        QTest::newRow("a save after the trade back") << QList<int>{2} << "" << "save 1";
-        QTest::newRow("saves after the trade and after the trade back") << QList<int>{1, 2} << "save 1" << "save 2";
+        QTest::newRow("a save just before the trade") << QStringList{"before 1"} << "" << "save 0";
+        QTest::newRow("and one between the trade and the trade back") << QStringList{"before 1", "after 1"} << "save 0" << "save 1";
+        QTest::newRow("and one after the trade back") << QStringList{"before 1", "after 2"} << "" << "save 1";
+        QTest::newRow("and one after the trade and after the trade back")
+            << QStringList{"before 1", "after 1", "after 2"} << "save 1" << "save 2";
     }
     void anotherProgramsSavesAreNeverRemoved() {
-        QFETCH(QList<int>, savesAfterTrades);
+        QFETCH(QStringList, saves);
         QFETCH(QString, kept);
         QFETCH(QString, latest);
         QTemporaryDir dir;
         const QString notes = dir.filePath(QStringLiteral("notes.txt")), incoming = dir.filePath(QStringLiteral("incoming"));
         writeFile(notes, "the person's notes");
-        int saves = 0;
+        int saved = 0;
         const auto save = [&] {
-            writeFile(incoming, "save " + QByteArray::number(saves++));
+            writeFile(incoming, "save " + QByteArray::number(saved++));
             QVERIFY(::rename(QFile::encodeName(incoming).constData(), QFile::encodeName(notes).constData()) == 0);
         };
         const files::ExportTarget target(notes);
-        save();
         g_trades = 0;
-        g_afterTrade = [&](int trade) {
-            if (savesAfterTrades.contains(trade)) save();
+        g_aroundTrade = [&](const QString& moment) {
+            if (saves.contains(moment)) save();
         };
-        const auto restore = qScopeGuard([] { g_afterTrade = nullptr; });
+        const auto restore = qScopeGuard([] { g_aroundTrade = nullptr; });
 
         const QString error = writeThrough(target, "the export");
 
