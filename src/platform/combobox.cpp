@@ -79,6 +79,13 @@ bool ComboBox::eventFilter(QObject* watched, QEvent* e) {
     const bool key = e->type() == QEvent::KeyPress || e->type() == QEvent::ShortcutOverride;
     if (watched == view() && key && view()->isVisible()) {
         auto* press = static_cast<QKeyEvent*>(e);
+        // Alt+Up closes the list as F4 and Alt+Down do, with the choice as it was, rather than stepping
+        // the highlight.
+        if (press->key() == Qt::Key_Up && (press->modifiers() & Qt::AltModifier)) {
+            press->accept();
+            hidePopup();
+            return true;
+        }
         const Qt::KeyboardModifiers chords = Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier;
         if (!(press->modifiers() & chords)) {
             switch (press->key()) {
@@ -133,11 +140,13 @@ void ComboBox::chooseAndMoveOn(const QKeyEvent* tab) {
     const int key = tab->key();
     const Qt::KeyboardModifiers modifiers = tab->modifiers();
     if (!chooseHighlighted()) return;
+    // A choice that moved the focus itself (the member box opens the member's screen at its first box)
+    // has put it where Enter leaves it: the Tab goes no further.
+    QWidget* focus = window()->focusWidget();
+    if (focus && focus != this && !isAncestorOf(focus)) return;
     // On as a Tab on the closed list goes, through the window's key preview and field checks.
-    QWidget* focus = QApplication::focusWidget();
-    QWidget* target = focus && (focus == this || isAncestorOf(focus)) ? focus : this;
     QKeyEvent press(QEvent::KeyPress, key, modifiers);
-    QApplication::sendEvent(target, &press);
+    QApplication::sendEvent(focus ? focus : this, &press);
 }
 
 }  // namespace kv

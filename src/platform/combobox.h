@@ -8,7 +8,8 @@ namespace kv {
 // unseen: a typed character opens the list at the matching entry, the wheel over a closed list changes
 // nothing, and where the window's browse keys move its rows (FormBase::BrowseKeysMoveRows) the arrows,
 // Home, End and the page keys leave the choice alone. In the open list Tab and Shift+Tab choose the
-// highlighted entry and move on as from the closed list; Enter chooses and stays; Esc keeps the choice.
+// highlighted entry and move on as from the closed list, or stay where the choice itself put the focus
+// (as Enter does); Enter chooses and stays; Esc, F4, Alt+Down and Alt+Up close it and keep the choice.
 // The open list is part of the drop-down: a choice its keys change is typing into the drop-down.
 class ComboBox : public QComboBox {
     Q_OBJECT
@@ -30,7 +31,8 @@ private:
     // The highlighted entry of the open list becomes the choice, as the list's own Enter makes it; false
     // when the drop-down went meanwhile.
     bool chooseHighlighted();
-    // Tab or Shift+Tab in the open list: the highlighted entry is chosen, then the focus moves on.
+    // Tab or Shift+Tab in the open list: the highlighted entry is chosen, then the focus moves on unless
+    // the choice moved it.
     void chooseAndMoveOn(const QKeyEvent* tab);
 };
 

@@ -74,7 +74,12 @@ void ShowTextStart(QWidget* c) {
     else le->setCursorPosition(0);
 }
 
+namespace {
+const char* const kLockedForGood = "kvLockedForGood";
+}  // namespace
+
 void SetLocked(QWidget* c, bool locked) {
+    if (!locked && c && c->property(kLockedForGood).toBool()) return;
     if (auto* le = qobject_cast<QLineEdit*>(c)) le->setReadOnly(locked);
     else if (auto* pe = qobject_cast<QPlainTextEdit*>(c)) pe->setReadOnly(locked);
     else if (auto* te = qobject_cast<QTextEdit*>(c)) te->setReadOnly(locked);
@@ -82,6 +87,11 @@ void SetLocked(QWidget* c, bool locked) {
         if (cb->lineEdit()) cb->lineEdit()->setReadOnly(locked);
         cb->setProperty("kvLocked", locked);
     }
+}
+
+void LockForGood(QWidget* c) {
+    c->setProperty(kLockedForGood, true);
+    SetLocked(c, true);
 }
 
 bool IsLocked(const QWidget* c) {

@@ -17,6 +17,9 @@ void ShowTextStart(QWidget* control);
 // Locked boxes can be read and selected but not changed.
 void SetLocked(QWidget* control, bool locked);
 bool IsLocked(const QWidget* control);
+// Locks a box that only shows what the screen puts there and keeps nothing typed into it: no later
+// SetLocked (a login's access to the screen) unlocks it.
+void LockForGood(QWidget* control);
 
 QString SelectedText(const QWidget* control);
 // Selects the whole text, its start in view.

@@ -134,8 +134,9 @@ void RecordScreen::build() {
             placeTw(box, f.geometry);
             lb->setBuddy(box);
         }
-        // A child screen's boxes without a column show what the opener and the owner lookup put there.
-        if (m_desc.ownerMode == OwnerMode::Parent && f.column.isEmpty() && !hidden) SetLocked(box, true);
+        // A child screen's boxes without a column show what the opener and the owner lookup put there:
+        // nothing stores what is typed into them, so they stay locked for every user.
+        if (m_desc.ownerMode == OwnerMode::Parent && f.column.isEmpty() && !hidden) LockForGood(box);
         if (f.printOnly) lb->hide();
         const int index = f.index;
         SetFieldCheck(box, [this, index](bool& cancel) { txtFields_Validate(index, cancel); });

@@ -1,16 +1,20 @@
 #include "categories/allscreens.h"
 #include "chrome/printout.h"
 #include "chrome/registry.h"
+#include "dialogs/logindialogs.h"
 #include "mainwindow/mdihost.h"
 #include "mainwindow/nodes.h"
 #include "platform/controls.h"
 #include "records/frmattach.h"
 #include "records/recordscreen.h"
+#include "security/password.h"
+#include "security/splashdef.h"
 #include "session/globals.h"
 #include "support/categoryfixture.h"
 
 #include <QApplication>
 #include <QLineEdit>
+#include <QScopeGuard>
 #include <QTest>
 
 using namespace kv;
@@ -226,6 +230,14 @@ QAction* item(RecordScreen* f, const QString& name) {
     for (QAction* a : f->commandItems)
         if (a->objectName() == name) return a;
     return nullptr;
+}
+
+// A home's child screen as its menu item asks the main window for it.
+RecordScreen* requestChild(MDIHost* host, const QString& form, const QString& caption, const QString& location, qint64 home, qint64 owner) {
+    if (form == QLatin1String("frmInventory")) host->ShowInventoryScreen(caption, location, 1, qint32(home), qint32(owner));
+    if (form == QLatin1String("frmImprovements")) host->ShowImprovementsScreen(caption, location, 1, qint32(home), qint32(owner));
+    if (form == QLatin1String("frmOutbuildings")) host->ShowOutbuildingsScreen(caption, location, 1, qint32(home), qint32(owner));
+    return dynamic_cast<RecordScreen*>(FindForm(form));
 }
 
 // Leaves the focused box with Tab, as a person does.
@@ -549,10 +561,7 @@ private slots:
         auto* host = showHost(Ann);
         const QString location = QStringLiteral("The long lane's end, ") + QString(60, QLatin1Char('L'));
         const QString cap = QStringLiteral("House Inventory of ") + location;
-        if (table == QLatin1String("Inventory")) host->ShowInventoryScreen(cap, location, 1, qint32(home), qint32(bob));
-        if (table == QLatin1String("Improvements")) host->ShowImprovementsScreen(cap, location, 1, qint32(home), qint32(bob));
-        if (table == QLatin1String("Outbuildings")) host->ShowOutbuildingsScreen(cap, location, 1, qint32(home), qint32(bob));
-        auto* f = dynamic_cast<RecordScreen*>(FindForm(form));
+        auto* f = requestChild(host, form, cap, location, home, bob);
         QVERIFY(f && f->Visible());
         f->activateWindow();
         QApplication::processEvents();
@@ -614,6 +623,65 @@ private slots:
         QCOMPARE(Db().scalar(QStringLiteral("SELECT count(*) FROM %1").arg(table)).toInt(), 1);
         QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
         host->Unload();
+    }
+
+    // The owner's name and the location only show what the opener put there, and nothing stores a change
+    // of them: for a person who logged in (after the screen opened) and for one without a main password,
+    // both stay locked through Add and Edit, can still be clicked into and copied from, and take no typing.
+    void theOwnerAndLocationTakeNoTyping_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<bool>("password");
+        QTest::newRow("inventory, logged in") << "frmInventory" << true;
+        QTest::newRow("inventory, no main password") << "frmInventory" << false;
+        QTest::newRow("improvements, logged in") << "frmImprovements" << true;
+        QTest::newRow("outbuildings, no main password") << "frmOutbuildings" << false;
+    }
+    void theOwnerAndLocationTakeNoTyping() {
+        QFETCH(QString, form);
+        QFETCH(bool, password);
+        Household h;
+        h.write(QStringLiteral("SplashDef.txt"), Household::splashDef(password ? HashPassword(QStringLiteral("pw")) : QString()));
+        QVERIFY(GetSplashValues());
+        QCOMPARE(gbLoggedIn, !password);
+        const qint64 bob = h.id(QStringLiteral("Bob Smith"));
+        const qint64 home = addRow(QStringLiteral("HomeOwned"), bob, QStringLiteral("Description"), QStringLiteral("Cottage"));
+        Db().execute(QStringLiteral("INSERT INTO %1 (TypeID, ParentID, \"Type\") VALUES (1, ?, 'Lamp')").arg(form.mid(3)), {home});
+        auto* host = showHost(Ann);
+        const QString location = QStringLiteral("Cottage");
+        auto* f = requestChild(host, form, location, location, home, bob);
+        QVERIFY(f && f->Visible());
+        // Whatever this test finds, the screen goes before the household does.
+        const auto unload = qScopeGuard([f, host] {
+            f->bChange = false;
+            host->Unload();
+        });
+        if (password) {
+            auto* login = FormInstance<frmLogin>();
+            login->txtPassword->setText(QStringLiteral("pw"));
+            login->cmdOK_Click();
+            QVERIFY(gbLoggedIn);
+        }
+        f->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        const QStringList shown{QStringLiteral("Bob Smith"), location};
+        for (QPushButton* start : {f->cmdAdd, f->cmdEdit}) {
+            QTest::mouseClick(start, Qt::LeftButton);
+            QVERIFY(f->mbAdding || f->mbEditing);
+            for (int i : {0, 1}) {
+                QWidget* box = f->txtFields[i];
+                QVERIFY(IsLocked(box));
+                QTest::mouseClick(box, Qt::LeftButton);
+                QCOMPARE(QApplication::focusWidget(), box);
+                QTest::keyClick(box, Qt::Key_End);
+                QTest::keyClick(box, Qt::Key_Backspace);
+                QTest::keyClicks(box, QStringLiteral(" Living room"));
+                QCOMPARE(Text(box), shown[i]);
+                QTest::keyClick(box, Qt::Key_A, Qt::ControlModifier);
+                QCOMPARE(SelectedText(box), shown[i]);
+            }
+            QTest::mouseClick(f->cmdCancel, Qt::LeftButton);
+        }
+        QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
     }
 
     // The child pattern once, on a home's inventory: rows written with their parent, beeps at both ends,

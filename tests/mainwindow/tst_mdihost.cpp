@@ -421,22 +421,30 @@ private slots:
     // Opening the selector's list is no choice, whatever the selector shows: a name typed, "Whole Family" as
     // the member screen puts it there while a new household's first member is entered, or a member chosen
     // before, with an entry above it. F4, Alt+Up and the arrow open the list alike. The entry then picked
-    // from the list is the choice.
+    // from the list with Enter or Tab is the choice, and either leaves the focus on the first box of the
+    // member screen it opens; Alt+Up closes the list again with nothing chosen.
     void openingTheListIsNoChoice_data() {
         QTest::addColumn<QString>("shown");          // "typed", "put" there by a screen, or "chosen" before
         QTest::addColumn<QKeySequence>("opener");    // none: a click on the arrow
-        const QKeySequence f4(Qt::Key_F4), altUp(Qt::ALT | Qt::Key_Up), arrow;
-        QTest::newRow("Whole Family put there, F4") << "put" << f4;
-        QTest::newRow("Whole Family put there, Alt+Up") << "put" << altUp;
-        QTest::newRow("Whole Family put there, the arrow") << "put" << arrow;
-        QTest::newRow("a name typed, F4") << "typed" << f4;
-        QTest::newRow("a name typed, Alt+Up") << "typed" << altUp;
-        QTest::newRow("a name typed, the arrow") << "typed" << arrow;
-        QTest::newRow("a member chosen, Alt+Up") << "chosen" << altUp;
+        QTest::addColumn<QKeySequence>("then");      // the key in the open list, Ann highlighted
+        const QKeySequence f4(Qt::Key_F4), altUp(Qt::ALT | Qt::Key_Up), arrow, enter(Qt::Key_Return), tab(Qt::Key_Tab);
+        QTest::newRow("Whole Family put there, F4") << "put" << f4 << enter;
+        QTest::newRow("Whole Family put there, Alt+Up") << "put" << altUp << enter;
+        QTest::newRow("Whole Family put there, the arrow") << "put" << arrow << enter;
+        QTest::newRow("a name typed, F4") << "typed" << f4 << enter;
+        QTest::newRow("a name typed, Alt+Up") << "typed" << altUp << enter;
+        QTest::newRow("a name typed, the arrow") << "typed" << arrow << enter;
+        QTest::newRow("a member chosen, Alt+Up") << "chosen" << altUp << enter;
+        QTest::newRow("a name typed, F4, Tab") << "typed" << f4 << tab;
+        QTest::newRow("a member chosen, Alt+Up, Tab") << "chosen" << altUp << tab;
+        QTest::newRow("Whole Family put there, the arrow, Tab") << "put" << arrow << tab;
+        QTest::newRow("a member chosen, Alt+Up, Alt+Up") << "chosen" << altUp << altUp;
+        QTest::newRow("a name typed, the arrow, Alt+Up") << "typed" << arrow << altUp;
     }
     void openingTheListIsNoChoice() {
         QFETCH(QString, shown);
         QFETCH(QKeySequence, opener);
+        QFETCH(QKeySequence, then);
         Household h;
         h.open();
         if (shown == QLatin1String("chosen")) h.pick(QStringLiteral("Bob O'Hara"));
@@ -458,13 +466,17 @@ private slots:
         const QString text = cb->currentText(), person = chosen ? QStringLiteral("Bob O'Hara") : QStringLiteral("Family");
         const int loads = chosen ? 1 : 0;
         const qint32 member = chosen ? qint32(h.bob) : 0;
+        const auto nothingChosen = [&] {
+            QCOMPARE(cb->currentText(), text);
+            QCOMPARE(gsPersonName, person);
+            QCOMPARE(giPersonID, member);
+            QVERIFY(FindForm(QStringLiteral("frmMarriage")));
+            QCOMPARE(g_loads.value(QStringLiteral("frmKinsheaf")), loads);
+        };
         if (!opener.isEmpty()) QTest::keySequence(cb, opener);
         else QTest::mouseClick(cb, Qt::LeftButton, {}, QPoint(cb->width() - 4, cb->height() / 2));
-        QCOMPARE(cb->currentText(), text);
-        QCOMPARE(gsPersonName, person);
-        QCOMPARE(giPersonID, member);
-        QVERIFY(FindForm(QStringLiteral("frmMarriage")));
-        QCOMPARE(g_loads.value(QStringLiteral("frmKinsheaf")), loads);
+        nothingChosen();
+        if (QTest::currentTestFailed()) return;
         QAbstractItemView* list = cb->view();
         QTRY_VERIFY(list->isVisible());
         QVERIFY(QApplication::activePopupWidget());
@@ -473,14 +485,20 @@ private slots:
         QTest::keyClick(list, Qt::Key_Home);
         QTest::keyClick(list, Qt::Key_Down);
         QCOMPARE(list->currentIndex().row(), cb->findText(QStringLiteral("Ann Smith")));
-        QTest::keyClick(list, Qt::Key_Return);
+        QTest::keySequence(list, then);
         QTRY_VERIFY(!list->isVisible());
+        if (then[0].key() == Qt::Key_Up) {
+            nothingChosen();
+            QCOMPARE(QApplication::focusWidget(), cb);
+            return;
+        }
         QCOMPARE(cb->currentText(), QStringLiteral("Ann Smith"));
         QCOMPARE(gsPersonName, QStringLiteral("Ann Smith"));
         QCOMPARE(giPersonID, qint32(h.ann));
         QVERIFY(!FindForm(QStringLiteral("frmMarriage")));
         QCOMPARE(g_loads.value(QStringLiteral("frmKinsheaf")), loads + 1);
         QCOMPARE(active(), FindForm(QStringLiteral("frmKinsheaf")));
+        QCOMPARE(QApplication::focusWidget(), screen(QStringLiteral("frmKinsheaf"))->txtFields[0]);
         QVERIFY(h.pf.boxes.boxes.isEmpty());
     }
 

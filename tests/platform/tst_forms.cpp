@@ -603,19 +603,27 @@ private slots:
     // The open list is part of the drop-down: the focus its list takes on opening, and gives back on
     // closing, never leaves the drop-down, so its check waits for the person to go on. Each row opens a new
     // drop-down's list for the first time, as the first open is the one that moves the focus into it.
+    // F4, Alt+Down and Alt+Up each open the list and close it again, as on the desktop.
     void openingTheListIsNotLeavingIt_data() {
         QTest::addColumn<int>("key");   // 0: a click on the arrow
         QTest::addColumn<int>("modifiers");
         QTest::addColumn<int>("closeKey");
-        QTest::newRow("F4, Esc") << int(Qt::Key_F4) << int(Qt::NoModifier) << int(Qt::Key_Escape);
-        QTest::newRow("Alt+Down, Enter") << int(Qt::Key_Down) << int(Qt::AltModifier) << int(Qt::Key_Return);
-        QTest::newRow("Alt+Up, Esc") << int(Qt::Key_Up) << int(Qt::AltModifier) << int(Qt::Key_Escape);
-        QTest::newRow("the arrow, Esc") << 0 << int(Qt::NoModifier) << int(Qt::Key_Escape);
+        QTest::addColumn<int>("closeModifiers");
+        const int none = Qt::NoModifier, alt = Qt::AltModifier;
+        QTest::newRow("F4, Esc") << int(Qt::Key_F4) << none << int(Qt::Key_Escape) << none;
+        QTest::newRow("Alt+Down, Enter") << int(Qt::Key_Down) << alt << int(Qt::Key_Return) << none;
+        QTest::newRow("Alt+Up, Esc") << int(Qt::Key_Up) << alt << int(Qt::Key_Escape) << none;
+        QTest::newRow("the arrow, Esc") << 0 << none << int(Qt::Key_Escape) << none;
+        QTest::newRow("F4, F4") << int(Qt::Key_F4) << none << int(Qt::Key_F4) << none;
+        QTest::newRow("Alt+Down, Alt+Down") << int(Qt::Key_Down) << alt << int(Qt::Key_Down) << alt;
+        QTest::newRow("Alt+Up, Alt+Up") << int(Qt::Key_Up) << alt << int(Qt::Key_Up) << alt;
+        QTest::newRow("F4, Alt+Up") << int(Qt::Key_F4) << none << int(Qt::Key_Up) << alt;
     }
     void openingTheListIsNotLeavingIt() {
         QFETCH(int, key);
         QFETCH(int, modifiers);
         QFETCH(int, closeKey);
+        QFETCH(int, closeModifiers);
         TestForm* f = shown();
         QVERIFY(QTest::qWaitForWindowActive(f));
         auto* list = new ComboBox(f);
@@ -636,9 +644,11 @@ private slots:
         QTRY_VERIFY(list->view()->isVisible());
         QCOMPARE(checks, 0);
         QVERIFY(list->view()->hasFocus());
-        QTest::keyClick(list->view()->window()->windowHandle(), Qt::Key(closeKey));
+        QTest::keyClick(list->view()->window()->windowHandle(), Qt::Key(closeKey), Qt::KeyboardModifiers(closeModifiers));
         QTRY_VERIFY(!list->view()->isVisible());
         QCOMPARE(checks, 0);
+        // Only Enter chooses; the other keys close the list as it was.
+        QCOMPARE(list->currentText(), closeKey == Qt::Key_Return ? QStringLiteral("Alabama") : QString());
         // Offscreen, the closed list's window stays the active one after a list the mouse opened (a desktop
         // gives the activation back): the row ends here.
         if (!key) return;
