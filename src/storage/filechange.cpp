@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 
 namespace kv::files {
 
@@ -49,6 +50,13 @@ FileChange::FileChange(const QString& kind, const QString& source, const QString
     m_journal.source = source;
     m_journal.folder = folder.isEmpty() ? QString() : folderForJournal(folder);
     m_journal.tag = newTag();
+    // A backup into a folder that is not there: the box names the folder chosen, before the change makes
+    // any name of its own in it.
+    const QString place = m_journal.place();
+    if (!QFileInfo(place).isDir())
+        throw existsNoFollow(place)
+            ? AppError(numberForErrno(ENOTDIR), QStringLiteral("'%1' is not a folder.  Nothing was saved.").arg(shown(place)))
+            : AppError(numberForErrno(ENOENT), QStringLiteral("'%1' does not exist.  Nothing was saved.").arg(shown(place)));
 }
 
 FileChange::~FileChange() {

@@ -906,6 +906,12 @@ private slots:
                                  "Backup/Old.mdb-journal", "Backup/KinvaultBackup.mdb.old-0123456789abc"})
             QTest::addRow("named %s", name) << NoFault << name << QStringList{invalid}
                                             << QStringLiteral("%P/%1 is a file the program needs; a backup cannot replace it.*").arg(name);
+        // A folder that is not there is named as chosen, not by a name the backup would make in it.
+        QTest::newRow("a folder that does not exist") << NoFault << "Gone/bk.mdb" << QStringList{q, QStringLiteral("BackupDB Error")}
+                                                      << "53 - '%P/Gone' does not exist.  Nothing was saved.";
+        QTest::newRow("a file where the folder would be")
+            << NoFault << "SplashDef.txt/bk.mdb" << QStringList{q, QStringLiteral("BackupDB Error")}
+            << "57 - '%P/SplashDef.txt' is not a folder.  Nothing was saved.";
         // An attachment that cannot be read is named; no word about space, which is not what failed.
         QTest::newRow("an attachment that cannot be read")
             << UnreadableAttachment << set << QStringList{q, QStringLiteral("SaveAttachments")}
@@ -955,8 +961,9 @@ private slots:
         checkText(pf.boxes.boxes.last().text, text, pf);
         QVERIFY(snapshot(pf) == before);
         QCOMPARE(personTextSelections, fault == CancelDialog ? 1 : 0);
+        // The busy pointer shows once the backup begins: where it fails, its error box names what failed.
         QCOMPARE(pf.boxes.busyCalls > 0,
-                 fault == DiskFullDb || fault == DiskFullFiles || fault == ReadOnlyBackup || fault == UnreadableAttachment);
+                 boxTitles.contains(QStringLiteral("BackupDB Error")) || boxTitles.contains(QStringLiteral("SaveAttachments")));
         QCOMPARE(pf.boxes.busyDepth, 0);
     }
 
