@@ -72,7 +72,7 @@ FileChange::Entry FileChange::add(const QString& target, bool database, bool kee
     const QFileInfo fi(target);
     if (QDir::cleanPath(fi.absolutePath()) != QDir::cleanPath(m_journal.place()))
         throw AppError(kPathFileAccess, QStringLiteral("'%1' lies outside the folder being changed.").arg(shown(target)));
-    m_journal.swaps.push_back(Swap{fi.fileName(), database, existsNoFollow(target), keep});
+    m_journal.swaps.push_back(Swap{fi.fileName(), database, existsNoFollow(target), keep, fileStamp(target)});
     // A tag whose names are all free, for every entry.
     for (bool used = true; used;) {
         used = false;
@@ -85,13 +85,10 @@ FileChange::Entry FileChange::add(const QString& target, bool database, bool kee
 
 void FileChange::begin() {
     // The journal is on the disk, whole, before anything it names is made: a write cut short leaves only
-    // its temporary name. The committed journal is synced with everything staged, before the first entry
-    // is replaced (swap), and the commit only renames it into place.
+    // its temporary name. The committed journal is written once everything is staged and synced with it,
+    // before the first entry is replaced (swap), and the commit only renames it into place.
     writeJournal(m_journal, journalPath());
     m_begun = true;
-    Journal committed = m_journal;
-    committed.committed = true;
-    writeJournal(committed, commitPath(), false);
     // Where no folder stands, a marked placeholder holds its set-aside name: a backup's folder that holds
     // nothing else of the change yet (a first backup) still shows it is the one, and not an empty folder
     // where a removed disk was mounted.
@@ -103,6 +100,12 @@ void FileChange::begin() {
 }
 
 void FileChange::swap() {
+    // The committed journal stamps each staged version: once its mark is out, it is still told from
+    // anything put in its place.
+    for (Swap& s : m_journal.swaps) s.made = fileStamp(m_journal.staged(s));
+    Journal committed = m_journal;
+    committed.committed = true;
+    writeJournal(committed, commitPath(), false);
     // Nothing replaces an entry before the journal, the placeholders and every staged version are on the
     // disk: one sync for each file system they are on.
     QStringList written{commitPath()};
