@@ -123,12 +123,25 @@ bool placeIsThere(const Journal& j) {
     return false;
 }
 
-// Says what stands where while a backup's folder cannot be found, and what happens when it is back.
+// Says what stands where while a backup's folder cannot be found, or holds nothing of the backup (the empty
+// folder where a removed disk belongs, or one whose backup files the person removed), and what happens
+// when it is back.
 void reportAbsent(const Journal& j) {
     const Swap& first = j.swaps.front();
     const QString backup = shown(j.target(first)), folder = shown(j.place());
+    const bool folderThere = QFileInfo(j.place()).isDir();
     QString text;
-    if (j.committed) {
+    if (folderThere) {
+        text = (j.committed ? QStringLiteral("The backup to ") + backup + QStringLiteral(" was completed, but ")
+                            : QStringLiteral("The backup to ") + backup + QStringLiteral(" did not finish, and ")) +
+               folder + QStringLiteral(" holds nothing of it now") +
+               (first.had ? QStringLiteral(", nor the backup that was there before it") : QString()) +
+               QStringLiteral(" (a disk that was removed?).  Nothing there was changed.  If that folder is on a disk that was removed, ") +
+               (j.committed ? QStringLiteral("the earlier backup's files beside it (their names end in ") + kOldTag + j.tag +
+                                  QStringLiteral(") are removed")
+                            : QStringLiteral("the backup is undone")) +
+               QStringLiteral(" when the program starts with that disk in place again.");
+    } else if (j.committed) {
         text = QStringLiteral("Your backup database is:  ") + backup + kCrLf +
                QStringLiteral("It was written completely before the program ended, but ") + folder +
                QStringLiteral(" cannot be found now.  The earlier backup's files beside it (their names end in ") + kOldTag + j.tag +
@@ -145,7 +158,7 @@ void reportAbsent(const Journal& j) {
                                 ".  When the program starts with that folder in place again, the unfinished copy is "
                                 "removed.");
     }
-    MsgBox(text, vbOKOnly | vbInformation, QStringLiteral("Backup Folder Not Found"));
+    MsgBox(text, vbOKOnly | vbInformation, folderThere ? QStringLiteral("Backup Not Found") : QStringLiteral("Backup Folder Not Found"));
 }
 
 // A journal that fails a check, or is not followed whole, is renamed, never removed, and the person told,
