@@ -31,8 +31,8 @@ HouseholdClaim::~HouseholdClaim() = default;
 bool HouseholdClaim::take() {
     // Where the database engine cannot take the folder's path, the household's database would be taken for
     // lost and a new layout or a restore offered over it: nothing of the folder is made or touched.
-    if (!files::databaseEngineTakesFolder(ProgramFolder())) {
-        ShowFolderPathTooLong();
+    if (const files::TooLongFor tooLong = files::databaseEngineTakesFolder(ProgramFolder()); tooLong != files::TooLongFor::None) {
+        ShowFolderPathTooLong(tooLong);
         return false;
     }
     // The lock lives in the household folder; a new household's folder is made here already.

@@ -8,6 +8,7 @@
 #include "storage/paths.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace kv {
 
@@ -34,11 +35,20 @@ void ShowHouseholdNotOpened(const QString& why) {
            vbOKOnly | vbExclamation, QStringLiteral("Household Not Opened"));
 }
 
-void ShowFolderPathTooLong() {
-    ShowHouseholdNotOpened(
-        QStringLiteral("The path of its folder is too long for the program, which cannot keep the household's database there.  Nothing in "
-                       "the folder was changed.  Move the folder, with everything in it, to a place with a shorter path, then start the "
-                       "program with --folder and the folder's new path."));
+void ShowFolderPathTooLong(files::TooLongFor tooLong) {
+    const QString why = tooLong == files::TooLongFor::Backup
+                            ? QStringLiteral("which cannot make backups in the household's Backup folder there.")
+                            : QStringLiteral("which cannot keep the household's database there.");
+    // A folder that is not there has nothing in it to move.
+    const QString todo =
+        QFileInfo(ProgramFolder()).isDir()
+            ? QStringLiteral(
+                  "Nothing in the folder was changed.  Move the folder, with everything in it, to a place with a shorter path, "
+                  "then start the program with --folder and the folder's new path.")
+            : QStringLiteral(
+                  "The folder does not exist, and none was made.  Start the program with --folder and a folder "
+                  "with a shorter path.");
+    ShowHouseholdNotOpened(QStringLiteral("The path of its folder is too long for the program, ") + why + QStringLiteral("  ") + todo);
 }
 
 void ShowLockObstacle(const files::HouseholdLock& lock) {

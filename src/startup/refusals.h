@@ -7,14 +7,16 @@ namespace kv {
 
 namespace files {
 class HouseholdLock;
-}
+enum class TooLongFor;
+}  // namespace files
 
 // Another running program keeps the household; `cameForward`: its window was brought forward.
 void ShowHouseholdInUse(bool cameForward);
 // The household kept closed: it is named once, then `why` with the step that gets it open.
 void ShowHouseholdNotOpened(const QString& why);
-// The household folder's path is too long for the database engine: nothing there is laid out or replaced.
-void ShowFolderPathTooLong();
+// The household folder's path is too long for the database engine to keep what `tooLong` names there:
+// nothing there is laid out or replaced.
+void ShowFolderPathTooLong(files::TooLongFor tooLong);
 // A change of the household's files was left unfinished and no lock can be made to settle it: what
 // stands at the lock's name (each obstacle in its own words), and what the person can do about it.
 void ShowLockObstacle(const files::HouseholdLock& lock);

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
 
 namespace kv::files {
 
@@ -49,6 +50,13 @@ FileChange::FileChange(const QString& kind, const QString& source, const QString
     m_journal.source = source;
     m_journal.folder = folder.isEmpty() ? QString() : folderForJournal(folder);
     m_journal.tag = newTag();
+    // A backup into a folder that is not there: the box names the folder chosen, before the change makes
+    // any name of its own in it.
+    const QString place = m_journal.place();
+    if (!QFileInfo(place).isDir())
+        throw existsNoFollow(place)
+            ? AppError(numberForErrno(ENOTDIR), QStringLiteral("'%1' is not a folder.  Nothing was saved.").arg(shown(place)))
+            : AppError(numberForErrno(ENOENT), QStringLiteral("'%1' does not exist.  Nothing was saved.").arg(shown(place)));
 }
 
 FileChange::~FileChange() {
@@ -64,7 +72,7 @@ FileChange::Entry FileChange::add(const QString& target, bool database, bool kee
     const QFileInfo fi(target);
     if (QDir::cleanPath(fi.absolutePath()) != QDir::cleanPath(m_journal.place()))
         throw AppError(kPathFileAccess, QStringLiteral("'%1' lies outside the folder being changed.").arg(shown(target)));
-    m_journal.swaps.push_back(Swap{fi.fileName(), database, existsNoFollow(target), keep});
+    m_journal.swaps.push_back(Swap{fi.fileName(), database, existsNoFollow(target), keep, fileStamp(target)});
     // A tag whose names are all free, for every entry.
     for (bool used = true; used;) {
         used = false;
@@ -77,13 +85,10 @@ FileChange::Entry FileChange::add(const QString& target, bool database, bool kee
 
 void FileChange::begin() {
     // The journal is on the disk, whole, before anything it names is made: a write cut short leaves only
-    // its temporary name. The committed journal is synced with everything staged, before the first entry
-    // is replaced (swap), and the commit only renames it into place.
+    // its temporary name. The committed journal is written once everything is staged and synced with it,
+    // before the first entry is replaced (swap), and the commit only renames it into place.
     writeJournal(m_journal, journalPath());
     m_begun = true;
-    Journal committed = m_journal;
-    committed.committed = true;
-    writeJournal(committed, commitPath(), false);
     // Where no folder stands, a marked placeholder holds its set-aside name: a backup's folder that holds
     // nothing else of the change yet (a first backup) still shows it is the one, and not an empty folder
     // where a removed disk was mounted.
@@ -95,6 +100,12 @@ void FileChange::begin() {
 }
 
 void FileChange::swap() {
+    // The committed journal stamps each staged version: once its mark is out, it is still told from
+    // anything put in its place.
+    for (Swap& s : m_journal.swaps) s.made = fileStamp(m_journal.staged(s));
+    Journal committed = m_journal;
+    committed.committed = true;
+    writeJournal(committed, commitPath(), false);
     // Nothing replaces an entry before the journal, the placeholders and every staged version are on the
     // disk: one sync for each file system they are on.
     QStringList written{commitPath()};

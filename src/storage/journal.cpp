@@ -27,6 +27,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #endif
+#ifdef Q_OS_LINUX
+#include <sys/vfs.h>
+#endif
 
 namespace kv::files {
 
@@ -210,14 +213,28 @@ void removeSet(const QString& path, bool database) {
 // Why the record is not followed whole (empty when it is): see Settled::why.
 QString whyNotFollowed(const Journal& j) {
     bool showsChange = false;
+    const Swap* unshown = nullptr;   // an entry whose copy does not show the change
+    QString asideStands;             // a set-aside version that still stands
     for (const Swap& s : j.swaps) {
         const EntryState e = stateOf(j, s);
         showsChange = showsChange || e.ours;
         const QString why = whyEntryNotFollowed(j, s, e);
         if (!why.isEmpty()) return why;
+        if (!e.ours && !unshown) unshown = &s;
+        if (e.old && asideStands.isEmpty()) asideStands = j.aside(s);
     }
-    if (j.committed && !showsChange)
+    if (!j.committed) return {};
+    if (!showsChange)
         return QStringLiteral("none of the files it names carries the mark of that change: it was finished before, or never made here");
+    // Every set-aside version goes before any mark does: a copy without the mark beside one that still
+    // stands was removed or replaced since, and the new set is not whole.
+    if (unshown && !asideStands.isEmpty()) {
+        const QString target = shown(j.target(*unshown));
+        return QStringLiteral("it would remove ") + shown(asideStands) +
+               (existsNoFollow(j.target(*unshown))
+                    ? QStringLiteral(", yet nothing shows that ") + target + QStringLiteral(" is the copy that change made")
+                    : QStringLiteral(", and nothing stands at ") + target + QStringLiteral(" to show that change was made"));
+    }
     return {};
 }
 
@@ -244,24 +261,41 @@ bool undoEntry(const Journal& j, const Swap& s, const EntryState& e) {
     return changed;
 }
 
-// After the commit: what was set aside goes, unless it is kept (an empty file is not worth keeping, and
-// with `keepAside` it stays as it is); then the mark leaves the new version, or the folder that stood in
-// for none goes. True when the entry's name or its set-aside name changed.
-bool finishEntry(const Journal& j, const Swap& s, const EntryState& e, bool keepAside) {
-    const QString target = j.target(s), staged = j.staged(s), aside = j.aside(s);
-    if (stagedHere(j, s)) removeMarkedCopy(staged, s.database, j.tag);
+// After the commit, first: the staged copy and the placeholder go, and so does what was set aside, unless
+// it is kept (an empty file is not worth keeping, and with `keepAside` it stays as it is). The mark stays
+// in the new version: it shows the copy is the change's until every set-aside version is gone.
+void removeAside(const Journal& j, const Swap& s, const EntryState& e, bool keepAside) {
+    const QString aside = j.aside(s);
+    if (stagedHere(j, s)) removeMarkedCopy(j.staged(s), s.database, j.tag);
     if (e.placeholder) removeMarkedCopy(aside, false, j.tag);
+    if (!e.ours || keepAside || !anyOfSet(aside, s.database)) return;
+    if (s.keep && s.database && QFileInfo(aside).size() > 0) moveDatabaseSet(aside, unusableName());
+    else removeSet(aside, s.database);
+    syncFolder(j.place());
+    // The mark stays while the old version does: it is what lets the next start finish the entry.
+    if (anyOfSet(aside, s.database)) throw AppError(kPathFileAccess, QStringLiteral("'%1' could not be removed.").arg(shown(aside)));
+}
+
+// After the commit, last: the mark leaves the new version, or the folder that stood in for none goes. True
+// when the entry's name changed.
+bool removeMarkOf(const Journal& j, const Swap& s, const EntryState& e) {
     if (!e.ours) return false;   // finished already
-    if (!keepAside && anyOfSet(aside, s.database)) {
-        if (s.keep && s.database && QFileInfo(aside).size() > 0) moveDatabaseSet(aside, unusableName());
-        else removeSet(aside, s.database);
-        syncFolder(j.place());
-        // The mark stays while the old version does: it is what lets the next start finish the entry.
-        if (anyOfSet(aside, s.database)) throw AppError(kPathFileAccess, QStringLiteral("'%1' could not be removed.").arg(shown(aside)));
-    }
+    const QString target = j.target(s);
     if (!s.database && standsInForNone(target, j.tag)) removeMarkedCopy(target, false, j.tag);
     else removeMark(target, s.database, j.tag);
     return true;
+}
+
+// What stands at an entry's name where no mark can show it: the entry itself where one of its own kind
+// stands, never a link, and, where `stamp` is given, that very file or folder; where no stamp tells, a
+// database counts only where it is one.
+Stands standsUnmarked(const Journal& j, const Swap& s, const QString& stamp) {
+    const QString target = j.target(s);
+    if (!existsNoFollow(target)) return Stands::Nothing;
+    const QFileInfo fi(target);
+    if (fi.isSymLink() || !(s.database ? fi.isFile() : fi.isDir())) return Stands::Other;
+    if (!stamp.isEmpty()) return fileStamp(target) == stamp ? Stands::Itself : Stands::Other;
+    return !s.database || householdDatabase(target) ? Stands::Itself : Stands::Other;
 }
 
 // How every record this program writes begins: its keys come sorted, "committed" first.
@@ -288,10 +322,17 @@ std::optional<Journal> parseJournal(const QByteArray& bytes, std::initializer_li
                 o.value(QStringLiteral("folder")).isString() && !swaps.isEmpty() && swaps.size() <= 2;
     for (const QJsonValue& v : swaps) {
         const QJsonObject s = v.toObject();
+        // A record written before entries kept their stamps has none.
+        static const QRegularExpression stampForm(QStringLiteral("^([0-9]{1,20}-[0-9]{1,20}\\.[0-9]{1,9})?$"));
+        const auto isStamp = [](const QJsonValue& v) {
+            return v.isUndefined() || (v.isString() && stampForm.match(v.toString()).hasMatch());
+        };
+        const QJsonValue stamp = s.value(QStringLiteral("stamp")), made = s.value(QStringLiteral("made"));
         fits = fits && v.isObject() && s.value(QStringLiteral("name")).isString() && isBool(s.value(QStringLiteral("database"))) &&
-               isBool(s.value(QStringLiteral("had"))) && isBool(s.value(QStringLiteral("keep")));
+               isBool(s.value(QStringLiteral("had"))) && isBool(s.value(QStringLiteral("keep"))) && isStamp(stamp) && isStamp(made);
         j.swaps.push_back(Swap{s.value(QStringLiteral("name")).toString(), s.value(QStringLiteral("database")).toBool(),
-                               s.value(QStringLiteral("had")).toBool(), s.value(QStringLiteral("keep")).toBool()});
+                               s.value(QStringLiteral("had")).toBool(), s.value(QStringLiteral("keep")).toBool(), stamp.toString(),
+                               made.toString()});
     }
     if (!fits) {
         why = QStringLiteral("it is not a record this program wrote");
@@ -348,7 +389,9 @@ void writeJournal(const Journal& j, const QString& path, bool durable) {
         swaps.append(QJsonObject{{QStringLiteral("name"), s.name},
                                  {QStringLiteral("database"), s.database},
                                  {QStringLiteral("had"), s.had},
-                                 {QStringLiteral("keep"), s.keep}});
+                                 {QStringLiteral("keep"), s.keep},
+                                 {QStringLiteral("stamp"), s.stamp},
+                                 {QStringLiteral("made"), s.made}});
     const QByteArray bytes = QJsonDocument(QJsonObject{{QStringLiteral("format"), kFormat},
                                                        {QStringLiteral("kind"), j.kind},
                                                        {QStringLiteral("source"), j.source},
@@ -478,6 +521,24 @@ void removeJournal(const QString& path, bool durable) {
     if (durable) syncFolder(QFileInfo(path).absolutePath());
 }
 
+QString fileStamp(const QString& path) {
+#ifdef Q_OS_LINUX
+    const QByteArray name = QFile::encodeName(path);
+    struct statx st{};
+    if (::statx(AT_FDCWD, name.constData(), AT_SYMLINK_NOFOLLOW, STATX_INO | STATX_BTIME, &st) != 0 || !(st.stx_mask & STATX_INO) ||
+        !(st.stx_mask & STATX_BTIME))
+        return {};
+    // FAT and exFAT, a memory stick's, number a file anew whenever the system reads it in again.
+    constexpr long kFat = 0x4d44, kExFat = 0x2011bab0;
+    struct statfs fs{};
+    if (::statfs(name.constData(), &fs) != 0 || static_cast<long>(fs.f_type) == kFat || static_cast<long>(fs.f_type) == kExFat) return {};
+    return QStringLiteral("%1-%2.%3").arg(st.stx_ino).arg(st.stx_btime.tv_sec).arg(st.stx_btime.tv_nsec);
+#else
+    Q_UNUSED(path);
+    return {};
+#endif
+}
+
 bool anyOfSet(const QString& path, bool database) {
     if (!database) return existsNoFollow(path);
     for (const QString& sib : kDbSiblings)
@@ -500,24 +561,68 @@ Settled settle(const Journal& j, const QString& record) {
     // whole: the versions it set aside are all that is left of the old one, and they stay, every one.
     const bool keepAside = j.committed && !out.why.isEmpty();
     const auto entries = static_cast<qsizetype>(j.swaps.size());
-    for (qsizetype i = 0; i < entries; ++i) {
-        // An undo goes back through the entries, the last first.
-        const Swap& s = j.committed ? j.swaps[i] : j.swaps[entries - 1 - i];
-        // Each entry by what it shows itself: the others' settling touches none of its names.
-        const EntryState e = stateOf(j, s);
-        if (!whyEntryNotFollowed(j, s, e).isEmpty()) {
-            // Left as it stands; only the change's own staged copy goes, which holds nothing else.
-            if (stagedHere(j, s)) removeMarkedCopy(j.staged(s), s.database, j.tag);
-        } else if (j.committed ? finishEntry(j, s, e, keepAside) : undoEntry(j, s, e)) {
-            out.changed << shown(j.target(s));
+    // Each entry by what it shows itself when its turn comes: the others' settling touches none of its
+    // names. One left as it stands loses only the change's own staged copy, which holds nothing else.
+    const auto settleable = [&](const Swap& s, const EntryState& e) {
+        if (whyEntryNotFollowed(j, s, e).isEmpty()) return true;
+        if (stagedHere(j, s)) removeMarkedCopy(j.staged(s), s.database, j.tag);
+        return false;
+    };
+    if (j.committed) {
+        // A completion: every set-aside version first, then the marks, the database's last. So no set-aside
+        // version goes once a new copy has lost its mark, and the database shows the change until the
+        // record goes.
+        for (const Swap& s : j.swaps) {
+            const EntryState e = stateOf(j, s);
+            // Without the mark, the copy's stamp tells. Where the record has none, a database without the
+            // mark was not finished before (its mark goes last, with the record): it is not the change's
+            // copy; a folder without it may have been.
+            out.stands.push_back(e.ours                             ? Stands::Itself
+                                 : !s.made.isEmpty() || !s.database ? standsUnmarked(j, s, s.made)
+                                 : existsNoFollow(j.target(s))      ? Stands::Other
+                                                                    : Stands::Nothing);
+            if (settleable(s, e)) removeAside(j, s, e, keepAside);
+            stepDone();
         }
-        if (i < entries - 1) stepDone();
+        std::vector<qsizetype> order;
+        for (const bool database : {false, true})
+            for (qsizetype i = 0; i < entries; ++i)
+                if (j.swaps[i].database == database) order.push_back(i);
+        for (qsizetype n = 0; n < entries; ++n) {
+            const Swap& s = j.swaps[order[n]];
+            const EntryState e = stateOf(j, s);
+            if (settleable(s, e) && removeMarkOf(j, s, e)) out.changed << shown(j.target(s));
+            if (n < entries - 1) stepDone();
+        }
+    } else {
+        out.stands.resize(j.swaps.size());
+        for (qsizetype n = 0; n < entries; ++n) {
+            // An undo goes back through the entries, the last first.
+            const qsizetype i = entries - 1 - n;
+            const Swap& s = j.swaps[i];
+            const EntryState e = stateOf(j, s);
+            const bool settled = settleable(s, e);
+            if (settled && undoEntry(j, s, e)) out.changed << shown(j.target(s));
+            // What it put back is the entry as it was; elsewhere the stamp it had tells. Where there
+            // was none, whatever stands now is not the entry as it was.
+            const bool putBack = settled && ((e.ours && e.old) || e.moved || e.vacant);
+            out.stands[i] = !s.had    ? (existsNoFollow(j.target(s)) ? Stands::Other : Stands::Nothing)
+                            : putBack ? Stands::Itself
+                                      : standsUnmarked(j, s, s.stamp);
+            if (n < entries - 1) stepDone();
+        }
     }
     syncFolder(j.place());
     // The last entry and the record go together: a committed record left behind its settled entries
     // would show nothing of its change, and be set aside. It goes once they are on the disk. A record
     // not followed whole stays, to be set aside.
     if (out.why.isEmpty()) removeJournal(record);
+    return out;
+}
+
+std::vector<Stands> completedStands(const Journal& j) {
+    std::vector<Stands> out;
+    for (const Swap& s : j.swaps) out.push_back(standsUnmarked(j, s, s.made));
     return out;
 }
 

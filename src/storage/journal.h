@@ -27,6 +27,13 @@ struct Swap {
     bool database = false;   // a database file, with the journal files SQLite keeps beside it
     bool had = false;        // the entry existed when the change began
     bool keep = false;       // the old version is kept once the change is done: a database that would not open
+    // The file number and time of birth of the entry when the change began (none where it had none, its
+    // disk keeps no such stamp, or the record was written without): what tells the very file or folder that
+    // stood there from another one put in its place, once the change is undone.
+    QString stamp;
+    // The same of the copy the change made, once it is staged: what tells that copy from another put in its
+    // place once its mark is out.
+    QString made;
 };
 
 // The form of the records this version writes: every copy a change stages carries its mark.
@@ -104,6 +111,10 @@ std::optional<Journal> readJournal(const QString& path, QString& why, std::optio
 // Unless `durable`, the removal may be lost in a crash: for a journal whose change is complete anyway.
 void removeJournal(const QString& path, bool durable = true);
 
+// The file number and time of birth of what stands at `path`, itself and not through a link: no other file
+// or folder made there has both. "" where nothing stands, or on a disk that keeps no time of birth or does
+// not keep its numbers (a memory stick's FAT numbers files anew when it is put in again).
+QString fileStamp(const QString& path);
 // Whether anything stands at `path`: a folder, or a database file or any of the journal files SQLite keeps
 // beside it.
 bool anyOfSet(const QString& path, bool database);
@@ -117,19 +128,36 @@ bool nothingLeftToSettle(const Journal& j);
 // not make, or put it back over something (a set-aside version goes back to an empty place only while the
 // change is to be undone: beside a committed change's other entries it would leave the set half old, half
 // new); or, for a committed change, no entry's copy shows the change, so that nothing shows it was ever
-// made there.
+// made there, or one entry's copy does not while another's set-aside version still stands, so that
+// finishing would remove part of the old set while the new one is not whole.
+// With it, what stands at each entry's name (in the record's order), so that a box claims an entry is the
+// one the change left there, or the one that stood there before it, only where it is.
+enum class Stands {
+    Itself,    // the version the settling was to leave: the change's copy, or, undone, the entry as it was before it
+    Nothing,   // nothing
+    Other,     // something the settling cannot show to be that version: what the person may have put there
+};
 struct Settled {
     QStringList changed;
     QString why;
+    std::vector<Stands> stands;
 };
-// Completes a committed change or undoes one that was not, one entry after another (a step after each but
-// the last), each on its own by what it shows, so that a settling stopped anywhere is finished by the next.
-// It touches only what carries the change's mark, and puts an old version back only where nothing would be
-// lost; an entry it may not settle so is left as it stands, but for its staged copy, which holds nothing
-// but the change's. Where a committed change has such an entry, no entry's set-aside version is removed:
-// together they are the old set, whole. The record at `record` goes with the last entry when the record
-// is followed whole; otherwise it stays, for the caller to set aside.
+// Completes a committed change or undoes one that was not, each entry on its own by what it shows (a step
+// after each but the last), so that a settling stopped anywhere is finished by the next. An undo goes
+// through the entries, the last first. A completion first removes every entry's set-aside version, then
+// takes the marks out of the new copies, the database's last: until the last set-aside version is gone,
+// every new copy still shows it is the change's, and where one does not (the person removed or replaced
+// it), nothing set aside is removed. It touches only what carries the change's mark, and puts an old
+// version back only where nothing would be lost; an entry it may not settle so is left as it stands, but
+// for its staged copy, which holds nothing but the change's. Where a committed change has such an entry,
+// no entry's set-aside version is removed: together they are the old set, whole. The record at `record`
+// goes with the last entry when the record is followed whole; otherwise it stays, for the caller to set
+// aside.
 Settled settle(const Journal& j, const QString& record);
+// What stands at each entry's name of a committed change that has nothing left to settle: no copy shows
+// the change by its mark any more, so an entry counts as its copy where its stamp shows it is, or, where the
+// record has none, wherever one of its kind stands.
+std::vector<Stands> completedStands(const Journal& j);
 // The set-aside names of the change that stand on the disk: where an earlier version may be.
 QStringList asideLeft(const Journal& j);
 

@@ -344,16 +344,19 @@ bool databaseEngineTakes(const QString& path) {
     return vfs && resolvedPath(path).toUtf8().size() + companion <= vfs->mxPathname;
 }
 
-bool databaseEngineTakesFolder(const QString& folder) {
+TooLongFor databaseEngineTakesFolder(const QString& folder) {
     // Each database the program opens there, under its own name and a change's staged and set-aside names
     // for it (the largest tag is the longest): the longest of them is whichever it is, never a length
-    // written down beside the names.
+    // written down beside the names. The template is only ever read, under its own name.
     const QDir household(folder);
-    for (const QString& database : {household.filePath(kDbName), household.filePath(kTemplateName),
-                                    household.filePath(kBackupFolder + QLatin1Char('/') + kBackupName)})
+    const auto takes = [](const QString& database) {
         for (const QString& name : {database, stagedName(database, kLargestTag), asideName(database, kLargestTag)})
             if (!databaseEngineTakes(name)) return false;
-    return true;
+        return true;
+    };
+    if (!takes(household.filePath(kDbName)) || !databaseEngineTakes(household.filePath(kTemplateName))) return TooLongFor::Database;
+    if (!takes(household.filePath(kBackupFolder + QLatin1Char('/') + kBackupName))) return TooLongFor::Backup;
+    return TooLongFor::None;
 }
 
 namespace {

@@ -69,9 +69,11 @@ bool ownFile(const QString& path);
 // Whether SQLite opens a database at `path`: its real path, with the name of a journal beside it, fits
 // in the longest path SQLite takes.
 bool databaseEngineTakes(const QString& path);
-// Whether SQLite opens every database the program keeps in a household folder at `folder`, the proposed
-// backup in its "Backup" folder included, under every name a change gives them.
-bool databaseEngineTakesFolder(const QString& folder);
+// What of a household folder at `folder` SQLite cannot open, the first of: the household's database, under
+// every name a change gives it, and the template beside it (Database); the backup the backup dialog
+// proposes in its "Backup" folder, likewise (Backup). None where SQLite opens them all.
+enum class TooLongFor { None, Database, Backup };
+TooLongFor databaseEngineTakesFolder(const QString& folder);
 // What a look into the file a write to `path` would reach shows of a household database (a SQLite
 // database holding a "Person" table, what the program opens and a restore takes). Decided by reading
 // alone: the file is not locked or changed, no journal is rolled back and nothing is made beside it.

@@ -26,67 +26,89 @@ namespace {
 // Whether a database file stands at `path`, one the household or a backup set could open.
 bool databaseStands(const QString& path) { return QFileInfo(path).isFile(); }
 
-// Whether the entry of its own kind stands at its name, a file or a folder.
-bool entryStands(const Journal& j, const Swap& s) {
-    const QFileInfo fi(j.target(s));
-    return s.database ? fi.isFile() : fi.isDir();
-}
-
 // What stands of the backup set that was there before an undone backup: kept as it was only where each of
-// its parts stands again, for the person may have removed one meanwhile.
-QString earlierBackup(const Journal& j) {
-    QStringList kept, gone;
-    for (const Swap& s : j.swaps) {
+// its parts is that part again, for the person may have removed one meanwhile, or put something else in
+// its place.
+QString earlierBackup(const Journal& j, const std::vector<Stands>& stands) {
+    QStringList kept, gone, other;
+    for (std::size_t i = 0; i < j.swaps.size(); ++i) {
+        const Swap& s = j.swaps[i];
         if (!s.had) continue;
-        (entryStands(j, s) ? kept : gone) << (s.database ? QStringLiteral("its database, ") : QStringLiteral("its attachments folder, ")) +
-                                                 shown(j.target(s));
+        const QString part = s.database ? QStringLiteral("its database") : QStringLiteral("its attachments folder");
+        const QString at = shown(j.target(s));
+        if (stands[i] == Stands::Itself) kept << part + QStringLiteral(", ") + at + QStringLiteral(", is kept as it was");
+        else if (stands[i] == Stands::Nothing) gone << part + QStringLiteral(", ") + at + QStringLiteral(", is not there now");
+        else other << QStringLiteral("what stands at ") + at + QStringLiteral(" now may not be ") + part;
     }
-    if (gone.isEmpty())
-        return existsNoFollow(j.target(j.swaps.front())) ? QStringLiteral("The backup that was there before it is kept as it was.")
-                                                         : QStringLiteral("No data was saved.");
-    if (kept.isEmpty()) return QStringLiteral("The backup that was there before it is not there now.");
-    return QStringLiteral("Of the backup that was there before it, ") + kept.join(QStringLiteral(", and ")) +
-           QStringLiteral(", is kept as it was, but ") + gone.join(QStringLiteral(", and ")) + QStringLiteral(", is not there now.");
+    if (kept.isEmpty() && gone.isEmpty() && other.isEmpty()) return QStringLiteral("No data was saved.");
+    if (gone.isEmpty() && other.isEmpty()) return QStringLiteral("The backup that was there before it is kept as it was.");
+    if (kept.isEmpty() && other.isEmpty()) return QStringLiteral("The backup that was there before it is not there now.");
+    return QStringLiteral("Of the backup that was there before it, ") + (kept + gone + other).join(QStringLiteral(", but ")) +
+           QLatin1Char('.');
 }
 
 // Tells the person, after a change left unfinished was settled, which household or backup set is there now,
-// as the disk shows it: the person may have removed a part of it meanwhile.
-void reportSettled(const Journal& j) {
+// as the disk shows it: the person may have removed a part of it meanwhile, or put something else in its
+// place. `stands` tells, for each entry, whether what stands is the version the settling was to leave.
+void reportSettled(const Journal& j, const std::vector<Stands>& stands) {
     const Swap& first = j.swaps.front();
     if (j.kind == kBackup) {
-        if (j.committed && entryStands(j, first))
-            MsgBox(QStringLiteral("Your backup database is:  ") + shown(j.target(first)) + kCrLf +
+        const QString backup = shown(j.target(first));
+        if (j.committed && stands.front() == Stands::Itself)
+            MsgBox(QStringLiteral("Your backup database is:  ") + backup + kCrLf +
                        QStringLiteral("It was written completely before the program ended."),
                    vbOKOnly | vbInformation, QStringLiteral("Backup Database Information"));
         else if (j.committed)
-            MsgBox(QStringLiteral("The backup to ") + shown(j.target(first)) + QStringLiteral(" was completed, but ") +
-                       shown(j.target(first)) + QStringLiteral(" is not there now."),
+            MsgBox(QStringLiteral("The backup to ") + backup + QStringLiteral(" was completed, but ") +
+                       (stands.front() == Stands::Nothing
+                            ? backup + QStringLiteral(" is not there now.")
+                            : QStringLiteral("what stands at ") + backup + QStringLiteral(" now may not be the backup database it wrote.")),
                    vbOKOnly | vbExclamation, QStringLiteral("Backup Database Missing"));
         else
-            MsgBox(QStringLiteral("The backup to ") + shown(j.target(first)) + QStringLiteral(" did not finish.  ") + earlierBackup(j),
+            MsgBox(QStringLiteral("The backup to ") + backup + QStringLiteral(" did not finish.  ") + earlierBackup(j, stands),
                    vbOKOnly | vbInformation, QStringLiteral("No Backup"));
         return;
     }
     // A restore of the attachments alone has no database among its swaps.
     const QString database = ProgramPath(kDbName);
+    const auto standing = [&](bool isDatabase) {
+        for (std::size_t i = 0; i < j.swaps.size(); ++i)
+            if (j.swaps[i].database == isDatabase) return stands[i];
+        // An entry the change did not name was not touched by it.
+        return isDatabase ? (databaseStands(database) ? Stands::Itself : Stands::Nothing)
+                          : (QFileInfo(ProgramPath(kAttachments)).isDir() ? Stands::Itself : Stands::Nothing);
+    };
     const QString what = j.kind == kFreshStart ? QStringLiteral("The fresh start") : QStringLiteral("The restore of ") + shown(j.source);
     if (j.committed) {
-        if (!databaseStands(database))
-            MsgBox(what + QStringLiteral(" was completed, but no database stands at ") + shown(database) + QStringLiteral(" now."),
+        if (standing(true) == Stands::Itself) {
+            if (j.kind == kFreshStart) MsgBox(createdText(database));
+            else
+                MsgBox(restoredText(j.source, database, j.kind == kRestore ? kCrLf : QString()), vbOKOnly | vbInformation,
+                       QStringLiteral("Database Restored"));
+        } else {
+            MsgBox(what + QStringLiteral(" was completed, but ") +
+                       (standing(true) == Stands::Nothing
+                            ? QStringLiteral("no database stands at ") + shown(database) + QStringLiteral(" now.")
+                            : QStringLiteral("what stands at ") + shown(database) + QStringLiteral(" now may not be the database it ") +
+                                  (j.kind == kFreshStart ? QStringLiteral("created.") : QStringLiteral("restored."))),
                    vbOKOnly | vbExclamation, QStringLiteral("Database Missing"));
-        else if (j.kind == kFreshStart) MsgBox(createdText(database));
-        else
-            MsgBox(restoredText(j.source, database, j.kind == kRestore ? kCrLf : QString()), vbOKOnly | vbInformation,
-                   QStringLiteral("Database Restored"));
+        }
         return;
     }
-    // Undone, every entry is back as it was before the change, or was never touched; attachments the
-    // person removed meanwhile are not claimed.
-    const QString kept = !existsNoFollow(database) ? QStringLiteral("  No database was restored.")
-                         : QFileInfo(ProgramPath(kAttachments)).isDir()
-                             ? QStringLiteral("  Your database, ") + shown(database) +
-                                   QStringLiteral(", and its attachments are as they were before it.")
-                             : QStringLiteral("  Your database, ") + shown(database) + QStringLiteral(", is as it was before it.");
+    // Undone, an entry is as it was before the change where what stands is that entry: put back, or never
+    // moved. Attachments the person removed or replaced meanwhile are not claimed.
+    QString kept;
+    switch (standing(true)) {
+    case Stands::Nothing: kept = QStringLiteral("  No database was restored."); break;
+    case Stands::Other:
+        kept = QStringLiteral("  What stands at ") + shown(database) + QStringLiteral(" now may not be your database as it was before it.");
+        break;
+    case Stands::Itself:
+        kept = QStringLiteral("  Your database, ") + shown(database) +
+               (standing(false) == Stands::Itself ? QStringLiteral(", and its attachments are as they were before it.")
+                                                  : QStringLiteral(", is as it was before it."));
+        break;
+    }
     MsgBox(what + QStringLiteral(" did not finish.") + kept, vbOKOnly | vbInformation,
            j.kind == kFreshStart ? QStringLiteral("No Changes Made") : QStringLiteral("Database Not Restored"));
 }
@@ -101,12 +123,25 @@ bool placeIsThere(const Journal& j) {
     return false;
 }
 
-// Says what stands where while a backup's folder cannot be found, and what happens when it is back.
+// Says what stands where while a backup's folder cannot be found, or holds nothing of the backup (the empty
+// folder where a removed disk belongs, or one whose backup files the person removed), and what happens
+// when it is back.
 void reportAbsent(const Journal& j) {
     const Swap& first = j.swaps.front();
     const QString backup = shown(j.target(first)), folder = shown(j.place());
+    const bool folderThere = QFileInfo(j.place()).isDir();
     QString text;
-    if (j.committed) {
+    if (folderThere) {
+        text = (j.committed ? QStringLiteral("The backup to ") + backup + QStringLiteral(" was completed, but ")
+                            : QStringLiteral("The backup to ") + backup + QStringLiteral(" did not finish, and ")) +
+               folder + QStringLiteral(" holds nothing of it now") +
+               (first.had ? QStringLiteral(", nor the backup that was there before it") : QString()) +
+               QStringLiteral(" (a disk that was removed?).  Nothing there was changed.  If that folder is on a disk that was removed, ") +
+               (j.committed ? QStringLiteral("the earlier backup's files beside it (their names end in ") + kOldTag + j.tag +
+                                  QStringLiteral(") are removed")
+                            : QStringLiteral("the backup is undone")) +
+               QStringLiteral(" when the program starts with that disk in place again.");
+    } else if (j.committed) {
         text = QStringLiteral("Your backup database is:  ") + backup + kCrLf +
                QStringLiteral("It was written completely before the program ended, but ") + folder +
                QStringLiteral(" cannot be found now.  The earlier backup's files beside it (their names end in ") + kOldTag + j.tag +
@@ -123,7 +158,7 @@ void reportAbsent(const Journal& j) {
                                 ".  When the program starts with that folder in place again, the unfinished copy is "
                                 "removed.");
     }
-    MsgBox(text, vbOKOnly | vbInformation, QStringLiteral("Backup Folder Not Found"));
+    MsgBox(text, vbOKOnly | vbInformation, folderThere ? QStringLiteral("Backup Not Found") : QStringLiteral("Backup Folder Not Found"));
 }
 
 // A journal that fails a check, or is not followed whole, is renamed, never removed, and the person told,
@@ -192,13 +227,13 @@ bool settleJournal(const QString& path, bool current) {
         // The program ended after its settling had finished every entry, before the record went: the
         // change is complete.
         removeJournal(path);
-        reportSettled(*j);
+        reportSettled(*j, completedStands(*j));
         return true;
     }
     // Each entry that shows the change is settled on its own; a record not followed whole is set aside.
     const Settled done = settle(*j, path);
     if (!done.why.isEmpty()) return setAside(path, done.why, asideLeft(*j), j->kind, done.changed, j->committed);
-    reportSettled(*j);
+    reportSettled(*j, done.stands);
     return true;
 }
 

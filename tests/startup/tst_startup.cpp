@@ -763,28 +763,35 @@ private slots:
     }
 
     // A household folder whose path SQLite cannot take for the household's databases (their journals
-    // beside them included) is not opened, whatever it holds: a box says its path is too long and what
-    // to do, nothing in it is laid out, settled or replaced, no restore is offered, and the program ends.
-    // At the longest path that fits, the household opens, a backup to the name the dialog proposes in its
-    // Backup folder (the longest database name the program makes there) and a fresh start, which writes its
-    // copy of the database beside it under a longer name, finish; one character more, the backup's copy
-    // could not be made.
+    // beside them included) is not opened, whatever it holds: a box says its path is too long, for what
+    // (the household's database, or the backups in its Backup folder where the database fits), and what
+    // to do (move the folder, or, where there is none, choose a shorter path); nothing in it is laid out,
+    // settled or replaced, no restore is offered, and the program ends. At the longest path that fits, the
+    // household opens, a backup to the name the dialog proposes in its Backup folder (the longest database
+    // name the program makes there) and a fresh start, which writes its copy of the database beside it
+    // under a longer name, finish; one character more, the backup's copy could not be made.
     void aHouseholdFolderWithATooLongPathIsRefused_data() {
         QTest::addColumn<int>("length");      // of the folder's path, every link resolved
         QTest::addColumn<QString>("holds");   // "household", "change" (a household and an unfinished change), "nothing", "absent"
         QTest::addColumn<bool>("opens");
-        QTest::newRow("a household at 495 characters") << 495 << "household" << false;
-        QTest::newRow("a household with an unfinished change") << 495 << "change" << false;
-        QTest::newRow("an empty folder") << 495 << "nothing" << false;
-        QTest::newRow("a folder not yet made") << 495 << "absent" << false;
-        QTest::newRow("a household whose database's copies fit but not the backup's") << 473 << "household" << false;
-        QTest::newRow("a household one character too long") << 461 << "household" << false;
-        QTest::newRow("a household at the longest path that fits") << 460 << "household" << true;
+        QTest::addColumn<QString>("why");     // what the program cannot keep there
+        const QString database = QStringLiteral("which cannot keep the household's database there.");
+        const QString backups = QStringLiteral("which cannot make backups in the household's Backup folder there.");
+        QTest::newRow("a household at 495 characters") << 495 << "household" << false << database;
+        QTest::newRow("a household with an unfinished change") << 495 << "change" << false << database;
+        QTest::newRow("an empty folder") << 495 << "nothing" << false << database;
+        QTest::newRow("a folder not yet made") << 495 << "absent" << false << database;
+        QTest::newRow("a folder not yet made at 512 characters") << 512 << "absent" << false << database;
+        QTest::newRow("a household whose database's copies fit but not the backup's") << 473 << "household" << false << backups;
+        QTest::newRow("a household one character too long") << 461 << "household" << false << backups;
+        QTest::newRow("a folder not yet made, one character too long") << 461 << "absent" << false << backups;
+        QTest::newRow("a household at the longest path that fits") << 460 << "household" << true << QString();
     }
     void aHouseholdFolderWithATooLongPathIsRefused() {
         QFETCH(int, length);
         QFETCH(QString, holds);
         QFETCH(bool, opens);
+        QFETCH(QString, why);
         TempProgramFolder pf(false);
         hooks();
         QString home = QFileInfo(pf.path()).canonicalFilePath();
@@ -827,12 +834,16 @@ private slots:
         QVERIFY(!started);
         QCOMPARE(boxTitles(pf), QStringList{QStringLiteral("Household Not Opened")});
         QCOMPARE(pf.boxes.boxes[0].style, vbOKOnly | vbExclamation);
-        QCOMPARE(pf.boxes.boxes[0].text,
-                 QStringLiteral("The household in ") + home +
-                     QStringLiteral(" was not opened.  The path of its folder is too long for the program, which cannot keep the "
-                                    "household's database there.  Nothing in the folder was changed.  Move the folder, with "
-                                    "everything in it, to a place with a shorter path, then start the program with --folder "
-                                    "and the folder's new path."));
+        const QString step = holds == QLatin1String("absent")
+                                 ? QStringLiteral(
+                                       "The folder does not exist, and none was made.  Start the program with --folder and a "
+                                       "folder with a shorter path.")
+                                 : QStringLiteral(
+                                       "Nothing in the folder was changed.  Move the folder, with everything in it, to a place "
+                                       "with a shorter path, then start the program with --folder and the folder's new path.");
+        QCOMPARE(pf.boxes.boxes[0].text, QStringLiteral("The household in ") + home +
+                                             QStringLiteral(" was not opened.  The path of its folder is too long for the program, ") +
+                                             why + QStringLiteral("  ") + step);
         QCOMPARE(snapshot(home), before);
         QCOMPARE(QFileInfo::exists(home), holds != QLatin1String("absent"));
         QCOMPARE(mainShown, 0);

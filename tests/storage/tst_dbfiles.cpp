@@ -462,6 +462,7 @@ class TestDbFiles : public QObject {
             if (!removals) return;
             QTest::addRow("%s, its attachments folder removed", name) << name << oldTitle << newTitle << "folder";
             QTest::addRow("%s, its attachments folder replaced by the person's", name) << name << oldTitle << newTitle << "replaced";
+            QTest::addRow("%s, its database replaced by the person's", name) << name << oldTitle << newTitle << "database replaced";
             if (QByteArray(name) == "backup") QTest::addRow("%s, its database removed", name) << name << oldTitle << newTitle << "database";
         };
         add("restore", "Database Not Restored", "Database Restored");
@@ -906,6 +907,12 @@ private slots:
                                  "Backup/Old.mdb-journal", "Backup/KinvaultBackup.mdb.old-0123456789abc"})
             QTest::addRow("named %s", name) << NoFault << name << QStringList{invalid}
                                             << QStringLiteral("%P/%1 is a file the program needs; a backup cannot replace it.*").arg(name);
+        // A folder that is not there is named as chosen, not by a name the backup would make in it.
+        QTest::newRow("a folder that does not exist") << NoFault << "Gone/bk.mdb" << QStringList{q, QStringLiteral("BackupDB Error")}
+                                                      << "53 - '%P/Gone' does not exist.  Nothing was saved.";
+        QTest::newRow("a file where the folder would be")
+            << NoFault << "SplashDef.txt/bk.mdb" << QStringList{q, QStringLiteral("BackupDB Error")}
+            << "57 - '%P/SplashDef.txt' is not a folder.  Nothing was saved.";
         // An attachment that cannot be read is named; no word about space, which is not what failed.
         QTest::newRow("an attachment that cannot be read")
             << UnreadableAttachment << set << QStringList{q, QStringLiteral("SaveAttachments")}
@@ -955,8 +962,9 @@ private slots:
         checkText(pf.boxes.boxes.last().text, text, pf);
         QVERIFY(snapshot(pf) == before);
         QCOMPARE(personTextSelections, fault == CancelDialog ? 1 : 0);
+        // The busy pointer shows once the backup begins: where it fails, its error box names what failed.
         QCOMPARE(pf.boxes.busyCalls > 0,
-                 fault == DiskFullDb || fault == DiskFullFiles || fault == ReadOnlyBackup || fault == UnreadableAttachment);
+                 boxTitles.contains(QStringLiteral("BackupDB Error")) || boxTitles.contains(QStringLiteral("SaveAttachments")));
         QCOMPARE(pf.boxes.busyDepth, 0);
     }
 
@@ -1180,12 +1188,13 @@ private slots:
     // So also when the person removes a part of the set before that start (the attachments folder, a
     // backup's database). Where the part removed was the change's copy, an unfinished change is undone
     // whole, its set-aside part going back to the empty place; a committed one is completed wherever its
-    // copies show it, but every part it set aside is kept and named (the old set, whole), never put back
-    // beside the new set. A part that was no copy of the change was the person's to remove, and the box
-    // does not claim it is there.
-    // A folder of the person's put in the place of the change's copy (or of the part it had set aside) is
-    // never replaced: the change is undone or completed for the rest, and the box says which and names the
-    // set-aside part. Nothing keeps a mark.
+    // copies show it, but while any part it set aside stands, every one is kept and named (the old set,
+    // whole), never put back beside the new set. A part that was no copy of the change was the person's to
+    // remove, and the box does not claim it is there.
+    // A folder or database of the person's put in the place of a part (the change's copy, the part it had
+    // set aside, or the part it had not yet touched) is never replaced: the change is undone or completed
+    // for the rest, the box says which and names the set-aside parts, and no box says the person's part
+    // is as it was, ready for use or written completely. Nothing keeps a mark.
     void killedOperationLeavesOneWholeSet_data() { operations(true); }
     void killedOperationLeavesOneWholeSet() {
         QFETCH(QString, operation);
@@ -1209,11 +1218,13 @@ private slots:
             endProgram();
             QCOMPARE(workFiles(pf), QStringList());
         }
-        const bool database = removed == QLatin1String("database"), replaced = removed == QLatin1String("replaced");
+        const bool database = removed.startsWith(QLatin1String("database"));
+        const bool replaced = removed.endsWith(QLatin1String("replaced"));
         const QMap<QString, QByteArray> persons{{QStringLiteral("mine.txt"), "the person's own"}};
+        const QStringList personsMembers{QStringLiteral("Mine")};
         // A set with the part the person removed (or replaced) as the person left it.
         const auto asLeft = [&](OperationSet s) {
-            if (database) s.members.clear();
+            if (database) s.members = replaced ? personsMembers : QStringList();
             else s.files = replaced ? persons : QMap<QString, QByteArray>{};
             return s;
         };
@@ -1232,37 +1243,43 @@ private slots:
             const bool partAside = !removed.isEmpty() && !QDir(QFileInfo(part).path()).entryList({asideName}, QDir::AllEntries).isEmpty();
             const QString other = database ? op.folder(pf) : op.database(pf);
             const bool otherMarked = !removed.isEmpty() && (database ? op.folderMarked(pf) : op.databaseMarked(pf));
-            if (database && partThere) QVERIFY(QFile::remove(part));
-            if (!database && !removed.isEmpty()) QVERIFY(QDir(part).removeRecursively());
-            if (replaced) writeFile(part + QStringLiteral("/mine.txt"), persons.first());
+            const QString otherAside = QFileInfo(other).fileName() + QStringLiteral(".old-*");
+            // The settling changes the other part where it shows the change, or, undone, where it goes back.
+            const bool otherSettled = otherMarked || (!committed && !removed.isEmpty() &&
+                                                      !QDir(QFileInfo(other).path()).entryList({otherAside}, QDir::AllEntries).isEmpty());
             const QStringList asidesBefore =
                 removed.isEmpty()
                     ? QStringList()
                     : QDir(QFileInfo(part).path()).entryList({QStringLiteral("*.old-*")}, QDir::AllEntries | QDir::Hidden | QDir::System);
+            if (database && partThere) QVERIFY(QFile::remove(part));
+            if (!database && !removed.isEmpty()) QVERIFY(QDir(part).removeRecursively());
+            if (replaced && database) makeDatabase(part, personsMembers);
+            else if (replaced) writeFile(part + QStringLiteral("/mine.txt"), persons.first());
             pf.boxes.clearBoxes();
             startUp();
             const OperationSet found = op.now(pf);
             QVERIFY2(!op.marked(pf), at.constData());
             if (op.backup) QCOMPARE(members(), whole.household);
-            if (partAside && (committed || replaced)) {
+            // Committed, the new set is not whole while a part it set aside stands: they all stay. Undone, the
+            // part set aside goes back only to an empty place.
+            if (committed ? !asidesBefore.isEmpty() : partAside && replaced) {
                 seenAside = true;
                 QVERIFY2(found == asLeft(committed ? whole.newSet : whole.oldSet), at.constData());
-                QCOMPARE(titles(pf), QStringList{QStringLiteral("Change Record Set Aside")});
+                QCOMPARE(titles(pf).value(0), QStringLiteral("Change Record Set Aside"));
                 const QString text = pf.boxes.boxes[0].text;
+                const QString place = QFileInfo(part).path() + QLatin1Char('/');
                 const QStringList asides = QDir(QFileInfo(part).path()).entryList({asideName}, QDir::AllEntries);
-                QCOMPARE(asides.size(), 1);
-                const QString aside = QFileInfo(part).path() + QLatin1Char('/') + asides[0];
-                QVERIFY2(text.contains(aside), qPrintable(text));
+                QCOMPARE(asides.size(), partAside ? 1 : 0);
+                for (const QString& a : committed ? asidesBefore : asides) QVERIFY2(text.contains(place + a), qPrintable(text));
                 // The set-aside part is the one before the change.
-                if (database)
-                    QCOMPARE(Connection::open(aside)->scalar(QStringLiteral("SELECT LegalName FROM Person")).toString(),
+                if (partAside && database)
+                    QCOMPARE(Connection::open(place + asides[0])->scalar(QStringLiteral("SELECT LegalName FROM Person")).toString(),
                              whole.oldSet.members.value(0));
-                else QCOMPARE(tree(aside), whole.oldSet.files);
-                const QString settled = QStringLiteral("  The program ") +
-                                        (committed ? QStringLiteral("completed") : QStringLiteral("undid")) +
-                                        QStringLiteral(" that change for ") + other +
-                                        QStringLiteral(" and changed none of the other files.  ");
-                QVERIFY2(text.contains(otherMarked ? settled : QStringLiteral("  The program changed none of the files.  ")),
+                else if (partAside) QCOMPARE(tree(place + asides[0]), whole.oldSet.files);
+                const QString settled =
+                    QStringLiteral("  The program ") + (committed ? QStringLiteral("completed") : QStringLiteral("undid")) +
+                    QStringLiteral(" that change for ") + other + QStringLiteral(" and changed none of the other files.  ");
+                QVERIFY2(text.contains(otherSettled ? settled : QStringLiteral("  The program changed none of the files.  ")),
                          qPrintable(text));
                 endProgram();
                 // Committed, the change keeps every copy it set aside, the old set whole; undone, the other
@@ -1275,20 +1292,38 @@ private slots:
                 QVERIFY2(record.size() == 1 && left == kept, qPrintable(left.join(QLatin1Char(' '))));
                 continue;
             }
-            const bool asThePersonLeft = replaced || (partThere && !partMarked);
+            // The person's part stands as the person left it: one the change had not made, or, once nothing
+            // set aside is left, one in the place of the change's copy.
+            const bool asThePersonLeft = replaced || (partThere && (!partMarked || committed));
             const OperationSet oldSet = asThePersonLeft ? asLeft(whole.oldSet) : whole.oldSet;
             const OperationSet newSet = asThePersonLeft ? asLeft(whole.newSet) : whole.newSet;
             const bool isNew = found == newSet;
             QVERIFY2(isNew || found == oldSet, at.constData());
-            QVERIFY2(!partMarked || !isNew, at.constData());
+            QVERIFY2(!partMarked || committed || !isNew, at.constData());
             QVERIFY2(isNew || !seenNew, qPrintable(QStringLiteral("step %1 went back").arg(step)));
             seenNew = seenNew || isNew;
             seenOld = seenOld || !isNew;
-            // A backup completed without the database the person removed says it is not there.
-            QCOMPARE(titles(pf), QStringList{isNew ? (database ? QStringLiteral("Backup Database Missing") : newTitle) : oldTitle});
+            // A change completed without the database the person removed or replaced says it is not there.
+            const QString missing = op.backup ? QStringLiteral("Backup Database Missing") : QStringLiteral("Database Missing");
+            QCOMPARE(titles(pf).value(0), isNew ? (database ? missing : newTitle) : oldTitle);
             // The person's attachments removed, the box does not say they are as they were.
             if (!op.backup && !isNew && removed == QLatin1String("folder") && partThere && !partMarked)
                 QVERIFY2(!pf.boxes.boxes[0].text.contains(QStringLiteral("attachments")), qPrintable(pf.boxes.boxes[0].text));
+            // Nor does any box say the person's part is the one the change left or found there.
+            if (replaced) {
+                const QStringList claims =
+                    database
+                        ? QStringList{QStringLiteral("Your database, ") + part + QStringLiteral(", and its attachments are as they were"),
+                                      QStringLiteral("Your database, ") + part + QStringLiteral(", is as it was"),
+                                      QStringLiteral("ready for use"),
+                                      QStringLiteral("written completely"),
+                                      QStringLiteral("before it is kept as it was"),
+                                      QStringLiteral("its database, ") + part + QStringLiteral(", is kept as it was")}
+                        : QStringList{QStringLiteral("its attachments are as they were"), QStringLiteral("before it is kept as it was"),
+                                      QStringLiteral("its attachments folder, ") + part + QStringLiteral(", is kept as it was")};
+                for (const RecordedBox& b : pf.boxes.boxes)
+                    for (const QString& claim : claims) QVERIFY2(!b.text.contains(claim), qPrintable(at + ": " + b.text));
+            }
             // Once the program has ended, not even its lock is left.
             endProgram();
             QCOMPARE(workFiles(pf), QStringList());
@@ -1296,30 +1331,37 @@ private slots:
         QVERIFY(seenOld && (removed.isEmpty() ? seenNew : seenAside));
     }
 
-    // A change killed right after its commit, before it finished either entry, and one of its new copies
-    // then removed by the person: that entry cannot be finished, and the set the change replaced may be
-    // the only whole one left. Every copy the change set aside stays whole under its set-aside name (the
-    // other entry loses only the change's mark and staged copy), the record is set aside, and its box
-    // names those copies and says, as the disk shows, whether a database stands where the household opens.
+    // A change killed right after its commit, before it finished either entry, or once it had removed its
+    // database's set-aside copy (a backup's earlier database), and one of its new copies then removed by
+    // the person: that entry cannot be finished, and the set the change replaced may be the only whole one
+    // left. Every copy the change still holds aside stays whole under its set-aside name (the other entry
+    // loses only the change's mark and staged copy), the record is set aside, and its box names those copies
+    // and says, as the disk shows, whether a database stands where the household opens.
     void committedChangeMissingANewCopyKeepsEveryOldCopy_data() {
         QTest::addColumn<QString>("operation");
-        QTest::addColumn<bool>("database");   // the new database removed, else the new attachments folder
-        QTest::newRow("restore, its database removed") << "restore" << true;
-        QTest::newRow("fresh start, its database removed") << "fresh start" << true;
-        QTest::newRow("restore, its attachments folder removed") << "restore" << false;
-        QTest::newRow("backup, its database removed") << "backup" << true;
+        QTest::addColumn<bool>("database");        // the new database removed, else the new attachments folder
+        QTest::addColumn<bool>("databaseAside");   // its database's set-aside copy still there
+        QTest::newRow("restore, its database removed") << "restore" << true << true;
+        QTest::newRow("fresh start, its database removed") << "fresh start" << true << true;
+        QTest::newRow("restore, its attachments folder removed") << "restore" << false << true;
+        QTest::newRow("backup, its database removed") << "backup" << true << true;
+        QTest::newRow("restore, its database removed once its old one was gone") << "restore" << true << false;
+        QTest::newRow("fresh start, its database removed once its old one was gone") << "fresh start" << true << false;
+        QTest::newRow("backup, its database removed once the earlier one was gone") << "backup" << true << false;
     }
     void committedChangeMissingANewCopyKeepsEveryOldCopy() {
         QFETCH(QString, operation);
         QFETCH(bool, database);
+        QFETCH(bool, databaseAside);
         const Operation op{operation, this};
         const Operation::Whole whole = op.whole();
         for (int step = 1;; ++step) {
             TempProgramFolder pf;
-            QVERIFY2(op.killedAfter(pf, step), "no step ends right after the commit");
+            QVERIFY2(op.killedAfter(pf, step), "no step ends at that point of the change");
             if (!pf.read(QStringLiteral("Kinvault.mdb.intent")).contains("\"committed\": true")) continue;
             const QString place = QFileInfo(op.database(pf)).path();
             const QString dbName = QFileInfo(op.database(pf)).fileName(), folderName = QFileInfo(op.folder(pf)).fileName();
+            if (QDir(place).entryList({dbName + QStringLiteral(".old-*")}, QDir::AllEntries).isEmpty() == databaseAside) continue;
             // Everything under a set-aside name, with its bytes.
             const auto setAside = [&] {
                 QMap<QString, QByteArray> out = tree(place);
@@ -1329,7 +1371,7 @@ private slots:
             };
             const QStringList asides =
                 QDir(place).entryList({QStringLiteral("*.old-*")}, QDir::AllEntries | QDir::Hidden | QDir::System, QDir::Name);
-            QVERIFY2(!asides.filter(dbName + QStringLiteral(".old-")).isEmpty() &&
+            QVERIFY2(asides.filter(dbName + QStringLiteral(".old-")).isEmpty() != databaseAside &&
                          asides.filter(folderName + QStringLiteral(".old-")).size() == 1,
                      qPrintable(asides.join(QLatin1Char(' '))));
             const QMap<QString, QByteArray> before = setAside();
@@ -1361,6 +1403,7 @@ private slots:
             QCOMPARE(records.size(), 1);
             QVERIFY2(records[0].startsWith(QStringLiteral("Kinvault.mdb.intent.unread-")), qPrintable(records[0]));
             endProgram();
+            if (!databaseAside) break;
             const QString oldDatabase =
                 place + QLatin1Char('/') + dbName + QStringLiteral(".old-") + oldFolder.section(QStringLiteral(".old-"), 1);
             QStringList oldMembers;
@@ -1371,7 +1414,7 @@ private slots:
         }
     }
 
-    // A restore or fresh start killed once it had finished its database entry, and the household's
+    // A restore or fresh start killed once it had removed every copy it set aside, and the household's
     // database then removed by the person; or its record left once more after the start that finished it,
     // the database removed meanwhile. The start completes the change, and its box says that no database
     // stands where the household opens, never that one is ready for use.
@@ -1399,9 +1442,10 @@ private slots:
         };
         for (int step = 1;; ++step) {
             TempProgramFolder pf;
-            QVERIFY2(op.killedAfter(pf, step), "no step ends between the entries' finishing");
-            if (!pf.read(record).contains("\"committed\": true") || aside(pf, QStringLiteral("Kinvault.mdb"))) continue;
-            QVERIFY(aside(pf, QStringLiteral("Attachments")));
+            QVERIFY2(op.killedAfter(pf, step), "no step ends once every copy set aside is gone");
+            if (!pf.read(record).contains("\"committed\": true") || aside(pf, QStringLiteral("Kinvault.mdb")) ||
+                aside(pf, QStringLiteral("Attachments")))
+                continue;
             if (recordLeftAgain) {
                 const QByteArray left = pf.read(record);
                 pf.boxes.clearBoxes();

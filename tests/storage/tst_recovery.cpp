@@ -900,14 +900,19 @@ private slots:
 
     // A backup to a stick killed at its last step, once committed, or its record left once more after the
     // start that finished it; its database then removed from the stick. The start completes the backup,
-    // and its box says the backup database is not there now, never that it was written completely.
+    // and its box says the backup database is not there now, never that it was written completely. With
+    // its attachments folder removed too, nothing of the backup is left: the record waits, as for a disk
+    // that was removed, and the box says the folder holds nothing of it, never that it cannot be found.
     void finishedBackupWithoutItsDatabaseSaysSo_data() {
         QTest::addColumn<bool>("recordLeftAgain");
-        QTest::newRow("stopped at its last step") << false;
-        QTest::newRow("its record left once more") << true;
+        QTest::addColumn<bool>("folderToo");
+        QTest::newRow("stopped at its last step") << false << false;
+        QTest::newRow("its record left once more") << true << false;
+        QTest::newRow("stopped at its last step, its attachments folder removed too") << false << true;
     }
     void finishedBackupWithoutItsDatabaseSaysSo() {
         QFETCH(bool, recordLeftAgain);
+        QFETCH(bool, folderToo);
         const auto prepare = [](TempProgramFolder& pf, const QString& set) {
             fillHousehold(pf);
             makeDatabase(set, {QStringLiteral("Old")});
@@ -943,6 +948,23 @@ private slots:
             writeFile(pf.path(kJournal), left);
         }
         QVERIFY(QFile::remove(set));
+        if (folderToo) {
+            QVERIFY(QDir(BackupSetFolder(set)).removeRecursively());
+            pf.boxes.clearBoxes();
+            startUp();
+            QCOMPARE(titles(pf), QStringList{QStringLiteral("Backup Not Found")});
+            const QString tag = QString::fromLatin1(left).section(QStringLiteral("\"tag\": \""), 1).section(QLatin1Char('"'), 0, 0);
+            QCOMPARE(pf.boxes.boxes[0].text,
+                     QStringLiteral("The backup to ") + set + QStringLiteral(" was completed, but ") + stick.path() +
+                         QStringLiteral(" holds nothing of it now, nor the backup that was there before it (a disk "
+                                        "that was removed?).  Nothing there was changed.  If that folder is on a "
+                                        "disk that was removed, the earlier backup's files beside it (their names "
+                                        "end in .old-") +
+                         tag + QStringLiteral(") are removed when the program starts with that disk in place again."));
+            QCOMPARE(journals(pf), QStringList{kJournal + QLatin1Char('-') + tag});
+            QCOMPARE(members(), household);
+            return;
+        }
         pf.boxes.clearBoxes();
         startUp();
         QCOMPARE(titles(pf), QStringList{QStringLiteral("Backup Database Missing")});
@@ -956,25 +978,30 @@ private slots:
     }
 
     // A backup to a stick killed after any step before its commit, and a part of the backup that was there
-    // before it removed from the stick, wherever the backup had left it: in its place, or under its
+    // before it (or both) removed from the stick, wherever the backup had left it: in its place, or under its
     // set-aside name. The start undoes the backup, and its box says which part of the earlier backup is
-    // kept and which is not there now, never that the earlier backup is kept as it was.
+    // kept and which is not there now, never that the earlier backup is kept as it was. Where nothing of the
+    // backup is left on the stick at all, the record waits, as for a disk that was removed, and its box says
+    // that the folder is there and holds nothing of it, never that it cannot be found or that the earlier
+    // backup will be put back.
     void undoneBackupMissingAPartOfTheEarlierSaysWhich_data() {
-        QTest::addColumn<bool>("database");   // the earlier database removed, else its attachments folder
-        QTest::addColumn<QString>("said");    // %D: the backup database, %F: its attachments folder
+        QTest::addColumn<QString>("removed");   // "database", "folder" or "both" of the earlier backup
+        QTest::addColumn<QString>("said");      // %D: the backup database, %F: its attachments folder, %S: the stick
         QTest::newRow("its attachments folder removed")
-            << false
+            << "folder"
             << "The backup to %D did not finish.  Of the backup that was there before it, its database, %D, is kept as it was, "
                "but its attachments folder, %F, is not there now.";
         QTest::newRow("its database removed")
-            << true
+            << "database"
             << "The backup to %D did not finish.  Of the backup that was there before it, its attachments folder, %F, is kept as "
                "it was, but its database, %D, is not there now.";
+        QTest::newRow("its database and attachments folder removed")
+            << "both" << "The backup to %D did not finish.  The backup that was there before it is not there now.";
     }
     void undoneBackupMissingAPartOfTheEarlierSaysWhich() {
-        QFETCH(bool, database);
+        QFETCH(QString, removed);
         QFETCH(QString, said);
-        bool seenInPlace = false, seenAside = false;
+        bool seenInPlace = false, seenAside = false, seenNothingLeft = false;
         for (int step = 1;; ++step) {
             const QByteArray at = QStringLiteral("step %1").arg(step).toUtf8();
             TempProgramFolder pf;
@@ -982,34 +1009,58 @@ private slots:
             const QStringList household = members();
             QTemporaryDir stick;
             const QString set = stick.filePath(QStringLiteral("x.mdb")), folder = BackupSetFolder(set);
+            const auto text = [&](QString t) {
+                return t.replace(QStringLiteral("%D"), set)
+                    .replace(QStringLiteral("%F"), folder)
+                    .replace(QStringLiteral("%S"), stick.path());
+            };
             makeDatabase(set, {QStringLiteral("Old")});
             writeFile(folder + QStringLiteral("/old.pdf"), "older attachment");
             StopAfterFileStep(step);
             QVERIFY_THROWS_EXCEPTION(FileStepsStopped, run(pf, set));
             if (pf.read(kJournal).contains("\"committed\": true")) break;
-            // The earlier part: under its set-aside name once the backup has put it there, else in its place.
-            const QString part = database ? set : folder;
-            const QStringList aside =
-                QDir(stick.path()).entryList({QFileInfo(part).fileName() + QStringLiteral(".old-*")}, QDir::AllEntries | QDir::Hidden);
-            for (const QString& a : aside)
-                QVERIFY(QFileInfo(stick.filePath(a)).isDir() ? QDir(stick.filePath(a)).removeRecursively()
-                                                             : QFile::remove(stick.filePath(a)));
-            if (aside.isEmpty()) QVERIFY(database ? QFile::remove(part) : QDir(part).removeRecursively());
-            seenAside = seenAside || !aside.isEmpty();
-            seenInPlace = seenInPlace || aside.isEmpty();
+            // The earlier parts: under their set-aside names once the backup has put them there, else in their place.
+            QStringList parts;
+            if (removed != QLatin1String("folder")) parts << set;
+            if (removed != QLatin1String("database")) parts << folder;
+            for (const QString& part : parts) {
+                const QStringList aside =
+                    QDir(stick.path()).entryList({QFileInfo(part).fileName() + QStringLiteral(".old-*")}, QDir::AllEntries | QDir::Hidden);
+                for (const QString& a : aside)
+                    QVERIFY(QFileInfo(stick.filePath(a)).isDir() ? QDir(stick.filePath(a)).removeRecursively()
+                                                                 : QFile::remove(stick.filePath(a)));
+                if (aside.isEmpty()) QVERIFY(QFileInfo(part).isDir() ? QDir(part).removeRecursively() : QFile::remove(part));
+                seenAside = seenAside || !aside.isEmpty();
+                seenInPlace = seenInPlace || aside.isEmpty();
+            }
+            const bool nothingLeft = QDir(stick.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+            seenNothingLeft = seenNothingLeft || nothingLeft;
 
             pf.boxes.clearBoxes();
             startUp();
+            QCOMPARE(members(), household);
+            if (nothingLeft) {
+                QCOMPARE(titles(pf), QStringList{QStringLiteral("Backup Not Found")});
+                QCOMPARE(pf.boxes.boxes[0].text,
+                         text(QStringLiteral("The backup to %D did not finish, and %S holds nothing of it now, nor the backup that was "
+                                             "there before it (a disk that was removed?).  Nothing there was changed.  If that folder "
+                                             "is on a disk that was removed, the backup is undone when the program starts with that "
+                                             "disk in place again.")));
+                QCOMPARE(journals(pf).size(), 1);
+                QVERIFY(QDir(stick.path()).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+                continue;
+            }
             QCOMPARE(titles(pf), QStringList{QStringLiteral("No Backup")});
-            QCOMPARE(pf.boxes.boxes[0].text, QString(said).replace(QStringLiteral("%D"), set).replace(QStringLiteral("%F"), folder));
-            QVERIFY2(!QFileInfo::exists(part), at.constData());
-            if (database) QCOMPARE(tree(folder), (QMap<QString, QByteArray>{{QStringLiteral("old.pdf"), "older attachment"}}));
-            else QCOMPARE(membersOf(set), QStringList{QStringLiteral("Old")});
+            QCOMPARE(pf.boxes.boxes[0].text, text(said));
+            for (const QString& part : parts) QVERIFY2(!QFileInfo::exists(part), at.constData());
+            if (removed == QLatin1String("database"))
+                QCOMPARE(tree(folder), (QMap<QString, QByteArray>{{QStringLiteral("old.pdf"), "older attachment"}}));
+            if (removed == QLatin1String("folder")) QCOMPARE(membersOf(set), QStringList{QStringLiteral("Old")});
             QVERIFY2(!hasTaggedNames(stick.path()), at.constData());
             QCOMPARE(journals(pf), QStringList());
-            QCOMPARE(members(), household);
         }
         QVERIFY(seenInPlace && seenAside);
+        QCOMPARE(seenNothingLeft, removed == QLatin1String("both"));
     }
 };
 
