@@ -2,9 +2,11 @@
 #include "chrome/registry.h"
 #include "lists/listscreen.h"
 #include "mainwindow/nodes.h"
+#include "platform/controls.h"
 #include "records/layout.h"
 #include "records/recordscreen.h"
 #include "session/globals.h"
+#include "session/shared.h"
 #include "support/categoryfixture.h"
 #include "support/screenchecks.h"
 #include "support/screenfixture.h"
@@ -204,6 +206,25 @@ private slots:
     }
 
     // What a description names exists: its table's columns, and every control of its tab order.
+    // A box that shows yet keeps nothing typed into it (no column stores it: a child screen's owner and
+    // location) stays locked for a logged-in user too, on every record screen, so that nothing typed is
+    // silently dropped.
+    void noShownBoxTakesTypingNothingKeeps() {
+        Household h;
+        gbLoggedIn = true;
+        QStringList typedAway;
+        for (const ScreenDesc& d : RecordScreenDescriptions()) {
+            auto* screen = new RecordScreen(d);
+            SetFormAccess(*screen);
+            for (const FieldDesc& f : d.fields)
+                if (f.column.isEmpty() && f.kind != FieldKind::Hidden && f.kind != FieldKind::Mirror &&
+                    !IsLocked(screen->txtFields[f.index]))
+                    typedAway << QStringLiteral("%1 txtFields(%2)").arg(d.formName).arg(f.index);
+            delete screen;
+        }
+        QCOMPARE(typedAway, QStringList());
+    }
+
     void everyDescriptionIsSound_data() {
         QTest::addColumn<QString>("form");
         for (const QString& form : treeForms(true)) QTest::newRow(qPrintable(form)) << form;
