@@ -267,6 +267,8 @@ public:
         id = identityFrom(st);
         return true;
     }
+    // What the export may remove of what it holds, once the file is that one.
+    void mayRemove(const FileIdentity& id) { m_removable = id; }
     // What it holds is not the export's: it stays, under `name` where it can take it; the name it stays under.
     QByteArray keep(const QByteArray& name) {
         m_keep = true;
@@ -275,11 +277,13 @@ public:
 
     // Goes, with what it holds, unless that is kept.
     void remove() {
+        if (m_fd < 0) return;
+        // What it holds goes only where it is what the export may remove: its own file, or the file it replaced.
+        FileIdentity held;
+        if (!m_keep && holds(held) && held == m_removable) ::unlinkat(m_fd, kEntry, 0);
         for (int pin : m_pins) ::close(pin);
         m_pins.clear();
-        if (m_fd < 0) return;
-        if (!m_keep) ::unlinkat(m_fd, kEntry, 0);
-        // Removed only while it is still the folder made: an empty folder someone put at its name stays.
+        // Removed only while it is still the folder made and empty: an empty folder someone put at its name stays.
         struct stat mine{}, there{};
         if (!m_keep && ::fstat(m_fd, &mine) == 0 && ::fstatat(m_parent, m_name.constData(), &there, AT_SYMLINK_NOFOLLOW) == 0 &&
             identityFrom(mine) == identityFrom(there))
@@ -295,6 +299,7 @@ private:
     int m_fd = -1;
     QByteArray m_name;
     bool m_keep = false;
+    FileIdentity m_removable;
     std::vector<int> m_pins;
 };
 
@@ -334,7 +339,10 @@ void tradePlaces(OwnFolder& own, int folder, const QByteArray& name, const FileI
     // The names traded at once: the export's folder holds what stood at the name. The file looked at goes
     // with the folder, as a save replaces it.
     FileIdentity out;
-    if (own.holds(out) && out == looked) return;
+    if (own.holds(out) && out == looked) {
+        own.mayRemove(looked);
+        return;
+    }
     // Another save came to stand at the name after the look: it goes back and the export's file comes out.
     // Where yet another save took the name meanwhile, that one is traded back in turn, so that the latest
     // save stands at the name; the export removes only its own file, and a save it holds that a later one
@@ -377,6 +385,10 @@ void ExportTarget::write(const std::function<QByteArray()>& next) const {
     }
     // Held open to the end: a file open keeps its number, so no file made meanwhile is taken for it.
     const auto closeMade = qScopeGuard([fd] { ::close(fd); });
+    struct stat st{};
+    if (::fstat(fd, &st) != 0) throwAccess(m_chosen, systemReason(errno));
+    const FileIdentity made = identityFrom(st);
+    own.mayRemove(made);
     for (QByteArray chunk = next(); !chunk.isEmpty(); chunk = next()) {
         qsizetype done = 0;
         while (done < chunk.size()) {
@@ -386,9 +398,6 @@ void ExportTarget::write(const std::function<QByteArray()>& next) const {
             done += n;
         }
     }
-    struct stat st{};
-    if (::fstat(fd, &st) != 0) throwAccess(m_chosen, systemReason(errno));
-    const FileIdentity made = identityFrom(st);
     if (m_exists) {
         // The replaced file's permission bits, never its set-ID bits; where its group cannot be given, its
         // group's bits would open the file to another group, so they are left off.

@@ -30,6 +30,9 @@ bool g_noUnnamedFiles = false;
 bool g_killAtSync = false;
 int g_trades = 0;
 std::function<void(const QString&)> g_aroundTrade;
+// Just before the export looks again at what its own folder holds (the n-th look), what another program does.
+int g_ownLooks = 0;
+std::function<void(int)> g_beforeOwnLook;
 
 }  // namespace
 
@@ -42,6 +45,7 @@ extern "C" int openat(int folder, const char* path, int flags, ...) {
         mode = static_cast<mode_t>(va_arg(args, int));
         va_end(args);
     }
+    if ((flags & O_PATH) && g_beforeOwnLook && QByteArray(path) == "file") g_beforeOwnLook(++g_ownLooks);
     if (g_noUnnamedFiles && (flags & O_TMPFILE) == O_TMPFILE) {
         errno = EOPNOTSUPP;
         return -1;
@@ -347,6 +351,31 @@ private slots:
                                                             "latest save stands, nothing was written, and its earlier save was "
                                                             "kept as ") +
                                              QDir::toNativeSeparators(keptAt) + QLatin1Char(')'));
+    }
+
+    // What the export finds in its own folder goes only where it is the file the export replaced: a file put
+    // there meanwhile (by another program of the person's) stays, with the folder.
+    void onlyTheReplacedFileGoesFromTheExportsFolder() {
+        QTemporaryDir dir;
+        const QString notes = dir.filePath(QStringLiteral("notes.txt"));
+        writeFile(notes, "the person's notes");
+        writeFile(dir.filePath(QStringLiteral("elsewhere.txt")), "another program's file");
+        QString own;
+        // The first look tells the export it holds the file it replaced; before the second, as it goes to
+        // remove it, another file comes in its place.
+        g_ownLooks = 0;
+        g_beforeOwnLook = [&](int look) {
+            if (look != 2) return;
+            own = QDir(dir.path()).entryList({QStringLiteral(".kinvault-export-*")}, QDir::Dirs | QDir::Hidden).value(0);
+            QVERIFY(::rename(QFile::encodeName(dir.filePath(QStringLiteral("elsewhere.txt"))).constData(),
+                             QFile::encodeName(dir.filePath(own + QStringLiteral("/file"))).constData()) == 0);
+        };
+        const auto restore = qScopeGuard([] { g_beforeOwnLook = nullptr; });
+        QCOMPARE(writeThrough(files::ExportTarget(notes), "the export"), QString());
+        QVERIFY(!own.isEmpty());
+        QCOMPARE(tree(dir.path()), (QMap<QString, QByteArray>{{QStringLiteral("notes.txt"), "the export"},
+                                                              {own + QLatin1Char('/'), {}},
+                                                              {own + QStringLiteral("/file"), "another program's file"}}));
     }
 
     // A file replaced keeps the permissions the person gave it; a read-only one is not written, nor a folder.
