@@ -484,9 +484,22 @@ bool StandingRecord::holds(const QString& real) const {
     return std::any_of(names.begin(), names.end(), [&](const QString& n) { return n.compare(real, kPathCase) == 0; });
 }
 
+namespace {
+
+// The database whose change is under way, where `name` is a name its record stands under (the record, the
+// committed one, or a backup's waiting for its disk): not one still being written, nor one set aside as
+// unreadable. "" otherwise.
+QString liveRecordsDatabase(const QString& name) {
+    const qsizetype at = name.lastIndexOf(kIntent);
+    if (at <= 0) return {};
+    const QString rest = name.mid(at + kIntent.size());
+    const bool live = rest.isEmpty() || rest == QLatin1String(".commit") || (rest.startsWith(QLatin1Char('-')) && isTag(rest.mid(1)));
+    return live ? name.left(at) : QString();
+}
+
+}  // namespace
+
 std::vector<StandingRecord> recordsStandingFor(const QString& real) {
-    // A record the change is under way with: not one still being written, nor one set aside as unreadable.
-    static const QRegularExpression live(QStringLiteral("\\.intent(?:\\.commit|-[0-9a-z]{13})?$"));
     // Read no further than a folder of the person's holds records: a folder full of such names is no household.
     constexpr int kMostRecords = 64;
     std::vector<StandingRecord> out;
@@ -494,14 +507,15 @@ std::vector<StandingRecord> recordsStandingFor(const QString& real) {
     if (!ProgramFolder().isEmpty() && !folders.contains(resolvedPath(ProgramFolder()), kPathCase)) folders << resolvedPath(ProgramFolder());
     for (const QString& folder : folders) {
         int read = 0;
-        for (const QString& name : QDir(folder).entryList({QStringLiteral("*.intent*")}, QDir::Files | QDir::Hidden | QDir::System)) {
-            if (!live.match(name).hasMatch() || recordsDatabase(folder + QLatin1Char('/') + name).isEmpty()) continue;
+        for (const QString& name :
+             QDir(folder).entryList({QLatin1Char('*') + kIntent + QLatin1Char('*')}, QDir::Files | QDir::Hidden | QDir::System)) {
+            const QString database = liveRecordsDatabase(name);
+            if (database.isEmpty()) continue;
             if (++read > kMostRecords) break;
+            const QString path = folder + QLatin1Char('/') + name;
             QString why;
-            const std::optional<QByteArray> bytes = journalBytes(folder + QLatin1Char('/') + name, why);
-            if (!bytes || !bytes->startsWith(kRecordStart)) continue;
-            const QString database = QFileInfo(recordsDatabase(folder + QLatin1Char('/') + name)).fileName();
-            out.push_back({folder + QLatin1Char('/') + name, folder, database, namesListed(*bytes, folder)});
+            const std::optional<QByteArray> bytes = journalBytes(path, why);
+            if (bytes && bytes->startsWith(kRecordStart)) out.push_back({path, folder, database, namesListed(*bytes, folder)});
         }
     }
     return out;
