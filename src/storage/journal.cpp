@@ -481,7 +481,10 @@ QStringList namesListed(const QByteArray& bytes, const QString& recordFolder) {
 
 bool StandingRecord::holds(const QString& real) const {
     if (recordsDatabase(real).compare(folder + QLatin1Char('/') + database, kPathCase) == 0) return true;
-    return std::any_of(names.begin(), names.end(), [&](const QString& n) { return n.compare(real, kPathCase) == 0; });
+    // A folder the change lists is its own with everything below it: a file written inside goes with it.
+    return std::any_of(names.begin(), names.end(), [&](const QString& n) {
+        return n.compare(real, kPathCase) == 0 || real.startsWith(n + QLatin1Char('/'), kPathCase);
+    });
 }
 
 namespace {
@@ -503,7 +506,16 @@ std::vector<StandingRecord> recordsStandingFor(const QString& real) {
     // Read no further than a folder of the person's holds records: a folder full of such names is no household.
     constexpr int kMostRecords = 64;
     std::vector<StandingRecord> out;
-    QStringList folders{QFileInfo(real).path()};
+    // A record lists names in its own folder, and a folder it lists holds everything below it: the records
+    // of every folder above `real` count where a household's database could stand. This household's
+    // records list the folder of a backup elsewhere.
+    QStringList folders;
+    for (QString folder = QFileInfo(real).path();;) {
+        if (householdFits(folder)) folders << folder;
+        const QString up = QFileInfo(folder).path();
+        if (up == folder) break;
+        folder = up;
+    }
     if (!ProgramFolder().isEmpty() && !folders.contains(resolvedPath(ProgramFolder()), kPathCase)) folders << resolvedPath(ProgramFolder());
     for (const QString& folder : folders) {
         int read = 0;

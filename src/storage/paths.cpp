@@ -335,14 +335,22 @@ bool sameFileAsKept(const FileIdentity& chosen, bool storedAndBackups) {
 
 }  // namespace
 
-bool databaseEngineTakes(const QString& path) {
-    // SQLite opens a database only where the name of its journal beside it fits in its longest path, and
-    // it measures the path with every link resolved.
+namespace {
+
+// SQLite opens a database only where the name of its journal beside it fits in its longest path.
+bool engineTakesReal(const QString& real) {
     const sqlite3_vfs* vfs = sqlite3_vfs_find(nullptr);
     qsizetype companion = 0;
     for (const QString& s : kDbSiblings) companion = std::max(companion, s.toUtf8().size());
-    return vfs && resolvedPath(path).toUtf8().size() + companion <= vfs->mxPathname;
+    return vfs && real.toUtf8().size() + companion <= vfs->mxPathname;
 }
+
+}  // namespace
+
+// SQLite measures the path with every link resolved.
+bool databaseEngineTakes(const QString& path) { return engineTakesReal(resolvedPath(path)); }
+
+bool householdFits(const QString& realFolder) { return engineTakesReal(realFolder + QLatin1Char('/') + kDbName); }
 
 TooLongFor databaseEngineTakesFolder(const QString& folder) {
     // Each database the program opens there, under its own name and a change's staged and set-aside names

@@ -69,6 +69,9 @@ bool ownFile(const QString& path);
 // Whether SQLite opens a database at `path`: its real path, with the name of a journal beside it, fits
 // in the longest path SQLite takes.
 bool databaseEngineTakes(const QString& path);
+// Whether SQLite opens the household's database in `realFolder`, a path with no link in it: measured, not
+// looked up, so that every folder above a file can be asked at once.
+bool householdFits(const QString& realFolder);
 // What of a household folder at `folder` SQLite cannot open, the first of: the household's database, under
 // every name a change gives it, and the template beside it (Database); the backup the backup dialog
 // proposes in its "Backup" folder, likewise (Backup). None where SQLite opens them all.

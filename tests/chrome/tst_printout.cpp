@@ -779,6 +779,14 @@ private slots:
         QTest::newRow("its attachments' staged name") << "Moving/Attachments.new-" + tag << heldByMoving;
         QTest::newRow("a backup's database, set aside while it waits for its disk") << "Stick/Trip.mdb" << heldByBackup;
         QTest::newRow("that backup's attachments' set-aside name") << "Stick/TripAttachments.old-" + tag << heldByBackup;
+        const QString heldByNeighbours =
+            QStringLiteral(" is kept for a change under way, whose record is %1/Neighbours/Kinvault.mdb.intent.");
+        QTest::newRow("inside the attachments folder of a restore cut short") << "Neighbours/Attachments/notes.txt" << heldByNeighbours;
+        QTest::newRow("deep inside it") << "Neighbours/Attachments/sub/deeper/notes.txt" << heldByNeighbours;
+        QTest::newRow("inside its attachments' staged folder") << "Moving/Attachments.new-" + tag + "/notes.txt" << heldByMoving;
+        QTest::newRow("inside a waiting backup's staged attachments on a stick")
+            << "Stick/TripAttachments.new-" + tag + "/notes.txt" << heldByBackup;
+        QTest::newRow("beside a listed folder whose name begins alike") << "Neighbours/Attachments2/notes.txt" << "";
         QTest::newRow("a name no record holds beside one") << "Moving/notes.txt" << "";
         QTest::newRow("a record's name beside the person's file") << "Papers/notes.txt.intent" << "";
         QTest::newRow("a record's name with neither database nor record") << "Papers/Kinvault.mdb.intent" << "";
@@ -794,6 +802,9 @@ private slots:
         kvtest::restoreCutShort(outside.filePath(QStringLiteral("Moving")), tag);
         kvtest::makeDatabase(outside.filePath(QStringLiteral("Stick/Trip.mdb.old-") + tag), {QStringLiteral("Ed")});
         kvtest::writeFile(outside.filePath(QStringLiteral("Papers/notes.txt")), "the person's notes");
+        for (const QString& folder : {QStringLiteral("Neighbours/Attachments/sub/deeper"), QStringLiteral("Neighbours/Attachments2"),
+                                      QStringLiteral("Moving/Attachments.new-") + tag, QStringLiteral("Stick/TripAttachments.new-") + tag})
+            QVERIFY(QDir(outside.path()).mkpath(folder));
         // A restore's record, as the program writes it.
         files::Journal record;
         record.kind = files::kRestore;
