@@ -72,9 +72,10 @@ PageCopy copyPages(sqlite3* source, const QString& dest, const QString& what, qu
     };
     gather::clearFailure();
     {
-        // Made here, so that a folder that cannot be written is named as such.
+        // Made here, so that a folder that cannot be written is named as such; for this account alone, as
+        // it holds the household from its first page (its caller gives it its bits once it is whole).
         QFile f(dest);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly)) throwFileError(f, errno, what);
+        if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFile::ReadOwner | QFile::WriteOwner)) throwFileError(f, errno, what);
     }
     const gather::KeptMark kept(mark);
     int rc = sqlite3_open_v2(dest.toUtf8().constData(), &out, SQLITE_OPEN_READWRITE, gather::name());
@@ -224,8 +225,8 @@ PageCopy readAndCopy(const QString& source, const QString& staged, const QString
 }
 
 // A copy of the database `source` at `staged`, marked with `mark`: checked whole, a household database,
-// brought to the program's schema, with the permissions of `like`.
-StagedDatabase copyChecked(const QString& source, const QString& staged, const QString& like, quint32 mark) {
+// brought to the program's schema.
+StagedDatabase copyChecked(const QString& source, const QString& staged, quint32 mark) {
     const QString name = shown(source);
     PageCopy copy = readAndCopy(source, staged, name, mark);
     const int primary = copy.refused & 0xff;
@@ -249,13 +250,6 @@ StagedDatabase copyChecked(const QString& source, const QString& staged, const Q
         Connection::open(staged);
     } catch (const AppError& e) {
         throw AppError(e.number(), QString(e.description()).replace(staged, name));
-    }
-    if (existsNoFollow(like)) {
-        // The household's file keeps its permissions, but always opens for writing.
-        copyMode(like, staged);
-        std::error_code ec;
-        std::filesystem::permissions(fsPath(staged), std::filesystem::perms::owner_read | std::filesystem::perms::owner_write,
-                                     std::filesystem::perm_options::add, ec);
     }
     return out;
 }
@@ -285,13 +279,16 @@ StagedDatabase copyLive(const QString& staged, const QString& backup, quint32 ma
 
 // Runs `stage`, which writes a copy of a database to `staged`, a name the change found free, marked from
 // its first page; the mark is written once more when it is whole, should the copy have been made without
-// the layer that keeps it. A copy that fails is removed: it was made here, and is no one's.
-StagedDatabase stagedAndMarked(const QString& staged, const QString& tag, const std::function<StagedDatabase()>& stage) {
+// the layer that keeps it. Whole, it takes the permissions of `like`, no wider than `cap` (openLike). A copy
+// that fails is removed: it was made here, and is no one's.
+StagedDatabase stagedAndMarked(const QString& staged, const QString& tag, const QString& like, const QString& cap,
+                               const std::function<StagedDatabase()>& stage) {
     if (existsNoFollow(staged))
         throw AppError(err::FileAlreadyExists, QStringLiteral("'%1' is in the way of the copy.").arg(shown(staged)));
     try {
         const StagedDatabase out = stage();
         markDatabase(staged, tag);
+        openLike(staged, like, cap);
         return out;
     } catch (...) {
         removeDatabaseSet(staged);
@@ -304,13 +301,16 @@ StagedDatabase stagedAndMarked(const QString& staged, const QString& tag, const 
 // Writes a checked copy of the database `source` to `staged` (see copyPages): the copy is checked whole, must be a household database and
 // is brought to the program's schema. `like` lends it its permissions. The source is only read.
 StagedDatabase stageDatabase(const QString& source, const QString& staged, const QString& like, const QString& tag) {
-    return stagedAndMarked(staged, tag, [&] { return copyChecked(source, staged, like, databaseMark(tag)); });
+    // With no household database standing (a start-up restore), the set's own.
+    const QString bits = QFileInfo::exists(like) ? like : source;
+    return stagedAndMarked(staged, tag, bits, QString(), [&] { return copyChecked(source, staged, databaseMark(tag)); });
 }
 
 // The open database copied to `staged` (see copyPages), not yet synced; the program's own unsaved change
 // is never in it.
 StagedDatabase stageLiveDatabase(const QString& staged, const QString& backup, const QString& tag) {
-    return stagedAndMarked(staged, tag, [&] { return copyLive(staged, backup, databaseMark(tag)); });
+    // The household's bits, no wider than an earlier backup's it replaces.
+    return stagedAndMarked(staged, tag, Db().path(), backup, [&] { return copyLive(staged, backup, databaseMark(tag)); });
 }
 
 }  // namespace kv::files

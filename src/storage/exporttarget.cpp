@@ -398,13 +398,9 @@ void ExportTarget::write(const std::function<QByteArray()>& next) const {
             done += n;
         }
     }
-    if (m_exists) {
-        // The replaced file's permission bits, never its set-ID bits; where its group cannot be given, its
-        // group's bits would open the file to another group, so they are left off.
-        mode_t bits = m_mode & 0777;
-        if (st.st_gid != m_group && ::fchown(fd, static_cast<uid_t>(-1), m_group) != 0) bits &= ~mode_t(070);
-        if (::fchmod(fd, bits) != 0) throwAccess(m_chosen, systemReason(errno));
-    }
+    // The replaced file's permission bits and group, never its set-ID bits.
+    if (m_exists)
+        if (const int code = giveBits(fd, m_mode, m_group)) throwAccess(m_chosen, systemReason(code));
     if (::fsync(fd) != 0) throwAccess(m_chosen, systemReason(errno));
     if (unnamed && m_exists) {
         // Named only now that it is whole, and only in the export's own folder, to trade places with the file.

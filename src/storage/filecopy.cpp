@@ -2,6 +2,7 @@
 
 #include "platform/apperror.h"
 #include "platform/convert.h"
+#include "platform/log.h"
 #include "storage/paths.h"
 
 #include <QDir>
@@ -167,6 +168,25 @@ void copyMode(const QString& from, const QString& to) {
 }
 
 #ifdef Q_OS_UNIX
+int giveBits(int fd, unsigned bits, unsigned group) {
+    struct stat st{};
+    if (::fstat(fd, &st) != 0) return errno;
+    bits &= 0777;
+    if (st.st_gid != group && ::fchown(fd, static_cast<uid_t>(-1), group) != 0) bits = (bits & ~070u) | (bits & 070u & ((bits & 07u) << 3));
+    return ::fchmod(fd, bits) == 0 ? 0 : errno;
+}
+
+void openLike(const QString& path, const QString& like, const QString& cap) noexcept {
+    struct stat is{}, limit{};
+    if (::stat(QFile::encodeName(like).constData(), &is) != 0) return;
+    unsigned bits = is.st_mode;
+    if (!cap.isEmpty() && ::lstat(QFile::encodeName(cap).constData(), &limit) == 0 && S_ISREG(limit.st_mode)) bits &= limit.st_mode;
+    const int fd = openPlainFile(path, O_RDONLY);
+    // A disk that keeps no permissions (a memory stick's FAT) refuses them; the copy stays as it was made.
+    if (fd < 0 || giveBits(fd, bits | S_IRUSR | S_IWUSR, is.st_gid) != 0) LogCaught("giving a copy the permissions of what it copies");
+    if (fd >= 0) ::close(fd);
+}
+
 namespace {
 
 // Closes a descriptor when it goes.
@@ -244,7 +264,7 @@ CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions
     struct stat copy{};
     totals.read = copyContent(in.fd, out.fd);
     if (totals.read < 0) code = errno;
-    else if (keepPermissions && ::fchmod(out.fd, source.st_mode & 07777) != 0) code = errno;
+    else if (keepPermissions && ::fchmod(out.fd, source.st_mode & 0777) != 0) code = errno;
     else if (::fstat(out.fd, &copy) != 0) code = errno;
     totals.held = copy.st_size;
     if (code == 0 && ::close(out.fd) != 0) code = errno;
@@ -256,6 +276,16 @@ CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions
     return totals;
 }
 #else
+void openLike(const QString& path, const QString& like, const QString& cap) noexcept {
+    Q_UNUSED(cap);
+    try {
+        if (QFileInfo::exists(like)) copyMode(like, path);
+        QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadOwner | QFile::WriteOwner);
+    } catch (...) {
+        LogCaught("giving a copy the permissions of what it copies");
+    }
+}
+
 CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions) {
     const QString what = QStringLiteral("'%1' could not be copied").arg(shown(from));
     QFile in(from);
@@ -282,7 +312,8 @@ CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions
 QFileInfoList filesIn(const QString& dir) { return QDir(dir).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name); }
 
 void makeFolder(const QString& path) {
-    if (!QDir().mkdir(path)) throwErrno(errno, QStringLiteral("'%1' could not be created").arg(shown(path)));
+    if (!QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        throwErrno(errno, QStringLiteral("'%1' could not be created").arg(shown(path)));
 }
 
 // Copies a folder with everything below it into the existing folder `to`, for a backup set.

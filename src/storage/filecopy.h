@@ -37,6 +37,17 @@ void syncAll(const QStringList& paths);
 int openPlainFile(const QString& path, int flags, struct stat* st = nullptr);
 #endif
 
+#ifdef Q_OS_UNIX
+// Gives the file open at `fd` the permission bits `bits`, never set-ID bits, and the group `group`. Where it
+// cannot take that group, its group gets no more than every other account has: it then opens to no group
+// that could not open the file whose bits it takes. 0, or the errno of the failure.
+int giveBits(int fd, unsigned bits, unsigned group);
+#endif
+// Gives the copy at `path`, made for this account alone, the permission bits of `like` once it is whole
+// (giveBits): no wider than the plain file at `cap` where one stands, always readable and writable by its
+// owner. Where `like` is not there, or the disk keeps no permissions, the copy stays this account's alone.
+void openLike(const QString& path, const QString& like, const QString& cap = QString()) noexcept;
+
 // Removes a file or a folder with everything below it; links are removed, never followed.
 void removeTree(const QString& path) noexcept;
 // Gives `to` the permissions of `from`, when `from` exists.
@@ -46,13 +57,15 @@ struct CopyTotals {
     qint64 read = 0;
     qint64 held = 0;
 };
-// Copies a file's bytes to a new file, which keeps the source's permissions when asked. A copy that
+// Copies a file's bytes to a new file, made for this account alone, which takes the source's permission bits
+// (never set-ID bits) once whole when asked. A copy that
 // fails is removed; a source that vanished since it was listed is named as such.
 CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions);
 QFileInfoList filesIn(const QString& dir);
+// A new folder, for this account alone until whatever makes it gives it its own permissions.
 void makeFolder(const QString& path);
 // Copies a folder with everything below it into the existing folder `to`: files (also through links)
-// and folders, not links to folders.
+// and folders, not links to folders. The folders it makes stay this account's alone.
 CopyTotals copyTree(const QString& from, const QString& to);
 // Puts `from` with everything below it at `to`, as second names of the same files where the disk allows.
 void linkTree(const QString& from, const QString& to);

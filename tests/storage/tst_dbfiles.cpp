@@ -26,8 +26,11 @@
 #include <csignal>
 #include <functional>
 #include <memory>
+#include <set>
 #include <sqlite3.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/syscall.h>
 #include <unistd.h>
 
 using namespace kv;
@@ -42,6 +45,8 @@ namespace watch {
 
 bool armed = false;
 std::vector<QByteArray> states;
+// The permissions of the staged copy as each write goes in.
+std::vector<unsigned> modes;
 sqlite3_vfs* g_below = nullptr;
 sqlite3_vfs g_vfs;
 
@@ -64,6 +69,8 @@ int xWrite(sqlite3_file* p, const void* d, int n, sqlite3_int64 o) {
     if (armed && self(p)->path && QByteArray(self(p)->path).contains(".new-")) {
         QFile f(QString::fromUtf8(self(p)->path));
         if (f.open(QIODevice::ReadOnly)) states.push_back(f.readAll());
+        struct stat st{};
+        if (::stat(self(p)->path, &st) == 0) modes.push_back(st.st_mode & 07777);
     }
     return rc;
 }
@@ -115,6 +122,44 @@ void install() {
 }
 
 }  // namespace watch
+
+// While `armed`, the permissions of each attachment copy and of the folder it goes into, as its bytes go in:
+// "<file mode> in <folder mode>".
+namespace copies {
+
+bool armed = false;
+QStringList seen;
+
+}  // namespace copies
+
+}  // namespace
+
+namespace {
+// While set, the system refuses to give a file another group, as it does a file of a group its owner is not in.
+bool g_refuseGroup = false;
+}  // namespace
+
+extern "C" int fchown(int fd, uid_t owner, gid_t group) {
+    if (g_refuseGroup) {
+        errno = EPERM;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_fchown, fd, owner, group));
+}
+
+extern "C" ssize_t copy_file_range(int in, off64_t* inAt, int out, off64_t* outAt, size_t length, unsigned int flags) {
+    if (copies::armed) {
+        struct stat file{}, folder{};
+        const QByteArray path = QFile::encodeName(QFileInfo(QStringLiteral("/proc/self/fd/%1").arg(out)).symLinkTarget());
+        if (::fstat(out, &file) == 0 && ::stat(QFile::encodeName(QFileInfo(QFile::decodeName(path)).path()).constData(), &folder) == 0)
+            copies::seen << QStringLiteral("%1 in %2")
+                                .arg(file.st_mode & 07777, 4, 8, QLatin1Char('0'))
+                                .arg(folder.st_mode & 07777, 4, 8, QLatin1Char('0'));
+    }
+    return ::syscall(SYS_copy_file_range, in, inAt, out, outAt, length, flags);
+}
+
+namespace {
 
 // Writes beyond `bytes` into any file fail, as on a full disk, while the object lives.
 class DiskFull {
@@ -1690,7 +1735,7 @@ private slots:
             startUp();
             QVERIFY2(pf.boxes.boxes.isEmpty(), at.constData());
             endProgram();
-            QVERIFY2(tree(pf.path()) == kept, 
+            QVERIFY2(tree(pf.path()) == kept,
                      qPrintable(QString::fromUtf8(at) + QLatin1Char(' ') + tree(pf.path()).keys().join(QLatin1Char(' '))));
         }
         // After the database's journal file, and after each entry of the folder.
@@ -1870,6 +1915,137 @@ private slots:
         QCOMPARE(members(), before.members);
         endProgram();
         QCOMPARE(workFiles(pf), QStringList());
+    }
+
+    // Every copy of the household's database a change makes opens to nobody but this account from its first
+    // page, and the attachments it copies lie in folders of this account's alone while they are written. Whole,
+    // a backup takes the household database's permission bits, no wider than an earlier backup it replaces; a
+    // restore or fresh start the household database's; a start-up restore with none standing the set's. Never
+    // set-ID bits, always readable and writable by its owner.
+    void everyCopyIsThisAccountsAloneUntilWhole_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::addColumn<QString>("into");      // the backup's folder in the test's folder
+        QTest::addColumn<int>("folderMode");    // 0: as made
+        QTest::addColumn<int>("householdMode");  // the household database's mode; 0: none stands
+        QTest::addColumn<int>("other");         // an earlier backup at the backup's name, or the set restored; 0: none
+        QTest::addColumn<int>("expected");
+        QTest::newRow("backup into a folder others may read") << "backup" << "Stick" << 0755 << 0600 << 0 << 0600;
+        QTest::newRow("backup into a folder every account writes") << "backup" << "Shared" << 01777 << 0600 << 0 << 0600;
+        QTest::newRow("backup into the household's Backup folder") << "backup" << "Backup" << 0 << 0600 << 0 << 0600;
+        QTest::newRow("backup of a household others may read") << "backup" << "Stick" << 0755 << 0644 << 0 << 0644;
+        QTest::newRow("backup over the person's own private backup") << "backup" << "Backup" << 0 << 0640 << 0600 << 0600;
+        QTest::newRow("backup over a backup others may read") << "backup" << "Backup" << 0 << 0600 << 0644 << 0600;
+        QTest::newRow("backup of a household with set-ID bits") << "backup" << "Stick" << 0755 << 06640 << 0 << 0640;
+        QTest::newRow("backup of a household its owner may only read") << "backup" << "Stick" << 0755 << 0400 << 0 << 0600;
+        QTest::newRow("restore of a set others may read") << "restore" << "" << 0 << 0600 << 0644 << 0600;
+        QTest::newRow("restore into a household with set-ID bits") << "restore" << "" << 0 << 02640 << 0644 << 0640;
+        QTest::newRow("fresh start") << "fresh start" << "" << 0 << 0640 << 0 << 0640;
+        QTest::newRow("start-up restore") << "start-up restore" << "" << 0 << 0 << 0640 << 0640;
+        QTest::newRow("start-up restore of a set with set-ID bits") << "start-up restore" << "" << 0 << 0 << 04644 << 0644;
+        QTest::newRow("start-up restore beside an unusable database") << "start-up restore" << "" << 0 << 0600 << 0644 << 0600;
+    }
+    void everyCopyIsThisAccountsAloneUntilWhole() {
+        QFETCH(QString, operation);
+        QFETCH(QString, into);
+        QFETCH(int, folderMode);
+        QFETCH(int, householdMode);
+        QFETCH(int, other);
+        QFETCH(int, expected);
+        const mode_t umaskWas = ::umask(022);
+        const auto restoreUmask = qScopeGuard([&] { ::umask(umaskWas); });
+        const bool startUp = operation == QLatin1String("start-up restore");
+        TempProgramFolder pf(!startUp);
+        const QString database = pf.path(QStringLiteral("Kinvault.mdb"));
+        if (startUp) {
+            pf.write(QStringLiteral("SplashDef.txt"), TempProgramFolder::splashDef());
+            SetSplashWait([](double) {});
+            MainWindow().show = [] {};
+            if (householdMode) pf.write(QStringLiteral("Kinvault.mdb"), "damaged");
+        } else {
+            household(pf);
+            writeFile(pf.path(QStringLiteral("Attachments/sub/inner.txt")), "below a sub-folder");
+        }
+        const auto mode = [](const QString& path) {
+            struct stat st{};
+            return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+        };
+        if (householdMode) QCOMPARE(::chmod(QFile::encodeName(database).constData(), mode_t(householdMode)), 0);
+        if (householdMode) QCOMPARE(mode(database), householdMode);
+        QString result = database, set = pf.path(QStringLiteral("Backup/x.mdb"));
+        if (operation == QLatin1String("backup")) {
+            QVERIFY(QDir(pf.path()).mkpath(into));
+            if (folderMode) QCOMPARE(::chmod(QFile::encodeName(pf.path(into)).constData(), mode_t(folderMode)), 0);
+            result = pf.path(into + QStringLiteral("/KinvaultBackup.mdb"));
+            if (other) makeDatabase(result, {QStringLiteral("Old")});
+            if (other) QCOMPARE(::chmod(QFile::encodeName(result).constData(), mode_t(other)), 0);
+            pf.boxes.chooseFile(result);
+        } else if (operation != QLatin1String("fresh start")) {
+            makeDatabase(set, {QStringLiteral("Eve")});
+            writeFile(pf.path(QStringLiteral("Backup/xAttachments/e.pdf")), binary(3));
+            QCOMPARE(::chmod(QFile::encodeName(set).constData(), mode_t(other)), 0);
+            if (startUp) pf.boxes.answer(vbOK);
+            pf.boxes.chooseFile(set);
+        }
+        pf.boxes.answer(vbYes);
+        watch::modes.clear();
+        copies::seen.clear();
+        watch::armed = copies::armed = true;
+        const bool done = operation == QLatin1String("backup")        ? BackupDB()
+                          : operation == QLatin1String("restore")     ? OpenDB()
+                          : operation == QLatin1String("fresh start") ? NewDB()
+                                                                      : Main();
+        watch::armed = copies::armed = false;
+        QVERIFY2(done, qPrintable(titles(pf).join(QStringLiteral(", "))));
+
+        QVERIFY(!watch::modes.empty());
+        QCOMPARE(std::set<unsigned>(watch::modes.begin(), watch::modes.end()), std::set<unsigned>{0600});
+        QCOMPARE(mode(result), expected);
+        if (operation == QLatin1String("backup") || operation == QLatin1String("restore")) {
+            QVERIFY(!copies::seen.isEmpty());
+            QCOMPARE(QSet<QString>(copies::seen.begin(), copies::seen.end()), QSet<QString>{QStringLiteral("0600 in 0700")});
+        }
+    }
+
+    // A backup made in a folder whose files take another group opens to no account of that group that could not
+    // open the household's database: it takes the database's group, or, where the system refuses, its group
+    // gets no more than every other account.
+    void aBackupOpensToNoOtherGroup_data() {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<int>("householdMode");
+        QTest::addColumn<int>("expected");
+        QTest::addColumn<bool>("householdsGroup");
+        QTest::newRow("the household's group given") << false << 0640 << 0640 << true;
+        QTest::newRow("refused, a household its group may read") << true << 0640 << 0600 << false;
+        QTest::newRow("refused, a household every account may read") << true << 0644 << 0644 << false;
+    }
+    void aBackupOpensToNoOtherGroup() {
+        QFETCH(bool, refused);
+        QFETCH(int, householdMode);
+        QFETCH(int, expected);
+        QFETCH(bool, householdsGroup);
+        TempProgramFolder pf;
+        household(pf);
+        const QByteArray database = QFile::encodeName(pf.path(QStringLiteral("Kinvault.mdb")));
+        const QByteArray folder = QFile::encodeName(pf.path(QStringLiteral("Shared")));
+        QVERIFY(QDir().mkpath(pf.path(QStringLiteral("Shared"))));
+        struct stat db{};
+        QCOMPARE(::stat(database.constData(), &db), 0);
+        // A family's shared folder: what is made in it takes the folder's group.
+        if (::chown(folder.constData(), static_cast<uid_t>(-1), db.st_gid + 4242) != 0)
+            QSKIP("a folder of another group is made by the privileged user");
+        QCOMPARE(::chmod(folder.constData(), 02775), 0);
+        QCOMPARE(::chmod(database.constData(), mode_t(householdMode)), 0);
+        const QString backup = pf.path(QStringLiteral("Shared/KinvaultBackup.mdb"));
+        pf.boxes.chooseFile(backup);
+        pf.boxes.answer(vbYes);
+        g_refuseGroup = refused;
+        const bool done = BackupDB();
+        g_refuseGroup = false;
+        QVERIFY(done);
+        struct stat made{};
+        QCOMPARE(::stat(QFile::encodeName(backup).constData(), &made), 0);
+        QCOMPARE(int(made.st_mode & 07777), expected);
+        QCOMPARE(made.st_gid == db.st_gid, householdsGroup);
     }
 
     void startupRestore_data() {

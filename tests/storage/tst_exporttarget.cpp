@@ -33,8 +33,18 @@ std::function<void(const QString&)> g_aroundTrade;
 // Just before the export looks again at what its own folder holds (the n-th look), what another program does.
 int g_ownLooks = 0;
 std::function<void(int)> g_beforeOwnLook;
+// The system refuses to give a file another group, as it does a group its owner is not in.
+bool g_refuseGroup = false;
 
 }  // namespace
+
+extern "C" int fchown(int fd, uid_t owner, gid_t group) {
+    if (g_refuseGroup) {
+        errno = EPERM;
+        return -1;
+    }
+    return static_cast<int>(::syscall(SYS_fchown, fd, owner, group));
+}
 
 // The system calls an export makes pass here first.
 extern "C" int openat(int folder, const char* path, int flags, ...) {
@@ -247,6 +257,37 @@ private slots:
         struct stat st{};
         QVERIFY(::stat(QFile::encodeName(notes).constData(), &st) == 0);
         QCOMPARE(st.st_mode & 07777, replaced ? 0604u : 0640u);
+    }
+
+    // A replaced file of another group: the new file takes that group, or, where the system refuses, its group
+    // gets what every other account has, no more and no less.
+    void theReplacedFilesGroupGetsNoMoreThanItHad_data() {
+        QTest::addColumn<bool>("refused");
+        QTest::addColumn<int>("was");
+        QTest::addColumn<int>("expected");
+        QTest::newRow("given") << false << 0640 << 0640;
+        QTest::newRow("refused, a file every account writes") << true << 0666 << 0666;
+        QTest::newRow("refused, a file its group writes") << true << 0664 << 0644;
+        QTest::newRow("refused, a file its group may read") << true << 0640 << 0600;
+    }
+    void theReplacedFilesGroupGetsNoMoreThanItHad() {
+        QFETCH(bool, refused);
+        QFETCH(int, was);
+        QFETCH(int, expected);
+        QTemporaryDir dir;
+        const QString notes = dir.filePath(QStringLiteral("notes.txt"));
+        writeFile(notes, "another account's shared notes");
+        const QByteArray path = QFile::encodeName(notes);
+        if (::chown(path.constData(), static_cast<uid_t>(-1), ::getegid() + 4242) != 0)
+            QSKIP("a file of another group is made by the privileged user");
+        QVERIFY(::chmod(path.constData(), mode_t(was)) == 0);
+        g_refuseGroup = refused;
+        const auto restore = qScopeGuard([] { g_refuseGroup = false; });
+        QCOMPARE(writeThrough(files::ExportTarget(notes), "the export"), QString());
+        struct stat st{};
+        QVERIFY(::stat(path.constData(), &st) == 0);
+        QCOMPARE(int(st.st_mode & 07777), expected);
+        QCOMPARE(st.st_gid == ::getegid() + 4242, !refused);
     }
 
     // Every name the system takes can be written, new or replaced: the new file's own name is never longer.
