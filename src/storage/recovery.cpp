@@ -63,7 +63,9 @@ void reportSettled(const Journal& j, const std::vector<Stands>& stands) {
                        (stands.front() == Stands::Nothing
                             ? backup + QStringLiteral(" is not there now.")
                             : QStringLiteral("what stands at ") + backup + QStringLiteral(" now may not be the backup database it wrote.")),
-                   vbOKOnly | vbExclamation, QStringLiteral("Backup Database Missing"));
+                   vbOKOnly | vbExclamation,
+                   stands.front() == Stands::Nothing ? QStringLiteral("Backup Database Missing")
+                                                     : QStringLiteral("Backup Database May Have Changed"));
         else
             MsgBox(QStringLiteral("The backup to ") + backup + QStringLiteral(" did not finish.  ") + earlierBackup(j, stands),
                    vbOKOnly | vbInformation, QStringLiteral("No Backup"));
@@ -91,7 +93,8 @@ void reportSettled(const Journal& j, const std::vector<Stands>& stands) {
                             ? QStringLiteral("no database stands at ") + shown(database) + QStringLiteral(" now.")
                             : QStringLiteral("what stands at ") + shown(database) + QStringLiteral(" now may not be the database it ") +
                                   (j.kind == kFreshStart ? QStringLiteral("created.") : QStringLiteral("restored."))),
-                   vbOKOnly | vbExclamation, QStringLiteral("Database Missing"));
+                   vbOKOnly | vbExclamation,
+                   standing(true) == Stands::Nothing ? QStringLiteral("Database Missing") : QStringLiteral("Database May Have Changed"));
         }
         return;
     }

@@ -1348,8 +1348,10 @@ private slots:
             QVERIFY2(isNew || !seenNew, qPrintable(QStringLiteral("step %1 went back").arg(step)));
             seenNew = seenNew || isNew;
             seenOld = seenOld || !isNew;
-            // A change completed without the database the person removed or replaced says it is not there.
-            const QString missing = op.backup ? QStringLiteral("Backup Database Missing") : QStringLiteral("Database Missing");
+            // A change completed without the database the person removed says it is not there; one the person
+            // replaced, that what stands may not be the change's.
+            const QString missing = (op.backup ? QStringLiteral("Backup Database ") : QStringLiteral("Database ")) +
+                                    (replaced ? QStringLiteral("May Have Changed") : QStringLiteral("Missing"));
             QCOMPARE(titles(pf).value(0), isNew ? (database ? missing : newTitle) : oldTitle);
             // The person's attachments removed, the box does not say they are as they were.
             if (!op.backup && !isNew && removed == QLatin1String("folder") && partThere && !partMarked)
