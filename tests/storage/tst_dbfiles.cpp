@@ -10,6 +10,7 @@
 #include "storage/filecopy.h"
 #include "storage/gathervfs.h"
 #include "support/householdfiles.h"
+#include "support/refusegroup.h"
 
 #include <QApplication>
 #include <QFile>
@@ -133,19 +134,6 @@ QStringList seen;
 }  // namespace copies
 
 }  // namespace
-
-namespace {
-// While set, the system refuses to give a file another group, as it does a file of a group its owner is not in.
-bool g_refuseGroup = false;
-}  // namespace
-
-extern "C" int fchown(int fd, uid_t owner, gid_t group) {
-    if (g_refuseGroup) {
-        errno = EPERM;
-        return -1;
-    }
-    return static_cast<int>(::syscall(SYS_fchown, fd, owner, group));
-}
 
 extern "C" ssize_t copy_file_range(int in, off64_t* inAt, int out, off64_t* outAt, size_t length, unsigned int flags) {
     if (copies::armed) {
@@ -2040,9 +2028,9 @@ private slots:
         const QString backup = pf.path(QStringLiteral("Shared/KinvaultBackup.mdb"));
         pf.boxes.chooseFile(backup);
         pf.boxes.answer(vbYes);
-        g_refuseGroup = refused;
+        refuseGroup = refused;
         const bool done = BackupDB();
-        g_refuseGroup = false;
+        refuseGroup = false;
         QVERIFY(done);
         struct stat made{};
         QCOMPARE(::stat(QFile::encodeName(backup).constData(), &made), 0);

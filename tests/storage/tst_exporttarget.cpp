@@ -1,6 +1,7 @@
 #include "platform/apperror.h"
 #include "storage/exporttarget.h"
 #include "support/householdfiles.h"
+#include "support/refusegroup.h"
 
 #include <QDir>
 #include <QFile>
@@ -33,18 +34,7 @@ std::function<void(const QString&)> g_aroundTrade;
 // Just before the export looks again at what its own folder holds (the n-th look), what another program does.
 int g_ownLooks = 0;
 std::function<void(int)> g_beforeOwnLook;
-// The system refuses to give a file another group, as it does a group its owner is not in.
-bool g_refuseGroup = false;
-
 }  // namespace
-
-extern "C" int fchown(int fd, uid_t owner, gid_t group) {
-    if (g_refuseGroup) {
-        errno = EPERM;
-        return -1;
-    }
-    return static_cast<int>(::syscall(SYS_fchown, fd, owner, group));
-}
 
 // The system calls an export makes pass here first.
 extern "C" int openat(int folder, const char* path, int flags, ...) {
@@ -281,8 +271,8 @@ private slots:
         if (::chown(path.constData(), static_cast<uid_t>(-1), ::getegid() + 4242) != 0)
             QSKIP("a file of another group is made by the privileged user");
         QVERIFY(::chmod(path.constData(), mode_t(was)) == 0);
-        g_refuseGroup = refused;
-        const auto restore = qScopeGuard([] { g_refuseGroup = false; });
+        refuseGroup = refused;
+        const auto restore = qScopeGuard([] { refuseGroup = false; });
         QCOMPARE(writeThrough(files::ExportTarget(notes), "the export"), QString());
         struct stat st{};
         QVERIFY(::stat(path.constData(), &st) == 0);
