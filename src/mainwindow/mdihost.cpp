@@ -108,9 +108,10 @@ MDIHost::MDIHost() : FormBase(QStringLiteral("MDIHost")) {
 }
 
 MDIHost::~MDIHost() {
-    // The screens inside go with this window, and their going activates one another: nothing of this
-    // window, already half gone, may hear of it, and no hook may reach it afterwards.
-    disconnect(mdiArea, nullptr, this, nullptr);
+    // The screens inside go with this window, and their going activates one another; the window closes
+    // only once this destructor has run, and the selector's box then hears that it lost the focus: nothing
+    // of this window, already half gone, may hear of either, and no hook may reach it afterwards.
+    for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
     if (g_host == this) {
         g_host = nullptr;
         MainWindowHooks& h = MainWindow();
