@@ -108,9 +108,10 @@ MDIHost::MDIHost() : FormBase(QStringLiteral("MDIHost")) {
 }
 
 MDIHost::~MDIHost() {
-    // The screens inside go with this window, and their going activates one another: nothing of this
-    // window, already half gone, may hear of it, and no hook may reach it afterwards.
-    disconnect(mdiArea, nullptr, this, nullptr);
+    // The screens inside go with this window, and their going activates one another; the window closes
+    // only once this destructor has run, and the selector's box then hears that it lost the focus: nothing
+    // of this window, already half gone, may hear of either, and no hook may reach it afterwards.
+    for (QObject* child : findChildren<QObject*>()) disconnect(child, nullptr, this, nullptr);
     if (g_host == this) {
         g_host = nullptr;
         MainWindowHooks& h = MainWindow();
@@ -278,29 +279,9 @@ void MDIHost::buildTree() {
 // ---------------------------------------------------------------- loading
 
 void MDIHost::Form_Load() {
-    try {
-        gvAddNewMember = false;
-        iCurrentNode = 1;
-        LoadFamily();
-        tvTree->clear();
-        for (const CategoryNode& n : CategoryNodes()) {
-            QTreeWidgetItem* item = n.parent == 0 ? new QTreeWidgetItem(tvTree) : new QTreeWidgetItem(m_nodes[n.parent]);
-            item->setText(0, n.text);
-            item->setData(0, Qt::UserRole, n.index);
-            m_nodes[n.index] = item;
-        }
-        m_nodes[1]->setExpanded(true);
-        giPersonID = 0;
-        gsPersonName = QStringLiteral("Family");
-        gbWholeFamily = true;
-        tvTree->setEnabled(false);
-        RefreshAllImages();
-        if (cbPerson->count() < 2) setFirstRunLayout();
-    } catch (const std::exception& e) {
-        ShowErrorBox(e, QStringLiteral("MDIForm Load Error"));
-    }
+    LayOutForOpenFamily();
     MainWindowHooks& h = MainWindow();
-    h.loadFamily = [this] { LoadFamily(); };
+    h.databaseReplaced = [this] { LayOutForOpenFamily(); };
     h.setTreeEnabled = [this](bool on) { setPaneControlEnabled(tvTree, on); };
     h.setAddMemberEnabled = [this](bool on) { setPaneControlEnabled(cmdAddNew, on); };
     h.unload = [this] { Unload(); };
@@ -356,6 +337,33 @@ void MDIHost::Form_Load() {
     };
 }
 
+void MDIHost::LayOutForOpenFamily() {
+    try {
+        gvAddNewMember = false;
+        iCurrentNode = 1;
+        LoadFamily();
+        // The tree anew, as a load builds it: only the root open, no node chosen, no image yet.
+        tvTree->clear();
+        buildTree();
+        for (const CategoryNode& n : CategoryNodes()) {
+            QTreeWidgetItem* item = n.parent == 0 ? new QTreeWidgetItem(tvTree) : new QTreeWidgetItem(m_nodes[n.parent]);
+            item->setText(0, n.text);
+            item->setData(0, Qt::UserRole, n.index);
+            m_nodes[n.index] = item;
+        }
+        m_nodes[1]->setExpanded(true);
+        giPersonID = 0;
+        gsPersonName = QStringLiteral("Family");
+        gbWholeFamily = true;
+        setPaneControlEnabled(tvTree, false);
+        RefreshAllImages();
+        if (cbPerson->count() < 2) setFirstRunLayout();
+        else setDesignedLayout();
+    } catch (const std::exception& e) {
+        ShowErrorBox(e, QStringLiteral("MDIForm Load Error"));
+    }
+}
+
 void MDIHost::setFirstRunLayout() {
     m_firstRun = true;
     Frame1->setEnabled(false);
@@ -369,17 +377,23 @@ void MDIHost::setFirstRunLayout() {
     if (cmdAddNew->isVisibleTo(this)) cmdAddNew->setFocus();
 }
 
-void MDIHost::SetNormalLayout() {
+// The pane as designed: the tree (enabled or not) and the selector shown, the tips hidden, the button
+// one line high.
+void MDIHost::setDesignedLayout() {
     m_firstRun = false;
     tvTree->show();
     Frame1->show();
-    tvTree->setEnabled(true);
     Frame1->setEnabled(true);
     Label1->hide();
     cmdAddNew->setText(kAddCaption);
     cmdAddNew->resize(cmdAddNew->width(), tw(315));
     // The tree covers the tips of the first run.
     for (QLabel* lb : {Label3, Label9, Label14, Label13, Label10, Label11, Label12}) lb->hide();
+}
+
+void MDIHost::SetNormalLayout() {
+    setDesignedLayout();
+    tvTree->setEnabled(true);
 }
 
 void MDIHost::LoadFamily() {
@@ -618,7 +632,7 @@ void MDIHost::Form_Unload(int& cancel) {
             cancel = 1;
             return;
         }
-    MainWindow().loadFamily = nullptr;
+    MainWindow().databaseReplaced = nullptr;
     MainWindow().setTreeEnabled = nullptr;
     MainWindow().setAddMemberEnabled = nullptr;
     MainWindow().unload = nullptr;

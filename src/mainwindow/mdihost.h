@@ -51,6 +51,10 @@ public:
     QAction *mnuHelp, *mnuAbout;
 
     void LoadFamily();
+    // What the load does for the family in the open database, again once that database was replaced:
+    // the selector refilled, the selection and the current node at their start, the tree built anew and
+    // closed until a choice, every node image, and the first-run layout exactly when no member exists.
+    void LayOutForOpenFamily();
     void cbPerson_Click();
     void cmdAddNew_Click();
     void Picture1_Click();
@@ -87,6 +91,7 @@ private:
     void buildMenus();
     void buildTree();
     void setFirstRunLayout();
+    void setDesignedLayout();
     void setOwnMenus();
     void setPaneControlEnabled(QWidget* control, bool on);
     // F6: the focus goes from the open screen (or the left pane) to the category tree, and from the tree back.

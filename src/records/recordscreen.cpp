@@ -938,7 +938,15 @@ void RecordScreen::cmdUpdate_Click() {
         ShowNotLoggedInMsg();
         return;
     }
-    if (!mbAdding && !mbEditing && !m_rs.HasCurrentRow()) return;
+    if (!mbAdding && !mbEditing) {
+        // Nothing was added or edited here. Nobody logged in could have: the person is told why nothing
+        // is saved, as Add and Edit told them.
+        if (!gbLoggedIn) {
+            ShowNotLoggedInMsg();
+            return;
+        }
+        if (!m_rs.HasCurrentRow()) return;
+    }
     if (!ReadyToSave() || !FieldsStorable()) return;
     QComboBox* owner = OwnerBox();
     try {

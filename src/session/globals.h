@@ -60,7 +60,9 @@ enum class ChildScreen { Inventory, Improvements, Outbuildings };
 
 struct MainWindowHooks {
     std::function<void()> show;                 // create and show the main window
-    std::function<void()> loadFamily;           // refill the member selector
+    // The household's database was replaced (a restore, a fresh start): the window shows the family now
+    // open as its load does.
+    std::function<void()> databaseReplaced;
     std::function<void(bool)> setTreeEnabled;   // the category tree
     std::function<void(bool)> setAddMemberEnabled;
     std::function<void()> unload;               // close the main window (Exit)

@@ -33,8 +33,8 @@ void selectPersonText() {
     if (MainWindow().selectPersonText) MainWindow().selectPersonText();
 }
 
-void loadFamily() {
-    if (MainWindow().loadFamily) MainWindow().loadFamily();
+void databaseReplaced() {
+    if (MainWindow().databaseReplaced) MainWindow().databaseReplaced();
 }
 
 QString restoredText(const QString& source, const QString& database, const QString& between) {
@@ -88,8 +88,8 @@ void stageAttachments(const QString& from, const QString& staged, const QString&
 }
 
 // Stages the new household, closes the other windows and the database, swaps the files and opens the
-// new database. On any failure the old files are back and the old database is open again.
-void replaceHousehold(FileChange& change, const std::function<void()>& stage) {
+// new database. On a failure before the commit the old files are back and the old database is open again.
+void replaceHousehold(FileChange& change, const std::function<void()>& stage, bool* opened) {
     const QString target = ProgramPath(kDbName);
     const bool hadConnection = gConnection != nullptr;
     bool closed = false;
@@ -120,16 +120,20 @@ void replaceHousehold(FileChange& change, const std::function<void()>& stage) {
     }
     gsDbName = kDbName;
     gsDbPath = target;
+    const auto openForUse = [&] {
+        gConnection = Connection::open(target);
+        if (opened) *opened = true;
+    };
     try {
         change.finish();
     } catch (const FileStepsStopped&) {
         throw;
     } catch (...) {
         // The new household is in place and opens; its record stays, and the next start finishes it.
-        gConnection = Connection::open(target);
+        openForUse();
         throw;
     }
-    gConnection = Connection::open(target);
+    openForUse();
 }
 
 FileDialogRequest databaseDialog(bool save) {

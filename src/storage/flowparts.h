@@ -20,7 +20,8 @@ extern QString g_lastDialogName;
 
 void showBackupFailure();
 void selectPersonText();
-void loadFamily();
+// The main window follows the household's database, which was replaced.
+void databaseReplaced();
 QString restoredText(const QString& source, const QString& database, const QString& between);
 QString createdText(const QString& database);
 void showUnsafeFolder(const QString& folder);
@@ -42,7 +43,9 @@ void closeOtherWindows();
 void stageAttachments(const QString& from, const QString& staged, const QString& current, const QString& tag);
 
 // Stages the new household, closes the other windows and the database, swaps the files and opens the
-// new database. On any failure the old files are back and the old database is open again.
-void replaceHousehold(FileChange& change, const std::function<void()>& stage);
+// new database. On a failure before the change is committed the old files are back and the old database
+// is open again. Once it is committed the new database is opened for use, also when finishing the change
+// fails (which throws all the same); `opened`, when given, is set once it is.
+void replaceHousehold(FileChange& change, const std::function<void()>& stage, bool* opened = nullptr);
 
 }  // namespace kv::files

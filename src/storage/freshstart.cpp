@@ -36,6 +36,7 @@ bool NewDB() {
         return false;
     }
     std::optional<BusyPointer> busy(std::in_place);
+    bool opened = false;
     try {
         const QString templ = ProgramPath(kTemplateName);
         if (!QFileInfo(templ).isFile()) {
@@ -47,20 +48,25 @@ bool NewDB() {
         const FileChange::Entry db = change.add(ProgramPath(kDbName), true);
         const FileChange::Entry files = change.add(ProgramPath(kAttachments), false);
         change.begin();
-        replaceHousehold(change, [&] {
-            stageDatabase(templ, db.staged, db.target, db.tag);
-            stepDone();
-            stageAttachments(QString(), files.staged, files.target, files.tag);   // no files: the attachment files go
-            stepDone();
-        });
+        replaceHousehold(
+            change,
+            [&] {
+                stageDatabase(templ, db.staged, db.target, db.tag);
+                stepDone();
+                stageAttachments(QString(), files.staged, files.target, files.tag);   // no files: the attachment files go
+                stepDone();
+            },
+            &opened);
     } catch (const std::exception& e) {
         busy.reset();
         ShowErrorBox(e, QStringLiteral("NewDB Error"));
+        // The new database stands and is open, though its change could not be finished.
+        if (opened) databaseReplaced();
         return false;
     }
     busy.reset();
     MsgBox(createdText(gsDbPath));
-    loadFamily();
+    databaseReplaced();
     return true;
 }
 

@@ -40,6 +40,7 @@ bool OpenDB() {
     std::optional<BusyPointer> busy(std::in_place);
     qint64 folderCenti = 0;
     StagedDatabase staged;
+    bool opened = false;
     try {
         const QString folder = BackupSetFolder(source);
         if (QFileInfo(folder).isDir()) folderCenti = centiKilobytes(folderBytes(folder));
@@ -60,15 +61,20 @@ bool OpenDB() {
         const FileChange::Entry db = change.add(ProgramPath(kDbName), true);
         const FileChange::Entry files = change.add(ProgramPath(kAttachments), false);
         change.begin();
-        replaceHousehold(change, [&] {
-            staged = stageDatabase(source, db.staged, db.target, db.tag);
-            stepDone();
-            stageAttachments(folder, files.staged, files.target, files.tag);
-            stepDone();
-        });
+        replaceHousehold(
+            change,
+            [&] {
+                staged = stageDatabase(source, db.staged, db.target, db.tag);
+                stepDone();
+                stageAttachments(folder, files.staged, files.target, files.tag);
+                stepDone();
+            },
+            &opened);
     } catch (const std::exception& e) {
         busy.reset();
         ShowErrorBox(e, QStringLiteral("OpenDB Error"));
+        // The new database stands and is open, though its change could not be finished.
+        if (opened) databaseReplaced();
         return false;
     }
     const qint64 attachmentsCenti = centiKilobytes(folderBytes(ProgramPath(kAttachments)));
@@ -76,7 +82,7 @@ bool OpenDB() {
     if (attachmentsCenti == folderCenti && centiKilobytes(staged.written) == centiKilobytes(staged.read))
         MsgBox(restoredText(source, gsDbPath, kCrLf), vbOKOnly | vbInformation, QStringLiteral("Database Restored"));
     else showBackupFailure();
-    loadFamily();
+    databaseReplaced();
     return true;
 }
 

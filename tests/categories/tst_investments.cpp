@@ -471,7 +471,7 @@ private slots:
     }
 
     // Not logged in, a member without rows in a table that has some: the screen waits with Save and
-    // Cancel; the keys move nothing and raise nothing, Save writes nothing, Cancel closes.
+    // Cancel; the keys move nothing and raise nothing, Save writes nothing and says why, Cancel closes.
     void anEmptyScreenWithoutLogin() {
         Household h;
         addRow(QStringLiteral("frmBonds"), h.id(QStringLiteral("Bob Smith")));
@@ -487,9 +487,11 @@ private slots:
                                                                   {Qt::Key_Up, Qt::NoModifier},        {Qt::Key_Down, Qt::NoModifier}};
         for (const auto& [key, mods] : keys) QTest::keyClick(QApplication::focusWidget(), key, mods);
         QCOMPARE(h.titles(), QStringList{QStringLiteral("Invalid Login")});
-        // Save has no row to write and no owner: it does nothing.
+        // Save has no row to write and nobody logged in could have made one: it tells so.
+        h.boxes.answer(vbOK);
         f->cmdUpdate_Click();
-        QCOMPARE(h.titles(), QStringList{QStringLiteral("Invalid Login")});
+        QCOMPARE(h.titles(), QStringList(2, QStringLiteral("Invalid Login")));
+        QVERIFY(f->cmdUpdate->isVisible() && f->cmdCancel->isVisible() && !f->mbAdding && !f->mbEditing);
         f->cmdCancel_Click();
         QVERIFY(!FindForm(QStringLiteral("frmBonds")));
         QCOMPARE(rowCount(QStringLiteral("frmBonds")), 1);

@@ -6,6 +6,8 @@
 #include "platform/twips.h"
 #include "session/globals.h"
 #include "session/screen.h"
+#include "storage/dbfiles.h"
+#include "support/householdfiles.h"
 #include "support/programfolder.h"
 
 #include <QAbstractItemView>
@@ -21,6 +23,9 @@
 #include <QSet>
 #include <QTest>
 #include <QTimer>
+#include <functional>
+#include <optional>
+#include <unistd.h>
 
 using namespace kv;
 
@@ -252,6 +257,33 @@ struct Household {
 };
 
 FormBase* active() { return ActiveChildForm(); }
+
+// The household's attachments folder belongs to another account, which left a file in it: a change
+// can set the folder aside, but not remove it, so the change cannot be finished once its new database
+// stands and is open. Made by the privileged user, who gives up its override of file modes meanwhile.
+class ForeignAttachments {
+public:
+    explicit ForeignAttachments(const QString& folder) : m_folder(folder) {
+        kvtest::writeFile(folder + QStringLiteral("/Per_1_1_1.pdf"), "another account's");
+        if (geteuid() != 0 || ::chown(QFile::encodeName(folder).constData(), 65534, 65534) != 0) return;
+        m_dropped = kvtest::setDacOverride(false);
+    }
+    ~ForeignAttachments() { release(); }
+    void release() {
+        if (m_dropped) kvtest::setDacOverride(true);
+        m_dropped = false;
+    }
+    bool holds() const {
+        QFile probe(m_folder + QStringLiteral("/probe"));
+        if (!m_dropped || !probe.open(QIODevice::WriteOnly | QIODevice::NewOnly)) return m_dropped;
+        probe.remove();
+        return false;
+    }
+
+private:
+    QString m_folder;
+    bool m_dropped = false;
+};
 
 }  // namespace
 
@@ -593,6 +625,115 @@ private slots:
         QVERIFY(!host->Label1->isVisible());
         QCOMPARE(host->cmdAddNew->height(), tw(315));
         QCOMPARE(host->cmdAddNew->text(), QStringLiteral("E&nter Another Family Member"));
+    }
+
+    // Once a restore or a fresh start has replaced the household's database, also where its change could
+    // not be finished after the new database was in place and open, the window shows the family now open
+    // as its load does: the selection and the current node at their start, the tree closed until a
+    // choice, the images of a fresh load, and the first-run layout exactly when the family has no member.
+    void theWindowFollowsAReplacedDatabase_data() {
+        QTest::addColumn<bool>("membersBefore");
+        QTest::addColumn<bool>("restore");               // else a fresh start
+        QTest::addColumn<QStringList>("backup");         // the members of the backup restored
+        QTest::addColumn<bool>("unfinished");
+        const QStringList two{QStringLiteral("Cy Jones"), QStringLiteral("Di Jones")};
+        QTest::newRow("restore onto the first run") << false << true << two << false;
+        QTest::newRow("restore of another family over members") << true << true << two << false;
+        QTest::newRow("restore of an empty set over members") << true << true << QStringList() << false;
+        QTest::newRow("fresh start over members") << true << false << QStringList() << false;
+        QTest::newRow("restore onto the first run that cannot finish") << false << true << two << true;
+        QTest::newRow("fresh start over members that cannot finish") << true << false << QStringList() << true;
+    }
+    void theWindowFollowsAReplacedDatabase() {
+        QFETCH(bool, membersBefore);
+        QFETCH(bool, restore);
+        QFETCH(QStringList, backup);
+        QFETCH(bool, unfinished);
+        Household h(membersBefore);
+        gbLoggedIn = true;   // no main password
+        const QString source = h.pf.path(QStringLiteral("Backup/Family.mdb"));
+        kvtest::makeDatabase(source, backup);
+        if (!backup.isEmpty()) {
+            auto c = Connection::open(source);
+            c->execute(QStringLiteral("INSERT INTO Education (PersonID) SELECT min(ID) FROM Person"));
+            c->execute(QStringLiteral("INSERT INTO Contacts DEFAULT VALUES"));
+        }
+        MDIHost* host = h.open();
+        QCOMPARE(host->IsFirstRunLayout(), !membersBefore);
+        if (membersBefore) {
+            // The person has chosen a member, opened a category and moved on to another node in the tree.
+            h.add(QStringLiteral("Ann/Marriage"));
+            h.pick(QStringLiteral("Ann Smith"));
+            h.click(QStringLiteral("Marriage"));
+            host->tvTree->setCurrentItem(host->Node(FindNode(QStringLiteral("SecurityInfo"))->index));
+            host->RefreshAllImages();
+            QVERIFY(host->tvTree->isEnabled() && giPersonID != 0);
+        }
+        std::optional<ForeignAttachments> foreign;
+        if (unfinished) {
+            foreign.emplace(h.pf.path(QStringLiteral("Attachments")));
+            if (!foreign->holds()) QSKIP("a folder of another account needs the privileged user");
+        }
+        h.pf.boxes.clearBoxes();
+        // The window follows once, after the last box.
+        int boxesBefore = -1;
+        const std::function<void()> follow = MainWindow().databaseReplaced;
+        MainWindow().databaseReplaced = [&] {
+            QCOMPARE(boxesBefore, -1);
+            boxesBefore = static_cast<int>(h.pf.boxes.boxes.size());
+            follow();
+        };
+        h.pf.boxes.answer(vbYes);
+        h.pf.boxes.answer(vbOK);
+        if (restore) h.pf.boxes.chooseFile(source);
+        const bool done = restore ? OpenDB() : NewDB();
+        if (foreign) foreign->release();
+        QCOMPARE(done, !unfinished);
+        QCOMPARE(h.titles().size(), 2);
+        QCOMPARE(boxesBefore, 2);
+        QCOMPARE(h.titles().last(), unfinished ? (restore ? QStringLiteral("OpenDB Error") : QStringLiteral("NewDB Error"))
+                                               : (restore ? QStringLiteral("Database Restored") : QString()));
+        QCOMPARE(kvtest::members(), backup);
+
+        const bool firstRun = backup.isEmpty();
+        QStringList entries;
+        for (int i = 0; i < host->cbPerson->count(); ++i) entries << host->cbPerson->itemText(i);
+        QCOMPARE(entries, QStringList{QStringLiteral("Whole Family")} + backup);
+        QCOMPARE(host->cbPerson->currentText(), QString());
+        QCOMPARE(gsPersonName, QStringLiteral("Family"));
+        QCOMPARE(giPersonID, 0);
+        QVERIFY(gbWholeFamily);
+        QCOMPARE(h.current(), 1);
+        QVERIFY(!host->tvTree->currentItem());
+        QVERIFY(!host->tvTree->isEnabled());
+        QCOMPARE(host->IsFirstRunLayout(), firstRun);
+        QCOMPARE(host->tvTree->isVisible(), !firstRun);
+        QCOMPARE(host->Frame1->isVisible(), !firstRun);
+        QCOMPARE(host->Frame1->isEnabled(), !firstRun);
+        for (QLabel* lb :
+             {host->Label1, host->Label3, host->Label9, host->Label14, host->Label13, host->Label10, host->Label11, host->Label12})
+            QCOMPARE(lb->isVisible(), firstRun);
+        QCOMPARE(host->cmdAddNew->text(),
+                 firstRun ? QStringLiteral("Click Here To Enter\r\nHead of Household") : QStringLiteral("E&nter Another Family Member"));
+        QCOMPARE(host->cmdAddNew->height(), tw(firstRun ? 630 : 315));
+        QVERIFY(host->cmdAddNew->isEnabled());
+        if (firstRun) {
+            QCOMPARE(QApplication::focusWidget(), host->cmdAddNew);
+        } else {
+            // From the button, Tab reaches the selector.
+            host->cmdAddNew->setFocus();
+            QTest::keyClick(host->cmdAddNew, Qt::Key_Tab);
+            QWidget* focus = QApplication::focusWidget();
+            QVERIFY(focus == host->cbPerson || focus == host->cbPerson->lineEdit());
+        }
+
+        // The images and the layout of a fresh load on the database now open.
+        const QVector<int> images = h.images();
+        delete h.host;
+        h.host = FormInstance<MDIHost>();
+        QCOMPARE(images, h.images());
+        QCOMPARE(h.host->IsFirstRunLayout(), firstRun);
+        QVERIFY(h.pf.boxes.unexpectedBoxes().isEmpty());
     }
 
     void missingCountTableIsReportedAndTheRefreshGoesOn() {
@@ -1244,7 +1385,7 @@ private slots:
         h.host = nullptr;
         QCoreApplication::processEvents();
         QVERIFY(!education && !marriage);
-        QVERIFY(!MainWindow().setTreeEnabled && !MainWindow().loadFamily && !MainWindow().showChildScreen);
+        QVERIFY(!MainWindow().setTreeEnabled && !MainWindow().databaseReplaced && !MainWindow().showChildScreen);
     }
 
     // ------------------------------------------------------------ child screens of a property

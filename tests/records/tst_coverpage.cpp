@@ -202,6 +202,43 @@ private slots:
         for (QWidget* box : f->txtFields) QVERIFY(!IsLocked(box));
     }
 
+    // A person who has not logged in finds the empty cover page waiting with Save and Cancel and locked
+    // boxes: Save, by the button or by Alt+S, says why nothing is saved, and nothing is.
+    void saveWithoutTheLoginSaysWhy_data() {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("the button") << false;
+        QTest::newRow("Alt+S") << true;
+    }
+    void saveWithoutTheLoginSaysWhy() {
+        QFETCH(bool, byKey);
+        Household h;
+        gbLoggedIn = false;
+        h.boxes.answer(vbOK);
+        h.boxes.answer(vbOK);
+        auto* f = open();
+        QCOMPARE(h.titles(), (QStringList{QStringLiteral("No Cover Page Info"), QStringLiteral("Invalid Login")}));
+        QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 0 of 0"));
+        h.boxes.clearBoxes();
+        h.boxes.answer(vbOK);
+        if (byKey) {
+            f->activateWindow();
+            QVERIFY(QTest::qWaitForWindowActive(f));
+            QTest::keyClick(f->txtFields[0], Qt::Key_S, Qt::AltModifier);
+        } else {
+            QTest::mouseClick(f->cmdUpdate, Qt::LeftButton);
+        }
+        QCOMPARE(h.titles(), QStringList{QStringLiteral("Invalid Login")});
+        QCOMPARE(h.boxes.boxes[0].text,
+                 QStringLiteral("You cannot add, edit, or delete information because you have not logged in with the proper "
+                                "password.\r\n\r\nYou must go to the Security category and select Login to log in properly."));
+        QCOMPARE(h.boxes.boxes[0].style, vbOKOnly | vbInformation);
+        // The screen waits as it was, and nothing was written.
+        QVERIFY(f->IsLoaded() && f->cmdUpdate->isVisible() && f->cmdCancel->isVisible());
+        QVERIFY(!f->mbAdding && !f->mbEditing);
+        QCOMPARE(rows(), 0);
+        QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
+    }
+
     void neverAsksAndNeverRefusesAMove() {
         Household h;
         addCovers(2);

@@ -328,6 +328,26 @@ private slots:
         QCOMPARE(rows(), 1);
     }
 
+    // With no row for the selection and nobody logged in, the screen waits with Save and Cancel: Save says
+    // why nothing is saved, and nothing is.
+    void saveWithoutTheLoginSaysWhy() {
+        RegisterForm<frmKinsheaf>(QStringLiteral("frmKinsheaf"));
+        Household h;
+        gbLoggedIn = false;
+        h.boxes.answer(vbOK);
+        auto* f = open();
+        QCOMPARE(h.titles(), QStringList{QStringLiteral("Invalid Login")});
+        QVERIFY(f->cmdUpdate->isVisible() && !f->mbAdding);
+        h.boxes.clearBoxes();
+        h.boxes.answer(vbOK);
+        QVERIFY(QTest::qWaitForWindowActive(f));
+        QTest::keyClick(f->txtFields[1], Qt::Key_S, Qt::AltModifier);
+        QCOMPARE(h.titles(), QStringList{QStringLiteral("Invalid Login")});
+        QVERIFY(f->IsLoaded() && f->cmdUpdate->isVisible() && !f->mbAdding && !f->mbEditing);
+        QCOMPARE(rows(), 0);
+        QVERIFY(h.boxes.unexpectedBoxes().isEmpty());
+    }
+
     void badDatesKeepTheFocusAndStopSave_data() {
         QTest::addColumn<QString>("text");
         QTest::newRow("impossible day") << QStringLiteral("31 Feb 2001");

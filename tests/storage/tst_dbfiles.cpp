@@ -388,12 +388,12 @@ Q_DECLARE_METATYPE(Fault)
 class TestDbFiles : public QObject {
     Q_OBJECT
 
-    int familyLoads = 0;
+    int windowFollows = 0;
     int personTextSelections = 0;
 
     void hooks() {
-        familyLoads = personTextSelections = 0;
-        MainWindow().loadFamily = [this] { ++familyLoads; };
+        windowFollows = personTextSelections = 0;
+        MainWindow().databaseReplaced = [this] { ++windowFollows; };
         MainWindow().selectPersonText = [this] { ++personTextSelections; };
         gbLoggedIn = true;
     }
@@ -600,7 +600,7 @@ private slots:
         QCOMPARE(Db().path(), pf.path(QStringLiteral("Kinvault.mdb")));
         QCOMPARE(tree(pf.path(QStringLiteral("Attachments"))).keys(),
                  withData ? (QStringList{QStringLiteral("sub/"), QStringLiteral("sub/kept.txt")}) : QStringList());
-        QCOMPARE(familyLoads, 1);
+        QCOMPARE(windowFollows, 1);
         QVERIFY(FindForm(QStringLiteral("MDIHost")));
         QVERIFY(!FindForm(QStringLiteral("frmMarriage")));
         QCOMPARE(QDir(pf.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot), entries);
@@ -651,7 +651,7 @@ private slots:
         QCOMPARE(titles(pf), (QStringList{QStringLiteral("Fresh Start Confirmation"), title}));
         checkText(pf.boxes.boxes[1].text, text, pf);
         QVERIFY(snapshot(pf) == before);
-        QCOMPARE(familyLoads, 0);
+        QCOMPARE(windowFollows, 0);
         QCOMPARE(pf.boxes.busyCalls > 0, fault != AnswerNo);
         QCOMPARE(pf.boxes.busyDepth, 0);
     }
@@ -731,7 +731,7 @@ private slots:
         QCOMPARE(QFile::permissions(pf.path(QStringLiteral("Attachments"))), privateMode);
         QCOMPARE(QFile::permissions(pf.path(QStringLiteral("Kinvault.mdb"))),
                  QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser);
-        QCOMPARE(familyLoads, 1);
+        QCOMPARE(windowFollows, 1);
         QVERIFY(!FindForm(QStringLiteral("frmMarriage")));
         QCOMPARE(pf.boxes.busyDepth, 0);
     }
@@ -771,7 +771,7 @@ private slots:
         QCOMPARE(tree(pf.path(QStringLiteral("Attachments"))),
                  backupFolder ? tree(pf.path(QStringLiteral("Backup/OldAttachments"))) : (QMap<QString, QByteArray>{}));
         QCOMPARE(tree(pf.path(QStringLiteral("Backup"))), backupSet);   // the backup itself is only read
-        QCOMPARE(familyLoads, 1);
+        QCOMPARE(windowFollows, 1);
     }
 
     void restoreThatCannotFinishChangesNothing_data() {
@@ -838,7 +838,7 @@ private slots:
         QCOMPARE(titles(pf), boxTitles);
         checkText(pf.boxes.boxes.last().text, text, pf);
         QVERIFY(snapshot(pf) == before);
-        QCOMPARE(familyLoads, 0);
+        QCOMPARE(windowFollows, 0);
         QCOMPARE(personTextSelections, fault == CancelDialog ? 1 : 0);
         QCOMPARE(pf.boxes.busyCalls > 0, fault != AnswerNo && fault != CancelDialog);
         QCOMPARE(pf.boxes.busyDepth, 0);
