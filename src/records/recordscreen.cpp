@@ -945,7 +945,13 @@ void RecordScreen::cmdUpdate_Click() {
             ShowNotLoggedInMsg();
             return;
         }
-        if (!m_rs.HasCurrentRow()) return;
+        // Logged in since the add was refused: what was typed has no record to go into.
+        if (!m_rs.HasCurrentRow()) {
+            MsgBox(QStringLiteral("Nothing was added or edited on this screen, so nothing was saved.  Close the screen and "
+                                  "open it again to add a record."),
+                   vbOKOnly | vbInformation, QStringLiteral("Nothing Saved"));
+            return;
+        }
     }
     if (!ReadyToSave() || !FieldsStorable()) return;
     QComboBox* owner = OwnerBox();

@@ -206,11 +206,15 @@ private slots:
     // boxes: Save, by the button or by Alt+S, says why nothing is saved, and nothing is.
     void saveWithoutTheLoginSaysWhy_data() {
         QTest::addColumn<bool>("byKey");
-        QTest::newRow("the button") << false;
-        QTest::newRow("Alt+S") << true;
+        QTest::addColumn<bool>("loggedInSince");   // the person logged in after the add was refused
+        QTest::newRow("the button") << false << false;
+        QTest::newRow("Alt+S") << true << false;
+        QTest::newRow("logged in since, the button") << false << true;
+        QTest::newRow("logged in since, Alt+S") << true << true;
     }
     void saveWithoutTheLoginSaysWhy() {
         QFETCH(bool, byKey);
+        QFETCH(bool, loggedInSince);
         Household h;
         gbLoggedIn = false;
         h.boxes.answer(vbOK);
@@ -220,6 +224,11 @@ private slots:
         QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 0 of 0"));
         h.boxes.clearBoxes();
         h.boxes.answer(vbOK);
+        if (loggedInSince) {
+            gbLoggedIn = true;
+            SetAllFormsAccess();
+            type(f->txtFields[0], QStringLiteral("The Smith Family"));
+        }
         if (byKey) {
             f->activateWindow();
             QVERIFY(QTest::qWaitForWindowActive(f));
@@ -227,10 +236,13 @@ private slots:
         } else {
             QTest::mouseClick(f->cmdUpdate, Qt::LeftButton);
         }
-        QCOMPARE(h.titles(), QStringList{QStringLiteral("Invalid Login")});
+        QCOMPARE(h.titles(), QStringList{loggedInSince ? QStringLiteral("Nothing Saved") : QStringLiteral("Invalid Login")});
         QCOMPARE(h.boxes.boxes[0].text,
-                 QStringLiteral("You cannot add, edit, or delete information because you have not logged in with the proper "
-                                "password.\r\n\r\nYou must go to the Security category and select Login to log in properly."));
+                 loggedInSince ? QStringLiteral("Nothing was added or edited on this screen, so nothing was saved.  Close the screen "
+                                                "and open it again to add a record.")
+                               : QStringLiteral("You cannot add, edit, or delete information because you have not logged in with "
+                                                "the proper password.\r\n\r\nYou must go to the Security category and select "
+                                                "Login to log in properly."));
         QCOMPARE(h.boxes.boxes[0].style, vbOKOnly | vbInformation);
         // The screen waits as it was, and nothing was written.
         QVERIFY(f->IsLoaded() && f->cmdUpdate->isVisible() && f->cmdCancel->isVisible());
