@@ -934,24 +934,19 @@ bool RecordScreen::ReadyToSave() {
 }
 
 void RecordScreen::cmdUpdate_Click() {
-    if (m_desc.saveNeedsLogin && !gbLoggedIn) {
+    // Where nothing was added or edited, nobody logged in could have: the person is told why nothing is
+    // saved, as Add and Edit told them.
+    const bool nothingInHand = !mbAdding && !mbEditing;
+    if (!gbLoggedIn && (m_desc.saveNeedsLogin || nothingInHand)) {
         ShowNotLoggedInMsg();
         return;
     }
-    if (!mbAdding && !mbEditing) {
-        // Nothing was added or edited here. Nobody logged in could have: the person is told why nothing
-        // is saved, as Add and Edit told them.
-        if (!gbLoggedIn) {
-            ShowNotLoggedInMsg();
-            return;
-        }
-        // Logged in since the add was refused: what was typed has no record to go into.
-        if (!m_rs.HasCurrentRow()) {
-            MsgBox(QStringLiteral("Nothing was added or edited on this screen, so nothing was saved.  Close the screen and "
-                                  "open it again to add a record."),
-                   vbOKOnly | vbInformation, QStringLiteral("Nothing Saved"));
-            return;
-        }
+    // Logged in since the add was refused: what was typed has no record to go into.
+    if (nothingInHand && !m_rs.HasCurrentRow()) {
+        MsgBox(QStringLiteral("Nothing was added or edited on this screen, so nothing was saved.  Close the screen and "
+                              "open it again to add a record."),
+               vbOKOnly | vbInformation, QStringLiteral("Nothing Saved"));
+        return;
     }
     if (!ReadyToSave() || !FieldsStorable()) return;
     QComboBox* owner = OwnerBox();
