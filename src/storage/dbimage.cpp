@@ -302,8 +302,8 @@ StagedDatabase stagedAndMarked(const QString& staged, const QString& tag, const 
 // is brought to the program's schema. `like` lends it its permissions. The source is only read.
 StagedDatabase stageDatabase(const QString& source, const QString& staged, const QString& like, const QString& tag) {
     // With no household database standing (a start-up restore), the set's own.
-    const QString bits = QFileInfo::exists(like) ? like : source;
-    return stagedAndMarked(staged, tag, bits, QString(), [&] { return copyChecked(source, staged, databaseMark(tag)); });
+    const QString lender = QFileInfo::exists(like) ? like : source;
+    return stagedAndMarked(staged, tag, lender, QString(), [&] { return copyChecked(source, staged, databaseMark(tag)); });
 }
 
 // The open database copied to `staged` (see copyPages), not yet synced; the program's own unsaved change
