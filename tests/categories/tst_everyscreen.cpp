@@ -359,6 +359,34 @@ private slots:
         QCOMPARE(f->lblStatus->text(), QStringLiteral("Record: 0 of 0"));
     }
 
+    // No Save ends without a word: on a screen that opened on no row for a person not logged in, Save says
+    // that the login is missing; once the person has logged in, that nothing was added to save. Nothing is
+    // written either way.
+    void noSaveEndsWithoutAWord_data() {
+        // A screen that waits with no row for a person who may add shows no Save.
+        addScreenRows([](const ScreenDesc& d) { return noMembers(d) && !d.emptyAddsOnlyWhenLoggedIn; });
+    }
+    void noSaveEndsWithoutAWord() {
+        QFETCH(QString, form);
+        ScreenCase c(form);
+        gbLoggedIn = false;
+        c.h.boxes.answer(vbOK);
+        c.h.boxes.answer(vbOK);
+        RecordScreen* f = c.open();
+        QVERIFY(f->cmdUpdate->isVisible());
+        const int rows = rowCount(c.d.table);
+        for (const bool loggedIn : {false, true}) {
+            gbLoggedIn = loggedIn;
+            SetAllFormsAccess();
+            c.h.boxes.clearBoxes();
+            c.h.boxes.answer(vbOK);
+            QTest::mouseClick(f->cmdUpdate, Qt::LeftButton);
+            QCOMPARE(c.h.titles(), QStringList{loggedIn ? QStringLiteral("Nothing Saved") : QStringLiteral("Invalid Login")});
+            QCOMPARE(rowCount(c.d.table), rows);
+        }
+        expectNothingUnexpected(c.h);
+    }
+
     // However Add or Edit is asked for (a click, or its access key from any box of the tab order), the box
     // left is checked with the value it holds, so no check refuses; the typing that follows lands in the
     // first box; and however the person cancels, the focus is back on the button that started.
