@@ -2,6 +2,7 @@
 
 #include "platform/log.h"
 #include "session/globals.h"
+#include "session/household.h"
 #include "startup/householdserver.h"
 #include "startup/refusals.h"
 #include "startup/settlechanges.h"
@@ -36,7 +37,7 @@ bool HouseholdClaim::take() {
         return false;
     }
     // The lock lives in the household folder; a new household's folder is made here already.
-    QDir().mkpath(ProgramFolder());
+    if (!MakeHouseholdFolder()) return false;
     auto lock = std::make_unique<files::HouseholdLock>();
     if (lock->state() == files::HouseholdLock::State::HeldElsewhere) return refuseInUse();
     // The lock had or not, a program may be running on the household: its lock file was removed under it,

@@ -388,6 +388,8 @@ private slots:
         const QString home = pf.path(QStringLiteral("stick/Kinvault"));
         SetProgramFolder(home);
 
+        HouseholdClaim claim;
+        QVERIFY(claim.take());
         QVERIFY(Main());
         QCOMPARE(mainShown, 1);
         QCOMPARE(gsDbPath, home + QStringLiteral("/Kinvault.mdb"));
@@ -405,6 +407,91 @@ private slots:
         QCOMPARE(readFile(home + QStringLiteral("/SplashDef.txt")), ownDef);
         QCOMPARE(snapshot(install.path()), installed);
         QVERIFY(pf.boxes.boxes.isEmpty());
+    }
+
+    // What the program makes for a household is its owner's alone, whatever the umask: the household folder
+    // and each missing folder above it (the desktop's per-user data folders included), "Attachments" and
+    // "Backup" 0700, a new household's database and "SplashDef.txt" 0600. A folder the person names that stands
+    // keeps its mode, and a household that stands keeps the modes the person gave it.
+    void aNewHouseholdIsItsOwnersAlone_data() {
+        QTest::addColumn<QString>("where");     // "data folder", "--folder made", "--folder standing", "household standing"
+        QTest::addColumn<int>("umask");
+        QTest::newRow("the per-user data folder, none of it made yet") << "data folder" << 022;
+        QTest::newRow("a --folder not yet made") << "--folder made" << 022;
+        QTest::newRow("a --folder that stands open to others") << "--folder standing" << 022;
+        QTest::newRow("a household that stands") << "household standing" << 022;
+        QTest::newRow("the per-user data folder, with no umask") << "data folder" << 0;
+        QTest::newRow("a --folder not yet made, with an umask that takes the owner's bits") << "--folder made" << 0377;
+    }
+    void aNewHouseholdIsItsOwnersAlone() {
+        QFETCH(QString, where);
+        QFETCH(int, umask);
+        TempProgramFolder pf(false);
+        hooks();
+        // A home folder other accounts may enter, as many systems make it.
+        const QString home = pf.path(QStringLiteral("home"));
+        QVERIFY(QDir().mkpath(home));
+        QCOMPARE(::chmod(QFile::encodeName(home).constData(), 0755), 0);
+        const auto mode = [](const QString& path) {
+            struct stat st{};
+            return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+        };
+        QString folder = home + QStringLiteral("/a/b/Kinvault");
+        QStringList made{home + QStringLiteral("/a"), home + QStringLiteral("/a/b"), folder};
+        QMap<QString, int> kept;
+        if (where == QLatin1String("data folder")) {
+            folder = home + QStringLiteral("/.local/share/Kinvault");
+            made = {home + QStringLiteral("/.local"), home + QStringLiteral("/.local/share"), folder};
+        } else if (where != QLatin1String("--folder made")) {
+            QVERIFY(QDir().mkpath(folder));
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), 0755), 0);
+            made = QStringList();
+            kept[folder] = 0755;
+        }
+        if (where == QLatin1String("household standing")) {
+            kvtest::makeDatabase(folder + QStringLiteral("/Kinvault.mdb"), {QStringLiteral("Ann")});
+            kvtest::writeFile(folder + QStringLiteral("/SplashDef.txt"), TempProgramFolder::splashDef());
+            QVERIFY(QDir().mkpath(folder + QStringLiteral("/Attachments")));
+            for (const auto& [name, bits] :
+                 {std::pair{QStringLiteral("/Kinvault.mdb"), 0644}, std::pair{QStringLiteral("/SplashDef.txt"), 0640},
+                  std::pair{QStringLiteral("/Attachments"), 0755}}) {
+                QCOMPARE(::chmod(QFile::encodeName(folder + name).constData(), mode_t(bits)), 0);
+                kept[folder + name] = bits;
+            }
+            made << folder + QStringLiteral("/Backup");
+        } else {
+            made << folder + QStringLiteral("/Attachments") << folder + QStringLiteral("/Backup");
+        }
+
+        const QByteArray data = qgetenv("XDG_DATA_HOME"), chosen = qgetenv("KINVAULT_FOLDER"), homeWas = qgetenv("HOME");
+        const mode_t umaskWas = ::umask(mode_t(umask));
+        const auto restore = qScopeGuard([&] {
+            ::umask(umaskWas);
+            qputenv("XDG_DATA_HOME", data);
+            qputenv("KINVAULT_FOLDER", chosen);
+            qputenv("HOME", homeWas);
+        });
+        qunsetenv("XDG_DATA_HOME");
+        qunsetenv("KINVAULT_FOLDER");
+        qputenv("HOME", QFile::encodeName(home));
+        QStringList arguments{QStringLiteral("Kinvault")};
+        if (where != QLatin1String("data folder")) arguments << QStringLiteral("--folder") << folder;
+        QString chosenFolder, error;
+        QVERIFY(ChooseHouseholdFolder(arguments, chosenFolder, error));
+        QCOMPARE(chosenFolder, folder);
+        SetProgramFolder(chosenFolder);
+        HouseholdClaim claim;
+        QVERIFY(claim.take());
+        QVERIFY(Main());
+        QCOMPARE(mainShown, 1);
+
+        QCOMPARE(mode(home), 0755);
+        for (const QString& f : made) QVERIFY2(mode(f) == 0700, qPrintable(QStringLiteral("%1 %2").arg(f).arg(mode(f), 4, 8)));
+        for (auto it = kept.cbegin(); it != kept.cend(); ++it)
+            QVERIFY2(mode(it.key()) == it.value(), qPrintable(QStringLiteral("%1 %2").arg(it.key()).arg(mode(it.key()), 4, 8)));
+        if (where != QLatin1String("household standing"))
+            for (const QString& f : {QStringLiteral("/Kinvault.mdb"), QStringLiteral("/SplashDef.txt")})
+                QVERIFY2(mode(folder + f) == 0600, qPrintable(QStringLiteral("%1 %2").arg(f).arg(mode(folder + f), 4, 8)));
     }
 
     // One running program per household. With the program running on a household, a second start on it
