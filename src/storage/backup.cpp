@@ -21,8 +21,9 @@ using namespace files;
 namespace {
 
 // A copy of the "Attachments" folder with everything below it at `staged`, not yet synced, marked for the
-// change `tag` from the moment it is made. When the program has no "Attachments" folder the set has none
-// either: an empty folder stands in for none until the change is finished.
+// change `tag` from the moment it is made; no wider, once whole, than the set's folder it replaces. When the
+// program has no "Attachments" folder the set has none either: an empty folder stands in for none until the
+// change is finished.
 CopyTotals stageBackupFolder(const QString& folder, const QString& staged, const QString& tag) {
     if (existsNoFollow(folder) && !QFileInfo(folder).isDir())
         throw AppError(err::FileAlreadyExists, QStringLiteral("'%1' is a file, not a folder.").arg(shown(folder)));
@@ -31,7 +32,7 @@ CopyTotals stageBackupFolder(const QString& folder, const QString& staged, const
     makeMarkedFolder(staged, tag, none);
     if (none) return {};
     const CopyTotals totals = copyTree(attachments, staged);
-    copyMode(attachments, staged);
+    openLike(staged, attachments, folder);
     return totals;
 }
 

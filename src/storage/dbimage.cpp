@@ -279,16 +279,17 @@ StagedDatabase copyLive(const QString& staged, const QString& backup, quint32 ma
 
 // Runs `stage`, which writes a copy of a database to `staged`, a name the change found free, marked from
 // its first page; the mark is written once more when it is whole, should the copy have been made without
-// the layer that keeps it. Whole, it takes the permissions of `like`, no wider than `cap` (openLike). A copy
-// that fails is removed: it was made here, and is no one's.
-StagedDatabase stagedAndMarked(const QString& staged, const QString& tag, const QString& like, const QString& cap,
+// the layer that keeps it. Whole, it takes the bits and group of a copy of `from`, no wider than what stands
+// at `replaced` (openLike). A copy that fails is removed: it was made here, and is no one's.
+StagedDatabase stagedAndMarked(const QString& staged, const QString& tag, const QString& from, const QString& replaced,
                                const std::function<StagedDatabase()>& stage) {
     if (existsNoFollow(staged))
         throw AppError(err::FileAlreadyExists, QStringLiteral("'%1' is in the way of the copy.").arg(shown(staged)));
     try {
         const StagedDatabase out = stage();
         markDatabase(staged, tag);
-        openLike(staged, like, cap);
+        // A database the program opens again is always its owner's to write.
+        openLike(staged, from, replaced, true);
         return out;
     } catch (...) {
         removeDatabaseSet(staged);
@@ -299,17 +300,16 @@ StagedDatabase stagedAndMarked(const QString& staged, const QString& tag, const 
 }  // namespace
 
 // Writes a checked copy of the database `source` to `staged` (see copyPages): the copy is checked whole, must be a household database and
-// is brought to the program's schema. `like` lends it its permissions. The source is only read.
-StagedDatabase stageDatabase(const QString& source, const QString& staged, const QString& like, const QString& tag) {
-    // With no household database standing (a start-up restore), the set's own.
-    const QString lender = QFileInfo::exists(like) ? like : source;
-    return stagedAndMarked(staged, tag, lender, QString(), [&] { return copyChecked(source, staged, databaseMark(tag)); });
+// is brought to the program's schema. It opens to nobody who cannot open `source` where it stands, nor the
+// database at `replaced`. The source is only read.
+StagedDatabase stageDatabase(const QString& source, const QString& staged, const QString& replaced, const QString& tag) {
+    return stagedAndMarked(staged, tag, source, replaced, [&] { return copyChecked(source, staged, databaseMark(tag)); });
 }
 
 // The open database copied to `staged` (see copyPages), not yet synced; the program's own unsaved change
 // is never in it.
 StagedDatabase stageLiveDatabase(const QString& staged, const QString& backup, const QString& tag) {
-    // The household's bits, no wider than an earlier backup's it replaces.
+    // As private as the household's database where it stands, no wider than an earlier backup it replaces.
     return stagedAndMarked(staged, tag, Db().path(), backup, [&] { return copyLive(staged, backup, databaseMark(tag)); });
 }
 

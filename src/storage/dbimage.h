@@ -16,13 +16,14 @@ qint64 databaseBytes();
 
 // Writes a checked copy of the database `source` to `staged` (the change syncs it with the rest): the copy
 // is checked whole, must be a household database and is brought to the program's schema. It is this account's
-// alone until whole; then `like` (the source where `like` is not there) lends it its permissions. Once whole,
-// it carries the mark of the change `tag`; a copy that fails is removed. The source is only read.
-StagedDatabase stageDatabase(const QString& source, const QString& staged, const QString& like, const QString& tag);
+// alone until whole; then it opens to nobody who cannot open `source` where it stands, nor the database it
+// replaces at `replaced` (files::giveCopyBits). Once whole, it carries the mark of the change `tag`; a copy that
+// fails is removed. The source is only read.
+StagedDatabase stageDatabase(const QString& source, const QString& staged, const QString& replaced, const QString& tag);
 
 // The open database copied to `staged`, not yet synced (a backup syncs its whole set at once), and marked
 // like the copy above; the program's own unsaved change is never in it. This account's alone until whole,
-// it then takes the open database's permissions, no wider than those of an earlier backup at `backup`.
+// it then opens to nobody who cannot open the open database where it stands, nor an earlier backup at `backup`.
 StagedDatabase stageLiveDatabase(const QString& staged, const QString& backup, const QString& tag);
 
 }  // namespace kv::files

@@ -156,17 +156,6 @@ void removeTree(const QString& path) noexcept {
     fs::remove_all(root, ec);
 }
 
-// Gives `to` the permissions of `from`, when `from` exists.
-void copyMode(const QString& from, const QString& to) {
-    std::error_code ec;
-    const auto st = std::filesystem::status(fsPath(from), ec);
-    if (ec) return;
-    std::filesystem::permissions(fsPath(to), st.permissions(), ec);
-    if (ec)
-        throwFileError(ec.value(), QStringLiteral("'%1' could not be given the permissions of '%2'").arg(shown(to), shown(from)),
-                       QString::fromLocal8Bit(ec.message().c_str()));
-}
-
 #ifdef Q_OS_UNIX
 int giveBits(int fd, unsigned bits, unsigned group) {
     struct stat st{};
@@ -176,14 +165,87 @@ int giveBits(int fd, unsigned bits, unsigned group) {
     return ::fchmod(fd, bits) == 0 ? 0 : errno;
 }
 
-void openLike(const QString& path, const QString& like, const QString& cap) noexcept {
-    struct stat is{}, limit{};
-    if (::stat(QFile::encodeName(like).constData(), &is) != 0) return;
-    unsigned bits = is.st_mode;
-    if (!cap.isEmpty() && ::lstat(QFile::encodeName(cap).constData(), &limit) == 0 && S_ISREG(limit.st_mode)) bits &= limit.st_mode;
-    const int fd = openPlainFile(path, O_RDONLY);
+namespace {
+
+// The path with every link resolved; empty where it cannot be.
+QByteArray realPath(const QString& path) {
+    char* real = ::realpath(QFile::encodeName(path).constData(), nullptr);
+    if (!real) return {};
+    QByteArray out(real);
+    ::free(real);
+    return out;
+}
+
+}  // namespace
+
+unsigned keptOut(const QString& folder, unsigned owner, unsigned group) {
+    // Whatever way a reader takes to the file, it passes every folder of its real path.
+    QByteArray path = realPath(folder);
+    if (path.isEmpty()) return 077;
+    unsigned out = 0;
+    for (;;) {
+        struct stat st{};
+        if (::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return 077;
+        const unsigned m = st.st_mode;
+        // The folder's own account, where it is not the file's, may be of either class; so may the members of the
+        // folder's group, where it is not the file's.
+        const bool itsAccount = st.st_uid == owner || (m & S_IXUSR);
+        const bool sameGroup = st.st_gid == group;
+        if (!itsAccount || !(m & S_IXOTH) || !(sameGroup || (m & S_IXGRP))) out |= 007;
+        if (!itsAccount || !(m & S_IXGRP) || !(sameGroup || (m & S_IXOTH))) out |= 070;
+        if (path == "/") return out;
+        const qsizetype slash = path.lastIndexOf('/');
+        path.truncate(slash == 0 ? 1 : slash);
+    }
+}
+
+namespace {
+
+// giveCopyBits of the file `is`, whose real path is `realFrom`.
+int copyBitsOf(int fd, const struct stat& is, const QByteArray& realFrom, const QString& replaced, bool writable) {
+    struct stat copy{};
+    if (::fstat(fd, &copy) != 0) return errno;
+    const QString folder = QFile::decodeName(realFrom.left(std::max<qsizetype>(1, realFrom.lastIndexOf('/'))));
+    unsigned bits = is.st_mode & 0777 & ~keptOut(folder, is.st_uid, is.st_gid);
+    struct stat at{}, was{};
+    if (!replaced.isEmpty() && ::lstat(QFile::encodeName(replaced).constData(), &at) == 0) {
+        if (::stat(QFile::encodeName(replaced).constData(), &was) != 0) {
+            bits &= 0700;   // a link that leads nowhere: nobody opens what it replaces
+        } else {
+            unsigned cap = was.st_mode & 0777;
+            // Of another group, each of the two groups' members may be of either class.
+            if (was.st_gid != is.st_gid) {
+                const unsigned both = cap & (cap >> 3) & 07;
+                cap = (cap & 0700) | (both << 3) | both;
+            }
+            bits &= cap;
+        }
+    }
+    if (writable) bits |= S_IRUSR | S_IWUSR;
+    if (const int code = giveBits(fd, bits, is.st_gid)) return code;
+    // A folder of the same group goes on giving what is made in it that group, as the folder it copies does.
+    if (S_ISDIR(copy.st_mode) && S_ISDIR(is.st_mode) && (is.st_mode & S_ISGID) && ::fstat(fd, &copy) == 0 && copy.st_gid == is.st_gid &&
+        ::fchmod(fd, (copy.st_mode & 0777) | S_ISGID) != 0)
+        return errno;
+    return 0;
+}
+
+}  // namespace
+
+int giveCopyBits(int fd, const QString& from, const QString& replaced, bool writable) {
+    const QByteArray real = realPath(from);
+    struct stat is{};
+    // Nothing to take the bits of: the copy stays as it was made, this account's alone.
+    if (real.isEmpty() || ::stat(real.constData(), &is) != 0) return 0;
+    return copyBitsOf(fd, is, real, replaced, writable);
+}
+
+void openLike(const QString& path, const QString& from, const QString& replaced, bool writable) noexcept {
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    struct stat st{};
+    const bool fits = fd >= 0 && ::fstat(fd, &st) == 0 && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode));
     // A disk that keeps no permissions (a memory stick's FAT) refuses them; the copy stays as it was made.
-    if (fd < 0 || giveBits(fd, bits | S_IRUSR | S_IWUSR, is.st_gid) != 0) LogCaught("giving a copy the permissions of what it copies");
+    if (!fits || giveCopyBits(fd, from, replaced, writable) != 0) LogCaught("giving a copy the permissions of what it copies");
     if (fd >= 0) ::close(fd);
 }
 
@@ -264,8 +326,10 @@ CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions
     struct stat copy{};
     totals.read = copyContent(in.fd, out.fd);
     if (totals.read < 0) code = errno;
-    else if (keepPermissions && ::fchmod(out.fd, source.st_mode & 0777) != 0) code = errno;
     else if (::fstat(out.fd, &copy) != 0) code = errno;
+    // Where the disk refuses the bits, the copy stays this account's alone.
+    else if (keepPermissions && copyBitsOf(out.fd, source, realPath(from), QString(), false) != 0)
+        LogCaught("giving a copy the permissions of what it copies");
     totals.held = copy.st_size;
     if (code == 0 && ::close(out.fd) != 0) code = errno;
     out.fd = -1;
@@ -276,11 +340,26 @@ CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions
     return totals;
 }
 #else
-void openLike(const QString& path, const QString& like, const QString& cap) noexcept {
-    Q_UNUSED(cap);
+namespace {
+
+// Gives `to` the permissions of `from`, when `from` exists.
+void copyMode(const QString& from, const QString& to) {
+    std::error_code ec;
+    const auto st = std::filesystem::status(fsPath(from), ec);
+    if (ec) return;
+    std::filesystem::permissions(fsPath(to), st.permissions(), ec);
+    if (ec)
+        throwFileError(ec.value(), QStringLiteral("'%1' could not be given the permissions of '%2'").arg(shown(to), shown(from)),
+                       QString::fromLocal8Bit(ec.message().c_str()));
+}
+
+}  // namespace
+
+void openLike(const QString& path, const QString& from, const QString& replaced, bool writable) noexcept {
+    Q_UNUSED(replaced);
     try {
-        if (QFileInfo::exists(like)) copyMode(like, path);
-        QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadOwner | QFile::WriteOwner);
+        if (QFileInfo::exists(from)) copyMode(from, path);
+        if (writable) QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadOwner | QFile::WriteOwner);
     } catch (...) {
         LogCaught("giving a copy the permissions of what it copies");
     }
@@ -328,6 +407,7 @@ CopyTotals copyTree(const QString& from, const QString& to) {
         if (fi.isDir() && !fi.isSymLink()) {
             makeFolder(target);
             one = copyTree(fi.filePath(), target);
+            openLike(target, fi.filePath());
         } else if (fi.isFile()) {
             one = copyFile(fi.filePath(), target, true);
         }
@@ -351,7 +431,7 @@ void linkTree(const QString& from, const QString& to) {
         makeFolder(to);
         for (const QFileInfo& fi : QDir(from).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
             linkTree(fi.filePath(), to + QLatin1Char('/') + fi.fileName());
-        copyMode(from, to);
+        openLike(to, from);
     } else if (fs::is_regular_file(st)) {
         fs::create_hard_link(fsPath(from), fsPath(to), ec);
         if (ec) copyFile(from, to, true);

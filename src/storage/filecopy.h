@@ -42,30 +42,39 @@ int openPlainFile(const QString& path, int flags, struct stat* st = nullptr);
 // cannot take that group, its group gets no more than every other account has: it then opens to no group
 // that could not open the file whose bits it takes. 0, or the errno of the failure.
 int giveBits(int fd, unsigned bits, unsigned group);
+// The classes (group 070, others 007) that a folder on the way to the folder `folder` (itself included) keeps
+// out of a file there of the account `owner` and the group `group`: a class that lacks the search bit of one
+// of them, or may lack it (a folder of another group or account), cannot open the file, whatever its bits.
+// Every class where the way cannot be read.
+unsigned keptOut(const QString& folder, unsigned owner, unsigned group);
+// Gives the copy open at `fd`, made for this account alone, the bits and group that let it open to nobody who
+// cannot open `from` where it stands: the bits `from` gives each class, less every class a folder in front of
+// it keeps out (keptOut), and no wider than what stands at `replaced` (followed where it is a link), group
+// included; never set-ID bits (a folder keeps its set-group-ID bit where it takes the group of the folder it
+// copies); readable and writable by its owner where `writable`. Where `from` is not there the copy stays this
+// account's alone. 0, or the errno of the failure.
+int giveCopyBits(int fd, const QString& from, const QString& replaced = QString(), bool writable = false);
 #endif
-// Gives the copy at `path`, made for this account alone, the permission bits of `like` once it is whole
-// (giveBits): no wider than the plain file at `cap` where one stands, always readable and writable by its
-// owner. Where `like` is not there, or the disk keeps no permissions, the copy stays this account's alone.
-void openLike(const QString& path, const QString& like, const QString& cap = QString()) noexcept;
+// giveCopyBits for the copy at `path`, file or folder, once it is whole. A disk that keeps no permissions (a
+// memory stick's FAT) refuses them: the copy then stays as it was made, and the failure is only logged.
+void openLike(const QString& path, const QString& from, const QString& replaced = QString(), bool writable = false) noexcept;
 
 // Removes a file or a folder with everything below it; links are removed, never followed.
 void removeTree(const QString& path) noexcept;
-// Gives `to` the permissions of `from`, when `from` exists.
-void copyMode(const QString& from, const QString& to);
 // What a copy read and what the copies it made hold.
 struct CopyTotals {
     qint64 read = 0;
     qint64 held = 0;
 };
-// Copies a file's bytes to a new file, made for this account alone, which takes the source's permission bits
-// (never set-ID bits) once whole when asked. A copy that
-// fails is removed; a source that vanished since it was listed is named as such.
+// Copies a file's bytes to a new file, made for this account alone, which takes the bits and group of a copy of
+// the source (giveCopyBits) once whole when asked. A copy that fails is removed; a source that vanished since it
+// was listed is named as such.
 CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions);
 QFileInfoList filesIn(const QString& dir);
 // A new folder, for this account alone until whatever makes it gives it its own permissions.
 void makeFolder(const QString& path);
 // Copies a folder with everything below it into the existing folder `to`: files (also through links)
-// and folders, not links to folders. The folders it makes stay this account's alone.
+// and folders, not links to folders. Each file and folder takes the bits of a copy (openLike) once whole.
 CopyTotals copyTree(const QString& from, const QString& to);
 // Puts `from` with everything below it at `to`, as second names of the same files where the disk allows.
 void linkTree(const QString& from, const QString& to);

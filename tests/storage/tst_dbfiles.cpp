@@ -1909,35 +1909,46 @@ private slots:
 
     // Every copy of the household's database a change makes opens to nobody but this account from its first
     // page, and the attachments it copies lie in folders of this account's alone while they are written. Whole,
-    // a backup takes the household database's permission bits, no wider than an earlier backup it replaces; a
-    // restore or fresh start the household database's; a start-up restore with none standing the set's. Never
-    // set-ID bits, always readable and writable by its owner.
+    // it opens to nobody who cannot open what it copies where it stands (a backup: the household's database; a
+    // restore or start-up restore: the set's; a fresh start: the template), a class that a folder in front of
+    // that keeps out included, and it is no wider than the database it replaces (a backup: an earlier backup).
+    // Never set-ID bits, always readable and writable by its owner.
     void everyCopyIsThisAccountsAloneUntilWhole_data() {
         QTest::addColumn<QString>("operation");
-        QTest::addColumn<QString>("into");      // the backup's folder in the test's folder
-        QTest::addColumn<int>("folderMode");    // 0: as made
+        QTest::addColumn<QString>("into");       // the backup's folder in the household folder
+        QTest::addColumn<int>("folderMode");     // of the backup's folder, or of the set's ("Backup"); 0: as made
+        QTest::addColumn<int>("householdFolder");  // the household folder's mode
         QTest::addColumn<int>("householdMode");  // the household database's mode; 0: none stands
-        QTest::addColumn<int>("other");         // an earlier backup at the backup's name, or the set restored; 0: none
+        QTest::addColumn<int>("other");          // an earlier backup at the backup's name, the set restored or the template
         QTest::addColumn<int>("expected");
-        QTest::newRow("backup into a folder others may read") << "backup" << "Stick" << 0755 << 0600 << 0 << 0600;
-        QTest::newRow("backup into a folder every account writes") << "backup" << "Shared" << 01777 << 0600 << 0 << 0600;
-        QTest::newRow("backup into the household's Backup folder") << "backup" << "Backup" << 0 << 0600 << 0 << 0600;
-        QTest::newRow("backup of a household others may read") << "backup" << "Stick" << 0755 << 0644 << 0 << 0644;
-        QTest::newRow("backup over the person's own private backup") << "backup" << "Backup" << 0 << 0640 << 0600 << 0600;
-        QTest::newRow("backup over a backup others may read") << "backup" << "Backup" << 0 << 0600 << 0644 << 0600;
-        QTest::newRow("backup of a household with set-ID bits") << "backup" << "Stick" << 0755 << 06640 << 0 << 0640;
-        QTest::newRow("backup of a household its owner may only read") << "backup" << "Stick" << 0755 << 0400 << 0 << 0600;
-        QTest::newRow("restore of a set others may read") << "restore" << "" << 0 << 0600 << 0644 << 0600;
-        QTest::newRow("restore into a household with set-ID bits") << "restore" << "" << 0 << 02640 << 0644 << 0640;
-        QTest::newRow("fresh start") << "fresh start" << "" << 0 << 0640 << 0 << 0640;
-        QTest::newRow("start-up restore") << "start-up restore" << "" << 0 << 0 << 0640 << 0640;
-        QTest::newRow("start-up restore of a set with set-ID bits") << "start-up restore" << "" << 0 << 0 << 04644 << 0644;
-        QTest::newRow("start-up restore beside an unusable database") << "start-up restore" << "" << 0 << 0600 << 0644 << 0600;
+        QTest::newRow("backup into a folder others may read") << "backup" << "Stick" << 0755 << 0700 << 0600 << 0 << 0600;
+        QTest::newRow("backup into a folder every account writes") << "backup" << "Shared" << 01777 << 0700 << 0600 << 0 << 0600;
+        QTest::newRow("backup into the household's Backup folder") << "backup" << "Backup" << 0 << 0700 << 0600 << 0 << 0600;
+        QTest::newRow("backup of a household others may read") << "backup" << "Stick" << 0755 << 0755 << 0644 << 0 << 0644;
+        QTest::newRow("backup of a household others may read behind a private folder")
+            << "backup" << "Stick" << 0755 << 0700 << 0644 << 0 << 0600;
+        QTest::newRow("backup of it into a folder every account writes") << "backup" << "Shared" << 01777 << 0700 << 0644 << 0 << 0600;
+        QTest::newRow("backup of a household behind a folder its group enters") << "backup" << "Stick" << 0755 << 0750 << 0644 << 0 << 0640;
+        QTest::newRow("backup over the person's own private backup") << "backup" << "Backup" << 0 << 0755 << 0640 << 0600 << 0600;
+        QTest::newRow("backup over a backup others may read") << "backup" << "Backup" << 0 << 0755 << 0600 << 0644 << 0600;
+        QTest::newRow("backup of a household with set-ID bits") << "backup" << "Stick" << 0755 << 0750 << 06640 << 0 << 0640;
+        QTest::newRow("backup of a household its owner may only read") << "backup" << "Stick" << 0755 << 0755 << 0400 << 0 << 0600;
+        QTest::newRow("restore of a set others may read") << "restore" << "" << 0 << 0755 << 0600 << 0644 << 0600;
+        QTest::newRow("restore into a household with set-ID bits") << "restore" << "" << 0 << 0750 << 02640 << 0644 << 0640;
+        QTest::newRow("restore of a set behind a private folder") << "restore" << "" << 0700 << 0755 << 0644 << 0644 << 0600;
+        QTest::newRow("fresh start") << "fresh start" << "" << 0 << 0750 << 0640 << 0644 << 0640;
+        QTest::newRow("fresh start behind a private folder") << "fresh start" << "" << 0 << 0700 << 0644 << 0644 << 0600;
+        QTest::newRow("fresh start from a private template") << "fresh start" << "" << 0 << 0755 << 0644 << 0600 << 0600;
+        QTest::newRow("start-up restore") << "start-up restore" << "" << 0 << 0750 << 0 << 0640 << 0640;
+        QTest::newRow("start-up restore of a set with set-ID bits") << "start-up restore" << "" << 0 << 0755 << 0 << 04644 << 0644;
+        QTest::newRow("start-up restore of a set behind a private folder") << "start-up restore" << "" << 0700 << 0755 << 0 << 0644 << 0600;
+        QTest::newRow("start-up restore beside an unusable database") << "start-up restore" << "" << 0 << 0755 << 0600 << 0644 << 0600;
     }
     void everyCopyIsThisAccountsAloneUntilWhole() {
         QFETCH(QString, operation);
         QFETCH(QString, into);
         QFETCH(int, folderMode);
+        QFETCH(int, householdFolder);
         QFETCH(int, householdMode);
         QFETCH(int, other);
         QFETCH(int, expected);
@@ -1945,6 +1956,7 @@ private slots:
         const auto restoreUmask = qScopeGuard([&] { ::umask(umaskWas); });
         const bool startUp = operation == QLatin1String("start-up restore");
         TempProgramFolder pf(!startUp);
+        QCOMPARE(::chmod(QFile::encodeName(pf.path()).constData(), mode_t(householdFolder)), 0);
         const QString database = pf.path(QStringLiteral("Kinvault.mdb"));
         if (startUp) {
             pf.write(QStringLiteral("SplashDef.txt"), TempProgramFolder::splashDef());
@@ -1973,8 +1985,11 @@ private slots:
             makeDatabase(set, {QStringLiteral("Eve")});
             writeFile(pf.path(QStringLiteral("Backup/xAttachments/e.pdf")), binary(3));
             QCOMPARE(::chmod(QFile::encodeName(set).constData(), mode_t(other)), 0);
+            if (folderMode) QCOMPARE(::chmod(QFile::encodeName(pf.path(QStringLiteral("Backup"))).constData(), mode_t(folderMode)), 0);
             if (startUp) pf.boxes.answer(vbOK);
             pf.boxes.chooseFile(set);
+        } else {
+            QCOMPARE(::chmod(QFile::encodeName(pf.path(QStringLiteral("Kinvault_Empty.mdb"))).constData(), mode_t(other)), 0);
         }
         pf.boxes.answer(vbYes);
         watch::modes.clear();
@@ -1996,46 +2011,113 @@ private slots:
         }
     }
 
-    // A backup made in a folder whose files take another group opens to no account of that group that could not
-    // open the household's database: it takes the database's group, or, where the system refuses, its group
-    // gets no more than every other account.
+    // A backup made in a family's shared folder, whose files take another group, opens to no account of that
+    // group that could not open the household: its database, its attachments folder and every folder and file
+    // in it take the group of what they copy, or, where the system refuses, their group gets no more than every
+    // other account. Nor is a backup wider than the one it replaces: an earlier backup of another group lets
+    // neither group in, and one reached through a link is the file the link leads to.
     void aBackupOpensToNoOtherGroup_data() {
         QTest::addColumn<bool>("refused");
+        QTest::addColumn<int>("householdFolder");
         QTest::addColumn<int>("householdMode");
-        QTest::addColumn<int>("expected");
+        QTest::addColumn<QString>("earlier");     // what stands at the backup's name: "", "another group's", "a link"
+        QTest::addColumn<int>("expected");        // the database's mode; its attachment files and folders alike
         QTest::addColumn<bool>("householdsGroup");
-        QTest::newRow("the household's group given") << false << 0640 << 0640 << true;
-        QTest::newRow("refused, a household its group may read") << true << 0640 << 0600 << false;
-        QTest::newRow("refused, a household every account may read") << true << 0644 << 0644 << false;
+        QTest::newRow("the household's group given") << false << 0750 << 0640 << "" << 0640 << true;
+        QTest::newRow("refused, a household its group may read") << true << 0750 << 0640 << "" << 0600 << false;
+        QTest::newRow("refused, a household every account may read") << true << 0755 << 0644 << "" << 0644 << false;
+        QTest::newRow("over an earlier backup of another group") << false << 0750 << 0640 << "another group's" << 0600 << true;
+        QTest::newRow("over a link to a private file") << false << 0755 << 0644 << "a link" << 0600 << true;
     }
     void aBackupOpensToNoOtherGroup() {
         QFETCH(bool, refused);
+        QFETCH(int, householdFolder);
         QFETCH(int, householdMode);
+        QFETCH(QString, earlier);
         QFETCH(int, expected);
         QFETCH(bool, householdsGroup);
         TempProgramFolder pf;
         household(pf);
-        const QByteArray database = QFile::encodeName(pf.path(QStringLiteral("Kinvault.mdb")));
-        const QByteArray folder = QFile::encodeName(pf.path(QStringLiteral("Shared")));
+        const auto path = [&](const QString& name) { return QFile::encodeName(pf.path(name)); };
+        const QByteArray database = path(QStringLiteral("Kinvault.mdb"));
         QVERIFY(QDir().mkpath(pf.path(QStringLiteral("Shared"))));
         struct stat db{};
         QCOMPARE(::stat(database.constData(), &db), 0);
+        const gid_t family = db.st_gid + 4242;
         // A family's shared folder: what is made in it takes the folder's group.
-        if (::chown(folder.constData(), static_cast<uid_t>(-1), db.st_gid + 4242) != 0)
+        if (::chown(path(QStringLiteral("Shared")).constData(), static_cast<uid_t>(-1), family) != 0)
             QSKIP("a folder of another group is made by the privileged user");
-        QCOMPARE(::chmod(folder.constData(), 02775), 0);
+        QCOMPARE(::chmod(path(QStringLiteral("Shared")).constData(), 02775), 0);
+        QCOMPARE(::chmod(path(QString()).constData(), mode_t(householdFolder)), 0);
         QCOMPARE(::chmod(database.constData(), mode_t(householdMode)), 0);
+        // The household's attachments as open as its database, a sub-folder with them.
+        writeFile(pf.path(QStringLiteral("Attachments/sub/inner.pdf")), "below a sub-folder");
+        const int fileMode = householdMode & 0666, folderMode = fileMode | ((fileMode & 0444) >> 2);
+        for (const QString& f : QDir(pf.path(QStringLiteral("Attachments"))).entryList(QDir::Files))
+            QCOMPARE(::chmod(path(QStringLiteral("Attachments/") + f).constData(), mode_t(fileMode)), 0);
+        QCOMPARE(::chmod(path(QStringLiteral("Attachments/sub/inner.pdf")).constData(), mode_t(fileMode)), 0);
+        for (const QString& f : {QStringLiteral("Attachments/sub"), QStringLiteral("Attachments")})
+            QCOMPARE(::chmod(path(f).constData(), mode_t(folderMode)), 0);
         const QString backup = pf.path(QStringLiteral("Shared/KinvaultBackup.mdb"));
+        if (earlier == QLatin1String("another group's")) {
+            makeDatabase(backup, {QStringLiteral("Old")});
+            QCOMPARE(::chmod(QFile::encodeName(backup).constData(), 0640), 0);
+            QCOMPARE(::chown(QFile::encodeName(backup).constData(), static_cast<uid_t>(-1), family), 0);
+        } else if (earlier == QLatin1String("a link")) {
+            makeDatabase(pf.path(QStringLiteral("private.mdb")), {QStringLiteral("Old")});
+            QCOMPARE(::chmod(path(QStringLiteral("private.mdb")).constData(), 0600), 0);
+            QVERIFY(QFile::link(pf.path(QStringLiteral("private.mdb")), backup));
+        }
         pf.boxes.chooseFile(backup);
         pf.boxes.answer(vbYes);
         refuseGroup = refused;
         const bool done = BackupDB();
         refuseGroup = false;
         QVERIFY(done);
-        struct stat made{};
-        QCOMPARE(::stat(QFile::encodeName(backup).constData(), &made), 0);
-        QCOMPARE(int(made.st_mode & 07777), expected);
-        QCOMPARE(made.st_gid == db.st_gid, householdsGroup);
+        const auto made = [](const QString& p) {
+            struct stat st{};
+            if (::lstat(QFile::encodeName(p).constData(), &st) != 0) st.st_mode = 0;
+            return st;
+        };
+        QCOMPARE(int(made(backup).st_mode & 07777), expected);
+        QCOMPARE(made(backup).st_gid == db.st_gid, householdsGroup);
+        if (!earlier.isEmpty()) return;
+        // The attachments: each as the database beside it, files without the search bit.
+        const QString set = BackupSetFolder(backup);
+        for (const QString& f : {QStringLiteral("/Per_1_1_1.pdf"), QStringLiteral("/sub/inner.pdf"), QStringLiteral("/sub"), QString()}) {
+            const struct stat st = made(set + f);
+            const int want = S_ISDIR(st.st_mode) ? expected | ((expected & 0444) >> 2) : expected & 0666;
+            QVERIFY2(int(st.st_mode & 07777) == want && (st.st_gid == db.st_gid) == householdsGroup,
+                     qPrintable(QStringLiteral("%1 %2 group %3").arg(f).arg(st.st_mode & 07777, 4, 8).arg(st.st_gid)));
+        }
+    }
+
+    // A disk that keeps no permissions (a memory stick's FAT) refuses every copy its bits and group: the backup
+    // is made all the same, each of its files and folders as it was made, this account's alone.
+    void aBackupOntoADiskWithoutPermissionsIsMade() {
+        TempProgramFolder pf;
+        household(pf);
+        writeFile(pf.path(QStringLiteral("Attachments/sub/inner.pdf")), "below a sub-folder");
+        QCOMPARE(::chmod(QFile::encodeName(pf.path()).constData(), 0755), 0);
+        QCOMPARE(::chmod(QFile::encodeName(pf.path(QStringLiteral("Kinvault.mdb"))).constData(), 0644), 0);
+        const QString backup = pf.path(QStringLiteral("Stick/KinvaultBackup.mdb"));
+        QVERIFY(QDir().mkpath(pf.path(QStringLiteral("Stick"))));
+        pf.boxes.chooseFile(backup);
+        pf.boxes.answer(vbYes);
+        refuseBits = true;
+        const bool done = BackupDB();
+        refuseBits = false;
+        QVERIFY2(done, qPrintable(titles(pf).join(QStringLiteral(", "))));
+        QCOMPARE(titles(pf),
+                 (QStringList{QStringLiteral("Backup Database Size Requirements"), QStringLiteral("Backup Database Information")}));
+        QCOMPARE(tree(BackupSetFolder(backup)).keys().size(), tree(pf.path(QStringLiteral("Attachments"))).keys().size());
+        const QString set = BackupSetFolder(backup);
+        for (const QString& f :
+             {backup, set, set + QStringLiteral("/sub"), set + QStringLiteral("/sub/inner.pdf"), set + QStringLiteral("/Per_1_1_1.pdf")}) {
+            struct stat st{};
+            QCOMPARE(::stat(QFile::encodeName(f).constData(), &st), 0);
+            QVERIFY2((st.st_mode & 077) == 0, qPrintable(QStringLiteral("%1 %2").arg(f).arg(st.st_mode & 07777, 4, 8)));
+        }
     }
 
     void startupRestore_data() {
