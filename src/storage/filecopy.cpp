@@ -9,6 +9,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -157,12 +158,23 @@ void removeTree(const QString& path) noexcept {
 }
 
 #ifdef Q_OS_UNIX
+namespace {
+
+// giveBits of a file now of the group `now`; true where it took `group`, and 0, or the errno of the failure.
+int giveBitsFrom(int fd, unsigned now, unsigned bits, unsigned group, bool& taken) {
+    bits &= 0777;
+    taken = now == group || ::fchown(fd, static_cast<uid_t>(-1), group) == 0;
+    if (!taken) bits = (bits & ~070u) | (bits & 070u & ((bits & 07u) << 3));
+    return ::fchmod(fd, bits) == 0 ? 0 : errno;
+}
+
+}  // namespace
+
 int giveBits(int fd, unsigned bits, unsigned group) {
     struct stat st{};
     if (::fstat(fd, &st) != 0) return errno;
-    bits &= 0777;
-    if (st.st_gid != group && ::fchown(fd, static_cast<uid_t>(-1), group) != 0) bits = (bits & ~070u) | (bits & 070u & ((bits & 07u) << 3));
-    return ::fchmod(fd, bits) == 0 ? 0 : errno;
+    bool taken = false;
+    return giveBitsFrom(fd, st.st_gid, bits, group, taken);
 }
 
 namespace {
@@ -201,12 +213,30 @@ unsigned keptOut(const QString& folder, unsigned owner, unsigned group) {
 
 namespace {
 
-// giveCopyBits of the file `is`, whose real path is `realFrom`.
-int copyBitsOf(int fd, const struct stat& is, const QByteArray& realFrom, const QString& replaced, bool writable) {
-    struct stat copy{};
-    if (::fstat(fd, &copy) != 0) return errno;
-    const QString folder = QFile::decodeName(realFrom.left(std::max<qsizetype>(1, realFrom.lastIndexOf('/'))));
-    unsigned bits = is.st_mode & 0777 & ~keptOut(folder, is.st_uid, is.st_gid);
+// The folder of a real path.
+QString folderOf(const QByteArray& real) { return QFile::decodeName(real.left(std::max<qsizetype>(1, real.lastIndexOf('/')))); }
+
+// What the folders in front of the files of one folder keep out, asked once for each account and group of them:
+// a folder of thousands of attachments costs one walk.
+class FolderReach {
+public:
+    explicit FolderReach(const QString& folder) : m_folder(folder) {}
+    unsigned keptOut(const struct stat& of) {
+        const quint64 key = (quint64(of.st_uid) << 32) | of.st_gid;
+        const auto it = m_known.constFind(key);
+        if (it != m_known.cend()) return *it;
+        return *m_known.insert(key, files::keptOut(m_folder, of.st_uid, of.st_gid));
+    }
+
+private:
+    QString m_folder;
+    QHash<quint64, unsigned> m_known;
+};
+
+// giveCopyBits of the file `is`, of whose classes `out` are kept out by the folders in front of it, to the copy
+// `copy` open at `fd`.
+int copyBitsOf(int fd, const struct stat& copy, const struct stat& is, unsigned out, const QString& replaced, bool writable) {
+    unsigned bits = is.st_mode & 0777 & ~out;
     struct stat at{}, was{};
     if (!replaced.isEmpty() && ::lstat(QFile::encodeName(replaced).constData(), &at) == 0) {
         if (::stat(QFile::encodeName(replaced).constData(), &was) != 0) {
@@ -222,10 +252,10 @@ int copyBitsOf(int fd, const struct stat& is, const QByteArray& realFrom, const 
         }
     }
     if (writable) bits |= S_IRUSR | S_IWUSR;
-    if (const int code = giveBits(fd, bits, is.st_gid)) return code;
+    bool taken = false;
+    if (const int code = giveBitsFrom(fd, copy.st_gid, bits, is.st_gid, taken)) return code;
     // A folder of the same group goes on giving what is made in it that group, as the folder it copies does.
-    if (S_ISDIR(copy.st_mode) && S_ISDIR(is.st_mode) && (is.st_mode & S_ISGID) && ::fstat(fd, &copy) == 0 && copy.st_gid == is.st_gid &&
-        ::fchmod(fd, (copy.st_mode & 0777) | S_ISGID) != 0)
+    if (taken && S_ISDIR(copy.st_mode) && S_ISDIR(is.st_mode) && (is.st_mode & S_ISGID) && ::fchmod(fd, (bits & 0777) | S_ISGID) != 0)
         return errno;
     return 0;
 }
@@ -234,10 +264,11 @@ int copyBitsOf(int fd, const struct stat& is, const QByteArray& realFrom, const 
 
 int giveCopyBits(int fd, const QString& from, const QString& replaced, bool writable) {
     const QByteArray real = realPath(from);
-    struct stat is{};
+    struct stat is{}, copy{};
     // Nothing to take the bits of: the copy stays as it was made, this account's alone.
     if (real.isEmpty() || ::stat(real.constData(), &is) != 0) return 0;
-    return copyBitsOf(fd, is, real, replaced, writable);
+    if (::fstat(fd, &copy) != 0) return errno;
+    return copyBitsOf(fd, copy, is, keptOut(folderOf(real), is.st_uid, is.st_gid), replaced, writable);
 }
 
 void openLike(const QString& path, const QString& from, const QString& replaced, bool writable) noexcept {
@@ -311,7 +342,10 @@ qint64 copyContent(int in, int out) {
 
 }  // namespace
 
-CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions) {
+namespace {
+
+// copyFile, the folders in front of `from` measured by `reach` where given.
+CopyTotals copyFileIn(const QString& from, const QString& to, bool keepPermissions, FolderReach* reach) {
     const QString what = QStringLiteral("'%1' could not be copied").arg(shown(from));
     Fd in{::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC)};
     // A file listed a moment ago that is gone now was removed meanwhile.
@@ -328,7 +362,9 @@ CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions
     if (totals.read < 0) code = errno;
     else if (::fstat(out.fd, &copy) != 0) code = errno;
     // Where the disk refuses the bits, the copy stays this account's alone.
-    else if (keepPermissions && copyBitsOf(out.fd, source, realPath(from), QString(), false) != 0)
+    else if (keepPermissions && copyBitsOf(out.fd, copy, source,
+                                           reach ? reach->keptOut(source) : keptOut(folderOf(realPath(from)), source.st_uid, source.st_gid),
+                                           QString(), false) != 0)
         LogCaught("giving a copy the permissions of what it copies");
     totals.held = copy.st_size;
     if (code == 0 && ::close(out.fd) != 0) code = errno;
@@ -339,6 +375,10 @@ CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions
     }
     return totals;
 }
+
+}  // namespace
+
+CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions) { return copyFileIn(from, to, keepPermissions, nullptr); }
 #else
 namespace {
 
@@ -395,10 +435,16 @@ void makeFolder(const QString& path) {
         throwErrno(errno, QStringLiteral("'%1' could not be created").arg(shown(path)));
 }
 
-// Copies a folder with everything below it into the existing folder `to`, for a backup set.
-CopyTotals copyTree(const QString& from, const QString& to) {
+namespace {
+
+// The files directly in `from` (also through links) copied into the existing folder `to`, and where `deep`
+// its folders with everything below them.
+CopyTotals copyEntries(const QString& from, const QString& to, bool deep) {
     CopyTotals totals;
-    QDirIterator it(from, QDir::Files | QDir::Dirs | QDir::Hidden | QDir::NoDotAndDotDot);
+#ifdef Q_OS_UNIX
+    FolderReach reach(from);
+#endif
+    QDirIterator it(from, QDir::Files | QDir::Hidden | (deep ? QDir::Dirs | QDir::NoDotAndDotDot : QDir::Filters()));
     while (it.hasNext()) {
         it.next();
         const QFileInfo fi = it.fileInfo();
@@ -406,16 +452,28 @@ CopyTotals copyTree(const QString& from, const QString& to) {
         CopyTotals one;
         if (fi.isDir() && !fi.isSymLink()) {
             makeFolder(target);
-            one = copyTree(fi.filePath(), target);
+            one = copyEntries(fi.filePath(), target, true);
             openLike(target, fi.filePath());
         } else if (fi.isFile()) {
+#ifdef Q_OS_UNIX
+            // A link's file stands in folders of its own.
+            one = copyFileIn(fi.filePath(), target, true, fi.isSymLink() ? nullptr : &reach);
+#else
             one = copyFile(fi.filePath(), target, true);
+#endif
         }
         totals.read += one.read;
         totals.held += one.held;
     }
     return totals;
 }
+
+}  // namespace
+
+// Copies a folder with everything below it into the existing folder `to`, for a backup set.
+CopyTotals copyTree(const QString& from, const QString& to) { return copyEntries(from, to, true); }
+
+CopyTotals copyFiles(const QString& from, const QString& to) { return copyEntries(from, to, false); }
 
 // Puts `from` with everything below it at `to`: files as second names of the same data where the disk
 // allows (copies elsewhere), folders with their permissions, symbolic links as links.

@@ -76,6 +76,9 @@ void makeFolder(const QString& path);
 // Copies a folder with everything below it into the existing folder `to`: files (also through links)
 // and folders, not links to folders. Each file and folder takes the bits of a copy (openLike) once whole.
 CopyTotals copyTree(const QString& from, const QString& to);
+// Copies the files directly in `from` (also through links) into the existing folder `to`, each taking the bits
+// of a copy once whole.
+CopyTotals copyFiles(const QString& from, const QString& to);
 // Puts `from` with everything below it at `to`, as second names of the same files where the disk allows.
 void linkTree(const QString& from, const QString& to);
 void renameOrThrow(const QString& from, const QString& to);

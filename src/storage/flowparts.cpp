@@ -73,8 +73,7 @@ void stageAttachments(const QString& from, const QString& staged, const QString&
     if (now.isDir() && !now.permissions().testFlag(QFile::WriteOwner))
         throw AppError(err::PermissionDenied, QStringLiteral("'%1' is read-only.").arg(shown(current)));
     makeMarkedFolder(staged, tag);
-    if (!from.isEmpty() && QFileInfo(from).isDir())
-        for (const QFileInfo& fi : filesIn(from)) copyFile(fi.filePath(), staged + QLatin1Char('/') + fi.fileName(), true);
+    if (!from.isEmpty() && QFileInfo(from).isDir()) copyFiles(from, staged);
     if (now.isDir()) {
         for (const QFileInfo& fi : QDir(current).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
             const QString target = staged + QLatin1Char('/') + fi.fileName();
