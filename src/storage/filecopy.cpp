@@ -428,8 +428,6 @@ CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions
 }
 #endif
 
-QFileInfoList filesIn(const QString& dir) { return QDir(dir).entryInfoList(QDir::Files | QDir::Hidden, QDir::Name); }
-
 void makeFolder(const QString& path) {
     if (!QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         throwErrno(errno, QStringLiteral("'%1' could not be created").arg(shown(path)));

@@ -1,5 +1,4 @@
 #pragma once
-#include <QFileInfoList>
 #include <QString>
 
 class QFile;
@@ -70,7 +69,6 @@ struct CopyTotals {
 // the source (giveCopyBits) once whole when asked. A copy that fails is removed; a source that vanished since it
 // was listed is named as such.
 CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions);
-QFileInfoList filesIn(const QString& dir);
 // A new folder, for this account alone until whatever makes it gives it its own permissions.
 void makeFolder(const QString& path);
 // Copies a folder with everything below it into the existing folder `to`: files (also through links)
