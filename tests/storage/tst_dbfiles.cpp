@@ -2092,6 +2092,47 @@ private slots:
         }
     }
 
+    // Which classes of a file's readers the folders in front of it keep out: a class that lacks the search bit
+    // of one of them, or may lack it, is out. A folder of another group or account may hold members of either
+    // class; what its own bits let through decides, and where a class may meet either answer, it is out.
+    void whatTheFoldersInFrontKeepOut_data() {
+        QTest::addColumn<QList<int>>("modes");    // the folders from the outermost down to the file's
+        QTest::addColumn<QList<int>>("owners");   // 0: the file's account and group, 1: another group, 2: another account
+        QTest::addColumn<int>("expected");
+        QTest::newRow("open folders") << QList<int>{0755, 0755} << QList<int>{0, 0} << 0;
+        QTest::newRow("a private folder") << QList<int>{0755, 0700} << QList<int>{0, 0} << 077;
+        QTest::newRow("a private folder further out") << QList<int>{0700, 0755} << QList<int>{0, 0} << 077;
+        QTest::newRow("a folder its group enters") << QList<int>{0755, 0750} << QList<int>{0, 0} << 007;
+        QTest::newRow("a folder only others enter") << QList<int>{0755, 0705} << QList<int>{0, 0} << 070;
+        QTest::newRow("a folder another group enters") << QList<int>{0755, 0750} << QList<int>{0, 1} << 077;
+        QTest::newRow("a folder every account enters, of another group") << QList<int>{0755, 0755} << QList<int>{0, 1} << 0;
+        QTest::newRow("a folder others enter, not its own group") << QList<int>{0755, 0705} << QList<int>{0, 1} << 077;
+        QTest::newRow("another account's folder every account enters") << QList<int>{0711, 0755} << QList<int>{2, 0} << 0;
+        QTest::newRow("another account's folder it may not enter itself") << QList<int>{0055, 0755} << QList<int>{2, 0} << 077;
+    }
+    void whatTheFoldersInFrontKeepOut() {
+        QFETCH(QList<int>, modes);
+        QFETCH(QList<int>, owners);
+        QFETCH(int, expected);
+        QTemporaryDir base;
+        QCOMPARE(::chmod(QFile::encodeName(base.path()).constData(), 0755), 0);
+        QString folder = base.path();
+        const uid_t account = ::geteuid();
+        const gid_t group = ::getegid();
+        for (qsizetype i = 0; i < modes.size(); ++i) {
+            folder += QStringLiteral("/f%1").arg(i);
+            QVERIFY(QDir().mkdir(folder));
+            const QByteArray at = QFile::encodeName(folder);
+            if (owners[i] && ::chown(at.constData(), owners[i] == 2 ? account + 4242 : uid_t(-1), group + 4242) != 0)
+                QSKIP("a folder of another account or group is made by the privileged user");
+            QCOMPARE(::chmod(at.constData(), mode_t(modes[i])), 0);
+        }
+        // Through a link, the folders the file really stands in.
+        const QString link = base.filePath(QStringLiteral("link"));
+        QVERIFY(QFile::link(folder, link));
+        for (const QString& f : {folder, link}) QCOMPARE(files::keptOut(f, account, group), unsigned(expected));
+    }
+
     // A disk that keeps no permissions (a memory stick's FAT) refuses every copy its bits and group: the backup
     // is made all the same, each of its files and folders as it was made, this account's alone.
     void aBackupOntoADiskWithoutPermissionsIsMade() {
