@@ -18,6 +18,9 @@ int main(int argc, char** argv) {
     try {
         auto c = kv::Connection::create(path);
         c->executeScript(QStringLiteral("VACUUM"));
+        // VACUUM counts as a change of layout (it moves the schema's version on), which would leave the stamp
+        // stale and make every new household compare its layout at its first open: stamped again after it.
+        c->upgrade();
     } catch (const kv::AppError& e) {
         std::fprintf(stderr, "%s\n", e.what());
         return 1;

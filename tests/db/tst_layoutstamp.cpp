@@ -1,6 +1,8 @@
 #include "db/connection.h"
 #include "support/testdb.h"
 
+#include <QFile>
+#include <QTemporaryDir>
 #include <QTest>
 
 using namespace kv;
@@ -19,6 +21,26 @@ private slots:
         db.reopen();
         QVERIFY(!db.conn().upgrade());
         QCOMPARE(db.conn().scalar(QStringLiteral("SELECT MarriedTo FROM Marriage")).toString(), QStringLiteral("Kept"));
+    }
+
+    // The template a new household's database is copied from is stamped as it stands: the first open of a
+    // new household compares nothing and leaves the file as it was.
+    void aNewHouseholdFromTheTemplateIsNotCompared() {
+        QTemporaryDir dir;
+        const QString path = dir.filePath(QStringLiteral("Kinvault.mdb"));
+        QVERIFY(QFile::copy(QStringLiteral(KV_INSTALL_DIR "/Kinvault_Empty.mdb"), path));
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        const auto bytes = [&] {
+            QFile f(path);
+            return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+        };
+        const QByteArray before = bytes();
+        QVERIFY(!before.isEmpty());
+        {
+            auto c = Connection::open(path);
+            QVERIFY(!c->upgrade());
+        }
+        QVERIFY(bytes() == before);
     }
 
     void aChangedOrOlderFileIsBroughtUpToDate_data() {

@@ -1008,7 +1008,9 @@ private slots:
         h.click(QStringLiteral("Marriage"));
         FormBase* marriage = active();
         int activations = 0;
-        connect(h.host->mdiArea, &QMdiArea::subWindowActivated, this, [&] { ++activations; });
+        // The count ends with the test, before the household unloads the windows it counts.
+        QObject counting;
+        connect(h.host->mdiArea, &QMdiArea::subWindowActivated, &counting, [&] { ++activations; });
         h.host->tvTree->setFocus();
         MainWindow().setTreeEnabled(false);
         QApplication::processEvents();

@@ -683,6 +683,8 @@ private slots:
         area.show();
         QVERIFY(QTest::qWaitForWindowActive(&area));
         auto* f = FormInstance<ChildForm>();
+        // Counted before the screen unloads at the end: the box loses the focus then, and its check runs once more.
+        int checks = 0;
         const auto unload = qScopeGuard([f] { f->Unload(); });
         if (maximized) f->SetWindowState(vbMaximized);
         f->Show();
@@ -692,7 +694,6 @@ private slots:
         QLineEdit* next = box == f->first ? f->second : f->first;
         box->setFocus();
         QCOMPARE(QApplication::focusWidget(), box);
-        int checks = 0;
         SetFieldCheck(box, [&](bool& cancel) {
             ++checks;
             cancel = !pass;

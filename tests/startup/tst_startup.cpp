@@ -97,6 +97,16 @@ class TestStartup : public QObject {
         qWarning() << "taken" << taken << "after" << took.elapsed() << "ms with" << boxTitles(pf);
         return false;
     }
+    // A household laid out as a first start lays it out, but with a definition file whose splash takes no time
+    // (a negative Splash): a program started on it opens the household as soon as its start allows.
+    static bool layOutWithoutSplashWait(const QString& home) {
+        const QString database = home + QStringLiteral("/Kinvault.mdb");
+        if (!QDir().mkpath(home) || !QFile::copy(kvtest::BuiltInstallFolder() + QStringLiteral("/Kinvault_Empty.mdb"), database))
+            return false;
+        QFile::setPermissions(database, QFile::ReadOwner | QFile::WriteOwner);
+        QFile def(home + QStringLiteral("/SplashDef.txt"));
+        return def.open(QIODevice::WriteOnly) && def.write(TempProgramFolder::splashDef(QString(), false) + "Splash=-1\r\n") > 0;
+    }
     static qint64 descriptorsOf(const QString& process) {
         return QDir(QStringLiteral("/proc/%1/fd").arg(process)).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
     }
@@ -583,6 +593,7 @@ private slots:
         const QString home = QFileInfo(dir.path()).canonicalFilePath() + QStringLiteral("/Home");
         const QString lock = home + QStringLiteral("/Kinvault.mdb.lock");
         QVERIFY(QDir().mkpath(way.startsWith(QLatin1String("folder")) ? lock : home));
+        QVERIFY(layOutWithoutSplashWait(home));
         const QString program = kvtest::BuiltInstallFolder() + QStringLiteral("/Kinvault");
         const QString database = home + QStringLiteral("/Kinvault.mdb");
         const auto holdsDatabase = [&](const QProcess& p) {
@@ -707,6 +718,7 @@ private slots:
         if (otherAccount && !canRunAsAnotherAccount()) QSKIP("another account's program needs the privileged user and setpriv");
         TempProgramFolder pf(false);
         const QString home = pf.path(QStringLiteral("Home"));
+        QVERIFY(layOutWithoutSplashWait(home));
         QProcess first, crowd, feeder;
         auto stop = qScopeGuard([&] {
             for (QProcess* p : {&first, &crowd, &feeder}) {

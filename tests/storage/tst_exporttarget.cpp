@@ -1,5 +1,6 @@
 #include "platform/apperror.h"
 #include "storage/exporttarget.h"
+#include "support/disksync.h"
 #include "support/householdfiles.h"
 #include "support/refusegroup.h"
 
@@ -55,7 +56,7 @@ extern "C" int openat(int folder, const char* path, int flags, ...) {
 
 extern "C" int fsync(int fd) {
     if (g_killAtSync) ::raise(SIGKILL);
-    return static_cast<int>(::syscall(SYS_fsync, fd));
+    return kvtest::syncWithoutTheDisk(fd);
 }
 
 extern "C" int renameat2(int fromFolder, const char* from, int toFolder, const char* to, unsigned int flags) {

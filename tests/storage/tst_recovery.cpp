@@ -3,6 +3,7 @@
 #include "startup/startup.h"
 #include "storage/dbfiles.h"
 #include "storage/householdlock.h"
+#include "support/disksync.h"
 #include "support/householdfiles.h"
 
 #include <QCoreApplication>
@@ -22,7 +23,6 @@
 #include <functional>
 #include <memory>
 #include <sys/stat.h>
-#include <sys/syscall.h>
 #include <unistd.h>
 #include <vector>
 
@@ -48,7 +48,7 @@ extern "C" int fsync(int fd) {
             g_recordsAtSync << (f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("unreadable"));
         }
     }
-    return static_cast<int>(::syscall(SYS_fsync, fd));
+    return kvtest::syncWithoutTheDisk(fd);
 }
 
 namespace {
