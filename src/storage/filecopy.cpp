@@ -233,8 +233,8 @@ private:
     QHash<quint64, unsigned> m_known;
 };
 
-// giveCopyBits of the file `is`, of whose classes `out` are kept out by the folders in front of it, to the copy
-// `copy` open at `fd`.
+// The bits and group of a copy (openLike) of the file `is`, of whose classes `out` are kept out by the folders in
+// front of it, given to the copy `copy` open at `fd`. 0, or the errno of the failure.
 int copyBitsOf(int fd, const struct stat& copy, const struct stat& is, unsigned out, const QString& replaced, bool writable) {
     unsigned bits = is.st_mode & 0777 & ~out;
     struct stat at{}, was{};
@@ -262,21 +262,16 @@ int copyBitsOf(int fd, const struct stat& copy, const struct stat& is, unsigned 
 
 }  // namespace
 
-int giveCopyBits(int fd, const QString& from, const QString& replaced, bool writable) {
-    const QByteArray real = realPath(from);
-    struct stat is{}, copy{};
-    // Nothing to take the bits of: the copy stays as it was made, this account's alone.
-    if (real.isEmpty() || ::stat(real.constData(), &is) != 0) return 0;
-    if (::fstat(fd, &copy) != 0) return errno;
-    return copyBitsOf(fd, copy, is, keptOut(folderOf(real), is.st_uid, is.st_gid), replaced, writable);
-}
-
 void openLike(const QString& path, const QString& from, const QString& replaced, bool writable) noexcept {
     const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    struct stat st{};
-    const bool fits = fd >= 0 && ::fstat(fd, &st) == 0 && (S_ISREG(st.st_mode) || S_ISDIR(st.st_mode));
-    // A disk that keeps no permissions (a memory stick's FAT) refuses them; the copy stays as it was made.
-    if (!fits || giveCopyBits(fd, from, replaced, writable) != 0) LogCaught("giving a copy the permissions of what it copies");
+    struct stat copy{}, is{};
+    const bool fits = fd >= 0 && ::fstat(fd, &copy) == 0 && (S_ISREG(copy.st_mode) || S_ISDIR(copy.st_mode));
+    const QByteArray real = fits ? realPath(from) : QByteArray();
+    // Nothing to take the bits of: the copy stays as it was made, this account's alone. A disk that keeps no
+    // permissions (a memory stick's FAT) refuses them; the copy stays as it was made.
+    if (!fits || (!real.isEmpty() && ::stat(real.constData(), &is) == 0 &&
+                  copyBitsOf(fd, copy, is, keptOut(folderOf(real), is.st_uid, is.st_gid), replaced, writable) != 0))
+        LogCaught("giving a copy the permissions of what it copies");
     if (fd >= 0) ::close(fd);
 }
 

@@ -46,16 +46,14 @@ int giveBits(int fd, unsigned bits, unsigned group);
 // of them, or may lack it (a folder of another group or account), cannot open the file, whatever its bits.
 // Every class where the way cannot be read.
 unsigned keptOut(const QString& folder, unsigned owner, unsigned group);
-// Gives the copy open at `fd`, made for this account alone, the bits and group that let it open to nobody who
-// cannot open `from` where it stands: the bits `from` gives each class, less every class a folder in front of
-// it keeps out (keptOut), and no wider than what stands at `replaced` (followed where it is a link), group
-// included; never set-ID bits (a folder keeps its set-group-ID bit where it takes the group of the folder it
-// copies); readable and writable by its owner where `writable`. Where `from` is not there the copy stays this
-// account's alone. 0, or the errno of the failure.
-int giveCopyBits(int fd, const QString& from, const QString& replaced = QString(), bool writable = false);
 #endif
-// giveCopyBits for the copy at `path`, file or folder, once it is whole. A disk that keeps no permissions (a
-// memory stick's FAT) refuses them: the copy then stays as it was made, and the failure is only logged.
+// Gives the copy at `path`, file or folder, made for this account alone, once it is whole, the bits and group
+// that let it open to nobody who cannot open `from` where it stands: the bits `from` gives each class, less every
+// class a folder in front of it keeps out (keptOut), and no wider than what stands at `replaced` (followed where
+// it is a link), group included; never set-ID bits (a folder keeps its set-group-ID bit where it takes the group
+// of the folder it copies); readable and writable by its owner where `writable`. Where `from` is not there the
+// copy stays this account's alone. A disk that keeps no permissions (a memory stick's FAT) refuses them: the copy
+// then stays as it was made, and the failure is only logged.
 void openLike(const QString& path, const QString& from, const QString& replaced = QString(), bool writable = false) noexcept;
 
 // Removes a file or a folder with everything below it; links are removed, never followed.
@@ -66,7 +64,7 @@ struct CopyTotals {
     qint64 held = 0;
 };
 // Copies a file's bytes to a new file, made for this account alone, which takes the bits and group of a copy of
-// the source (giveCopyBits) once whole when asked. A copy that fails is removed; a source that vanished since it
+// the source (as openLike gives them) once whole when asked. A copy that fails is removed; a source that vanished since it
 // was listed is named as such.
 CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions);
 // A new folder, for this account alone until whatever makes it gives it its own permissions.
