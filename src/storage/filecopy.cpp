@@ -339,8 +339,8 @@ qint64 copyContent(int in, int out) {
 
 namespace {
 
-// copyFile, the folders in front of `from` measured by `reach` where given.
-CopyTotals copyFileIn(const QString& from, const QString& to, bool keepPermissions, FolderReach* reach) {
+// copyFile, the folders in front of `from` measured by `reach`.
+CopyTotals copyFileIn(const QString& from, const QString& to, bool keepPermissions, FolderReach& reach) {
     const QString what = QStringLiteral("'%1' could not be copied").arg(shown(from));
     Fd in{::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC)};
     // A file listed a moment ago that is gone now was removed meanwhile.
@@ -357,9 +357,7 @@ CopyTotals copyFileIn(const QString& from, const QString& to, bool keepPermissio
     if (totals.read < 0) code = errno;
     else if (::fstat(out.fd, &copy) != 0) code = errno;
     // Where the disk refuses the bits, the copy stays this account's alone.
-    else if (keepPermissions && copyBitsOf(out.fd, copy, source,
-                                           reach ? reach->keptOut(source) : keptOut(folderOf(realPath(from)), source.st_uid, source.st_gid),
-                                           QString(), false) != 0)
+    else if (keepPermissions && copyBitsOf(out.fd, copy, source, reach.keptOut(source), QString(), false) != 0)
         LogCaught("giving a copy the permissions of what it copies");
     totals.held = copy.st_size;
     if (code == 0 && ::close(out.fd) != 0) code = errno;
@@ -373,7 +371,11 @@ CopyTotals copyFileIn(const QString& from, const QString& to, bool keepPermissio
 
 }  // namespace
 
-CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions) { return copyFileIn(from, to, keepPermissions, nullptr); }
+CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions) {
+    // The folders in front of the file the name leads to.
+    FolderReach reach(folderOf(realPath(from)));
+    return copyFileIn(from, to, keepPermissions, reach);
+}
 #else
 namespace {
 
@@ -450,7 +452,7 @@ CopyTotals copyEntries(const QString& from, const QString& to, bool deep) {
         } else if (fi.isFile()) {
 #ifdef Q_OS_UNIX
             // A link's file stands in folders of its own.
-            one = copyFileIn(fi.filePath(), target, true, fi.isSymLink() ? nullptr : &reach);
+            one = fi.isSymLink() ? copyFile(fi.filePath(), target, true) : copyFileIn(fi.filePath(), target, true, reach);
 #else
             one = copyFile(fi.filePath(), target, true);
 #endif
