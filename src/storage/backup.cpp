@@ -32,7 +32,7 @@ CopyTotals stageBackupFolder(const QString& folder, const QString& staged, const
     makeMarkedFolder(staged, tag, none);
     if (none) return {};
     const CopyTotals totals = copyTree(attachments, staged);
-    openLike(staged, attachments, folder);
+    giveCopyAccess(staged, attachments, folder, OwnerAccess::AsOriginal);
     return totals;
 }
 

@@ -113,7 +113,7 @@ quint32 databaseMark(const QString& tag, MarkForm form) {
 void markDatabase(const QString& path, const QString& tag) { writeApplicationId(path, databaseMark(tag), false); }
 
 void makeMarkedFolder(const QString& path, const QString& tag, bool standsInForNone) {
-    makeFolder(path);
+    makeOwnFolder(path);
     try {
         const QString mark = folderMark(path, tag);
         QFile f(mark);

@@ -161,8 +161,8 @@ void checkLength(sqlite3* db, const QString& file, const QString& name) {
 // file. The source itself is only read; false when it changed meanwhile.
 bool copyWithLog(const QString& source, const QString& clean, const QString& name, const QString& log) {
     const FileStamp file = stampOf(source), logStamp = stampOf(source + log);
-    copyFile(source, clean, false);
-    copyFile(source + log, clean + log, false);
+    copyFile(source, clean, CopyAccessFrom::None);
+    copyFile(source + log, clean + log, CopyAccessFrom::None);
     if (stampOf(source) != file || stampOf(source + log) != logStamp) return false;
     sqlite3* db = nullptr;
     auto closeDb = qScopeGuard([&] { sqlite3_close_v2(db); });
@@ -280,7 +280,7 @@ StagedDatabase copyLive(const QString& staged, const QString& backup, quint32 ma
 // Runs `stage`, which writes a copy of a database to `staged`, a name the change found free, marked from
 // its first page; the mark is written once more when it is whole, should the copy have been made without
 // the layer that keeps it. Whole, it takes the bits and group of a copy of `from`, no wider than what stands
-// at `replaced` (openLike). A copy that fails is removed: it was made here, and is no one's.
+// at `replaced` (giveCopyAccess). A copy that fails is removed: it was made here, and is no one's.
 StagedDatabase stagedAndMarked(const QString& staged, const QString& tag, const QString& from, const QString& replaced,
                                const std::function<StagedDatabase()>& stage) {
     if (existsNoFollow(staged))
@@ -289,7 +289,7 @@ StagedDatabase stagedAndMarked(const QString& staged, const QString& tag, const 
         const StagedDatabase out = stage();
         markDatabase(staged, tag);
         // A database the program opens again is always its owner's to write.
-        openLike(staged, from, replaced, true);
+        giveCopyAccess(staged, from, replaced, OwnerAccess::ReadWrite);
         return out;
     } catch (...) {
         removeDatabaseSet(staged);

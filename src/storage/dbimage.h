@@ -17,7 +17,7 @@ qint64 databaseBytes();
 // Writes a checked copy of the database `source` to `staged` (the change syncs it with the rest): the copy
 // is checked whole, must be a household database and is brought to the program's schema. It is this account's
 // alone until whole; then it opens to nobody who cannot open `source` where it stands, nor the database it
-// replaces at `replaced` (files::openLike). Once whole, it carries the mark of the change `tag`; a copy that
+// replaces at `replaced` (files::giveCopyAccess). Once whole, it carries the mark of the change `tag`; a copy that
 // fails is removed. The source is only read.
 StagedDatabase stageDatabase(const QString& source, const QString& staged, const QString& replaced, const QString& tag);
 

@@ -1,6 +1,7 @@
 #include "storage/exporttarget.h"
 
 #include "platform/apperror.h"
+#include "platform/log.h"
 #include "storage/filecopy.h"
 #include "storage/paths.h"
 
@@ -225,7 +226,7 @@ namespace {
 // own; anything else stays.
 class OwnFolder {
 public:
-    explicit OwnFolder(int parent) : m_parent(parent) {}
+    OwnFolder(int parent, const QString& where) : m_parent(parent), m_where(where) {}
     ~OwnFolder() { remove(); }
     OwnFolder(const OwnFolder&) = delete;
     OwnFolder& operator=(const OwnFolder&) = delete;
@@ -233,24 +234,14 @@ public:
     // Makes it; the system's reason when it cannot be made.
     int make() {
         if (m_fd >= 0) return 0;
-        struct stat parent{};
-        if (::fstat(m_parent, &parent) != 0) return errno;
         for (int tries = 0; tries < 100; ++tries) {
             const QByteArray name = ".kinvault-export-" + QByteArray::number(QRandomGenerator::global()->generate64(), 36);
-            if (::mkdirat(m_parent, name.constData(), 0700) != 0) {
-                if (errno == EEXIST) continue;
-                return errno;
-            }
-            const int fd = ::openat(m_parent, name.constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
-            struct stat st{};
-            // The folder made, not one another account put at its name meanwhile; on a disk without owners
-            // every entry has the disk's.
-            if (fd >= 0 && ::fstat(fd, &st) == 0 && (st.st_uid == ::geteuid() || st.st_uid == parent.st_uid)) {
-                m_fd = fd;
-                m_name = name;
-                return 0;
-            }
-            if (fd >= 0) ::close(fd);
+            const int fd = makeOwnFolderAt(m_parent, name.constData(), m_where + QLatin1Char('/') + QFile::decodeName(name));
+            if (fd < 0 && errno == EEXIST) continue;
+            if (fd < 0) return errno;
+            m_fd = fd;
+            m_name = name;
+            return 0;
         }
         return EEXIST;
     }
@@ -296,6 +287,7 @@ public:
 
 private:
     int m_parent;
+    QString m_where;
     int m_fd = -1;
     QByteArray m_name;
     bool m_keep = false;
@@ -364,7 +356,7 @@ void tradePlaces(OwnFolder& own, int folder, const QByteArray& name, const FileI
 
 }  // namespace
 
-void ExportTarget::write(const std::function<QByteArray()>& next) const {
+void ExportTarget::write(const std::function<QByteArray()>& next, std::optional<unsigned> newBits) const {
     if (m_folder < 0) {
         if (m_folderError == ENOENT || m_folderError == ENOTDIR) throwPathNotFound(m_chosen);
         throwAccess(m_chosen, systemReason(m_folderError ? m_folderError : EINVAL));
@@ -373,9 +365,9 @@ void ExportTarget::write(const std::function<QByteArray()>& next) const {
     if (readOnly()) throwAccess(m_chosen, QStringLiteral("Existing file %1 is not writable").arg(shown(m_chosen)));
 
     // A file that replaces another opens to nobody but this account until it takes that file's permissions
-    // whole; a new file is made as any new file is.
-    const mode_t madeAs = m_exists ? 0600 : 0666;
-    OwnFolder own(m_folder);
+    // whole; a new file is made as any new file is, unless it is to take bits of its own.
+    const mode_t madeAs = m_exists || newBits ? 0600 : 0666;
+    OwnFolder own(m_folder, QFileInfo(m_end).path());
     int fd = unnamedFilesLinkable() ? ::openat(m_folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, madeAs) : -1;
     const bool unnamed = fd >= 0;
     if (!unnamed) {
@@ -399,8 +391,11 @@ void ExportTarget::write(const std::function<QByteArray()>& next) const {
         }
     }
     // The replaced file's permission bits and group, never its set-ID bits.
-    if (m_exists)
-        if (const int code = giveBits(fd, m_mode, m_group)) throwAccess(m_chosen, systemReason(code));
+    if (m_exists) {
+        if (const int code = giveAccess(fd, CopyAccess{.bits = m_mode & 0777, .group = m_group})) throwAccess(m_chosen, systemReason(code));
+    } else if (newBits && ::fchmod(fd, *newBits & 0777) != 0) {
+        qCDebug(lcKinvault).noquote() << "a new file stays as its disk made it:" << shown(m_end) << "--" << systemReason(errno);
+    }
     if (::fsync(fd) != 0) throwAccess(m_chosen, systemReason(errno));
     if (unnamed && m_exists) {
         // Named only now that it is whole, and only in the export's own folder, to trade places with the file.
@@ -454,7 +449,8 @@ bool ExportTarget::readOnly() const {
     return fi.exists() && (!(fi.permissions() & QFileDevice::WriteOwner) || !fi.isWritable());
 }
 
-void ExportTarget::write(const std::function<QByteArray()>& next) const {
+void ExportTarget::write(const std::function<QByteArray()>& next, std::optional<unsigned> newBits) const {
+    Q_UNUSED(newBits);
     if (!QFileInfo(m_end).absoluteDir().exists()) throwPathNotFound(m_chosen);
     QSaveFile file(m_end);
     if (!file.open(QIODevice::WriteOnly)) throwAccess(m_chosen, file.errorString());
@@ -465,9 +461,9 @@ void ExportTarget::write(const std::function<QByteArray()>& next) const {
 
 #endif
 
-void ExportTarget::write(const QByteArray& bytes) const {
+void ExportTarget::write(const QByteArray& bytes, std::optional<unsigned> newBits) const {
     bool given = false;
-    write([&] { return std::exchange(given, true) ? QByteArray() : bytes; });
+    write([&] { return std::exchange(given, true) ? QByteArray() : bytes; }, newBits);
 }
 
 }  // namespace kv::files

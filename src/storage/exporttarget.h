@@ -2,6 +2,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <optional>
 
 // The file an export writes (a text export, an attachment's copy), reached once. The name the person chose
 // is followed to its end as the system follows it, link by link, and what stands there is held: every
@@ -52,9 +53,11 @@ public:
     // write is left beside it. What the write finds at a name of its own that it did not make is never
     // removed. AppError: "Path not found" (76) when the end's folder is not there, "Path/File access error"
     // (75) with the reason otherwise.
-    void write(const std::function<QByteArray()>& next) const;
+    // Where `newBits` is given, a new file (none stood at the name) is made for this account alone and takes those
+    // bits once whole, whatever the umask; a disk that keeps no permissions keeps its own, the refusal logged.
+    void write(const std::function<QByteArray()>& next, std::optional<unsigned> newBits = std::nullopt) const;
     // The same with all the bytes at once.
-    void write(const QByteArray& bytes) const;
+    void write(const QByteArray& bytes, std::optional<unsigned> newBits = std::nullopt) const;
 
 private:
     // Follows m_chosen link by link, as the system does, and holds what it reaches.

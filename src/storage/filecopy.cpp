@@ -18,6 +18,7 @@
 #include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #endif
 
@@ -157,27 +158,94 @@ void removeTree(const QString& path) noexcept {
     fs::remove_all(root, ec);
 }
 
+// Where the system has no handles to hold, a held value stands for the folder made.
+Handle::~Handle() {
+#ifdef Q_OS_UNIX
+    if (m_fd >= 0) ::close(m_fd);
+#endif
+}
+
+Handle& Handle::operator=(Handle&& other) noexcept {
+    if (this != &other) {
+        Handle gone(m_fd);
+        m_fd = other.release();
+    }
+    return *this;
+}
+
 #ifdef Q_OS_UNIX
 namespace {
 
-// giveBits of a file now of the group `now`; true where it took `group`, and 0, or the errno of the failure.
-int giveBitsFrom(int fd, unsigned now, unsigned bits, unsigned group, bool& taken) {
-    bits &= 0777;
-    taken = now == group || ::fchown(fd, static_cast<uid_t>(-1), group) == 0;
-    if (!taken) bits = (bits & ~070u) | (bits & 070u & ((bits & 07u) << 3));
-    return ::fchmod(fd, bits) == 0 ? 0 : errno;
+constexpr const char* kAccessList = "system.posix_acl_access";
+constexpr const char* kDefaultAccessList = "system.posix_acl_default";
+
+// The name of what `fd` holds in the system's table of open files: a call by this name reaches the very file
+// held, whatever stands at its path now. A handle made with O_PATH is reached only so.
+QByteArray handleName(int fd) { return "/proc/self/fd/" + QByteArray::number(fd); }
+
+// The permission bits of what `fd` holds set to `mode`, through the handle. 0, or the errno of the failure.
+int changeMode(int fd, mode_t mode) {
+    if (::fchmod(fd, mode) == 0) return 0;
+    if (errno != EBADF) return errno;
+    return ::chmod(handleName(fd).constData(), mode) == 0 ? 0 : errno;
 }
 
-}  // namespace
+int changeGroup(int fd, gid_t group) {
+    if (::fchown(fd, static_cast<uid_t>(-1), group) == 0) return 0;
+    if (errno != EBADF) return errno;
+    return ::chown(handleName(fd).constData(), static_cast<uid_t>(-1), group) == 0 ? 0 : errno;
+}
 
-int giveBits(int fd, unsigned bits, unsigned group) {
+// Whether the raw access list `list` names anyone beyond the owner, the group and every other account (an
+// entry for a named account or group, or a mask): then the bits do not tell who may open the file. Linux's form:
+// a 4-byte version, then 8-byte entries, each a 2-byte tag, 2-byte permissions and a 4-byte id.
+bool saysMoreThanBits(const QByteArray& list) {
+    constexpr qsizetype kHeader = 4, kEntry = 8;
+    constexpr unsigned kOwner = 0x01, kOwningGroup = 0x04, kOthers = 0x20;
+    if (list.size() < kHeader || (list.size() - kHeader) % kEntry != 0) return true;
+    for (qsizetype at = kHeader; at < list.size(); at += kEntry) {
+        const unsigned tag = uchar(list[at]) | (unsigned(uchar(list[at + 1])) << 8);
+        if (tag != kOwner && tag != kOwningGroup && tag != kOthers) return true;
+    }
+    return false;
+}
+
+// What `read` (getxattr's way: a buffer and its size, the size wanted for none) gives of an access list: whether
+// it says more than the bits. None, or a disk that keeps none, leaves the bits to tell; a list that cannot be
+// read is taken to say more.
+template <class Read> bool listSaysMore(Read read) {
+    QByteArray list(256, Qt::Uninitialized);
+    for (int tries = 0; tries < 4; ++tries) {
+        const ssize_t n = read(list.data(), static_cast<size_t>(list.size()));
+        if (n >= 0) {
+            list.truncate(n);
+            return saysMoreThanBits(list);
+        }
+        if (errno == ENODATA || errno == ENOTSUP) return false;
+        if (errno != ERANGE) return true;
+        const ssize_t wanted = read(nullptr, 0);
+        list.resize(wanted > list.size() ? wanted : list.size() * 2);
+    }
+    return true;
+}
+
+bool carriesAccessList(const QByteArray& path) {
+    return listSaysMore([&](char* buffer, size_t size) { return ::getxattr(path.constData(), kAccessList, buffer, size); });
+}
+
+// Takes away the access lists the copy open at `fd` was made with (a folder's default list passes to what is made
+// in it, to a folder as its own default too): a copy carries none. 0, or the errno of the failure.
+int dropAccessLists(int fd) {
     struct stat st{};
     if (::fstat(fd, &st) != 0) return errno;
-    bool taken = false;
-    return giveBitsFrom(fd, st.st_gid, bits, group, taken);
+    for (const char* name : {kAccessList, kDefaultAccessList}) {
+        if (name == kDefaultAccessList && !S_ISDIR(st.st_mode)) break;
+        if (::fremovexattr(fd, name) == 0 || errno == ENODATA || errno == ENOTSUP) continue;
+        if (errno != EBADF) return errno;
+        if (::removexattr(handleName(fd).constData(), name) != 0 && errno != ENODATA && errno != ENOTSUP) return errno;
+    }
+    return 0;
 }
-
-namespace {
 
 // The path with every link resolved; empty where it cannot be.
 QByteArray realPath(const QString& path) {
@@ -188,7 +256,24 @@ QByteArray realPath(const QString& path) {
     return out;
 }
 
+QString systemReason(int code) { return QString::fromLocal8Bit(strerror(code)); }
+
+void logRefused(const char* what, const QString& path, int code) {
+    qCDebug(lcKinvault).noquote() << what << shown(path) << "--" << systemReason(code);
+}
+
 }  // namespace
+
+int giveAccess(int fd, const CopyAccess& access) {
+    struct stat st{};
+    if (::fstat(fd, &st) != 0) return errno;
+    const bool taken = st.st_gid == access.group || changeGroup(fd, access.group) == 0;
+    mode_t bits = taken ? access.bits & 0777 : withoutGroup(access.bits);
+    if (taken && access.setGroup) bits |= S_ISGID;
+    return changeMode(fd, bits);
+}
+
+bool carriesAccessList(const QString& path) { return carriesAccessList(QFile::encodeName(path)); }
 
 unsigned keptOut(const QString& folder, unsigned owner, unsigned group) {
     // Whatever way a reader takes to the file, it passes every folder of its real path.
@@ -198,6 +283,8 @@ unsigned keptOut(const QString& folder, unsigned owner, unsigned group) {
     for (;;) {
         struct stat st{};
         if (::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return 077;
+        // An access list may keep out, or let through, anyone of either class.
+        if (carriesAccessList(path)) return 077;
         const unsigned m = st.st_mode;
         // The folder's own account, where it is not the file's, may be of either class; so may the members of the
         // folder's group, where it is not the file's.
@@ -209,6 +296,64 @@ unsigned keptOut(const QString& folder, unsigned owner, unsigned group) {
         const qsizetype slash = path.lastIndexOf('/');
         path.truncate(slash == 0 ? 1 : slash);
     }
+}
+
+bool everyAccountPasses(const QString& folder) {
+    QByteArray path = realPath(folder);
+    if (path.isEmpty()) return false;
+    for (;;) {
+        struct stat st{};
+        if (::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || !(st.st_mode & S_IXOTH)) return false;
+        if (path == "/") return true;
+        const qsizetype slash = path.lastIndexOf('/');
+        path.truncate(slash == 0 ? 1 : slash);
+    }
+}
+
+int makeOwnFolderAt(int at, const char* name, const QString& shownPath) {
+    if (::mkdirat(at, name, 0700) != 0) return -1;
+    const int fd = ::openat(at, name, O_PATH | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC);
+    struct stat st{}, parent{};
+    // The folder made, not one another account put at its name meanwhile; on a disk without owners every entry
+    // has the disk's.
+    if (fd < 0 || ::fstat(fd, &st) != 0 || ::fstat(at, &parent) != 0 || (st.st_uid != ::geteuid() && st.st_uid != parent.st_uid)) {
+        const int code = fd < 0 ? errno : EEXIST;
+        if (fd >= 0) ::close(fd);
+        errno = code;
+        return -1;
+    }
+    // The folder above may pass its access list on, and an umask may have taken bits of the owner's own. A
+    // set-group-ID bit it passed on stays: what is made in the folder goes on taking that folder's group.
+    const mode_t own = 0700 | (st.st_mode & S_ISGID);
+    int code = dropAccessLists(fd);
+    if (code == 0 && (st.st_mode & 07777) != own) code = changeMode(fd, own);
+    if (code != 0) logRefused("a folder made for this account alone stays as its disk made it:", shownPath, code);
+    return fd;
+}
+
+Handle makeOwnFolders(const QString& path) {
+    const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
+    Handle at(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
+    QByteArray walked;
+    for (const QByteArray& name : QFile::encodeName(absolute).split('/')) {
+        if (!at.held()) return at;
+        if (name.isEmpty()) continue;
+        walked += '/' + name;
+        int next = makeOwnFolderAt(at.fd(), name.constData(), QFile::decodeName(walked));
+        // One that stands is followed, as the system follows it.
+        if (next < 0 && errno == EEXIST) next = ::openat(at.fd(), name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+        const int code = errno;
+        at = Handle(next);
+        errno = code;
+    }
+    return at;
+}
+
+void makeOwnFolder(const QString& path) {
+    const QFileInfo fi(path);
+    const Handle parent(::open(QFile::encodeName(fi.path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
+    const Handle made(parent.held() ? makeOwnFolderAt(parent.fd(), QFile::encodeName(fi.fileName()).constData(), path) : -1);
+    if (!made.held()) throwErrno(errno, QStringLiteral("'%1' could not be created").arg(shown(path)));
 }
 
 namespace {
@@ -233,57 +378,52 @@ private:
     QHash<quint64, unsigned> m_known;
 };
 
-// The bits and group of a copy (openLike) of the file `is`, of whose classes `out` are kept out by the folders in
-// front of it, given to the copy `copy` open at `fd`. 0, or the errno of the failure.
-int copyBitsOf(int fd, const struct stat& copy, const struct stat& is, unsigned out, const QString& replaced, bool writable) {
-    unsigned bits = is.st_mode & 0777 & ~out;
+// What stands at `path`, as a copy taking that name replaces it: followed where it is a link.
+Replaced replacedAt(const QString& path) {
+    Replaced r;
+    const QByteArray name = QFile::encodeName(path);
     struct stat at{}, was{};
-    if (!replaced.isEmpty() && ::lstat(QFile::encodeName(replaced).constData(), &at) == 0) {
-        if (::stat(QFile::encodeName(replaced).constData(), &was) != 0) {
-            bits &= 0700;   // a link that leads nowhere: nobody opens what it replaces
-        } else {
-            unsigned cap = was.st_mode & 0777;
-            // Of another group, each of the two groups' members may be of either class.
-            if (was.st_gid != is.st_gid) {
-                const unsigned both = cap & (cap >> 3) & 07;
-                cap = (cap & 0700) | (both << 3) | both;
-            }
-            bits &= cap;
-        }
+    if (path.isEmpty() || ::lstat(name.constData(), &at) != 0) return r;
+    if (::stat(name.constData(), &was) != 0) {
+        r.is = Replaced::Is::LinkToNothing;
+        return r;
     }
-    if (writable) bits |= S_IRUSR | S_IWUSR;
-    bool taken = false;
-    if (const int code = giveBitsFrom(fd, copy.st_gid, bits, is.st_gid, taken)) return code;
-    // A folder of the same group goes on giving what is made in it that group, as the folder it copies does.
-    if (taken && S_ISDIR(copy.st_mode) && S_ISDIR(is.st_mode) && (is.st_mode & S_ISGID) && ::fchmod(fd, (bits & 0777) | S_ISGID) != 0)
-        return errno;
-    return 0;
+    r.is = Replaced::Is::File;
+    r.mode = was.st_mode;
+    r.group = was.st_gid;
+    r.accessList = carriesAccessList(name);
+    return r;
+}
+
+// Gives the copy open at `fd`, folder or file, the access `access`, and no access list. 0, or the errno of the
+// failure.
+int giveCopy(int fd, const CopyAccess& access) {
+    if (const int code = dropAccessLists(fd)) return code;
+    return giveAccess(fd, access);
 }
 
 }  // namespace
 
-void openLike(const QString& path, const QString& from, const QString& replaced, bool writable) noexcept {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
-    struct stat copy{}, is{};
-    const bool fits = fd >= 0 && ::fstat(fd, &copy) == 0 && (S_ISREG(copy.st_mode) || S_ISDIR(copy.st_mode));
-    const QByteArray real = fits ? realPath(from) : QByteArray();
-    // Nothing to take the bits of: the copy stays as it was made, this account's alone. A disk that keeps no
-    // permissions (a memory stick's FAT) refuses them; the copy stays as it was made.
-    if (!fits || (!real.isEmpty() && ::stat(real.constData(), &is) == 0 &&
-                  copyBitsOf(fd, copy, is, keptOut(folderOf(real), is.st_uid, is.st_gid), replaced, writable) != 0))
-        LogCaught("giving a copy the permissions of what it copies");
-    if (fd >= 0) ::close(fd);
+void giveCopyAccess(const QString& copy, const QString& original, const QString& replaced, OwnerAccess owner) noexcept {
+    const Handle fd(::open(QFile::encodeName(copy).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    struct stat made{}, is{};
+    if (!fd.held() || ::fstat(fd.fd(), &made) != 0 || !(S_ISREG(made.st_mode) || S_ISDIR(made.st_mode))) {
+        logRefused("a copy stays as it was made:", copy, fd.held() ? EINVAL : errno);
+        return;
+    }
+    const QByteArray real = realPath(original);
+    int code = 0;
+    // Nothing to take the bits of: the copy stays this account's alone.
+    if (real.isEmpty() || ::stat(real.constData(), &is) != 0) code = dropAccessLists(fd.fd());
+    else
+        code =
+            giveCopy(fd.fd(), accessOfCopy({is.st_mode, is.st_gid, carriesAccessList(real), keptOut(folderOf(real), is.st_uid, is.st_gid)},
+                                           replacedAt(replaced), owner));
+    // A disk that keeps no permissions (a memory stick's FAT) refuses them; the copy stays as it was made.
+    if (code != 0) logRefused("a copy stays as it was made:", copy, code);
 }
 
 namespace {
-
-// Closes a descriptor when it goes.
-struct Fd {
-    int fd = -1;
-    ~Fd() {
-        if (fd >= 0) ::close(fd);
-    }
-};
 
 // Writes all of `n` bytes; false with errno set when the disk refuses.
 bool writeAll(int fd, const char* data, ssize_t n) {
@@ -335,33 +475,35 @@ qint64 copyContent(int in, int out) {
 #endif
 }
 
-}  // namespace
-
-namespace {
-
 // copyFile, the folders in front of `from` measured by `reach`.
-CopyTotals copyFileIn(const QString& from, const QString& to, bool keepPermissions, FolderReach& reach) {
+CopyTotals copyFileIn(const QString& from, const QString& to, CopyAccessFrom access, FolderReach& reach) {
     const QString what = QStringLiteral("'%1' could not be copied").arg(shown(from));
-    Fd in{::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC)};
+    const Handle in(::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC));
     // A file listed a moment ago that is gone now was removed meanwhile.
-    if (in.fd < 0 && errno == ENOENT) throwFileError(ENOENT, what, QStringLiteral("it is no longer there"));
-    if (in.fd < 0) throwErrno(errno, what);
+    if (!in.held() && errno == ENOENT) throwFileError(ENOENT, what, QStringLiteral("it is no longer there"));
+    if (!in.held()) throwErrno(errno, what);
     struct stat source{};
-    if (::fstat(in.fd, &source) != 0) throwErrno(errno, what);
-    Fd out{::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600)};
-    if (out.fd < 0) throwErrno(errno, what);
+    if (::fstat(in.fd(), &source) != 0) throwErrno(errno, what);
+    Handle out(::open(QFile::encodeName(to).constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600));
+    if (!out.held()) throwErrno(errno, what);
     CopyTotals totals;
     int code = 0;
     struct stat copy{};
-    totals.read = copyContent(in.fd, out.fd);
+    totals.read = copyContent(in.fd(), out.fd());
     if (totals.read < 0) code = errno;
-    else if (::fstat(out.fd, &copy) != 0) code = errno;
-    // Where the disk refuses the bits, the copy stays this account's alone.
-    else if (keepPermissions && copyBitsOf(out.fd, copy, source, reach.keptOut(source), QString(), false) != 0)
-        LogCaught("giving a copy the permissions of what it copies");
+    else if (::fstat(out.fd(), &copy) != 0) code = errno;
+    else if (access == CopyAccessFrom::Original) {
+        const CopyAccess given =
+            accessOfCopy({source.st_mode, source.st_gid,
+                          listSaysMore([&](char* b, size_t n) { return ::fgetxattr(in.fd(), kAccessList, b, n); }), reach.keptOut(source)},
+                         {}, OwnerAccess::AsOriginal);
+        // Where the disk refuses the bits, the copy stays this account's alone.
+        if (const int refused = giveCopy(out.fd(), given)) logRefused("a copy stays as it was made:", to, refused);
+    }
     totals.held = copy.st_size;
-    if (code == 0 && ::close(out.fd) != 0) code = errno;
-    out.fd = -1;
+    // Closed on every path, the first failure kept: a copy held open keeps its room on the disk, and the disk
+    // busy, after its name is gone.
+    if (::close(out.release()) != 0 && code == 0) code = errno;
     if (code != 0) {
         ::unlink(QFile::encodeName(to).constData());
         throwErrno(code, what);
@@ -371,10 +513,10 @@ CopyTotals copyFileIn(const QString& from, const QString& to, bool keepPermissio
 
 }  // namespace
 
-CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions) {
+CopyTotals copyFile(const QString& from, const QString& to, CopyAccessFrom access) {
     // The folders in front of the file the name leads to.
     FolderReach reach(folderOf(realPath(from)));
-    return copyFileIn(from, to, keepPermissions, reach);
+    return copyFileIn(from, to, access, reach);
 }
 #else
 namespace {
@@ -392,17 +534,24 @@ void copyMode(const QString& from, const QString& to) {
 
 }  // namespace
 
-void openLike(const QString& path, const QString& from, const QString& replaced, bool writable) noexcept {
+void giveCopyAccess(const QString& copy, const QString& original, const QString& replaced, OwnerAccess owner) noexcept {
     Q_UNUSED(replaced);
     try {
-        if (QFileInfo::exists(from)) copyMode(from, path);
-        if (writable) QFile::setPermissions(path, QFile::permissions(path) | QFile::ReadOwner | QFile::WriteOwner);
+        if (QFileInfo::exists(original)) copyMode(original, copy);
+        if (owner == OwnerAccess::ReadWrite) QFile::setPermissions(copy, QFile::permissions(copy) | QFile::ReadOwner | QFile::WriteOwner);
     } catch (...) {
         LogCaught("giving a copy the permissions of what it copies");
     }
 }
 
-CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions) {
+Handle makeOwnFolders(const QString& path) { return Handle(QDir().mkpath(path) ? 1 : -1); }
+
+void makeOwnFolder(const QString& path) {
+    if (!QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
+        throwErrno(errno, QStringLiteral("'%1' could not be created").arg(shown(path)));
+}
+
+CopyTotals copyFile(const QString& from, const QString& to, CopyAccessFrom access) {
     const QString what = QStringLiteral("'%1' could not be copied").arg(shown(from));
     QFile in(from);
     if (!in.open(QIODevice::ReadOnly)) throwFileError(in, errno, what);
@@ -414,7 +563,7 @@ CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions
         for (qint64 n; (n = in.read(buffer.data(), buffer.size())) != 0; totals.read += n)
             if (n < 0 || out.write(buffer.constData(), n) != n) throwFileError(n < 0 ? in : out, errno, what);
         out.close();
-        if (keepPermissions) copyMode(from, to);
+        if (access == CopyAccessFrom::Original) copyMode(from, to);
     } catch (...) {
         out.close();
         removeTree(to);
@@ -425,16 +574,14 @@ CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions
 }
 #endif
 
-void makeFolder(const QString& path) {
-    if (!QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
-        throwErrno(errno, QStringLiteral("'%1' could not be created").arg(shown(path)));
-}
-
 namespace {
 
-// The files directly in `from` (also through links) copied into the existing folder `to`, and where `deep`
-// its folders with everything below them.
-CopyTotals copyEntries(const QString& from, const QString& to, bool deep) {
+enum class Depth { Files, Everything };
+
+// The files directly in `from` (also through links) copied into the existing folder `to`, and at the depth
+// `Everything` its folders with everything below them.
+CopyTotals copyEntries(const QString& from, const QString& to, Depth depth) {
+    const bool deep = depth == Depth::Everything;
     CopyTotals totals;
 #ifdef Q_OS_UNIX
     FolderReach reach(from);
@@ -446,15 +593,16 @@ CopyTotals copyEntries(const QString& from, const QString& to, bool deep) {
         const QString target = to + QLatin1Char('/') + fi.fileName();
         CopyTotals one;
         if (fi.isDir() && !fi.isSymLink()) {
-            makeFolder(target);
-            one = copyEntries(fi.filePath(), target, true);
-            openLike(target, fi.filePath());
+            makeOwnFolder(target);
+            one = copyEntries(fi.filePath(), target, Depth::Everything);
+            giveCopyAccess(target, fi.filePath(), QString(), OwnerAccess::AsOriginal);
         } else if (fi.isFile()) {
 #ifdef Q_OS_UNIX
             // A link's file stands in folders of its own.
-            one = fi.isSymLink() ? copyFile(fi.filePath(), target, true) : copyFileIn(fi.filePath(), target, true, reach);
+            one = fi.isSymLink() ? copyFile(fi.filePath(), target, CopyAccessFrom::Original)
+                                 : copyFileIn(fi.filePath(), target, CopyAccessFrom::Original, reach);
 #else
-            one = copyFile(fi.filePath(), target, true);
+            one = copyFile(fi.filePath(), target, CopyAccessFrom::Original);
 #endif
         }
         totals.read += one.read;
@@ -463,12 +611,29 @@ CopyTotals copyEntries(const QString& from, const QString& to, bool deep) {
     return totals;
 }
 
+// The folder made at `to` in place of the folder `from` keeps its bits and group; never set-ID bits.
+void keepAccessOf(const QString& to, const QString& from) {
+#ifdef Q_OS_UNIX
+    const Handle fd(::open(QFile::encodeName(to).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat was{};
+    int code = !fd.held() ? errno : ::lstat(QFile::encodeName(from).constData(), &was) != 0 ? errno : 0;
+    if (code == 0) code = giveCopy(fd.fd(), CopyAccess{.bits = unsigned(was.st_mode & 0777), .group = unsigned(was.st_gid)});
+    if (code != 0) logRefused("a folder put back stays as it was made:", to, code);
+#else
+    try {
+        copyMode(from, to);
+    } catch (...) {
+        LogCaught("giving a folder put back the permissions it had");
+    }
+#endif
+}
+
 }  // namespace
 
 // Copies a folder with everything below it into the existing folder `to`, for a backup set.
-CopyTotals copyTree(const QString& from, const QString& to) { return copyEntries(from, to, true); }
+CopyTotals copyTree(const QString& from, const QString& to) { return copyEntries(from, to, Depth::Everything); }
 
-CopyTotals copyFiles(const QString& from, const QString& to) { return copyEntries(from, to, false); }
+CopyTotals copyFiles(const QString& from, const QString& to) { return copyEntries(from, to, Depth::Files); }
 
 // Puts `from` with everything below it at `to`: files as second names of the same data where the disk
 // allows (copies elsewhere), folders with their permissions, symbolic links as links.
@@ -481,13 +646,13 @@ void linkTree(const QString& from, const QString& to) {
         fs::copy_symlink(fsPath(from), fsPath(to), ec);
         if (ec) throwFileError(ec.value(), what, QString::fromLocal8Bit(ec.message().c_str()));
     } else if (fs::is_directory(st)) {
-        makeFolder(to);
+        makeOwnFolder(to);
         for (const QFileInfo& fi : QDir(from).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
             linkTree(fi.filePath(), to + QLatin1Char('/') + fi.fileName());
-        openLike(to, from);
+        keepAccessOf(to, from);
     } else if (fs::is_regular_file(st)) {
         fs::create_hard_link(fsPath(from), fsPath(to), ec);
-        if (ec) copyFile(from, to, true);
+        if (ec) copyFile(from, to, CopyAccessFrom::Original);
     }
 }
 

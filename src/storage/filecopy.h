@@ -1,5 +1,8 @@
 #pragma once
+#include "storage/copyaccess.h"
+
 #include <QString>
+#include <utility>
 
 class QFile;
 class QFileDevice;
@@ -36,25 +39,63 @@ void syncAll(const QStringList& paths);
 int openPlainFile(const QString& path, int flags, struct stat* st = nullptr);
 #endif
 
+// A file or folder held open, closed when it goes.
+class Handle {
+public:
+    explicit Handle(int fd = -1) : m_fd(fd) {}
+    ~Handle();
+    Handle(Handle&& other) noexcept : m_fd(other.release()) {}
+    Handle& operator=(Handle&& other) noexcept;
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    int fd() const { return m_fd; }
+    bool held() const { return m_fd >= 0; }
+    int release() { return std::exchange(m_fd, -1); }
+
+private:
+    int m_fd;
+};
+
 #ifdef Q_OS_UNIX
-// Gives the file open at `fd` the permission bits `bits`, never set-ID bits, and the group `group`. Where it
-// cannot take that group, its group gets no more than every other account has: it then opens to no group
-// that could not open the file whose bits it takes. 0, or the errno of the failure.
-int giveBits(int fd, unsigned bits, unsigned group);
+// Gives the file or folder open at `fd` the bits and group of `access` (never set-ID bits but a folder's
+// set-group-ID bit where `access` keeps it and the group is taken). Where it cannot take that group, its group
+// gets no more than every other account has: it then opens to no group that could not open the file whose
+// bits it takes. 0, or the errno of the failure.
+int giveAccess(int fd, const CopyAccess& access);
 // The classes (group 070, others 007) that a folder on the way to the folder `folder` (itself included) keeps
 // out of a file there of the account `owner` and the group `group`: a class that lacks the search bit of one
-// of them, or may lack it (a folder of another group or account), cannot open the file, whatever its bits.
-// Every class where the way cannot be read.
+// of them, or may lack it (a folder of another group or account, or one whose access list says more than its
+// bits), cannot open the file, whatever its bits. Every class where the way cannot be read.
 unsigned keptOut(const QString& folder, unsigned owner, unsigned group);
+// Whether the file or folder at `path` (followed where it is a link) carries an access list that says more
+// than its bits; one that cannot be read is taken to.
+bool carriesAccessList(const QString& path);
+// Whether every account of the computer gets through each folder on the way to the folder `folder`, itself
+// included: each lets others search it.
+bool everyAccountPasses(const QString& folder);
+
+// Makes the folder `name` in the folder open at `at` for this account alone: 0700 whatever the umask, with no
+// access list, both given through the handle of the folder made, never by name. On a disk that keeps no
+// permissions (a memory stick's FAT) the folder stays as the disk makes it, and the refusal is logged with
+// `shownPath` and the reason. The folder made, held (O_PATH); -1 with errno where it could not be made, EEXIST
+// where something stands at the name or another account's folder came to stand there.
+int makeOwnFolderAt(int at, const char* name, const QString& shownPath);
 #endif
-// Gives the copy at `path`, file or folder, made for this account alone, once it is whole, the bits and group
-// that let it open to nobody who cannot open `from` where it stands: the bits `from` gives each class, less every
-// class a folder in front of it keeps out (keptOut), and no wider than what stands at `replaced` (followed where
-// it is a link), group included; never set-ID bits (a folder keeps its set-group-ID bit where it takes the group
-// of the folder it copies); readable and writable by its owner where `writable`. Where `from` is not there the
-// copy stays this account's alone. A disk that keeps no permissions (a memory stick's FAT) refuses them: the copy
-// then stays as it was made, and the failure is only logged.
-void openLike(const QString& path, const QString& from, const QString& replaced = QString(), bool writable = false) noexcept;
+// Makes the folder `path` and each missing folder above it for this account alone (makeOwnFolderAt); a folder
+// that stands is followed, a link included, and kept as it is. The folder, held; none, with errno, where it
+// cannot be made.
+Handle makeOwnFolders(const QString& path);
+// A new folder at `path`, whose folder stands, for this account alone (makeOwnFolderAt) until whatever makes
+// it gives it its own permissions. AppError where it cannot be made or something stands there.
+void makeOwnFolder(const QString& path);
+
+// Gives the copy at `copy`, file or folder, made for this account alone, once it is whole, the access of a copy
+// of `original` where it stands (accessOfCopy): its bits and group, less every class a folder in front of it
+// keeps out (keptOut), owner only where it or such a folder carries an access list, and no wider than what
+// stands at `replaced` (followed where it is a link); it carries no access list. Where `original` is not there
+// the copy stays this account's alone. A disk that keeps no permissions (a memory stick's FAT) refuses them:
+// the copy then stays as it was made, and the refusal is logged with its path and reason.
+void giveCopyAccess(const QString& copy, const QString& original, const QString& replaced, OwnerAccess owner) noexcept;
 
 // Removes a file or a folder with everything below it; links are removed, never followed.
 void removeTree(const QString& path) noexcept;
@@ -63,19 +104,20 @@ struct CopyTotals {
     qint64 read = 0;
     qint64 held = 0;
 };
-// Copies a file's bytes to a new file, made for this account alone, which takes the bits and group of a copy of
-// the source (as openLike gives them) once whole when asked. A copy that fails is removed; a source that vanished since it
-// was listed is named as such.
-CopyTotals copyFile(const QString& from, const QString& to, bool keepPermissions);
-// A new folder, for this account alone until whatever makes it gives it its own permissions.
-void makeFolder(const QString& path);
+// Whether a copy stays this account's alone, or takes the access of a copy of what it copies once whole.
+enum class CopyAccessFrom { None, Original };
+// Copies a file's bytes to a new file, made for this account alone, which takes the access of a copy of the
+// source (giveCopyAccess) once whole where asked. A copy that fails is removed, and closed on every path, so the
+// room it took is free again at once; a source that vanished since it was listed is named as such.
+CopyTotals copyFile(const QString& from, const QString& to, CopyAccessFrom access);
 // Copies a folder with everything below it into the existing folder `to`: files (also through links)
-// and folders, not links to folders. Each file and folder takes the bits of a copy (openLike) once whole.
+// and folders, not links to folders. Each file and folder takes the access of a copy (giveCopyAccess) once whole.
 CopyTotals copyTree(const QString& from, const QString& to);
 // Copies the files directly in `from` (also through links) into the existing folder `to`, each taking the bits
 // of a copy once whole.
 CopyTotals copyFiles(const QString& from, const QString& to);
-// Puts `from` with everything below it at `to`, as second names of the same files where the disk allows.
+// Puts `from` with everything below it at `to`, as second names of the same files where the disk allows; each
+// folder is made anew and keeps the bits and group of the one it stands in for (never set-ID bits).
 void linkTree(const QString& from, const QString& to);
 void renameOrThrow(const QString& from, const QString& to);
 

@@ -82,7 +82,7 @@ void stageAttachments(const QString& from, const QString& staged, const QString&
                                QStringLiteral("'%1' would replace the folder '%2'.").arg(fi.fileName(), shown(fi.filePath())));
             linkTree(fi.filePath(), target);
         }
-        openLike(staged, current);
+        giveCopyAccess(staged, current, QString(), OwnerAccess::AsOriginal);
     }
 }
 

@@ -24,6 +24,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <array>
 #include <csignal>
 #include <functional>
 #include <memory>
@@ -32,6 +33,7 @@
 #include <sys/resource.h>
 #include <sys/stat.h>
 #include <sys/syscall.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace kv;
@@ -384,6 +386,33 @@ struct OperationSet {
 }  // namespace
 
 Q_DECLARE_METATYPE(Fault)
+
+namespace {
+
+// Access list entries' tags, as Linux stores them.
+constexpr unsigned kUser = 0x02;
+
+// Gives `path` the access list `name` (its own, or a folder's default for what is made in it): the owner's,
+// group's and others' entries from `owner`, `group` and `others` (permission bits 0 to 7), the named entries
+// (tag, bits, id) and a mask of `mask`. False where the disk keeps none.
+bool setAccessList(const QString& path, const char* name, const QList<std::array<unsigned, 3>>& named, unsigned group, unsigned mask,
+                   unsigned others, unsigned owner = 07) {
+    QByteArray list;
+    const auto put = [&](unsigned tag, unsigned bits, quint32 id) {
+        for (const unsigned v : {tag & 0xff, tag >> 8, bits & 0xff, bits >> 8}) list += char(v);
+        for (int i = 0; i < 4; ++i) list += char((id >> (8 * i)) & 0xff);
+    };
+    list += QByteArray("\x02\0\0\0", 4);
+    put(0x01, owner, 0xffffffff);
+    for (const auto& [tag, bits, id] : named)
+        if (tag == kUser) put(tag, bits, id);
+    put(0x04, group, 0xffffffff);
+    put(0x10, mask, 0xffffffff);
+    put(0x20, others, 0xffffffff);
+    return ::setxattr(QFile::encodeName(path).constData(), name, list.constData(), size_t(list.size()), 0) == 0;
+}
+
+}  // namespace
 
 class TestDbFiles : public QObject {
     Q_OBJECT
@@ -1006,7 +1035,7 @@ private slots:
         QTemporaryDir dir;
         const QString gone = dir.filePath(QStringLiteral("listed.pdf"));
         try {
-            files::copyFile(gone, dir.filePath(QStringLiteral("copy.pdf")), true);
+            files::copyFile(gone, dir.filePath(QStringLiteral("copy.pdf")), files::CopyAccessFrom::Original);
             QFAIL("copied a file that is not there");
         } catch (const AppError& e) {
             QCOMPARE(e.number(), long(err::FileNotFound));
@@ -2159,6 +2188,124 @@ private slots:
             QCOMPARE(::stat(QFile::encodeName(f).constData(), &st), 0);
             QVERIFY2((st.st_mode & 077) == 0, qPrintable(QStringLiteral("%1 %2").arg(f).arg(st.st_mode & 07777, 4, 8)));
         }
+    }
+
+    // A copy that fails lets go of its file: the room it took is free again as soon as the box shows, and the disk
+    // can be taken out. A backup onto a disk with room for the database but not for an attachment fails, and no
+    // file of the backup is still held open.
+    void aFailedCopyLetsGoOfItsFile() {
+        TempProgramFolder pf;
+        household(pf);
+        writeFile(pf.path(QStringLiteral("Attachments/scan.pdf")), binary(1600));
+        const QString backup = pf.path(QStringLiteral("Stick/KinvaultBackup.mdb"));
+        QVERIFY(QDir().mkpath(pf.path(QStringLiteral("Stick"))));
+        pf.boxes.chooseFile(backup);
+        pf.boxes.answer(vbYes);
+        // Files of no more than a megabyte, as on a small stick.
+        struct rlimit was{};
+        QCOMPARE(::getrlimit(RLIMIT_FSIZE, &was), 0);
+        const struct rlimit small{1 << 20, was.rlim_max};
+        const auto signalWas = std::signal(SIGXFSZ, SIG_IGN);
+        QCOMPARE(::setrlimit(RLIMIT_FSIZE, &small), 0);
+        const bool done = BackupDB();
+        ::setrlimit(RLIMIT_FSIZE, &was);
+        std::signal(SIGXFSZ, signalWas);
+        QVERIFY(!done);
+        QVERIFY(!titles(pf).isEmpty());
+        for (const QFileInfo& fd :
+             QDir(QStringLiteral("/proc/self/fd")).entryInfoList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot)) {
+            const QString held = fd.symLinkTarget();
+            QVERIFY2(!held.startsWith(pf.path()) || QFileInfo::exists(held), qPrintable(held));
+        }
+    }
+
+    // A copy of a file that carries an access list, or that stands behind a folder that carries one, opens to its
+    // owner alone: the list may keep out, or let in, anyone of either class. No copy carries an access list, also
+    // where the folder it is made in passes its own on.
+    void anAccessListLeavesTheCopyToItsOwner_data() {
+        QTest::addColumn<QString>("where");   // what carries the list
+        QTest::addColumn<int>("expected");    // the backup's database and attachment files
+        QTest::newRow("a folder in front of the household") << "household folder" << 0600;
+        QTest::newRow("the household's database and attachments") << "files" << 0600;
+        QTest::newRow("the folder the backup is made in, for what is made in it") << "backup folder" << 0644;
+    }
+    void anAccessListLeavesTheCopyToItsOwner() {
+        QFETCH(QString, where);
+        QFETCH(int, expected);
+        TempProgramFolder pf;
+        household(pf);
+        writeFile(pf.path(QStringLiteral("Attachments/sub/inner.pdf")), "below a sub-folder");
+        const auto at = [&](const QString& name) { return QFile::encodeName(pf.path(name)); };
+        QCOMPARE(::chmod(at(QString()).constData(), 0755), 0);
+        for (const QString& f :
+             {QStringLiteral("Kinvault.mdb"), QStringLiteral("Attachments/Per_1_1_1.pdf"), QStringLiteral("Attachments/sub/inner.pdf")})
+            QCOMPARE(::chmod(at(f).constData(), 0644), 0);
+        for (const QString& f : {QStringLiteral("Attachments"), QStringLiteral("Attachments/sub")})
+            QCOMPARE(::chmod(at(f).constData(), 0755), 0);
+        QVERIFY(QDir().mkpath(pf.path(QStringLiteral("Stick"))));
+        QCOMPARE(::chmod(at(QStringLiteral("Stick")).constData(), 0755), 0);
+        constexpr unsigned kNamed = 65532;
+        bool set = true;
+        if (where == QLatin1String("household folder")) {
+            // A home others may enter, but one account may not.
+            set = setAccessList(pf.path(), "system.posix_acl_access", {{kUser, 0, kNamed}}, 05, 05, 05);
+        } else if (where == QLatin1String("files")) {
+            // Readable by one account more than the bits say; they show the list's mask as the group's.
+            for (const QString& f : {QStringLiteral("Kinvault.mdb"), QStringLiteral("Attachments/Per_1_1_1.pdf")}) {
+                QCOMPARE(::chmod(at(f).constData(), 0600), 0);
+                set = set && setAccessList(pf.path(f), "system.posix_acl_access", {{kUser, 04, kNamed}}, 0, 04, 0, 06);
+            }
+        } else {
+            set = setAccessList(pf.path(QStringLiteral("Stick")), "system.posix_acl_default", {{kUser, 07, kNamed}}, 05, 07, 05);
+        }
+        if (!set) QSKIP("this disk keeps no access lists");
+        const QString backup = pf.path(QStringLiteral("Stick/KinvaultBackup.mdb"));
+        pf.boxes.chooseFile(backup);
+        pf.boxes.answer(vbYes);
+        QVERIFY2(BackupDB(), qPrintable(titles(pf).join(QStringLiteral(", "))));
+        const QString set_ = BackupSetFolder(backup);
+        for (const QString& f : {backup, set_ + QStringLiteral("/Per_1_1_1.pdf"), set_ + QStringLiteral("/sub/inner.pdf"),
+                                 set_ + QStringLiteral("/sub"), set_}) {
+            struct stat st{};
+            QCOMPARE(::stat(QFile::encodeName(f).constData(), &st), 0);
+            const int want = S_ISDIR(st.st_mode) ? expected | ((expected & 0444) >> 2) : expected & 0666;
+            // Beside the household's files that carry a list, the others are as open as their bits say.
+            const bool listed = where != QLatin1String("files") || f == backup || f.endsWith(QStringLiteral("Per_1_1_1.pdf"));
+            const int wanted = listed ? want : S_ISDIR(st.st_mode) ? 0755 : 0644;
+            QVERIFY2(int(st.st_mode & 07777) == wanted, qPrintable(QStringLiteral("%1 %2").arg(f).arg(st.st_mode & 07777, 4, 8)));
+            QVERIFY2(::getxattr(QFile::encodeName(f).constData(), "system.posix_acl_access", nullptr, 0) < 0, qPrintable(f));
+            QVERIFY2(::getxattr(QFile::encodeName(f).constData(), "system.posix_acl_default", nullptr, 0) < 0, qPrintable(f));
+        }
+    }
+
+    // A restore or fresh start puts the household's own sub-folders back around the same files: each keeps the bits
+    // and group it had, never a set-ID bit, whatever keeps the household's folder closed to others.
+    void theHouseholdsOwnSubFoldersKeepTheirModes_data() {
+        QTest::addColumn<QString>("operation");
+        QTest::newRow("restore") << "restore";
+        QTest::newRow("fresh start") << "fresh start";
+    }
+    void theHouseholdsOwnSubFoldersKeepTheirModes() {
+        QFETCH(QString, operation);
+        const Operation op{operation, this};
+        TempProgramFolder pf;
+        op.prepare(pf);
+        writeFile(pf.path(QStringLiteral("Attachments/shared/doc.txt")), "the family's own");
+        const auto at = [&](const QString& name) { return QFile::encodeName(pf.path(name)); };
+        QCOMPARE(::chmod(at(QString()).constData(), 0700), 0);
+        struct stat st{};
+        QCOMPARE(::stat(at(QStringLiteral("Attachments")).constData(), &st), 0);
+        const gid_t family = st.st_gid + 4242;
+        const bool otherGroup = ::chown(at(QStringLiteral("Attachments/shared")).constData(), uid_t(-1), family) == 0;
+        QCOMPARE(::chmod(at(QStringLiteral("Attachments/sub")).constData(), 0755), 0);
+        QCOMPARE(::chmod(at(QStringLiteral("Attachments/shared")).constData(), 02750), 0);
+        QVERIFY(op.run(pf));
+        QCOMPARE(::stat(at(QStringLiteral("Attachments/sub")).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), 0755);
+        QCOMPARE(::stat(at(QStringLiteral("Attachments/shared")).constData(), &st), 0);
+        QCOMPARE(int(st.st_mode & 07777), 0750);
+        if (otherGroup) QCOMPARE(st.st_gid, family);
+        QCOMPARE(pf.read(QStringLiteral("Attachments/shared/doc.txt")), QByteArray("the family's own"));
     }
 
     void startupRestore_data() {
