@@ -2,10 +2,10 @@
 
 #include "platform/log.h"
 #include "session/globals.h"
-#include "session/household.h"
 #include "startup/householdserver.h"
 #include "startup/refusals.h"
 #include "startup/settlechanges.h"
+#include "storage/householdfolder.h"
 #include "storage/householdlock.h"
 #include "storage/paths.h"
 
@@ -37,7 +37,14 @@ bool HouseholdClaim::take() {
         return false;
     }
     // The lock lives in the household folder; a new household's folder is made here already.
-    if (!MakeHouseholdFolder()) return false;
+    const files::Handle folder = MakeHouseholdFolder();
+    if (!folder.held()) return false;
+    // A folder another account may write in may hold that account's files, and a database it may write, its
+    // records: nothing of the household is read, made or settled there. Told of the folder just made or found.
+    if (const OpenToEveryAccount open = HouseholdOpenToEveryAccount(folder); open != OpenToEveryAccount::No) {
+        ShowOpenToEveryAccount(open);
+        return false;
+    }
     auto lock = std::make_unique<files::HouseholdLock>();
     if (lock->state() == files::HouseholdLock::State::HeldElsewhere) return refuseInUse();
     // The lock had or not, a program may be running on the household: its lock file was removed under it,

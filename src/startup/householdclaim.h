@@ -6,6 +6,9 @@
 //
 // 0. A folder the database engine can keep the household in (HouseholdClaim::take, first): one whose path
 //    is too long for it is refused ("Household Not Opened"), and nothing there is made or touched.
+//    Nor one another account may have put its own files in: the folder, made or found, lets every account
+//    write in it, or the database lets every account write it and reach it ("Household Not Opened", with the
+//    step that closes it); nothing there is made or changed either.
 // 1. One program per household (HouseholdClaim::take, before anything of the household is read or made).
 //    The start takes the household's lock and the household's name (householdserver.h), which every
 //    account and every temporary folder of the computer reaches. A lock another process holds, or a name

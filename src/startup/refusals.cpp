@@ -4,6 +4,7 @@
 #include "platform/services.h"
 #include "session/globals.h"
 #include "storage/filecopy.h"
+#include "storage/householdfolder.h"
 #include "storage/householdlock.h"
 #include "storage/paths.h"
 
@@ -18,6 +19,13 @@ namespace {
 const QString kMakeRoom = QStringLiteral("Make room on that disk (delete files that are not needed there, or empty the wastebasket)");
 const QString kMakeWritable = QStringLiteral(
     "Make sure the household's folder can be written to (the write-protect switch of a memory stick, or the folder's permissions)");
+
+// `path` as a terminal takes it, whatever it holds.
+QString quotedForShell(const QString& path) {
+    QString quoted = path;
+    quoted.replace(QLatin1Char('\''), QStringLiteral("'\\''"));
+    return QLatin1Char('\'') + quoted + QLatin1Char('\'');
+}
 
 }  // namespace
 
@@ -49,6 +57,21 @@ void ShowFolderPathTooLong(files::TooLongFor tooLong) {
                   "The folder does not exist, and none was made.  Start the program with --folder and a folder "
                   "with a shorter path.");
     ShowHouseholdNotOpened(QStringLiteral("The path of its folder is too long for the program, ") + why + QStringLiteral("  ") + todo);
+}
+
+void ShowOpenToEveryAccount(OpenToEveryAccount open) {
+    if (open == OpenToEveryAccount::Database) {
+        const QString database = ProgramPath(files::kDbName);
+        ShowHouseholdNotOpened(QStringLiteral("Every account of this computer may change its database, ") + files::shown(database) +
+                               QStringLiteral(", so another account may have changed it.  Nothing in the folder was changed.  "
+                                              "Close the database to other accounts (in a terminal: chmod o-w ") +
+                               quotedForShell(files::shown(database)) + QStringLiteral("), then start the program again."));
+        return;
+    }
+    ShowHouseholdNotOpened(QStringLiteral("Every account of this computer may write in its folder, so another account may have "
+                                          "put files of its own there.  Nothing in the folder was changed.  Check that the files in "
+                                          "it are your own, close the folder to other accounts (in a terminal: chmod o-w ") +
+                           quotedForShell(files::shown(ProgramFolder())) + QStringLiteral("), then start the program again."));
 }
 
 void ShowLockObstacle(const files::HouseholdLock& lock) {

@@ -5,9 +5,9 @@
 #include "platform/services.h"
 #include "security/splashdef.h"
 #include "session/globals.h"
-#include "session/household.h"
 #include "startup/settlechanges.h"
 #include "storage/dbfiles.h"
+#include "storage/householdfolder.h"
 
 #include <QApplication>
 #include <QEventLoop>

@@ -10,14 +10,17 @@
 #include "startup/householdserver.h"
 #include "startup/startup.h"
 #include "storage/dbfiles.h"
+#include "storage/householdfolder.h"
 #include "support/householdfiles.h"
 #include "support/programfolder.h"
+#include "support/refusegroup.h"
 
 #include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QLoggingCategory>
 #include <QProcess>
 #include <QScopeGuard>
 #include <QStandardPaths>
@@ -822,8 +825,10 @@ private slots:
                 QFile::remove(lock);
             };
         } else {
-            // The household alone on a disk of its own: two files' room, or written only while it is made.
-            if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=1m,nr_inodes=2") != 0) QSKIP("a disk cannot be mounted here");
+            // The household alone on a disk of its own: two files' room, or written only while it is made. Its
+            // folder is closed to other accounts, as a disk's own folder is (tmpfs's would let them all write).
+            if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=1m,nr_inodes=2,mode=0755") != 0)
+                QSKIP("a disk cannot be mounted here");
             clear = [&] { ::umount(where.constData()); };
             QVERIFY(pending());
             if (obstacle == QLatin1String("read-only"))
@@ -850,15 +855,195 @@ private slots:
         }
     }
 
+    // A household folder that cannot be made (a file stands in its way) ends the start with one box, whether the
+    // claim makes it or the layout finds it gone after the claim.
+    void aHouseholdFolderThatCannotBeMadeEndsTheStart_data() {
+        QTest::addColumn<bool>("claimed");
+        QTest::newRow("as the household is claimed") << true;
+        QTest::newRow("as the household is laid out") << false;
+    }
     void aHouseholdFolderThatCannotBeMadeEndsTheStart() {
+        QFETCH(bool, claimed);
         TempProgramFolder pf(false);
         hooks();
         pf.write(QStringLiteral("taken"), "a file where the folder would be");
         SetProgramFolder(pf.path(QStringLiteral("taken/Kinvault")));
         pf.boxes.answer(vbOK);
-        QVERIFY(!Main());
+        if (claimed) {
+            HouseholdClaim claim;
+            QVERIFY(!claim.take());
+        } else {
+            QVERIFY(!Main());
+        }
         QCOMPARE(boxTitles(pf), QStringList{QStringLiteral("Household Folder")});
+        QCOMPARE(pf.boxes.boxes[0].text, QStringLiteral("The household folder ") + pf.path(QStringLiteral("taken/Kinvault")) +
+                                             QStringLiteral(" cannot be made.  Choose another one with --folder."));
+        QCOMPARE(pf.read(QStringLiteral("taken")), QByteArray("a file where the folder would be"));
         QCOMPARE(mainShown, 0);
+    }
+
+    // A household another account may have slipped its own files into is not opened: its folder lets every
+    // account write in it (others' write bit, sticky or not), or its database lets every account write it and
+    // reach it. The box names the folder and how to close it, and nothing in the folder is made or changed: no
+    // lock, no layout, no settle. A household shared with a group opens, and so does a database every account
+    // may write behind a folder that keeps them out.
+    void aHouseholdAnotherAccountMayWriteIsNotOpened_data() {
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("databaseMode");
+        QTest::addColumn<bool>("planted");      // the folder and its files made by another account
+        QTest::addColumn<QString>("refused");   // "folder", "database", or "" where it opens
+        QTest::newRow("a folder another account made first, open to every account") << 0777 << 0666 << true << "folder";
+        QTest::newRow("a sticky folder another account made, open to every account") << 01777 << 0644 << true << "folder";
+        QTest::newRow("this account's folder, open to every account") << 0757 << 0600 << false << "folder";
+        QTest::newRow("a database every account may write and reach") << 0755 << 0666 << false << "database";
+        QTest::newRow("a household shared with a group") << 02770 << 0660 << false << "";
+        QTest::newRow("a database every account may write, behind a private folder") << 0700 << 0666 << false << "";
+    }
+    void aHouseholdAnotherAccountMayWriteIsNotOpened() {
+        QFETCH(int, folderMode);
+        QFETCH(int, databaseMode);
+        QFETCH(bool, planted);
+        QFETCH(QString, refused);
+        if (planted && geteuid() != 0) QSKIP("another account's files are made by the privileged user");
+        TempProgramFolder pf(false);
+        hooks();
+        // In a folder every account may write, as the system's temporary folder is.
+        QCOMPARE(::chmod(QFile::encodeName(pf.path()).constData(), 01777), 0);
+        const QString home = pf.path(QStringLiteral("family"));
+        const QString database = home + QStringLiteral("/Kinvault.mdb");
+        QVERIFY(QDir().mkpath(home));
+        kvtest::makeDatabase(database, {QStringLiteral("Planted")});
+        kvtest::writeFile(home + QStringLiteral("/SplashDef.txt"), TempProgramFolder::splashDef());
+        QCOMPARE(::chmod(QFile::encodeName(database).constData(), mode_t(databaseMode)), 0);
+        for (const QString& f : QStringList{home, database, home + QStringLiteral("/SplashDef.txt")})
+            if (planted) QCOMPARE(::chown(QFile::encodeName(f).constData(), 65534, 65534), 0);
+        QCOMPARE(::chmod(QFile::encodeName(home).constData(), mode_t(folderMode)), 0);
+        SetProgramFolder(home);
+        const QStringList before = snapshot(home);
+
+        HouseholdClaim claim;
+        const bool opened = claim.take() && Main();
+
+        if (refused.isEmpty()) {
+            QVERIFY2(opened, qPrintable(boxTitles(pf).join(QStringLiteral(", "))));
+            QCOMPARE(mainShown, 1);
+            QCOMPARE(Db().scalar(QStringLiteral("SELECT LegalName FROM Person")).toString(), QStringLiteral("Planted"));
+            return;
+        }
+        QVERIFY(!opened);
+        QCOMPARE(boxTitles(pf), QStringList{QStringLiteral("Household Not Opened")});
+        const QString why =
+            refused == QLatin1String("folder")
+                ? QStringLiteral(
+                      "Every account of this computer may write in its folder, so another account may have put files of its "
+                      "own there.  Nothing in the folder was changed.  Check that the files in it are your own, close the "
+                      "folder to other accounts (in a terminal: chmod o-w '") +
+                      home + QStringLiteral("'), then start the program again.")
+                : QStringLiteral("Every account of this computer may change its database, ") + database +
+                      QStringLiteral(
+                          ", so another account may have changed it.  Nothing in the folder was changed.  Close the "
+                          "database to other accounts (in a terminal: chmod o-w '") +
+                      database + QStringLiteral("'), then start the program again.");
+        QCOMPARE(pf.boxes.boxes[0].text, QStringLiteral("The household in ") + home + QStringLiteral(" was not opened.  ") + why);
+        QCOMPARE(pf.boxes.boxes[0].style, vbOKOnly | vbExclamation);
+        QCOMPARE(snapshot(home), before);
+        QCOMPARE(mainShown, 0);
+        QVERIFY(!gConnection);
+    }
+
+    // A first start on a disk that keeps no permissions (a memory stick's FAT: each folder takes the mount's mode,
+    // and a change of bits or group is refused) lays the household out and opens it, whether the person made its
+    // folder first or not: what it makes stays as the disk makes it, and each refusal is logged with its path and
+    // the reason.
+    void aFirstStartOnADiskWithoutPermissionsOpens_data() {
+        QTest::addColumn<bool>("folderStands");
+        QTest::newRow("a folder not yet made") << false;
+        QTest::newRow("a folder the person made") << true;
+    }
+    void aFirstStartOnADiskWithoutPermissionsOpens() {
+        QFETCH(bool, folderStands);
+        TempProgramFolder pf(false);
+        hooks();
+        const QString home = pf.path(QStringLiteral("stick/Kinvault"));
+        if (folderStands) QVERIFY(QDir().mkpath(home));
+        static QStringList logged;
+        logged.clear();
+        QLoggingCategory::setFilterRules(QStringLiteral("kinvault.debug=true"));
+        const QtMessageHandler was = qInstallMessageHandler([](QtMsgType, const QMessageLogContext&, const QString& m) { logged << m; });
+        const mode_t umaskWas = ::umask(022);
+        const auto restore = qScopeGuard([&] {
+            kvtest::refuseBits = false;
+            kvtest::diskFolderMode = 0;
+            ::umask(umaskWas);
+            qInstallMessageHandler(was);
+            QLoggingCategory::setFilterRules(QString());
+        });
+        kvtest::diskFolderMode = 0755;
+        kvtest::refuseBits = true;
+        SetProgramFolder(home);
+        HouseholdClaim claim;
+        const bool opened = claim.take() && Main();
+        kvtest::refuseBits = false;
+        QVERIFY2(opened, qPrintable(boxTitles(pf).join(QStringLiteral(", "))));
+        QCOMPARE(mainShown, 1);
+        QVERIFY(pf.boxes.boxes.isEmpty());
+        for (const QString& name : {QStringLiteral("Kinvault.mdb"), QStringLiteral("SplashDef.txt"), QStringLiteral("Kinvault_Empty.mdb"),
+                                    QStringLiteral("Attachments"), QStringLiteral("Backup")})
+            QVERIFY2(QFileInfo::exists(home + QLatin1Char('/') + name), qPrintable(name));
+        struct stat made{};
+        QCOMPARE(::stat(QFile::encodeName(home + QStringLiteral("/Attachments")).constData(), &made), 0);
+        QCOMPARE(int(made.st_mode & 07777), 0755);
+        const QString refusal = home + QStringLiteral("/Attachments -- Operation not permitted");
+        QVERIFY2(!logged.filter(refusal).isEmpty(), qPrintable(logged.join(QLatin1Char('\n'))));
+    }
+
+    // The bits a folder made for this account alone needs land on the folder made, through its handle: a link
+    // another account put at its name just before changes nothing where it leads.
+    void aLinkPutInPlaceOfANewFolderChangesNothingElse() {
+        TempProgramFolder pf(false);
+        hooks();
+        const QString own = pf.path(QStringLiteral("own.txt")), home = pf.path(QStringLiteral("Kinvault"));
+        pf.write(QStringLiteral("own.txt"), "the person's own");
+        QCOMPARE(::chmod(QFile::encodeName(own).constData(), 0644), 0);
+        // An umask that takes the owner's own bits: the folder made needs its bits given.
+        const mode_t umaskWas = ::umask(0377);
+        const auto restore = qScopeGuard([&] {
+            ::umask(umaskWas);
+            kvtest::beforeChangingBits = nullptr;
+        });
+        kvtest::beforeChangingBits = [&] {
+            QVERIFY(QFile::rename(home, home + QStringLiteral(".moved")));
+            QVERIFY(QFile::link(own, home));
+        };
+        SetProgramFolder(home);
+        {
+            HouseholdClaim claim;
+            claim.take();
+        }
+        ::umask(umaskWas);
+        QVERIFY(!kvtest::beforeChangingBits);
+        const auto mode = [](const QString& path) {
+            struct stat st{};
+            return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+        };
+        QCOMPARE(mode(own), 0644);
+        QCOMPARE(mode(home + QStringLiteral(".moved")), 0700);
+    }
+
+    // A first start removes nothing of the person's: files at names beside the ones it lays out stay as they were.
+    void aFirstStartKeepsThePersonsFilesBesideItsOwn() {
+        TempProgramFolder pf(false);
+        hooks();
+        const QString home = pf.path(QStringLiteral("Kinvault"));
+        const QStringList names{QStringLiteral("Kinvault.mdb.new"), QStringLiteral("SplashDef.txt.new"),
+                                QStringLiteral("Kinvault_Empty.mdb.new")};
+        for (const QString& name : names) kvtest::writeFile(home + QLatin1Char('/') + name, "the person's own " + name.toUtf8());
+        SetProgramFolder(home);
+        HouseholdClaim claim;
+        QVERIFY(claim.take());
+        QVERIFY(Main());
+        QVERIFY(QFileInfo::exists(home + QStringLiteral("/Kinvault.mdb")));
+        for (const QString& name : names) QCOMPARE(readFile(home + QLatin1Char('/') + name), "the person's own " + name.toUtf8());
     }
 
     // A household folder whose path SQLite cannot take for the household's databases (their journals
