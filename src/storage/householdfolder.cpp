@@ -77,11 +77,13 @@ OpenToEveryAccount HouseholdOpenToEveryAccount(const files::Handle& folder) {
     struct stat st{};
     if (::fstat(folder.fd(), &st) != 0) return OpenToEveryAccount::No;
     if (st.st_mode & S_IWOTH) return OpenToEveryAccount::Folder;
-    // The database where the folder held leads, as the engine will open it: a link is followed.
-    const QString database = QStringLiteral("/proc/self/fd/%1/").arg(folder.fd()) + files::kDbName;
+    // The database in the folder held, as the engine will open it: a link is followed.
     struct stat db{};
-    if (::stat(QFile::encodeName(database).constData(), &db) != 0 || !(db.st_mode & S_IWOTH)) return OpenToEveryAccount::No;
-    const QString real = QFileInfo(database).canonicalFilePath();
+    if (::fstatat(folder.fd(), QFile::encodeName(files::kDbName).constData(), &db, 0) != 0 || !(db.st_mode & S_IWOTH))
+        return OpenToEveryAccount::No;
+    // The folders in front of where it really stands, reached through the folder held where the system names it.
+    QString real = QFileInfo(QStringLiteral("/proc/self/fd/%1/").arg(folder.fd()) + files::kDbName).canonicalFilePath();
+    if (real.isEmpty()) real = QFileInfo(ProgramPath(files::kDbName)).canonicalFilePath();
     return !real.isEmpty() && files::everyAccountPasses(QFileInfo(real).path()) ? OpenToEveryAccount::Database : OpenToEveryAccount::No;
 #else
     Q_UNUSED(folder);
