@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtEndian>
 
 using namespace kv;
 using kvtest::TestDb;
@@ -36,9 +37,12 @@ private slots:
         };
         const QByteArray before = bytes();
         QVERIFY(!before.isEmpty());
+        // The stamp as shipped, read from the file's header (the user version, big-endian at byte 60): open
+        // compares a file whose stamp is not this build's and stamps it anew.
+        const qint64 shipped = qFromBigEndian<qint32>(before.constData() + 60);
         {
             auto c = Connection::open(path);
-            QVERIFY(!c->upgrade());
+            QCOMPARE(c->scalar(QStringLiteral("PRAGMA user_version")).toLongLong(), shipped);
         }
         QVERIFY(bytes() == before);
     }

@@ -1,0 +1,31 @@
+// A test program that hangs late: its first function takes most of the time before the program watchdog
+// (programwatchdog.cpp) stops it, the next never returns. ctest passes it only when it ended by itself before
+// its limit with the hung function named and every thread's stack printed (tests/CMakeLists.txt), that is when
+// the program watchdog stopped it.
+#include <QEventLoop>
+#include <QTest>
+
+class HangsLate : public QObject {
+    Q_OBJECT
+private slots:
+    // Four tenths of the limit: long past the first tenth, after which a watchdog that counts from each
+    // function's start at nine tenths of the limit lets ctest's kill come first, and short of half the limit,
+    // before which the program watchdog never stops a program.
+    void takesMostOfTheTime() {
+        bool ok = false;
+        const double limit = qEnvironmentVariable("KV_TEST_TIME_LIMIT").toDouble(&ok);
+        QVERIFY2(ok && limit > 0, "KV_TEST_TIME_LIMIT holds no time limit");
+        QTest::qSleep(static_cast<int>(limit * 400));
+    }
+    // Qt Test 6.4's own watchdog starts its count anew at a function only when it saw the previous one end;
+    // this pause lets it, so that the count this program meets is the one Qt Test means: from the start of
+    // the function that hangs.
+    void neverReturns_data() { QTest::qSleep(200); }
+    void neverReturns() {
+        QEventLoop nothingEndsIt;
+        nothingEndsIt.exec();
+    }
+};
+
+QTEST_GUILESS_MAIN(HangsLate)
+#include "hangslate.moc"
