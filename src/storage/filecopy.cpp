@@ -275,16 +275,30 @@ int giveAccess(int fd, const CopyAccess& access) {
 
 bool carriesAccessList(const QString& path) { return carriesAccessList(QFile::encodeName(path)); }
 
-unsigned keptOut(const QString& folder, unsigned owner, unsigned group) {
-    // Whatever way a reader takes to the file, it passes every folder of its real path.
+namespace {
+
+// Runs `visit` on each folder of the real path of `folder`, from it up to "/", while it answers true: whatever
+// way a reader takes to a file there, it passes every one of them. False where a folder cannot be looked at, or
+// `visit` stopped.
+template <class Visit> bool walkUp(const QString& folder, Visit visit) {
     QByteArray path = realPath(folder);
-    if (path.isEmpty()) return 077;
-    unsigned out = 0;
+    if (path.isEmpty()) return false;
     for (;;) {
         struct stat st{};
-        if (::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode)) return 077;
+        if (::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || !visit(path, st)) return false;
+        if (path == "/") return true;
+        const qsizetype slash = path.lastIndexOf('/');
+        path.truncate(slash == 0 ? 1 : slash);
+    }
+}
+
+}  // namespace
+
+unsigned keptOut(const QString& folder, unsigned owner, unsigned group) {
+    unsigned out = 0;
+    const bool walked = walkUp(folder, [&](const QByteArray& path, const struct stat& st) {
         // An access list may keep out, or let through, anyone of either class.
-        if (carriesAccessList(path)) return 077;
+        if (carriesAccessList(path)) return false;
         const unsigned m = st.st_mode;
         // The folder's own account, where it is not the file's, may be of either class; so may the members of the
         // folder's group, where it is not the file's.
@@ -292,22 +306,13 @@ unsigned keptOut(const QString& folder, unsigned owner, unsigned group) {
         const bool sameGroup = st.st_gid == group;
         if (!itsAccount || !(m & S_IXOTH) || !(sameGroup || (m & S_IXGRP))) out |= 007;
         if (!itsAccount || !(m & S_IXGRP) || !(sameGroup || (m & S_IXOTH))) out |= 070;
-        if (path == "/") return out;
-        const qsizetype slash = path.lastIndexOf('/');
-        path.truncate(slash == 0 ? 1 : slash);
-    }
+        return true;
+    });
+    return walked ? out : 077;
 }
 
 bool everyAccountPasses(const QString& folder) {
-    QByteArray path = realPath(folder);
-    if (path.isEmpty()) return false;
-    for (;;) {
-        struct stat st{};
-        if (::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || !(st.st_mode & S_IXOTH)) return false;
-        if (path == "/") return true;
-        const qsizetype slash = path.lastIndexOf('/');
-        path.truncate(slash == 0 ? 1 : slash);
-    }
+    return walkUp(folder, [](const QByteArray&, const struct stat& st) { return (st.st_mode & S_IXOTH) != 0; });
 }
 
 int makeOwnFolderAt(int at, const char* name, const QString& shownPath) {
