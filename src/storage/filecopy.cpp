@@ -190,12 +190,6 @@ int changeMode(int fd, mode_t mode) {
     return ::chmod(handleName(fd).constData(), mode) == 0 ? 0 : errno;
 }
 
-int changeGroup(int fd, gid_t group) {
-    if (::fchown(fd, static_cast<uid_t>(-1), group) == 0) return 0;
-    if (errno != EBADF) return errno;
-    return ::chown(handleName(fd).constData(), static_cast<uid_t>(-1), group) == 0 ? 0 : errno;
-}
-
 // Whether the raw access list `list` names anyone beyond the owner, the group and every other account (an
 // entry for a named account or group, or a mask): then the bits do not tell who may open the file. Linux's form:
 // a 4-byte version, then 8-byte entries, each a 2-byte tag, 2-byte permissions and a 4-byte id.
@@ -267,7 +261,7 @@ void logRefused(const char* what, const QString& path, int code) {
 int giveAccess(int fd, const CopyAccess& access) {
     struct stat st{};
     if (::fstat(fd, &st) != 0) return errno;
-    const bool taken = st.st_gid == access.group || changeGroup(fd, access.group) == 0;
+    const bool taken = st.st_gid == access.group || ::fchown(fd, static_cast<uid_t>(-1), access.group) == 0;
     mode_t bits = taken ? access.bits & 0777 : withoutGroup(access.bits);
     if (taken && access.setGroup) bits |= S_ISGID;
     return changeMode(fd, bits);

@@ -36,14 +36,6 @@ extern "C" int fchown(int fd, uid_t owner, gid_t group) {
     return static_cast<int>(::syscall(SYS_fchown, fd, owner, group));
 }
 
-extern "C" int chown(const char* path, uid_t owner, gid_t group) {
-    if (kvtest::refuseGroup || kvtest::refuseBits) {
-        errno = EPERM;
-        return -1;
-    }
-    return static_cast<int>(::syscall(SYS_fchownat, AT_FDCWD, path, owner, group, 0));
-}
-
 extern "C" int fchmod(int fd, mode_t mode) {
     if (kvtest::bitsRefused()) return -1;
     return static_cast<int>(::syscall(SYS_fchmod, fd, mode));
