@@ -227,6 +227,10 @@ bool carriesAccessList(const QByteArray& path) {
     return listSaysMore([&](char* buffer, size_t size) { return ::getxattr(path.constData(), kAccessList, buffer, size); });
 }
 
+bool carriesAccessList(int fd) {
+    return listSaysMore([fd](char* buffer, size_t size) { return ::fgetxattr(fd, kAccessList, buffer, size); });
+}
+
 // Takes away the access lists the copy open at `fd` was made with (a folder's default list passes to what is made
 // in it, to a folder as its own default too): a copy carries none. 0, or the errno of the failure.
 int dropAccessLists(int fd) {
@@ -493,9 +497,7 @@ CopyTotals copyFileIn(const QString& from, const QString& to, CopyAccessFrom acc
     else if (::fstat(out.fd(), &copy) != 0) code = errno;
     else if (access == CopyAccessFrom::Original) {
         const CopyAccess given =
-            accessOfCopy({source.st_mode, source.st_gid,
-                          listSaysMore([&](char* b, size_t n) { return ::fgetxattr(in.fd(), kAccessList, b, n); }), reach.keptOut(source)},
-                         {}, OwnerAccess::AsOriginal);
+            accessOfCopy({source.st_mode, source.st_gid, carriesAccessList(in.fd()), reach.keptOut(source)}, {}, OwnerAccess::AsOriginal);
         // Where the disk refuses the bits, the copy stays this account's alone.
         if (const int refused = giveCopy(out.fd(), given)) logRefused("a copy stays as it was made:", to, refused);
     }
