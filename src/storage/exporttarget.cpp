@@ -1,7 +1,6 @@
 #include "storage/exporttarget.h"
 
 #include "platform/apperror.h"
-#include "platform/log.h"
 #include "storage/filecopy.h"
 #include "storage/paths.h"
 
@@ -394,7 +393,7 @@ void ExportTarget::write(const std::function<QByteArray()>& next, std::optional<
     if (m_exists) {
         if (const int code = giveAccess(fd, CopyAccess{.bits = m_mode & 0777, .group = m_group})) throwAccess(m_chosen, systemReason(code));
     } else if (newBits && ::fchmod(fd, *newBits & 0777) != 0) {
-        qCDebug(lcKinvault).noquote() << "a new file stays as its disk made it:" << shown(m_end) << "--" << systemReason(errno);
+        logRefused("a new file stays as its disk made it:", m_end, errno);
     }
     if (::fsync(fd) != 0) throwAccess(m_chosen, systemReason(errno));
     if (unnamed && m_exists) {

@@ -256,11 +256,12 @@ QByteArray realPath(const QString& path) {
 
 QString systemReason(int code) { return QString::fromLocal8Bit(strerror(code)); }
 
+
+}  // namespace
+
 void logRefused(const char* what, const QString& path, int code) {
     qCDebug(lcKinvault).noquote() << what << shown(path) << "--" << systemReason(code);
 }
-
-}  // namespace
 
 int giveAccess(int fd, const CopyAccess& access) {
     struct stat st{};

@@ -57,6 +57,9 @@ private:
 };
 
 #ifdef Q_OS_UNIX
+// Logs that the disk refused `path` its permissions (errno `code`), as a disk that keeps none does: `what` says
+// how it stays.
+void logRefused(const char* what, const QString& path, int code);
 // Gives the file or folder open at `fd` the bits and group of `access` (never set-ID bits but a folder's
 // set-group-ID bit where `access` keeps it and the group is taken). Where it cannot take that group, its group
 // gets no more than every other account has: it then opens to no group that could not open the file whose
