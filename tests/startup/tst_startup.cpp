@@ -110,6 +110,11 @@ class TestStartup : public QObject {
         QFile def(home + QStringLiteral("/SplashDef.txt"));
         return def.open(QIODevice::WriteOnly) && def.write(TempProgramFolder::splashDef(QString(), false) + "Splash=-1\r\n") > 0;
     }
+    // The permission bits of what `path` leads to; -1 where nothing is there.
+    static int mode(const QString& path) {
+        struct stat st{};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    }
     static qint64 descriptorsOf(const QString& process) {
         return QDir(QStringLiteral("/proc/%1/fd").arg(process)).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
     }
@@ -445,10 +450,6 @@ private slots:
         const QString home = pf.path(QStringLiteral("home"));
         QVERIFY(QDir().mkpath(home));
         QCOMPARE(::chmod(QFile::encodeName(home).constData(), 0755), 0);
-        const auto mode = [](const QString& path) {
-            struct stat st{};
-            return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
-        };
         QString folder = home + QStringLiteral("/a/b/Kinvault");
         QStringList made{home + QStringLiteral("/a"), home + QStringLiteral("/a/b"), folder};
         QMap<QString, int> kept;
@@ -1022,10 +1023,6 @@ private slots:
         }
         ::umask(umaskWas);
         QVERIFY(!kvtest::beforeChangingBits);
-        const auto mode = [](const QString& path) {
-            struct stat st{};
-            return ::lstat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
-        };
         QCOMPARE(mode(own), 0644);
         QCOMPARE(mode(home + QStringLiteral(".moved")), 0700);
     }
