@@ -68,12 +68,13 @@ void closeOtherWindows() {
 // ever, the sub-folders of the current folder, which stay; they get second names rather than copies
 // where the disk allows. Put back around them, it keeps what the current folder has (keepAccessOf); where
 // none stands, it stays this account's alone. A current folder its owner may not write in is not replaced.
-void stageAttachments(const QString& from, const QString& staged, const QString& current, const QString& tag) {
+CopyTotals stageAttachments(const QString& from, const QString& staged, const QString& current, const QString& tag) {
     const QFileInfo now(current);
     if (now.isDir() && !now.permissions().testFlag(QFile::WriteOwner))
         throw AppError(err::PermissionDenied, QStringLiteral("'%1' is read-only.").arg(shown(current)));
     const Handle made = makeMarkedFolder(staged, tag);
-    if (!from.isEmpty() && QFileInfo(from).isDir()) copyFiles(from, staged);
+    CopyTotals copied;
+    if (!from.isEmpty() && QFileInfo(from).isDir()) copied = copyFiles(from, staged);
     if (now.isDir()) {
         for (const QFileInfo& fi : QDir(current).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
             const QString target = staged + QLatin1Char('/') + fi.fileName();
@@ -84,6 +85,7 @@ void stageAttachments(const QString& from, const QString& staged, const QString&
         }
         keepAccessOf(made, staged, current);
     }
+    return copied;
 }
 
 // Stages the new household, closes the other windows and the database, swaps the files and opens the

@@ -769,17 +769,24 @@ private slots:
         QTest::addColumn<bool>("backupFolder");
         QTest::addColumn<bool>("currentFiles");
         QTest::addColumn<bool>("olderSchema");
-        QTest::newRow("backup without attachments folder") << false << true << false;
-        QTest::newRow("onto an empty Attachments folder") << true << false << false;
-        QTest::newRow("backup of an older version") << true << true << true;
+        QTest::addColumn<QString>("subFolder");   // "": none; "kept": the household's own, with a file; "set's": one in the set
+        QTest::newRow("backup without attachments folder") << false << true << false << "";
+        QTest::newRow("onto an empty Attachments folder") << true << false << false << "";
+        QTest::newRow("backup of an older version") << true << true << true << "";
+        // Whole copies say so: what stays beside them, or what a restore does not copy, is not measured.
+        QTest::newRow("beside a kept sub-folder holding a file") << true << true << false << "kept";
+        QTest::newRow("backup without attachments folder, beside a kept sub-folder") << false << true << false << "kept";
+        QTest::newRow("backup whose folder holds a sub-folder") << true << true << false << "set's";
     }
     void restore() {
         QFETCH(bool, backupFolder);
         QFETCH(bool, currentFiles);
         QFETCH(bool, olderSchema);
+        QFETCH(QString, subFolder);
         TempProgramFolder pf;
         hooks();
         if (currentFiles) household(pf);
+        if (subFolder == QLatin1String("kept")) writeFile(pf.path(QStringLiteral("Attachments/sub/kept.txt")), binary(5));
         const QString backup = pf.path(QStringLiteral("Backup/Old.mdb"));
         if (olderSchema)
             rawDatabase(backup,
@@ -790,6 +797,12 @@ private slots:
             writeFile(pf.path(QStringLiteral("Backup/OldAttachments/a.pdf")), binary(3), true);
             writeFile(pf.path(QStringLiteral("Backup/OldAttachments/b.txt")), "b");
         }
+        auto expected = backupFolder ? tree(pf.path(QStringLiteral("Backup/OldAttachments"))) : QMap<QString, QByteArray>{};
+        if (subFolder == QLatin1String("set's")) writeFile(pf.path(QStringLiteral("Backup/OldAttachments/inner/c.pdf")), binary(7));
+        if (subFolder == QLatin1String("kept")) {
+            expected[QStringLiteral("sub/")];
+            expected[QStringLiteral("sub/kept.txt")] = binary(5);
+        }
         const auto backupSet = tree(pf.path(QStringLiteral("Backup")));
         pf.boxes.answer(vbYes);
         pf.boxes.chooseFile(backup);
@@ -797,8 +810,7 @@ private slots:
         QCOMPARE(titles(pf), (QStringList{QStringLiteral("Restore Database Confirmation"), QStringLiteral("Database Restored")}));
         QCOMPARE(members(), QStringList{QStringLiteral("Dora")});
         QVERIFY(Db().tables().contains(QStringLiteral("Marriage")));   // brought up to date
-        QCOMPARE(tree(pf.path(QStringLiteral("Attachments"))),
-                 backupFolder ? tree(pf.path(QStringLiteral("Backup/OldAttachments"))) : (QMap<QString, QByteArray>{}));
+        QCOMPARE(tree(pf.path(QStringLiteral("Attachments"))), expected);
         QCOMPARE(tree(pf.path(QStringLiteral("Backup"))), backupSet);   // the backup itself is only read
         QCOMPARE(windowFollows, 1);
     }
