@@ -112,8 +112,8 @@ quint32 databaseMark(const QString& tag, MarkForm form) {
 
 void markDatabase(const QString& path, const QString& tag) { writeApplicationId(path, databaseMark(tag), false); }
 
-void makeMarkedFolder(const QString& path, const QString& tag, bool standsInForNone) {
-    makeOwnFolder(path);
+Handle makeMarkedFolder(const QString& path, const QString& tag, bool standsInForNone) {
+    Handle made = makeOwnFolder(path);
     try {
         const QString mark = folderMark(path, tag);
         QFile f(mark);
@@ -125,6 +125,7 @@ void makeMarkedFolder(const QString& path, const QString& tag, bool standsInForN
         removeTree(path);   // made just now, and holding nothing else
         throw;
     }
+    return made;
 }
 
 bool carriesMark(const QString& path, bool database, const QString& tag, MarkForm form) {

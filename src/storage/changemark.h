@@ -18,6 +18,8 @@
 // Neither needs anything of the file system but files and folders: a memory stick's FAT will do.
 namespace kv::files {
 
+class Handle;
+
 // The form of a database's mark: the one the program gives now, the shorter one a record of format 3
 // names, or either (a copy no record names).
 enum class MarkForm { Current, Short, Either };
@@ -27,8 +29,9 @@ quint32 databaseMark(const QString& tag, MarkForm form = MarkForm::Current);
 // Marks the staged database copy at `path` (a file the change made and no program has open).
 void markDatabase(const QString& path, const QString& tag);
 // Makes the folder at `path`, marked for the change: a staged folder, or the placeholder that holds the
-// set-aside name of a folder that was not there. A folder that cannot be marked is removed again.
-void makeMarkedFolder(const QString& path, const QString& tag, bool standsInForNone = false);
+// set-aside name of a folder that was not there. A folder that cannot be marked is removed again. The folder
+// made, held.
+Handle makeMarkedFolder(const QString& path, const QString& tag, bool standsInForNone = false);
 // Whether the database file or the folder at `path`, itself and not through a link, carries the mark of
 // the change `tag`.
 bool carriesMark(const QString& path, bool database, const QString& tag, MarkForm form = MarkForm::Current);

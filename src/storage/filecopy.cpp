@@ -245,6 +245,27 @@ int dropAccessLists(int fd) {
     return 0;
 }
 
+// The raw access list `name` of what `fd` holds (a handle of any kind) read into `list`: 0, ENODATA where it carries
+// none or its disk keeps none, else the errno of the failure.
+int readAccessList(int fd, const char* name, QByteArray& list) {
+    const QByteArray at = handleName(fd);
+    list.resize(256);
+    for (int tries = 0; tries < 4; ++tries) {
+        const ssize_t n = ::getxattr(at.constData(), name, list.data(), static_cast<size_t>(list.size()));
+        if (n >= 0) {
+            list.truncate(n);
+            return 0;
+        }
+        list.clear();
+        if (errno == ENODATA || errno == ENOTSUP) return ENODATA;
+        if (errno != ERANGE) return errno;
+        const ssize_t wanted = ::getxattr(at.constData(), name, nullptr, 0);
+        list.resize(wanted > 256 ? wanted : 256 << (tries + 1));
+    }
+    list.clear();
+    return ERANGE;
+}
+
 // The path with every link resolved; empty where it cannot be.
 QByteArray realPath(const QString& path) {
     char* real = ::realpath(QFile::encodeName(path).constData(), nullptr);
@@ -353,11 +374,12 @@ Handle makeOwnFolders(const QString& path) {
     return at;
 }
 
-void makeOwnFolder(const QString& path) {
+Handle makeOwnFolder(const QString& path) {
     const QFileInfo fi(path);
     const Handle parent(::open(QFile::encodeName(fi.path()).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
-    const Handle made(parent.held() ? makeOwnFolderAt(parent.fd(), QFile::encodeName(fi.fileName()).constData(), path) : -1);
+    Handle made(parent.held() ? makeOwnFolderAt(parent.fd(), QFile::encodeName(fi.fileName()).constData(), path) : -1);
     if (!made.held()) throwErrno(errno, QStringLiteral("'%1' could not be created").arg(shown(path)));
+    return made;
 }
 
 namespace {
@@ -548,9 +570,10 @@ void giveCopyAccess(const QString& copy, const QString& original, const QString&
 
 Handle makeOwnFolders(const QString& path) { return Handle(QDir().mkpath(path) ? 1 : -1); }
 
-void makeOwnFolder(const QString& path) {
+Handle makeOwnFolder(const QString& path) {
     if (!QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))
         throwErrno(errno, QStringLiteral("'%1' could not be created").arg(shown(path)));
+    return Handle(1);
 }
 
 CopyTotals copyFile(const QString& from, const QString& to, CopyAccessFrom access) {
@@ -613,22 +636,68 @@ CopyTotals copyEntries(const QString& from, const QString& to, Depth depth) {
     return totals;
 }
 
-// The folder made at `to` in place of the folder `from` keeps its bits and group; never set-ID bits.
-void keepAccessOf(const QString& to, const QString& from) {
 #ifdef Q_OS_UNIX
-    const Handle fd(::open(QFile::encodeName(to).constData(), O_RDONLY | O_DIRECTORY | O_NOFOLLOW | O_CLOEXEC));
-    struct stat was{};
-    int code = !fd.held() ? errno : ::lstat(QFile::encodeName(from).constData(), &was) != 0 ? errno : 0;
-    if (code == 0) code = giveCopy(fd.fd(), CopyAccess{.bits = unsigned(was.st_mode & 0777), .group = unsigned(was.st_gid)});
-    if (code != 0) logRefused("a folder put back stays as it was made:", to, code);
+// Gives the folder open at `made` (at `path`), made anew in place of the folder held at `original` around the same
+// files, what that one has: its bits with the sticky bit; its group, and its set-group-ID bit where it takes that
+// group; and its access lists as they are, its default list for what is made in it included. Never set-user-ID.
+// Where it cannot take the group, that group gets no more than every other account, as a copy's; where a list cannot
+// be read or kept (the disk keeps none, or the group would differ from the one it names), the folder gets no group or
+// others bits and no list. What the disk refuses is logged.
+void keepAccess(int made, int original, const QString& path) {
+    struct stat was{}, is{};
+    if (::fstat(original, &was) != 0 || ::fstat(made, &is) != 0) {
+        logRefused("a folder put back stays as it was made:", path, errno);
+        return;
+    }
+    const char* const names[] = {kAccessList, kDefaultAccessList};
+    QByteArray lists[2];
+    int code = 0;
+    bool listed = false;
+    for (int i = 0; i < 2; ++i) {
+        const int read = readAccessList(original, names[i], lists[i]);
+        if (read != 0 && read != ENODATA && code == 0) code = read;
+        listed = listed || read != ENODATA;
+    }
+    const bool taken = is.st_gid == was.st_gid || ::fchown(made, static_cast<uid_t>(-1), was.st_gid) == 0;
+    // The list names the folder's own group by its place, not by its number: on another group it would say another thing.
+    bool kept = code == 0 && (taken || !listed);
+    if (const int dropped = dropAccessLists(made)) {
+        kept = false;
+        if (code == 0) code = dropped;
+    }
+    for (int i = 0; i < 2 && kept; ++i)
+        if (!lists[i].isEmpty() && ::fsetxattr(made, names[i], lists[i].constData(), static_cast<size_t>(lists[i].size()), 0) != 0) {
+            kept = false;
+            if (code == 0) code = errno;
+            dropAccessLists(made);
+        }
+    // The bits go last: a list given changes them, and may take the set-group-ID bit away.
+    mode_t mode = was.st_mode & (0777 | S_ISVTX);
+    if (!taken) mode = withoutGroup(mode) | (mode & S_ISVTX);
+    else if (was.st_mode & S_ISGID) mode |= S_ISGID;
+    if (listed && !kept) mode &= ~mode_t(kGroupClass | kOthersClass);
+    const int changed = changeMode(made, mode);
+    if (changed != 0) logRefused("a folder put back stays as it was made:", path, changed);
+    else if (code != 0) logRefused("a folder put back opens to its owner alone, its access list not kept:", path, code);
+}
+
+// keepAccessOf, the folder `original` itself where `follow` is false: never a folder a link there leads to.
+void keepAccessOf(const Handle& made, const QString& path, const QString& original, bool follow) {
+    // The folder made, reached through its handle: one that changes group and lists needs more than a path handle.
+    const Handle at(made.held() ? ::open(handleName(made.fd()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC) : -1);
+    const Handle was(::open(QFile::encodeName(original).constData(), O_PATH | O_DIRECTORY | O_CLOEXEC | (follow ? 0 : O_NOFOLLOW)));
+    if (!at.held() || !was.held()) logRefused("a folder put back stays as it was made:", path, made.held() ? errno : EBADF);
+    else keepAccess(at.fd(), was.fd(), path);
+}
 #else
+void keepAccessOf(const Handle&, const QString& path, const QString& original, bool) {
     try {
-        copyMode(from, to);
+        copyMode(original, path);
     } catch (...) {
         LogCaught("giving a folder put back the permissions it had");
     }
-#endif
 }
+#endif
 
 }  // namespace
 
@@ -637,8 +706,10 @@ CopyTotals copyTree(const QString& from, const QString& to) { return copyEntries
 
 CopyTotals copyFiles(const QString& from, const QString& to) { return copyEntries(from, to, Depth::Files); }
 
+void keepAccessOf(const Handle& made, const QString& path, const QString& original) { keepAccessOf(made, path, original, true); }
+
 // Puts `from` with everything below it at `to`: files as second names of the same data where the disk
-// allows (copies elsewhere), folders with their permissions, symbolic links as links.
+// allows (copies elsewhere), folders with their whole access (keepAccessOf), symbolic links as links.
 void linkTree(const QString& from, const QString& to) {
     namespace fs = std::filesystem;
     std::error_code ec;
@@ -648,10 +719,10 @@ void linkTree(const QString& from, const QString& to) {
         fs::copy_symlink(fsPath(from), fsPath(to), ec);
         if (ec) throwFileError(ec.value(), what, QString::fromLocal8Bit(ec.message().c_str()));
     } else if (fs::is_directory(st)) {
-        makeOwnFolder(to);
+        const Handle made = makeOwnFolder(to);
         for (const QFileInfo& fi : QDir(from).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
             linkTree(fi.filePath(), to + QLatin1Char('/') + fi.fileName());
-        keepAccessOf(to, from);
+        keepAccessOf(made, to, from, false);
     } else if (fs::is_regular_file(st)) {
         fs::create_hard_link(fsPath(from), fsPath(to), ec);
         if (ec) copyFile(from, to, CopyAccessFrom::Original);

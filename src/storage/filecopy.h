@@ -89,8 +89,8 @@ int makeOwnFolderAt(int at, const char* name, const QString& shownPath);
 // cannot be made.
 Handle makeOwnFolders(const QString& path);
 // A new folder at `path`, whose folder stands, for this account alone (makeOwnFolderAt) until whatever makes
-// it gives it its own permissions. AppError where it cannot be made or something stands there.
-void makeOwnFolder(const QString& path);
+// it gives it its own permissions. The folder made, held; AppError where it cannot be made or something stands there.
+Handle makeOwnFolder(const QString& path);
 
 // Gives the copy at `copy`, file or folder, made for this account alone, once it is whole, the access of a copy
 // of `original` where it stands (accessOfCopy): its bits and group, less every class a folder in front of it
@@ -119,8 +119,14 @@ CopyTotals copyTree(const QString& from, const QString& to);
 // Copies the files directly in `from` (also through links) into the existing folder `to`, each taking the bits
 // of a copy once whole.
 CopyTotals copyFiles(const QString& from, const QString& to);
+// Gives the folder `made` (held; at `path`), made anew in place of the folder `original` (followed where it is a
+// link) around the same files, what that one has: its whole mode (the sticky bit; the set-group-ID bit where it
+// takes its group; never set-user-ID), its group and its access lists, through the handle. Where it cannot take the
+// group, that group gets no more than every other account; where a list cannot be kept, the folder gets no group or
+// others bits. What the disk refuses (a memory stick's FAT) is logged, and the folder stays as it was made.
+void keepAccessOf(const Handle& made, const QString& path, const QString& original);
 // Puts `from` with everything below it at `to`, as second names of the same files where the disk allows; each
-// folder is made anew and keeps the bits and group of the one it stands in for (never set-ID bits).
+// folder is made anew and keeps what the one it stands in for has (keepAccessOf).
 void linkTree(const QString& from, const QString& to);
 void renameOrThrow(const QString& from, const QString& to);
 

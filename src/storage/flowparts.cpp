@@ -66,14 +66,15 @@ void closeOtherWindows() {
 // The new "Attachments" folder of a restore or a fresh start at `staged`, marked for the change from the
 // moment it is made: the files directly in `from` (none when it is empty or does not exist) and, as
 // ever, the sub-folders of the current folder, which stay; they get second names rather than copies
-// where the disk allows. It takes the current folder's permissions and group. A current folder its owner may
-// not write in is not replaced.
-void stageAttachments(const QString& from, const QString& staged, const QString& current, const QString& tag) {
+// where the disk allows. Put back around them, it keeps what the current folder has (keepAccessOf); where
+// none stands, it stays this account's alone. A current folder its owner may not write in is not replaced.
+CopyTotals stageAttachments(const QString& from, const QString& staged, const QString& current, const QString& tag) {
     const QFileInfo now(current);
     if (now.isDir() && !now.permissions().testFlag(QFile::WriteOwner))
         throw AppError(err::PermissionDenied, QStringLiteral("'%1' is read-only.").arg(shown(current)));
-    makeMarkedFolder(staged, tag);
-    if (!from.isEmpty() && QFileInfo(from).isDir()) copyFiles(from, staged);
+    const Handle made = makeMarkedFolder(staged, tag);
+    CopyTotals copied;
+    if (!from.isEmpty() && QFileInfo(from).isDir()) copied = copyFiles(from, staged);
     if (now.isDir()) {
         for (const QFileInfo& fi : QDir(current).entryInfoList(QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
             const QString target = staged + QLatin1Char('/') + fi.fileName();
@@ -82,8 +83,9 @@ void stageAttachments(const QString& from, const QString& staged, const QString&
                                QStringLiteral("'%1' would replace the folder '%2'.").arg(fi.fileName(), shown(fi.filePath())));
             linkTree(fi.filePath(), target);
         }
-        giveCopyAccess(staged, current, QString(), OwnerAccess::AsOriginal);
+        keepAccessOf(made, staged, current);
     }
+    return copied;
 }
 
 // Stages the new household, closes the other windows and the database, swaps the files and opens the

@@ -1,5 +1,6 @@
 #pragma once
 #include "platform/services.h"
+#include "storage/filecopy.h"
 
 #include <QString>
 #include <functional>
@@ -39,8 +40,8 @@ void closeOtherWindows();
 
 // The new "Attachments" folder of a restore or a fresh start at `staged`, marked for the change `tag`
 // from the moment it is made: the files directly in `from` and the sub-folders of the current folder,
-// which stay.
-void stageAttachments(const QString& from, const QString& staged, const QString& current, const QString& tag);
+// which stay. What the copies of the files in `from` read and hold; what stays is not counted.
+CopyTotals stageAttachments(const QString& from, const QString& staged, const QString& current, const QString& tag);
 
 // Stages the new household, closes the other windows and the database, swaps the files and opens the
 // new database. On a failure before the change is committed the old files are back and the old database

@@ -38,12 +38,11 @@ bool OpenDB() {
     g_lastDialogName = source;
 
     std::optional<BusyPointer> busy(std::in_place);
-    qint64 folderCenti = 0;
     StagedDatabase staged;
+    CopyTotals copied;
     bool opened = false;
     try {
         const QString folder = BackupSetFolder(source);
-        if (QFileInfo(folder).isDir()) folderCenti = centiKilobytes(folderBytes(folder));
         if (!QFileInfo(source).isFile()) {
             busy.reset();
             showFileDoesNotExist(source);
@@ -66,7 +65,7 @@ bool OpenDB() {
             [&] {
                 staged = stageDatabase(source, db.staged, db.target, db.tag);
                 stepDone();
-                stageAttachments(folder, files.staged, files.target, files.tag);
+                copied = stageAttachments(folder, files.staged, files.target, files.tag);
                 stepDone();
             },
             &opened);
@@ -77,9 +76,10 @@ bool OpenDB() {
         if (opened) databaseReplaced();
         return false;
     }
-    const qint64 attachmentsCenti = centiKilobytes(folderBytes(ProgramPath(kAttachments)));
     busy.reset();
-    if (attachmentsCenti == folderCenti && centiKilobytes(staged.written) == centiKilobytes(staged.read))
+    // Whole copies are what counts, as for the database: the household's own sub-folders kept beside them, and a
+    // set's sub-folders, which are not copied, are not measured.
+    if (centiKilobytes(copied.held) == centiKilobytes(copied.read) && centiKilobytes(staged.written) == centiKilobytes(staged.read))
         MsgBox(restoredText(source, gsDbPath, kCrLf), vbOKOnly | vbInformation, QStringLiteral("Database Restored"));
     else showBackupFailure();
     databaseReplaced();

@@ -769,17 +769,24 @@ private slots:
         QTest::addColumn<bool>("backupFolder");
         QTest::addColumn<bool>("currentFiles");
         QTest::addColumn<bool>("olderSchema");
-        QTest::newRow("backup without attachments folder") << false << true << false;
-        QTest::newRow("onto an empty Attachments folder") << true << false << false;
-        QTest::newRow("backup of an older version") << true << true << true;
+        QTest::addColumn<QString>("subFolder");   // "": none; "kept": the household's own, with a file; "set's": one in the set
+        QTest::newRow("backup without attachments folder") << false << true << false << "";
+        QTest::newRow("onto an empty Attachments folder") << true << false << false << "";
+        QTest::newRow("backup of an older version") << true << true << true << "";
+        // Whole copies say so: what stays beside them, or what a restore does not copy, is not measured.
+        QTest::newRow("beside a kept sub-folder holding a file") << true << true << false << "kept";
+        QTest::newRow("backup without attachments folder, beside a kept sub-folder") << false << true << false << "kept";
+        QTest::newRow("backup whose folder holds a sub-folder") << true << true << false << "set's";
     }
     void restore() {
         QFETCH(bool, backupFolder);
         QFETCH(bool, currentFiles);
         QFETCH(bool, olderSchema);
+        QFETCH(QString, subFolder);
         TempProgramFolder pf;
         hooks();
         if (currentFiles) household(pf);
+        if (subFolder == QLatin1String("kept")) writeFile(pf.path(QStringLiteral("Attachments/sub/kept.txt")), binary(5));
         const QString backup = pf.path(QStringLiteral("Backup/Old.mdb"));
         if (olderSchema)
             rawDatabase(backup,
@@ -790,6 +797,12 @@ private slots:
             writeFile(pf.path(QStringLiteral("Backup/OldAttachments/a.pdf")), binary(3), true);
             writeFile(pf.path(QStringLiteral("Backup/OldAttachments/b.txt")), "b");
         }
+        auto expected = backupFolder ? tree(pf.path(QStringLiteral("Backup/OldAttachments"))) : QMap<QString, QByteArray>{};
+        if (subFolder == QLatin1String("set's")) writeFile(pf.path(QStringLiteral("Backup/OldAttachments/inner/c.pdf")), binary(7));
+        if (subFolder == QLatin1String("kept")) {
+            expected[QStringLiteral("sub/")];
+            expected[QStringLiteral("sub/kept.txt")] = binary(5);
+        }
         const auto backupSet = tree(pf.path(QStringLiteral("Backup")));
         pf.boxes.answer(vbYes);
         pf.boxes.chooseFile(backup);
@@ -797,8 +810,7 @@ private slots:
         QCOMPARE(titles(pf), (QStringList{QStringLiteral("Restore Database Confirmation"), QStringLiteral("Database Restored")}));
         QCOMPARE(members(), QStringList{QStringLiteral("Dora")});
         QVERIFY(Db().tables().contains(QStringLiteral("Marriage")));   // brought up to date
-        QCOMPARE(tree(pf.path(QStringLiteral("Attachments"))),
-                 backupFolder ? tree(pf.path(QStringLiteral("Backup/OldAttachments"))) : (QMap<QString, QByteArray>{}));
+        QCOMPARE(tree(pf.path(QStringLiteral("Attachments"))), expected);
         QCOMPARE(tree(pf.path(QStringLiteral("Backup"))), backupSet);   // the backup itself is only read
         QCOMPARE(windowFollows, 1);
     }
@@ -2278,34 +2290,87 @@ private slots:
         }
     }
 
-    // A restore or fresh start puts the household's own sub-folders back around the same files: each keeps the bits
-    // and group it had, never a set-ID bit, whatever keeps the household's folder closed to others.
+    // A restore or fresh start puts the household's "Attachments" and its own sub-folders back around the same files:
+    // each keeps its whole mode (the sticky bit; the set-group-ID bit where it keeps its group; never set-user-ID),
+    // its group and its access lists, whatever keeps the household's folder closed to others. Where the disk refuses
+    // a list, that folder opens to its owner alone; where the system refuses a group, that group gets no more than
+    // every other account, and no set-group-ID bit.
     void theHouseholdsOwnSubFoldersKeepTheirModes_data() {
         QTest::addColumn<QString>("operation");
-        QTest::newRow("restore") << "restore";
-        QTest::newRow("fresh start") << "fresh start";
+        QTest::addColumn<QString>("refused");   // "", "lists", "group"
+        for (const char* operation : {"restore", "fresh start"}) {
+            QTest::addRow("%s", operation) << operation << "";
+            QTest::addRow("%s, the disk refusing access lists", operation) << operation << "lists";
+            QTest::addRow("%s, the system refusing another group", operation) << operation << "group";
+        }
     }
     void theHouseholdsOwnSubFoldersKeepTheirModes() {
         QFETCH(QString, operation);
+        QFETCH(QString, refused);
         const Operation op{operation, this};
         TempProgramFolder pf;
         op.prepare(pf);
-        writeFile(pf.path(QStringLiteral("Attachments/shared/doc.txt")), "the family's own");
         const auto at = [&](const QString& name) { return QFile::encodeName(pf.path(name)); };
-        QCOMPARE(::chmod(at(QString()).constData(), 0700), 0);
+        const QStringList folders{QStringLiteral("sub"), QStringLiteral("sticky"), QStringLiteral("shared"), QStringLiteral("setuid"),
+                                  QStringLiteral("listed")};
+        for (const QString& f : folders) writeFile(pf.path(QStringLiteral("Attachments/%1/doc.txt").arg(f)), f.toUtf8());
         struct stat st{};
         QCOMPARE(::stat(at(QStringLiteral("Attachments")).constData(), &st), 0);
-        const gid_t family = st.st_gid + 4242;
-        const bool otherGroup = ::chown(at(QStringLiteral("Attachments/shared")).constData(), uid_t(-1), family) == 0;
-        QCOMPARE(::chmod(at(QStringLiteral("Attachments/sub")).constData(), 0755), 0);
-        QCOMPARE(::chmod(at(QStringLiteral("Attachments/shared")).constData(), 02750), 0);
-        QVERIFY(op.run(pf));
-        QCOMPARE(::stat(at(QStringLiteral("Attachments/sub")).constData(), &st), 0);
-        QCOMPARE(int(st.st_mode & 07777), 0755);
-        QCOMPARE(::stat(at(QStringLiteral("Attachments/shared")).constData(), &st), 0);
-        QCOMPARE(int(st.st_mode & 07777), 0750);
-        if (otherGroup) QCOMPARE(st.st_gid, family);
-        QCOMPARE(pf.read(QStringLiteral("Attachments/shared/doc.txt")), QByteArray("the family's own"));
+        const gid_t own = st.st_gid, family = st.st_gid + 4242;
+        // A family's folder in front of the household: its members reach the files "Attachments" lets every account
+        // read; and a family folder inside it, whose files take the family's group.
+        if (::chown(at(QString()).constData(), uid_t(-1), family) != 0 ||
+            ::chown(at(QStringLiteral("Attachments/shared")).constData(), uid_t(-1), family) != 0)
+            QSKIP("a folder of another group is made by the privileged user");
+        QCOMPARE(::chmod(at(QString()).constData(), 0750), 0);
+        const QMap<QString, int> modes{{QString(), 0755},        {QStringLiteral("sub"), 0755},   {QStringLiteral("sticky"), 01777},
+                                       {QStringLiteral("shared"), 02750}, {QStringLiteral("setuid"), 04755}, {QStringLiteral("listed"), 0700}};
+        for (auto it = modes.cbegin(); it != modes.cend(); ++it)
+            QCOMPARE(::chmod(at(QStringLiteral("Attachments/") + it.key()).constData(), mode_t(it.value())), 0);
+        // One account more may read it, and its own group nothing: the bits show the list's mask as the group's.
+        constexpr unsigned kNamed = 65534;
+        const QString listed = pf.path(QStringLiteral("Attachments/listed"));
+        if (!setAccessList(listed, "system.posix_acl_access", {{kUser, 05, kNamed}}, 0, 05, 0) ||
+            !setAccessList(listed, "system.posix_acl_default", {{kUser, 05, kNamed}}, 0, 05, 0))
+            QSKIP("this disk keeps no access lists");
+        const auto list = [](const QString& path, const char* name) {
+            QByteArray out(256, Qt::Uninitialized);
+            const ssize_t n = ::getxattr(QFile::encodeName(path).constData(), name, out.data(), size_t(out.size()));
+            out.truncate(n < 0 ? 0 : n);
+            return out;
+        };
+        const QByteArray access = list(listed, "system.posix_acl_access"), defaults = list(listed, "system.posix_acl_default");
+        QVERIFY(!access.isEmpty() && !defaults.isEmpty());
+
+        refuseLists = refused == QLatin1String("lists");
+        refuseGroup = refused == QLatin1String("group");
+        const bool done = op.run(pf);
+        refuseLists = refuseGroup = false;
+        QVERIFY2(done, qPrintable(titles(pf).join(QStringLiteral(", "))));
+
+        const bool listKept = refused != QLatin1String("lists"), groupKept = refused != QLatin1String("group");
+        const QMap<QString, int> expected{{QString(), 0755},
+                                          {QStringLiteral("sub"), 0755},
+                                          {QStringLiteral("sticky"), 01777},
+                                          {QStringLiteral("shared"), groupKept ? 02750 : 0700},
+                                          {QStringLiteral("setuid"), 0755},
+                                          {QStringLiteral("listed"), listKept ? 0750 : 0700}};
+        // Every folder that is not as it was, with its mode and group.
+        QStringList wrong;
+        for (auto it = expected.cbegin(); it != expected.cend(); ++it) {
+            const QString folder = QStringLiteral("Attachments/") + it.key();
+            QCOMPARE(::stat(at(folder).constData(), &st), 0);
+            const gid_t group = it.key() == QLatin1String("shared") && groupKept ? family : own;
+            if (int(st.st_mode & 07777) != it.value() || st.st_gid != group)
+                wrong << QStringLiteral("%1 %2 group %3").arg(folder).arg(st.st_mode & 07777, 4, 8).arg(st.st_gid);
+        }
+        // The list itself, not one the bits make: the folder's own group still reads nothing.
+        if (list(listed, "system.posix_acl_access") != (listKept ? access : QByteArray())) wrong << QStringLiteral("access list");
+        if (list(listed, "system.posix_acl_default") != (listKept ? defaults : QByteArray())) wrong << QStringLiteral("default list");
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral(", "))));
+        for (const QString& f : folders)
+            QCOMPARE(pf.read(QStringLiteral("Attachments/%1/doc.txt").arg(f)), f.toUtf8());
+        QCOMPARE(pf.read(QStringLiteral("Attachments/sub/kept.txt")), QByteArray("sub-folders stay"));
     }
 
     void startupRestore_data() {

@@ -3,19 +3,23 @@
 // another group, as it does a group its owner is not in; while `refuseBits` is set, it refuses a file's
 // group and permission bits alike, by handle or by name, as a disk that keeps no permissions (a memory stick's
 // FAT) does, and a folder made takes `diskFolderMode`, where set, as such a disk gives every folder its mount's
-// mode. While `beforeChangingBits` is set, it runs once just before the next change of bits, by handle or by
+// mode. While `refuseLists` is set, it refuses every access list, by handle or by name, as a disk that keeps
+// none does. While `beforeChangingBits` is set, it runs once just before the next change of bits, by handle or by
 // name, as another program could.
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <functional>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/types.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 namespace kvtest {
 inline bool refuseGroup = false;
 inline bool refuseBits = false;
+inline bool refuseLists = false;
 inline mode_t diskFolderMode = 0;
 inline std::function<void()> beforeChangingBits;
 
@@ -24,6 +28,13 @@ inline bool bitsRefused() {
     if (auto meanwhile = std::exchange(beforeChangingBits, nullptr)) meanwhile();
     if (!refuseBits) return false;
     errno = EPERM;
+    return true;
+}
+
+// Whether the attribute `name` is an access list the disk refuses now.
+inline bool listRefused(const char* name) {
+    if (!refuseLists || std::strncmp(name, "system.posix_acl_", 17) != 0) return false;
+    errno = EOPNOTSUPP;
     return true;
 }
 }  // namespace kvtest
@@ -59,4 +70,14 @@ extern "C" int mkdirat(int at, const char* path, mode_t mode) {
     const int rc = static_cast<int>(::syscall(SYS_mkdirat, at, path, kvtest::diskFolderMode));
     ::umask(was);
     return rc;
+}
+
+extern "C" int setxattr(const char* path, const char* name, const void* value, size_t size, int flags) {
+    if (kvtest::listRefused(name)) return -1;
+    return static_cast<int>(::syscall(SYS_setxattr, path, name, value, size, flags));
+}
+
+extern "C" int fsetxattr(int fd, const char* name, const void* value, size_t size, int flags) {
+    if (kvtest::listRefused(name)) return -1;
+    return static_cast<int>(::syscall(SYS_fsetxattr, fd, name, value, size, flags));
 }
