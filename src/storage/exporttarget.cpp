@@ -1,6 +1,7 @@
 #include "storage/exporttarget.h"
 
 #include "platform/apperror.h"
+#include "session/globals.h"
 #include "storage/filecopy.h"
 #include "storage/paths.h"
 
@@ -127,6 +128,7 @@ void ExportTarget::follow() {
             if (::fstat(folder, &here) == 0 && (here.st_mode & S_ISVTX) && (here.st_mode & S_IWOTH) && st.st_uid != ::geteuid() &&
                 st.st_uid != here.st_uid)
                 return stopAt(EACCES, name, folder);
+            if (ahead.empty()) m_lastLinked = true;
             if (++links > kMostLinks) {
                 // A loop, or a chain longer than the system follows: where it leads cannot be told.
                 ::close(folder);
@@ -208,6 +210,13 @@ bool ExportTarget::head(qint64 size, QByteArray& out) const {
     }
     out.truncate(got);
     return true;
+}
+
+Replaced ExportTarget::replaced() const {
+    // Told of the file held; one this account cannot read may carry a list that says more than its bits.
+    if (m_exists)
+        return {.is = Replaced::Is::File, .mode = m_mode, .group = m_group, .accessList = m_file < 0 || carriesAccessList(m_file)};
+    return {.is = m_lastLinked ? Replaced::Is::LinkToNothing : Replaced::Is::Nothing};
 }
 
 bool ExportTarget::readOnly() const {
@@ -363,9 +372,8 @@ void ExportTarget::write(const std::function<QByteArray()>& next, std::optional<
     if (m_exists && !m_plain) throwAccess(m_chosen, QStringLiteral("%1 is not a plain file").arg(shown(m_chosen)));
     if (readOnly()) throwAccess(m_chosen, QStringLiteral("Existing file %1 is not writable").arg(shown(m_chosen)));
 
-    // A file that replaces another opens to nobody but this account until it takes that file's permissions
-    // whole; a new file is made as any new file is, unless it is to take bits of its own.
-    const mode_t madeAs = m_exists || newBits ? 0600 : 0666;
+    // Whatever it will open to, it opens to nobody but this account until it is whole.
+    const mode_t madeAs = 0600;
     OwnFolder own(m_folder, QFileInfo(m_end).path());
     int fd = unnamedFilesLinkable() ? ::openat(m_folder, ".", O_TMPFILE | O_RDWR | O_CLOEXEC, madeAs) : -1;
     const bool unnamed = fd >= 0;
@@ -389,11 +397,14 @@ void ExportTarget::write(const std::function<QByteArray()>& next, std::optional<
             done += n;
         }
     }
-    // The replaced file's permission bits and group, never its set-ID bits.
-    if (m_exists) {
-        if (const int code = giveAccess(fd, CopyAccess{.bits = m_mode & 0777, .group = m_group})) throwAccess(m_chosen, systemReason(code));
-    } else if (newBits && ::fchmod(fd, *newBits & 0777) != 0) {
-        logRefused("a new file stays as its disk made it:", m_end, errno);
+    if (newBits && !m_exists) {
+        if (::fchmod(fd, *newBits & 0777) != 0) logRefused("a new file stays as its disk made it:", m_end, errno);
+    } else {
+        // What the person saves of the household is as private as the household: a copy of its database, in place
+        // of the file replaced. Where the database cannot be looked at, the narrower: this account alone.
+        const CopyAccess access = accessOfCopyOf(ProgramPath(kDbName), replaced(), OwnerAccess::ReadWrite)
+                                      .value_or(CopyAccess{.bits = 0600, .group = unsigned(st.st_gid)});
+        if (const int code = giveCopy(fd, access)) logRefused("an export stays as its disk made it:", m_end, code);
     }
     if (::fsync(fd) != 0) throwAccess(m_chosen, systemReason(errno));
     if (unnamed && m_exists) {

@@ -1,4 +1,6 @@
 #pragma once
+#include "storage/copyaccess.h"
+
 #include <QByteArray>
 #include <QString>
 #include <functional>
@@ -48,13 +50,17 @@ public:
     // its bytes on the disk, put in its place only while what stands there is what was reached (or while
     // nothing stands there still, where nothing did). The new file has no name until it is whole, where the
     // disk can make such a file, and otherwise lies in a folder of its own that only this account enters, so
-    // nobody opens it who could not open the file it replaces; it takes that file's permission bits, never
-    // its set-ID bits. Whole or not at all: on any failure the file is left as it was, and nothing of the
-    // write is left beside it. What the write finds at a name of its own that it did not make is never
+    // nobody opens it who could not open the file it replaces. Once whole it opens to nobody who cannot open
+    // the household's database, as a copy of it would (accessOfCopy: its bits and group, less what a folder in
+    // front of it keeps out, owner only where an access list may say more), nor wider than the file it replaces;
+    // never set-ID bits, no access list, always its owner's to read and write; this account's alone where the
+    // database cannot be looked at. Whole or not at all: on any failure the file is left as it was, and nothing
+    // of the write is left beside it. What the write finds at a name of its own that it did not make is never
     // removed. AppError: "Path not found" (76) when the end's folder is not there, "Path/File access error"
     // (75) with the reason otherwise.
-    // Where `newBits` is given, a new file (none stood at the name) is made for this account alone and takes those
-    // bits once whole, whatever the umask; a disk that keeps no permissions keeps its own, the refusal logged.
+    // Where `newBits` is given, a new file (none stood at the name) takes those bits instead, whatever the umask: a
+    // file laid out in a household, which may be its database. A disk that keeps no permissions keeps its own, the
+    // refusal logged.
     void write(const std::function<QByteArray()>& next, std::optional<unsigned> newBits = std::nullopt) const;
     // The same with all the bytes at once.
     void write(const QByteArray& bytes, std::optional<unsigned> newBits = std::nullopt) const;
@@ -62,12 +68,15 @@ public:
 private:
     // Follows m_chosen link by link, as the system does, and holds what it reaches.
     void follow();
+    // What the write replaces at the end, as a copy taking its name replaces it.
+    Replaced replaced() const;
 
     QString m_chosen;
     QString m_end;
     bool m_reached = false;
     bool m_exists = false;
     bool m_plain = false;
+    bool m_lastLinked = false;  // the chosen name's last part was a link
     FileIdentity m_identity;
     unsigned m_mode = 0;
     unsigned m_group = 0;

@@ -227,10 +227,6 @@ bool carriesAccessList(const QByteArray& path) {
     return listSaysMore([&](char* buffer, size_t size) { return ::getxattr(path.constData(), kAccessList, buffer, size); });
 }
 
-bool carriesAccessList(int fd) {
-    return listSaysMore([fd](char* buffer, size_t size) { return ::fgetxattr(fd, kAccessList, buffer, size); });
-}
-
 // Takes away the access lists the copy open at `fd` was made with (a folder's default list passes to what is made
 // in it, to a folder as its own default too): a copy carries none. 0, or the errno of the failure.
 int dropAccessLists(int fd) {
@@ -277,7 +273,6 @@ QByteArray realPath(const QString& path) {
 
 QString systemReason(int code) { return QString::fromLocal8Bit(strerror(code)); }
 
-
 }  // namespace
 
 void logRefused(const char* what, const QString& path, int code) {
@@ -294,6 +289,10 @@ int giveAccess(int fd, const CopyAccess& access) {
 }
 
 bool carriesAccessList(const QString& path) { return carriesAccessList(QFile::encodeName(path)); }
+
+bool carriesAccessList(int fd) {
+    return listSaysMore([fd](char* buffer, size_t size) { return ::fgetxattr(fd, kAccessList, buffer, size); });
+}
 
 namespace {
 
@@ -421,30 +420,30 @@ Replaced replacedAt(const QString& path) {
     return r;
 }
 
-// Gives the copy open at `fd`, folder or file, the access `access`, and no access list. 0, or the errno of the
-// failure.
+}  // namespace
+
 int giveCopy(int fd, const CopyAccess& access) {
     if (const int code = dropAccessLists(fd)) return code;
     return giveAccess(fd, access);
 }
 
-}  // namespace
+std::optional<CopyAccess> accessOfCopyOf(const QString& original, const Replaced& replaced, OwnerAccess owner) {
+    const QByteArray real = realPath(original);
+    struct stat is{};
+    if (real.isEmpty() || ::stat(real.constData(), &is) != 0) return std::nullopt;
+    return accessOfCopy({is.st_mode, is.st_gid, carriesAccessList(real), keptOut(folderOf(real), is.st_uid, is.st_gid)}, replaced, owner);
+}
 
 void giveCopyAccess(const QString& copy, const QString& original, const QString& replaced, OwnerAccess owner) noexcept {
     const Handle fd(::open(QFile::encodeName(copy).constData(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
-    struct stat made{}, is{};
+    struct stat made{};
     if (!fd.held() || ::fstat(fd.fd(), &made) != 0 || !(S_ISREG(made.st_mode) || S_ISDIR(made.st_mode))) {
         logRefused("a copy stays as it was made:", copy, fd.held() ? EINVAL : errno);
         return;
     }
-    const QByteArray real = realPath(original);
-    int code = 0;
+    const std::optional<CopyAccess> access = accessOfCopyOf(original, replacedAt(replaced), owner);
     // Nothing to take the bits of: the copy stays this account's alone.
-    if (real.isEmpty() || ::stat(real.constData(), &is) != 0) code = dropAccessLists(fd.fd());
-    else
-        code =
-            giveCopy(fd.fd(), accessOfCopy({is.st_mode, is.st_gid, carriesAccessList(real), keptOut(folderOf(real), is.st_uid, is.st_gid)},
-                                           replacedAt(replaced), owner));
+    const int code = access ? giveCopy(fd.fd(), *access) : dropAccessLists(fd.fd());
     // A disk that keeps no permissions (a memory stick's FAT) refuses them; the copy stays as it was made.
     if (code != 0) logRefused("a copy stays as it was made:", copy, code);
 }
@@ -519,8 +518,8 @@ CopyTotals copyFileIn(const QString& from, const QString& to, CopyAccessFrom acc
     if (totals.read < 0) code = errno;
     else if (::fstat(out.fd(), &copy) != 0) code = errno;
     else if (access == CopyAccessFrom::Original) {
-        const CopyAccess given =
-            accessOfCopy({source.st_mode, source.st_gid, carriesAccessList(in.fd()), reach.keptOut(source)}, {}, OwnerAccess::AsOriginal);
+        const CopyAccess given = accessOfCopy({source.st_mode, source.st_gid, files::carriesAccessList(in.fd()), reach.keptOut(source)}, {},
+                                              OwnerAccess::AsOriginal);
         // Where the disk refuses the bits, the copy stays this account's alone.
         if (const int refused = giveCopy(out.fd(), given)) logRefused("a copy stays as it was made:", to, refused);
     }

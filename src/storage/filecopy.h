@@ -2,6 +2,7 @@
 #include "storage/copyaccess.h"
 
 #include <QString>
+#include <optional>
 #include <utility>
 
 class QFile;
@@ -70,12 +71,22 @@ int giveAccess(int fd, const CopyAccess& access);
 // of them, or may lack it (a folder of another group or account, or one whose access list says more than its
 // bits), cannot open the file, whatever its bits. Every class where the way cannot be read.
 unsigned keptOut(const QString& folder, unsigned owner, unsigned group);
-// Whether the file or folder at `path` (followed where it is a link) carries an access list that says more
-// than its bits; one that cannot be read is taken to.
+// Whether the file or folder at `path` (followed where it is a link), or the one open at `fd`, carries an access
+// list that says more than its bits; one that cannot be read is taken to.
 bool carriesAccessList(const QString& path);
+bool carriesAccessList(int fd);
 // Whether every account of the computer gets through each folder on the way to the folder `folder`, itself
 // included: each lets others search it.
 bool everyAccountPasses(const QString& folder);
+
+// The access of a copy of the file or folder at `original` (followed where it is a link) where it stands, taking
+// the name where `replaced` stands (accessOfCopy): its bits and group, less every class a folder in front of it
+// keeps out (keptOut), owner only where it or such a folder carries an access list, no wider than `replaced`.
+// None where `original` cannot be looked at.
+std::optional<CopyAccess> accessOfCopyOf(const QString& original, const Replaced& replaced, OwnerAccess owner);
+// Gives the copy open at `fd`, file or folder, `access` (giveAccess) and no access list: a copy carries none,
+// also in a folder whose list would pass on to what is made in it. 0, or the errno of the failure.
+int giveCopy(int fd, const CopyAccess& access);
 
 // Makes the folder `name` in the folder open at `at` for this account alone: 0700 whatever the umask, with no
 // access list, both given through the handle of the folder made, never by name. On a disk that keeps no

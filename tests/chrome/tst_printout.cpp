@@ -21,6 +21,7 @@
 #include <filesystem>
 #include <optional>
 #include <sqlite3.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 using namespace kv;
@@ -338,6 +339,35 @@ private slots:
         } else if (!path.isEmpty()) {
             QVERIFY(!QFile::exists(path));
         }
+    }
+
+    // Save writes the record for the person alone where the household is theirs alone (its folder 0700, its
+    // database 0600), whatever the umask, into a folder every account reads, new or in place of a file every
+    // account reads.
+    void saveFileIsAsPrivateAsTheHousehold_data() {
+        QTest::addColumn<bool>("replacing");
+        QTest::newRow("new file") << false;
+        QTest::newRow("replacing a file every account reads") << true;
+    }
+    void saveFileIsAsPrivateAsTheHousehold() {
+        QFETCH(bool, replacing);
+        const mode_t mask = ::umask(022);
+        const auto restore = qScopeGuard([mask] { ::umask(mask); });
+        TempProgramFolder pf;
+        QVERIFY(QFile::setPermissions(pf.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        QVERIFY(QFile::setPermissions(pf.path(QStringLiteral("Kinvault.mdb")), QFile::ReadOwner | QFile::WriteOwner));
+        QVERIFY(QDir(pf.path()).mkpath(QStringLiteral("Export")));
+        const QString path = pf.path(QStringLiteral("Export/record.txt"));
+        if (replacing) pf.write(QStringLiteral("Export/record.txt"), "an earlier save");
+        auto* screen = new TestScreen(QStringLiteral("frmMarriage"), 1, 0);
+        screen->SetCaption(QStringLiteral("Marriage"));
+        pf.boxes.chooseFile(path);
+        SaveFile(*screen, Today);
+        QCOMPARE(pf.boxes.boxes.size(), 0);
+        QVERIFY(pf.read(QStringLiteral("Export/record.txt")).startsWith(Header.toUtf8()));
+        struct stat st{};
+        QCOMPARE(::stat(QFile::encodeName(path).constData(), &st), 0);
+        QCOMPARE(QString::number(st.st_mode & 07777, 8), QStringLiteral("600"));
     }
 
     // Every name the program keeps in the household folder is its own, whether the file is there or not:

@@ -11,9 +11,11 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <sys/stat.h>
 
 using namespace kv;
 using kvtest::TempProgramFolder;
@@ -396,6 +398,9 @@ private slots:
         QFETCH(QByteArray, existing);
         QFETCH(QString, title);
         QFETCH(bool, copied);
+        // A copy saved out is as private as the household (its folder 0700, its database 0600), whatever the umask.
+        const mode_t mask = ::umask(022);
+        const auto restore = qScopeGuard([mask] { ::umask(mask); });
         Folder pf;
         auto* f = openDialog();
         add(pf, f, source(pf, QStringLiteral("Deed.pdf"), "deed body"));
@@ -427,6 +432,7 @@ private slots:
         QCOMPARE(req.initialDir, ExportFolder());
         QCOMPARE(titles(pf), title.isEmpty() ? QStringList() : QStringList{title});
         QCOMPARE(contentOf(path), copied ? QByteArray("deed body") : before);
+        if (copied) QCOMPARE(modeOf(path), int(QFileDevice::ReadOwner | QFileDevice::WriteOwner));
         if (readOnly || target.startsWith(QLatin1String("Attachments")))
             QCOMPARE(pf.boxes.boxes[0].text, QStringLiteral("70 - Permission denied.\r\nFile may be read only."));
         if (title == QLatin1String("Error in Copy Process")) QCOMPARE(pf.boxes.boxes[0].style, int(vbOKOnly | vbInformation));

@@ -387,33 +387,6 @@ struct OperationSet {
 
 Q_DECLARE_METATYPE(Fault)
 
-namespace {
-
-// Access list entries' tags, as Linux stores them.
-constexpr unsigned kUser = 0x02;
-
-// Gives `path` the access list `name` (its own, or a folder's default for what is made in it): the owner's,
-// group's and others' entries from `owner`, `group` and `others` (permission bits 0 to 7), the named entries
-// (tag, bits, id) and a mask of `mask`. False where the disk keeps none.
-bool setAccessList(const QString& path, const char* name, const QList<std::array<unsigned, 3>>& named, unsigned group, unsigned mask,
-                   unsigned others, unsigned owner = 07) {
-    QByteArray list;
-    const auto put = [&](unsigned tag, unsigned bits, quint32 id) {
-        for (const unsigned v : {tag & 0xff, tag >> 8, bits & 0xff, bits >> 8}) list += char(v);
-        for (int i = 0; i < 4; ++i) list += char((id >> (8 * i)) & 0xff);
-    };
-    list += QByteArray("\x02\0\0\0", 4);
-    put(0x01, owner, 0xffffffff);
-    for (const auto& [tag, bits, id] : named)
-        if (tag == kUser) put(tag, bits, id);
-    put(0x04, group, 0xffffffff);
-    put(0x10, mask, 0xffffffff);
-    put(0x20, others, 0xffffffff);
-    return ::setxattr(QFile::encodeName(path).constData(), name, list.constData(), size_t(list.size()), 0) == 0;
-}
-
-}  // namespace
-
 class TestDbFiles : public QObject {
     Q_OBJECT
 

@@ -1,4 +1,5 @@
 #include "platform/apperror.h"
+#include "session/globals.h"
 #include "storage/exporttarget.h"
 #include "support/disksync.h"
 #include "support/householdfiles.h"
@@ -15,9 +16,11 @@
 #include <cstdarg>
 #include <fcntl.h>
 #include <functional>
+#include <optional>
 #include <sys/stat.h>
 #include <sys/syscall.h>
 #include <sys/wait.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace kv;
@@ -79,6 +82,36 @@ void newOrReplacedRows() {
                 << replaced << unnamed;
 }
 
+// A household whose database the exports take their access from: its folder of `folderMode`, its database (none
+// where `dbMode` is 0), both of `group`; the program's folder points at it while it lives.
+class Household {
+public:
+    Household(mode_t folderMode, mode_t dbMode, gid_t group = ::getegid()) {
+        const QByteArray folder = QFile::encodeName(m_dir.path()), db = QFile::encodeName(database());
+        if (dbMode) writeFile(database(), "the household's records");
+        m_made = ::chown(folder.constData(), static_cast<uid_t>(-1), group) == 0 && ::chmod(folder.constData(), folderMode) == 0 &&
+                 (!dbMode || (::chown(db.constData(), static_cast<uid_t>(-1), group) == 0 && ::chmod(db.constData(), dbMode) == 0));
+        SetProgramFolder(m_dir.path());
+    }
+    ~Household() { SetProgramFolder(QString()); }
+    Household(const Household&) = delete;
+    Household& operator=(const Household&) = delete;
+    // False where its group or modes could not be given.
+    bool made() const { return m_made; }
+    QString database() const { return m_dir.filePath(QStringLiteral("Kinvault.mdb")); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_made = false;
+};
+
+// The permission bits and group of the file at `path`.
+std::pair<unsigned, gid_t> accessOf(const QString& path) {
+    struct stat st{};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return {~0u, 0};
+    return {unsigned(st.st_mode & 07777), st.st_gid};
+}
+
 // Writes `bytes` through the target; the error's description, or "" when it was written.
 QString writeThrough(const files::ExportTarget& target, const QByteArray& bytes) {
     try {
@@ -94,7 +127,13 @@ QString writeThrough(const files::ExportTarget& target, const QByteArray& bytes)
 class TestExportTarget : public QObject {
     Q_OBJECT
 
+    // Unless a test makes its own: a household every account may read, so that the file replaced decides.
+    std::optional<Household> household;
+
 private slots:
+    void init() { household.emplace(0755, 0644); }
+    void cleanup() { household.reset(); }
+
     // Whatever is turned between the look and the write (by anything else on the computer), the write goes
     // to the file looked at, or nowhere: a link turned to another file leaves that file alone, a folder on
     // the way turned into a link leaves the folder it now leads to alone, and where another file came to
@@ -207,7 +246,7 @@ private slots:
     // The new file opens to nobody who could not open the file it replaces, from its first byte: while it is
     // written nothing new stands beside the file, or, on a disk that cannot make unnamed files, only a folder
     // no other account can enter. Once whole it has the replaced file's permission bits and none of its
-    // set-ID bits; a new file has the bits any new file gets.
+    // set-ID bits; a new file has the household database's, whatever the umask.
     void theNewFileIsThePersonsAloneUntilWhole_data() { newOrReplacedRows(); }
     void theNewFileIsThePersonsAloneUntilWhole() {
         QFETCH(bool, replaced);
@@ -247,11 +286,11 @@ private slots:
         QCOMPARE(tree(dir.path()), (QMap<QString, QByteArray>{{QStringLiteral("notes.txt"), "the export, whole"}}));
         struct stat st{};
         QVERIFY(::stat(QFile::encodeName(notes).constData(), &st) == 0);
-        QCOMPARE(st.st_mode & 07777, replaced ? 0604u : 0640u);
+        QCOMPARE(st.st_mode & 07777, replaced ? 0604u : 0644u);
     }
 
-    // A replaced file of another group: the new file takes that group, or, where the system refuses, its group
-    // gets what every other account has, no more and no less.
+    // A replaced file of another group, the household's: the new file takes that group, or, where the system
+    // refuses, its group gets what every other account has, no more and no less.
     void theReplacedFilesGroupGetsNoMoreThanItHad_data() {
         QTest::addColumn<bool>("refused");
         QTest::addColumn<int>("was");
@@ -269,7 +308,8 @@ private slots:
         const QString notes = dir.filePath(QStringLiteral("notes.txt"));
         writeFile(notes, "another account's shared notes");
         const QByteArray path = QFile::encodeName(notes);
-        if (::chown(path.constData(), static_cast<uid_t>(-1), ::getegid() + 4242) != 0)
+        if (::chown(path.constData(), static_cast<uid_t>(-1), ::getegid() + 4242) != 0 ||
+            !household.emplace(0755, 0666, ::getegid() + 4242).made())
             QSKIP("a file of another group is made by the privileged user");
         QVERIFY(::chmod(path.constData(), mode_t(was)) == 0);
         refuseGroup = refused;
@@ -279,6 +319,78 @@ private slots:
         QVERIFY(::stat(path.constData(), &st) == 0);
         QCOMPARE(int(st.st_mode & 07777), expected);
         QCOMPARE(st.st_gid == ::getegid() + 4242, !refused);
+    }
+
+    // What an export writes opens to nobody who cannot open the household's database, whatever the umask: the
+    // database's bits and group, less what a folder in front of it keeps out, its owner's alone where an access
+    // list may say more or the database cannot be looked at, never wider than the file it replaces, always its
+    // owner's to read and write; and it carries no access list of the folder it is written in. A disk that keeps
+    // no permissions leaves it as it was made, written all the same.
+    void anExportIsAsPrivateAsTheHousehold_data() {
+        QTest::addColumn<int>("folder");     // the household folder's mode
+        QTest::addColumn<int>("database");   // its database's mode; 0: none there
+        QTest::addColumn<bool>("shared");    // the household, and the file replaced, of another group
+        QTest::addColumn<QString>("list");   // what carries an access list: "", "database", "export folder"
+        QTest::addColumn<int>("replaced");   // the mode of the file replaced; 0: a new file; -1: a link that leads nowhere
+        QTest::addColumn<bool>("refused");   // the disk keeps no permissions
+        QTest::addColumn<int>("expected");
+        QTest::newRow("a household the program made") << 0700 << 0600 << false << "" << 0 << false << 0600;
+        QTest::newRow("a household the program made, replacing a file every account reads")
+            << 0700 << 0600 << false << "" << 0644 << false << 0600;
+        QTest::newRow("a household its group may read") << 0750 << 0640 << false << "" << 0 << false << 0640;
+        QTest::newRow("a household shared with a group") << 02770 << 0660 << true << "" << 0 << false << 0660;
+        QTest::newRow("a household shared with a group, replacing a file its group reads")
+            << 02770 << 0660 << true << "" << 0640 << false << 0640;
+        QTest::newRow("replacing a private file") << 0755 << 0640 << false << "" << 0600 << false << 0600;
+        QTest::newRow("a database with an access list") << 0755 << 0640 << false << "database" << 0 << false << 0600;
+        QTest::newRow("no database to look at") << 0755 << 0 << false << "" << 0 << false << 0600;
+        QTest::newRow("through a link that leads nowhere") << 0755 << 0644 << false << "" << -1 << false << 0600;
+        QTest::newRow("an export folder that passes its access list on") << 0755 << 0644 << false << "export folder" << 0 << false << 0644;
+        QTest::newRow("a disk that keeps no permissions, replacing a file") << 0755 << 0644 << false << "" << 0644 << true << 0600;
+    }
+    void anExportIsAsPrivateAsTheHousehold() {
+        QFETCH(int, folder);
+        QFETCH(int, database);
+        QFETCH(bool, shared);
+        QFETCH(QString, list);
+        QFETCH(int, replaced);
+        QFETCH(bool, refused);
+        QFETCH(int, expected);
+        const gid_t group = shared ? ::getegid() + 4242 : ::getegid();
+        if (!household.emplace(mode_t(folder), mode_t(database), group).made())
+            QSKIP("a household of another group is made by the privileged user");
+        QTemporaryDir exports;
+        QVERIFY(::chmod(QFile::encodeName(exports.path()).constData(), 0755) == 0);
+        const QString notes = exports.filePath(QStringLiteral("notes.txt"));
+        // What the name leads to, and the file written.
+        const QString written = replaced < 0 ? exports.filePath(QStringLiteral("elsewhere.txt")) : notes;
+        if (replaced < 0) {
+            QVERIFY(QFile::link(written, notes));
+        } else if (replaced) {
+            writeFile(notes, "the person's notes");
+            QVERIFY(::chown(QFile::encodeName(notes).constData(), static_cast<uid_t>(-1), group) == 0);
+            QVERIFY(::chmod(QFile::encodeName(notes).constData(), mode_t(replaced)) == 0);
+        }
+        constexpr unsigned kNamed = 65532;
+        if (list == QLatin1String("database") &&
+            !setAccessList(household->database(), "system.posix_acl_access", {{kUser, 04, kNamed}}, 04, 04, 0, 06))
+            QSKIP("this disk keeps no access lists");
+        if (list == QLatin1String("export folder") &&
+            !setAccessList(exports.path(), "system.posix_acl_default", {{kUser, 07, kNamed}}, 05, 07, 05))
+            QSKIP("this disk keeps no access lists");
+        const mode_t mask = ::umask(022);
+        refuseBits = refused;
+        const auto restore = qScopeGuard([&] {
+            ::umask(mask);
+            refuseBits = false;
+        });
+        QCOMPARE(writeThrough(files::ExportTarget(notes), "the export"), QString());
+        refuseBits = false;
+        QCOMPARE(tree(exports.path()).value(QFileInfo(written).fileName()), QByteArray("the export"));
+        const auto [bits, its] = accessOf(written);
+        QCOMPARE(QString::number(bits, 8), QString::number(expected, 8));
+        QCOMPARE(its, refused ? ::getegid() : group);
+        QVERIFY(::getxattr(QFile::encodeName(written).constData(), "system.posix_acl_access", nullptr, 0) < 0);
     }
 
     // Every name the system takes can be written, new or replaced: the new file's own name is never longer.

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <memory>
 #include <sqlite3.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 #ifdef Q_OS_LINUX
 #include <linux/capability.h>
@@ -165,6 +166,23 @@ bool setDacOverride(bool on) {
 #else
 bool setDacOverride(bool) { return false; }
 #endif
+
+bool setAccessList(const QString& path, const char* name, const QList<std::array<unsigned, 3>>& named, unsigned group, unsigned mask,
+                   unsigned others, unsigned owner) {
+    QByteArray list;
+    const auto put = [&](unsigned tag, unsigned bits, quint32 id) {
+        for (const unsigned v : {tag & 0xff, tag >> 8, bits & 0xff, bits >> 8}) list += char(v);
+        for (int i = 0; i < 4; ++i) list += char((id >> (8 * i)) & 0xff);
+    };
+    list += QByteArray("\x02\0\0\0", 4);
+    put(0x01, owner, 0xffffffff);
+    for (const auto& [tag, bits, id] : named)
+        if (tag == kUser) put(tag, bits, id);
+    put(0x04, group, 0xffffffff);
+    put(0x10, mask, 0xffffffff);
+    put(0x20, others, 0xffffffff);
+    return ::setxattr(QFile::encodeName(path).constData(), name, list.constData(), size_t(list.size()), 0) == 0;
+}
 
 ReadOnlyFolder::ReadOnlyFolder(QString path) : m_path(std::move(path)) {
     QFile::setPermissions(m_path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadUser | QFile::ExeUser);

@@ -2,9 +2,11 @@
 #include "support/programfolder.h"
 
 #include <QByteArray>
+#include <QList>
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 // What the tests of the household's files share: pictures of folders, files and databases made to
 // order, a folder nothing can be written into, and a start-up as after a kill.
@@ -47,6 +49,15 @@ void endProgram();
 // The privileged user's override of file modes (for reading and writing), off (false) or on again for
 // this thread.
 bool setDacOverride(bool on);
+
+// Access list entries' tags, as Linux stores them.
+constexpr unsigned kUser = 0x02;
+
+// Gives `path` the access list `name` (its own, or a folder's default for what is made in it): the owner's,
+// group's and others' entries from `owner`, `group` and `others` (permission bits 0 to 7), the named entries
+// (tag, bits, id) and a mask of `mask`. False where the disk keeps none.
+bool setAccessList(const QString& path, const char* name, const QList<std::array<unsigned, 3>>& named, unsigned group, unsigned mask,
+                   unsigned others, unsigned owner = 07);
 
 // A folder nothing can be written into while the object lives.
 class ReadOnlyFolder {
