@@ -231,18 +231,29 @@ bool carriesAccessList(int fd) {
     return listSaysMore([fd](char* buffer, size_t size) { return ::fgetxattr(fd, kAccessList, buffer, size); });
 }
 
+// Whether what is made in the folder `folder` may be given an access list by it: the folder carries a default
+// list, or one that cannot be read. Only then is there one to take away from a file made there.
+bool passesAccessListOn(const QString& folder) {
+    if (::getxattr(QFile::encodeName(folder).constData(), kDefaultAccessList, nullptr, 0) >= 0) return true;
+    return errno != ENODATA && errno != ENOTSUP;
+}
+
 // Takes away the access lists the copy open at `fd` was made with (a folder's default list passes to what is made
-// in it, to a folder as its own default too): a copy carries none. 0, or the errno of the failure.
-int dropAccessLists(int fd) {
-    struct stat st{};
-    if (::fstat(fd, &st) != 0) return errno;
+// in it, to a folder as its own default too): a copy carries none. `is` is what fstat tells of it. 0, or the errno
+// of the failure.
+int dropAccessLists(int fd, const struct stat& is) {
     for (const char* name : {kAccessList, kDefaultAccessList}) {
-        if (name == kDefaultAccessList && !S_ISDIR(st.st_mode)) break;
+        if (name == kDefaultAccessList && !S_ISDIR(is.st_mode)) break;
         if (::fremovexattr(fd, name) == 0 || errno == ENODATA || errno == ENOTSUP) continue;
         if (errno != EBADF) return errno;
         if (::removexattr(handleName(fd).constData(), name) != 0 && errno != ENODATA && errno != ENOTSUP) return errno;
     }
     return 0;
+}
+
+int dropAccessLists(int fd) {
+    struct stat st{};
+    return ::fstat(fd, &st) != 0 ? errno : dropAccessLists(fd, st);
 }
 
 // The path with every link resolved; empty where it cannot be.
@@ -263,13 +274,21 @@ void logRefused(const char* what, const QString& path, int code) {
     qCDebug(lcKinvault).noquote() << what << shown(path) << "--" << systemReason(code);
 }
 
-int giveAccess(int fd, const CopyAccess& access) {
-    struct stat st{};
-    if (::fstat(fd, &st) != 0) return errno;
+namespace {
+
+// giveAccess, with what fstat tells of the file open at `fd` already in `st`.
+int giveAccess(int fd, const struct stat& st, const CopyAccess& access) {
     const bool taken = st.st_gid == access.group || ::fchown(fd, static_cast<uid_t>(-1), access.group) == 0;
     mode_t bits = taken ? access.bits & 0777 : withoutGroup(access.bits);
     if (taken && access.setGroup) bits |= S_ISGID;
     return changeMode(fd, bits);
+}
+
+}  // namespace
+
+int giveAccess(int fd, const CopyAccess& access) {
+    struct stat st{};
+    return ::fstat(fd, &st) != 0 ? errno : giveAccess(fd, st, access);
 }
 
 bool carriesAccessList(const QString& path) { return carriesAccessList(QFile::encodeName(path)); }
@@ -479,8 +498,16 @@ qint64 copyContent(int in, int out) {
 #endif
 }
 
-// copyFile, the folders in front of `from` measured by `reach`.
-CopyTotals copyFileIn(const QString& from, const QString& to, CopyAccessFrom access, FolderReach& reach) {
+// Where a copy is made: whether its folder passes an access list on to what is made in it, asked once for every
+// file made there.
+enum class ListsPassedOn { No, Yes };
+
+ListsPassedOn listsPassedOnIn(const QString& folder) { return passesAccessListOn(folder) ? ListsPassedOn::Yes : ListsPassedOn::No; }
+
+// copyFile, the folders in front of `from` measured by `reach`, into a folder that passes access lists on or not.
+// A backup copies thousands of attachments this way: the copy's access is given from what was already asked of
+// it, and only the source's own access list is asked anew.
+CopyTotals copyFileIn(const QString& from, const QString& to, CopyAccessFrom access, FolderReach& reach, ListsPassedOn lists) {
     const QString what = QStringLiteral("'%1' could not be copied").arg(shown(from));
     const Handle in(::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC));
     // A file listed a moment ago that is gone now was removed meanwhile.
@@ -499,8 +526,10 @@ CopyTotals copyFileIn(const QString& from, const QString& to, CopyAccessFrom acc
     else if (access == CopyAccessFrom::Original) {
         const CopyAccess given =
             accessOfCopy({source.st_mode, source.st_gid, carriesAccessList(in.fd()), reach.keptOut(source)}, {}, OwnerAccess::AsOriginal);
+        int refused = lists == ListsPassedOn::Yes ? dropAccessLists(out.fd(), copy) : 0;
+        if (refused == 0) refused = giveAccess(out.fd(), copy, given);
         // Where the disk refuses the bits, the copy stays this account's alone.
-        if (const int refused = giveCopy(out.fd(), given)) logRefused("a copy stays as it was made:", to, refused);
+        if (refused != 0) logRefused("a copy stays as it was made:", to, refused);
     }
     totals.held = copy.st_size;
     // Closed on every path, the first failure kept: a copy held open keeps its room on the disk, and the disk
@@ -518,7 +547,7 @@ CopyTotals copyFileIn(const QString& from, const QString& to, CopyAccessFrom acc
 CopyTotals copyFile(const QString& from, const QString& to, CopyAccessFrom access) {
     // The folders in front of the file the name leads to.
     FolderReach reach(folderOf(realPath(from)));
-    return copyFileIn(from, to, access, reach);
+    return copyFileIn(from, to, access, reach, listsPassedOnIn(QFileInfo(to).path()));
 }
 #else
 namespace {
@@ -587,6 +616,7 @@ CopyTotals copyEntries(const QString& from, const QString& to, Depth depth) {
     CopyTotals totals;
 #ifdef Q_OS_UNIX
     FolderReach reach(from);
+    const ListsPassedOn lists = listsPassedOnIn(to);
 #endif
     QDirIterator it(from, QDir::Files | QDir::Hidden | (deep ? QDir::Dirs | QDir::NoDotAndDotDot : QDir::Filters()));
     while (it.hasNext()) {
@@ -602,7 +632,7 @@ CopyTotals copyEntries(const QString& from, const QString& to, Depth depth) {
 #ifdef Q_OS_UNIX
             // A link's file stands in folders of its own.
             one = fi.isSymLink() ? copyFile(fi.filePath(), target, CopyAccessFrom::Original)
-                                 : copyFileIn(fi.filePath(), target, CopyAccessFrom::Original, reach);
+                                 : copyFileIn(fi.filePath(), target, CopyAccessFrom::Original, reach, lists);
 #else
             one = copyFile(fi.filePath(), target, CopyAccessFrom::Original);
 #endif
