@@ -204,36 +204,53 @@ bool saysMoreThanBits(const QByteArray& list) {
     return false;
 }
 
-// What `read` (getxattr's way: a buffer and its size, the size wanted for none) gives of an access list: whether
-// it says more than the bits. None, or a disk that keeps none, leaves the bits to tell; a list that cannot be
-// read is taken to say more.
-template <class Read> bool listSaysMore(Read read) {
-    QByteArray list(256, Qt::Uninitialized);
+// The raw access list that `read` (getxattr's way: a buffer and its size, the size wanted for none) gives, into
+// `list`: 0, ENODATA where there is none or the disk keeps none, else the errno of the failure.
+template <class Read> int readList(Read read, QByteArray& list) {
+    list.resize(256);
     for (int tries = 0; tries < 4; ++tries) {
         const ssize_t n = read(list.data(), static_cast<size_t>(list.size()));
         if (n >= 0) {
             list.truncate(n);
-            return saysMoreThanBits(list);
+            return 0;
         }
-        if (errno == ENODATA || errno == ENOTSUP) return false;
-        if (errno != ERANGE) return true;
+        const int code = errno == ENOTSUP ? ENODATA : errno;
+        if (code != ERANGE) {
+            list.clear();
+            return code;
+        }
         const ssize_t wanted = read(nullptr, 0);
         list.resize(wanted > list.size() ? wanted : list.size() * 2);
     }
-    return true;
+    list.clear();
+    return ERANGE;
+}
+
+// What `read` gives of an access list: whether it says more than the bits. None, or a disk that keeps none, leaves
+// the bits to tell; a list that cannot be read is taken to say more.
+template <class Read> bool listSaysMore(Read read) {
+    QByteArray list;
+    const int code = readList(read, list);
+    return code == 0 ? saysMoreThanBits(list) : code != ENODATA;
 }
 
 bool carriesAccessList(const QByteArray& path) {
     return listSaysMore([&](char* buffer, size_t size) { return ::getxattr(path.constData(), kAccessList, buffer, size); });
 }
 
+// Whether what is made in the folder `folder` may be given an access list by it: the folder carries a default
+// list, or one that cannot be read. Only then is there one to take away from a file made there.
+bool passesAccessListOn(const QString& folder) {
+    if (::getxattr(QFile::encodeName(folder).constData(), kDefaultAccessList, nullptr, 0) >= 0) return true;
+    return errno != ENODATA && errno != ENOTSUP;
+}
+
 // Takes away the access lists the copy open at `fd` was made with (a folder's default list passes to what is made
-// in it, to a folder as its own default too): a copy carries none. 0, or the errno of the failure.
-int dropAccessLists(int fd) {
-    struct stat st{};
-    if (::fstat(fd, &st) != 0) return errno;
+// in it, to a folder as its own default too): a copy carries none. `is` is what fstat tells of it. 0, or the errno
+// of the failure.
+int dropAccessLists(int fd, const struct stat& is) {
     for (const char* name : {kAccessList, kDefaultAccessList}) {
-        if (name == kDefaultAccessList && !S_ISDIR(st.st_mode)) break;
+        if (name == kDefaultAccessList && !S_ISDIR(is.st_mode)) break;
         if (::fremovexattr(fd, name) == 0 || errno == ENODATA || errno == ENOTSUP) continue;
         if (errno != EBADF) return errno;
         if (::removexattr(handleName(fd).constData(), name) != 0 && errno != ENODATA && errno != ENOTSUP) return errno;
@@ -241,25 +258,16 @@ int dropAccessLists(int fd) {
     return 0;
 }
 
+int dropAccessLists(int fd) {
+    struct stat st{};
+    return ::fstat(fd, &st) != 0 ? errno : dropAccessLists(fd, st);
+}
+
 // The raw access list `name` of what `fd` holds (a handle of any kind) read into `list`: 0, ENODATA where it carries
 // none or its disk keeps none, else the errno of the failure.
 int readAccessList(int fd, const char* name, QByteArray& list) {
     const QByteArray at = handleName(fd);
-    list.resize(256);
-    for (int tries = 0; tries < 4; ++tries) {
-        const ssize_t n = ::getxattr(at.constData(), name, list.data(), static_cast<size_t>(list.size()));
-        if (n >= 0) {
-            list.truncate(n);
-            return 0;
-        }
-        list.clear();
-        if (errno == ENODATA || errno == ENOTSUP) return ENODATA;
-        if (errno != ERANGE) return errno;
-        const ssize_t wanted = ::getxattr(at.constData(), name, nullptr, 0);
-        list.resize(wanted > 256 ? wanted : 256 << (tries + 1));
-    }
-    list.clear();
-    return ERANGE;
+    return readList([&](char* buffer, size_t size) { return ::getxattr(at.constData(), name, buffer, size); }, list);
 }
 
 // The path with every link resolved; empty where it cannot be.
@@ -279,13 +287,21 @@ void logRefused(const char* what, const QString& path, int code) {
     qCDebug(lcKinvault).noquote() << what << shown(path) << "--" << systemReason(code);
 }
 
-int giveAccess(int fd, const CopyAccess& access) {
-    struct stat st{};
-    if (::fstat(fd, &st) != 0) return errno;
+namespace {
+
+// giveAccess, with what fstat tells of the file open at `fd` already in `st`.
+int giveAccess(int fd, const struct stat& st, const CopyAccess& access) {
     const bool taken = st.st_gid == access.group || ::fchown(fd, static_cast<uid_t>(-1), access.group) == 0;
     mode_t bits = taken ? access.bits & 0777 : withoutGroup(access.bits);
     if (taken && access.setGroup) bits |= S_ISGID;
     return changeMode(fd, bits);
+}
+
+}  // namespace
+
+int giveAccess(int fd, const CopyAccess& access) {
+    struct stat st{};
+    return ::fstat(fd, &st) != 0 ? errno : giveAccess(fd, st, access);
 }
 
 bool carriesAccessList(const QString& path) { return carriesAccessList(QFile::encodeName(path)); }
@@ -500,8 +516,16 @@ qint64 copyContent(int in, int out) {
 #endif
 }
 
-// copyFile, the folders in front of `from` measured by `reach`.
-CopyTotals copyFileIn(const QString& from, const QString& to, CopyAccessFrom access, FolderReach& reach) {
+// Where a copy is made: whether its folder passes an access list on to what is made in it, asked once for every
+// file made there.
+enum class ListsPassedOn { No, Yes };
+
+ListsPassedOn listsPassedOnIn(const QString& folder) { return passesAccessListOn(folder) ? ListsPassedOn::Yes : ListsPassedOn::No; }
+
+// copyFile, the folders in front of `from` measured by `reach`, into a folder that passes access lists on or not.
+// A backup copies thousands of attachments this way: the copy's access is given from what was already asked of
+// it, and only the source's own access list is asked anew.
+CopyTotals copyFileIn(const QString& from, const QString& to, CopyAccessFrom access, FolderReach& reach, ListsPassedOn lists) {
     const QString what = QStringLiteral("'%1' could not be copied").arg(shown(from));
     const Handle in(::open(QFile::encodeName(from).constData(), O_RDONLY | O_CLOEXEC));
     // A file listed a moment ago that is gone now was removed meanwhile.
@@ -520,8 +544,10 @@ CopyTotals copyFileIn(const QString& from, const QString& to, CopyAccessFrom acc
     else if (access == CopyAccessFrom::Original) {
         const CopyAccess given = accessOfCopy({source.st_mode, source.st_gid, files::carriesAccessList(in.fd()), reach.keptOut(source)}, {},
                                               OwnerAccess::AsOriginal);
+        int refused = lists == ListsPassedOn::Yes ? dropAccessLists(out.fd(), copy) : 0;
+        if (refused == 0) refused = giveAccess(out.fd(), copy, given);
         // Where the disk refuses the bits, the copy stays this account's alone.
-        if (const int refused = giveCopy(out.fd(), given)) logRefused("a copy stays as it was made:", to, refused);
+        if (refused != 0) logRefused("a copy stays as it was made:", to, refused);
     }
     totals.held = copy.st_size;
     // Closed on every path, the first failure kept: a copy held open keeps its room on the disk, and the disk
@@ -539,7 +565,7 @@ CopyTotals copyFileIn(const QString& from, const QString& to, CopyAccessFrom acc
 CopyTotals copyFile(const QString& from, const QString& to, CopyAccessFrom access) {
     // The folders in front of the file the name leads to.
     FolderReach reach(folderOf(realPath(from)));
-    return copyFileIn(from, to, access, reach);
+    return copyFileIn(from, to, access, reach, listsPassedOnIn(QFileInfo(to).path()));
 }
 #else
 namespace {
@@ -609,6 +635,7 @@ CopyTotals copyEntries(const QString& from, const QString& to, Depth depth) {
     CopyTotals totals;
 #ifdef Q_OS_UNIX
     FolderReach reach(from);
+    const ListsPassedOn lists = listsPassedOnIn(to);
 #endif
     QDirIterator it(from, QDir::Files | QDir::Hidden | (deep ? QDir::Dirs | QDir::NoDotAndDotDot : QDir::Filters()));
     while (it.hasNext()) {
@@ -624,7 +651,7 @@ CopyTotals copyEntries(const QString& from, const QString& to, Depth depth) {
 #ifdef Q_OS_UNIX
             // A link's file stands in folders of its own.
             one = fi.isSymLink() ? copyFile(fi.filePath(), target, CopyAccessFrom::Original)
-                                 : copyFileIn(fi.filePath(), target, CopyAccessFrom::Original, reach);
+                                 : copyFileIn(fi.filePath(), target, CopyAccessFrom::Original, reach, lists);
 #else
             one = copyFile(fi.filePath(), target, CopyAccessFrom::Original);
 #endif
