@@ -1,16 +1,15 @@
 // A test program that hangs late: its first function takes most of the time before the program watchdog
-// (programwatchdog.cpp) stops it, the next never returns. ctest passes it only when it ended by itself before
-// its limit with the hung function named and every thread's stack printed (tests/CMakeLists.txt), that is when
-// the program watchdog stopped it.
+// (programwatchdog.cpp) stops it, the next never returns. ctest passes it only when the program watchdog stopped
+// it, at its moment, with the hung function named and every thread's stack printed (tests/CMakeLists.txt).
 #include <QEventLoop>
 #include <QTest>
 
 class HangsLate : public QObject {
     Q_OBJECT
 private slots:
-    // Four tenths of the limit: long past the first tenth, after which a watchdog that counts from each
-    // function's start at nine tenths of the limit lets ctest's kill come first, and short of half the limit,
-    // before which the program watchdog never stops a program.
+    // Four tenths of the limit: short of half of it, before which the program watchdog never stops a program,
+    // and long past the start, so that a watchdog counting from each function's start (Qt Test's) would stop
+    // the program well after the program watchdog's moment, unless set to less than the time left to it.
     void takesMostOfTheTime() {
         bool ok = false;
         const double limit = qEnvironmentVariable("KV_TEST_TIME_LIMIT").toDouble(&ok);
