@@ -1,8 +1,10 @@
 // A test program that hangs late: its first function takes most of the time before the program watchdog
 // (programwatchdog.cpp) stops it, the next never returns. ctest passes it only when the program watchdog stopped
 // it, at its moment, with the hung function named and every thread's stack printed (tests/CMakeLists.txt).
-#include <QEventLoop>
 #include <QTest>
+#include <cstdlib>
+#include <malloc.h>
+#include <vector>
 
 class HangsLate : public QObject {
     Q_OBJECT
@@ -20,9 +22,14 @@ private slots:
     // this pause lets it, so that the count this program meets is the one Qt Test means: from the start of
     // the function that hangs.
     void neverReturns_data() { QTest::qSleep(200); }
+    // Busy in the allocator, holding its lock nearly all the time: trimming a heap of many free blocks of whole
+    // pages walks every one of them under that lock. A stop that needs the lock hangs here.
     void neverReturns() {
-        QEventLoop nothingEndsIt;
-        nothingEndsIt.exec();
+        std::vector<void*> blocks(2000);
+        for (void*& block : blocks) block = std::malloc(3 * 4096);
+        // Every other one, so that no two free blocks merge.
+        for (std::size_t at = 0; at < blocks.size(); at += 2) std::free(blocks[at]);
+        for (;;) malloc_trim(0);
     }
 };
 
