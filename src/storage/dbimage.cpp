@@ -111,6 +111,8 @@ PageCopy copyPages(sqlite3* source, const QString& dest, const QString& what, qu
     out = nullptr;
     if (rc != SQLITE_OK) fail(rc, nullptr);
     if (gather::failure() != SQLITE_OK) fail(gather::failure(), nullptr);
+    // The disk writes the pages while the attachments are copied, rather than all at the final sync.
+    startWriting(dest);
     return PageCopy{SQLITE_OK, bytes};
 }
 

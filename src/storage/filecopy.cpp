@@ -120,6 +120,15 @@ void syncAll(const QStringList& paths) {
 #endif
 }
 
+void startWriting(const QString& path) noexcept {
+#if defined(Q_OS_LINUX)
+    const Handle fd(openPlainFile(path, O_RDONLY));
+    if (fd.held()) ::sync_file_range(fd.fd(), 0, 0, SYNC_FILE_RANGE_WRITE);
+#else
+    Q_UNUSED(path);
+#endif
+}
+
 #ifdef Q_OS_UNIX
 int openPlainFile(const QString& path, int flags, struct stat* st) {
     const int fd = ::open(QFile::encodeName(path).constData(), flags | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);

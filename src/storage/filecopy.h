@@ -32,6 +32,9 @@ void syncTree(const QString& path);
 // Forces everything written at each of `paths` that exists to the disk, once for paths that share a
 // file system where the system syncs a file system whole.
 void syncAll(const QStringList& paths);
+// Starts writing the plain file at `path` to the disk without waiting for it: a sync that follows has that much
+// less to wait for. Best effort; durable only once synced.
+void startWriting(const QString& path) noexcept;
 
 #ifdef Q_OS_UNIX
 // Opens the plain file at `path` itself with `flags`: never what a link there leads to (errno ELOOP), nor
