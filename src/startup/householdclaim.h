@@ -2,7 +2,8 @@
 #include <memory>
 
 // When the household opens, and when a start is refused. Every rule of it is here, in the order a start
-// meets them:
+// meets them. A start that ends on any refusal or failure, before the main window runs, exits with a status other
+// than 0 (Start, startup.h); a normal end through the main window exits with 0.
 //
 // 0. A folder the database engine can keep the household in (HouseholdClaim::take, first): one whose path
 //    is too long for it is refused ("Household Not Opened"), and nothing there is made or touched.

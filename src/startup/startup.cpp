@@ -5,6 +5,7 @@
 #include "platform/services.h"
 #include "security/splashdef.h"
 #include "session/globals.h"
+#include "startup/householdclaim.h"
 #include "startup/settlechanges.h"
 #include "storage/dbfiles.h"
 #include "storage/householdfolder.h"
@@ -76,6 +77,11 @@ bool Main() {
     }
     if (splash && splash->IsLoaded()) splash->Unload();
     return mainShown;
+}
+
+std::optional<int> Start(HouseholdClaim& claim) {
+    if (claim.take() && Main()) return std::nullopt;
+    return kStartEnded;
 }
 
 }  // namespace kv

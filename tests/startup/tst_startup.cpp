@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QScopeGuard>
@@ -27,6 +29,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <optional>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -114,6 +117,43 @@ class TestStartup : public QObject {
     static int mode(const QString& path) {
         struct stat st{};
         return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    }
+    // How a run of the program ended: its exit status (-1 where it did not end by itself), and its boxes.
+    struct Ended {
+        int status = -1;
+        QList<QJsonObject> boxes;
+        QStringList titles() const {
+            QStringList t;
+            for (const QJsonObject& b : boxes) t << b.value(QStringLiteral("title")).toString();
+            return t;
+        }
+    };
+    // Runs the program itself, its boxes scripted, on the household folder `folder`, as this account or as the account
+    // nobody, with a home that is not there.
+    static Ended runProgram(const QString& folder, bool asNobody = false) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), QStringLiteral("/nonexistent"));
+        env.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
+        env.remove(QStringLiteral("XDG_DATA_HOME"));
+        env.remove(QStringLiteral("KINVAULT_FOLDER"));
+        p.setProcessEnvironment(env);
+        const QStringList args{QStringLiteral("--folder"), folder};
+        if (asNobody)
+            p.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                           QStringLiteral("--clear-groups"), QStringLiteral(KV_SCRIPTED_PROGRAM)} +
+                                                   args);
+        else p.start(QStringLiteral(KV_SCRIPTED_PROGRAM), args);
+        Ended ended;
+        if (!p.waitForFinished(30000)) {
+            p.kill();
+            p.waitForFinished();
+            return ended;
+        }
+        if (p.exitStatus() == QProcess::NormalExit) ended.status = p.exitCode();
+        for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
+            if (!line.isEmpty()) ended.boxes << QJsonDocument::fromJson(line).object();
+        return ended;
     }
     static qint64 descriptorsOf(const QString& process) {
         return QDir(QStringLiteral("/proc/%1/fd").arg(process)).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
@@ -950,6 +990,46 @@ private slots:
         QCOMPARE(snapshot(home), before);
         QCOMPARE(mainShown, 0);
         QVERIFY(!gConnection);
+    }
+
+    // Every start that ends before the main window runs ends the program with a failing status, whatever ended it:
+    // another program keeping the household, the start-up restore declined, the start-up values missing or unusable.
+    void aStartThatEndsExitsWithAFailingStatus_data() {
+        QTest::addColumn<QString>("household");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("another program keeps the household") << "in use" << QStringList{QStringLiteral("Household In Use")};
+        QTest::newRow("the start-up restore declined")
+            << "no database" << QStringList{QString(), QStringLiteral("Restore Database Confirmation")};
+        QTest::newRow("no start-up values") << "no definition"
+                                            << QStringList{QStringLiteral("No PDF File"), QStringLiteral("Missing Splash Screen Values")};
+        QTest::newRow("a start-up value that cannot be used") << "bad value" << QStringList{QStringLiteral("Main Error")};
+    }
+    void aStartThatEndsExitsWithAFailingStatus() {
+        QFETCH(QString, household);
+        QFETCH(QStringList, titles);
+        TempProgramFolder pf(false);
+        const QString home = pf.path(QStringLiteral("Home"));
+        QVERIFY(layOutWithoutSplashWait(home));
+        QProcess first;
+        auto stop = qScopeGuard([&] {
+            first.kill();
+            first.waitForFinished();
+        });
+        if (household == QLatin1String("in use")) {
+            first.start(kvtest::BuiltInstallFolder() + QStringLiteral("/Kinvault"), {QStringLiteral("--folder"), home});
+            QVERIFY(first.waitForStarted());
+            const QByteArray pid = QByteArray::number(first.processId()) + '\n';
+            QVERIFY(QTest::qWaitFor([&] { return readFile(home + QStringLiteral("/Kinvault.mdb.lock")).startsWith(pid); }, 30000));
+        }
+        if (household == QLatin1String("no database")) QVERIFY(QFile::remove(home + QStringLiteral("/Kinvault.mdb")));
+        if (household == QLatin1String("no definition")) QVERIFY(QFile::remove(home + QStringLiteral("/SplashDef.txt")));
+        if (household == QLatin1String("bad value"))
+            pf.write(QStringLiteral("Home/SplashDef.txt"),
+                     TempProgramFolder::splashDef(QString(), false) + "Splash=-1\r\nNameFontSize=big\r\n");
+
+        const Ended run = runProgram(home);
+        QCOMPARE(run.titles(), titles);
+        QCOMPARE(run.status, kStartEnded);
     }
 
     // A first start on a disk that keeps no permissions (a memory stick's FAT: each folder takes the mount's mode,
