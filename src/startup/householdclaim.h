@@ -32,7 +32,9 @@
 //    open. Where another running copy is changing the files, they are left to it: "Unfinished Change
 //    Left Alone".
 // 3. Otherwise the household is laid out and opens, without a lock where none can be made: its name then
-//    refuses a second start, and every later change of its files says why it cannot run.
+//    refuses a second start, and every later change of its files says why it cannot run. A layout that
+//    cannot make one of its files or folders (a full disk, an installation file that cannot be read) keeps the
+//    household closed: "Household Not Opened" gives the reason.
 namespace kv {
 
 namespace files {

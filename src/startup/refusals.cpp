@@ -158,6 +158,14 @@ void ShowHouseholdRefused(const HouseholdRefusal& r) {
     }
 }
 
+void ShowNotLaidOut(const std::exception& e) {
+    const auto* app = dynamic_cast<const AppError*>(&e);
+    ShowHouseholdNotOpened(QStringLiteral("Its files could not all be laid out: ") +
+                           (app ? app->description() : QString::fromLocal8Bit(e.what())) +
+                           QStringLiteral(".  Make sure the household's folder can be written to and its disk has room, then start "
+                                          "the program again."));
+}
+
 void ShowLockObstacle(const files::HouseholdLock& lock) {
     using Obstacle = files::HouseholdLock::Obstacle;
     const QString at = files::shown(lock.path());

@@ -23,6 +23,8 @@ void ShowFolderPathTooLong(files::TooLongFor tooLong);
 // this account owns what the command changes and it is no folder shared by design (the sticky bit); else it says to
 // keep the household in a folder of the person's own.
 void ShowHouseholdRefused(const HouseholdRefusal& refused);
+// The household's layout could not make one of its files or folders, for the reason `e` gives.
+void ShowNotLaidOut(const std::exception& e);
 // A change of the household's files was left unfinished and no lock can be made to settle it: what
 // stands at the lock's name (each obstacle in its own words), and what the person can do about it.
 void ShowLockObstacle(const files::HouseholdLock& lock);

@@ -6,6 +6,7 @@
 #include "security/splashdef.h"
 #include "session/globals.h"
 #include "startup/householdclaim.h"
+#include "startup/refusals.h"
 #include "startup/settlechanges.h"
 #include "storage/dbfiles.h"
 #include "storage/householdfolder.h"
@@ -39,7 +40,13 @@ bool Main() {
     // A restore, fresh start or backup the program was killed in is completed or undone first: what a new
     // household is given must not stand where a version of that change is to go back.
     if (!SettleUnfinishedChanges()) return false;
-    if (!LayOutHousehold()) return false;
+    try {
+        if (!LayOutHousehold()) return false;
+    } catch (const std::exception& e) {
+        // Opened without its files, the household would meet boxes about files that are missing for another reason.
+        ShowNotLaidOut(e);
+        return false;
+    }
     if (!GetSplashValues()) {
         MsgBox(QStringLiteral("Values are missing for the Splash screen.  They should be contained in the SplashDef file."),
                vbOKOnly | vbInformation, QStringLiteral("Missing Splash Screen Values"));

@@ -33,23 +33,26 @@ void showFolderNotMade(const QString& folder) {
 // Copies an installed file into the household under its own name, never over anything that stands there, a link
 // included: the new file has no name until it is whole (where the disk allows; elsewhere it is written in a
 // folder of its own that only this account enters), so a copy cut short never stands under the real name and no
-// name the person holds is touched. It takes `bits` whatever the umask.
+// name the person holds is touched. It takes `bits` whatever the umask. AppError where it cannot be made.
 void copyIn(const QString& installed, const QString& target, unsigned bits) {
     if (files::existsNoFollow(target)) return;
     QFile in(installed);
-    if (!in.open(QIODevice::ReadOnly)) {
-        qCDebug(lcKinvault).noquote() << "the installation's file cannot be read:" << installed << "--" << in.errorString();
-        return;
-    }
+    if (!in.open(QIODevice::ReadOnly))
+        files::throwFileError(in, errno, QStringLiteral("the program's own file '%1' could not be read").arg(files::shown(installed)));
     const QByteArray content = in.readAll();
-    try {
-        const files::ExportTarget made(target);
-        // Something came to stand there meanwhile: it stays.
-        if (made.exists()) return;
-        made.write(content, bits);
-    } catch (...) {
-        LogCaught("laying out a file of the household");
-    }
+    const files::ExportTarget made(target);
+    // Something came to stand there meanwhile: it stays.
+    if (made.exists()) return;
+    made.write(content, bits);
+}
+
+// A folder of the layout, made for this account alone where none stands. Something else standing at its name is
+// the person's and stays; AppError where the folder cannot be made.
+void makeFolderIn(const QString& path) {
+    if (files::makeOwnFolders(path).held()) return;
+    const int code = errno;
+    if (code == EEXIST || code == ENOTDIR || code == ENOENT || code == ELOOP) return;
+    files::throwErrno(code, QStringLiteral("'%1' could not be made").arg(files::shown(path)));
 }
 
 // The installed file's bits, readable and writable by its owner even where the installation is read-only.
@@ -197,7 +200,7 @@ bool LayOutHousehold() {
         copyIn(InstallPath(kSplashDef), ProgramPath(kSplashDef), 0600);
         copyIn(InstallPath(kTemplate), ProgramPath(kDatabase), 0600);
     }
-    for (const QString& name : {files::kAttachments, files::kBackupFolder}) files::makeOwnFolders(ProgramPath(name));
+    for (const QString& name : {files::kAttachments, files::kBackupFolder}) makeFolderIn(ProgramPath(name));
     return true;
 }
 

@@ -57,7 +57,8 @@ HouseholdRefusal HouseholdRefused(const files::Handle& folder);
 // template, "Attachments" and "Backup" (0700) when it lacks them; no file it has is ever replaced, nor its
 // mode changed, so a lost database is offered for restore at start-up rather than silently started anew.
 // On a disk that keeps no permissions, what it makes stays as the disk makes it. False, after a box saying
-// why, when the folder is not there.
+// why, when the folder is not there; AppError, with the reason, where something it makes cannot be made (a full
+// disk, an installation file that cannot be read): the start then ends.
 bool LayOutHousehold();
 
 }  // namespace kv

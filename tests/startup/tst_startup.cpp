@@ -1137,6 +1137,35 @@ private slots:
         QCOMPARE(QFileInfo::exists(home), folderMode != 0 || where == QLatin1String("tmp"));
     }
 
+    // A layout that cannot make a file of the household (its disk full) says so in a box, with the reason, and the
+    // start ends there: no box follows about a file the layout did not make.
+    void aLayoutThatCannotMakeItsFilesSaysWhy() {
+        if (geteuid() != 0) QSKIP("a disk is mounted by the privileged user");
+        TempProgramFolder pf(false);
+        hooks();
+        const QString home = pf.path(QStringLiteral("Home"));
+        QVERIFY(QDir().mkpath(home));
+        const QByteArray where = QFile::encodeName(home);
+        // A disk with room for the lock, not for the template.
+        if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k,mode=0755") != 0) QSKIP("a disk cannot be mounted here");
+        const auto unmount = qScopeGuard([&] { ::umount(where.constData()); });
+        SetProgramFolder(home);
+        HouseholdClaim claim;
+        QCOMPARE(Start(claim), std::optional<int>(kStartEnded));
+        QCOMPARE(boxTitles(pf), QStringList{QStringLiteral("Household Not Opened")});
+        const QString text = pf.boxes.boxes[0].text;
+        QVERIFY2(text.startsWith(QStringLiteral("The household in ") + home +
+                                 QStringLiteral(" was not opened.  Its files could not all be laid out: ")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(home + QStringLiteral("/Kinvault_Empty.mdb")) && text.contains(QStringLiteral("No space left on device")),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral(
+                     ".  Make sure the household's folder can be written to and its disk has room, then start the program again.")),
+                 qPrintable(text));
+        QCOMPARE(mainShown, 0);
+        QVERIFY(!gConnection);
+    }
+
     // Every start that ends before the main window runs ends the program with a failing status, whatever ended it:
     // another program keeping the household, the start-up restore declined, the start-up values missing or unusable.
     void aStartThatEndsExitsWithAFailingStatus_data() {
