@@ -425,8 +425,9 @@ Handle makeOwnFolders(const QString& path, const std::function<bool(int folder)>
         if (!at.held()) return at;
         if (name.isEmpty()) continue;
         walked += '/' + name;
-        // A link is followed by the system, through folders of its own: the real way to where it leads is asked
-        // about as well, before anything is made there.
+        // A link is followed by the system, through folders of its own: the folders above where it leads are asked
+        // about as well, before anything is made there. The folder it leads to is asked as the next one on the way,
+        // or is the folder the caller asked for.
         const bool link = mayPass && isLinkAt(at.fd(), name.constData());
         if (mayPass && !ask(at.fd())) break;
         int next = makeOwnFolderAt(at.fd(), name.constData(), QFile::decodeName(walked));
@@ -434,7 +435,10 @@ Handle makeOwnFolders(const QString& path, const std::function<bool(int folder)>
         if (next < 0 && errno == EEXIST) next = ::openat(at.fd(), name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         const int code = errno;
         at = Handle(next);
-        if (link && at.held() && !walkUp(at.fd(), [&](int folder, const struct stat&) { return ask(folder); }) && !passes) break;
+        if (link && at.held()) {
+            const Handle above(::openat(at.fd(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+            if (above.held() && !walkUp(above.fd(), [&](int folder, const struct stat&) { return ask(folder); }) && !passes) break;
+        }
         errno = code;
     }
     if (passes) return at;

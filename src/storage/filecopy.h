@@ -94,8 +94,8 @@ int makeOwnFolderAt(int at, const char* name, const QString& shownPath);
 // Makes the folder `path` and each missing folder above it for this account alone (makeOwnFolderAt); a folder
 // that stands is followed, a link included, and kept as it is. Where `mayPass` is given, it is asked of every
 // folder the way passes through, by its handle, before a name is looked up or anything is made in it: each folder
-// a name is looked up in, and each folder on the real way to where a link leads; where it answers false, the walk
-// stops there. The folder, held; none, with errno, where it cannot be made or `mayPass` stopped it (EACCES).
+// a name is looked up in, and each folder on the real way to the folder a link leads to; where it answers false,
+// the walk stops there. The folder, held; none, with errno, where it cannot be made or `mayPass` stopped it (EACCES).
 Handle makeOwnFolders(const QString& path, const std::function<bool(int folder)>& mayPass = {});
 // A new folder at `path`, whose folder stands, for this account alone (makeOwnFolderAt) until whatever makes
 // it gives it its own permissions. AppError where it cannot be made or something stands there.

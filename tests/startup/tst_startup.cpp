@@ -961,17 +961,22 @@ private slots:
     // everything, so the program runs as the account nobody where this account may not write; the other account is
     // then root.
     void aHouseholdAnotherAccountMayWriteIsNotOpened_data() {
-        QTest::addColumn<bool>("asNobody");     // the program runs as the account nobody
-        QTest::addColumn<QString>("where");     // "family" (in a sticky folder), "tmp" (the temporary folder itself),
-                                             // "behind" (in a folder every account may write, not sticky), "private"
-                                             // (a folder of this account's alone in the temporary folder)
-        QTest::addColumn<bool>("othersOwn");  // the folder and its files are the other account's
-        QTest::addColumn<bool>("othersGroup");  // ... and of a group the program's account is not in
-        QTest::addColumn<int>("folderMode");  // 0: not made
-        QTest::addColumn<int>("databaseMode");  // 0: an empty folder
-        QTest::addColumn<QString>("listed");  // an access list on the folder that lets write: "account" (another
-                                              // account), "group" (this account's group)
-        QTest::addColumn<QString>("why");  // the box's text after the household is named; "" where it opens
+        // asNobody: the program runs as the account nobody. where: "family" (in a sticky folder), "link" (the same,
+        // reached through a link beside it), "tmp" (the temporary folder itself), "behind" (in a folder every account
+        // may write, not sticky), "link behind" (that, reached through a link in the sticky folder), "private" (a
+        // folder of this account's alone in the temporary folder). othersOwn:
+        // the folder and its files are the other account's; othersGroup: of a group the program's account is not in.
+        // folderMode: 0, not made; databaseMode: 0, an empty folder. listed: an access list on the folder lets
+        // another account ("account") or this account's group ("group") write. why: the box's text after the
+        // household is named; "" where it opens.
+        QTest::addColumn<bool>("asNobody");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("othersOwn");
+        QTest::addColumn<bool>("othersGroup");
+        QTest::addColumn<int>("folderMode");
+        QTest::addColumn<int>("databaseMode");
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<QString>("why");
         const QString everyAccount = QStringLiteral(
             "Every account of this computer may write in its folder, so another account may have put files of its own there.  "
             "Nothing in the folder was changed.  ");
@@ -995,6 +1000,8 @@ private slots:
             << false << "family" << true << true << 01777 << 0644 << "" << everyAccount + ownFolder;
         QTest::newRow("this account's folder, open to every account")
             << false << "family" << false << false << 0757 << 0600 << "" << everyAccount + closeFolder.arg(QLatin1Char('o'));
+        QTest::newRow("this account's folder, open to every account, reached through a link")
+            << false << "link" << false << false << 0757 << 0600 << "" << everyAccount + closeFolder.arg(QLatin1Char('o'));
         QTest::newRow("a database every account may write and reach")
             << false << "family" << false << false << 0755 << 0666 << ""
             << QStringLiteral(
@@ -1024,6 +1031,8 @@ private slots:
                    closeFolder.arg(QLatin1Char('g'));
         QTest::newRow("a household behind a folder every account may write in, without the sticky bit")
             << false << "behind" << false << false << 0700 << 0600 << "" << onTheWay;
+        QTest::newRow("a household reached through a link to a folder behind such a folder")
+            << false << "link behind" << false << false << 0700 << 0600 << "" << onTheWay;
         QTest::newRow("a household not yet made behind such a folder") << false << "behind" << false << false << 0 << 0 << "" << onTheWay;
         QTest::newRow("another account's folder, empty") << true << "family" << true << true << 0755 << 0 << "" << otherAccount;
         QTest::newRow("another account's folder, holding its household")
@@ -1068,34 +1077,40 @@ private slots:
         QCOMPARE(::chmod(QFile::encodeName(pf.path()).constData(), 01777), 0);
         QTemporaryDir privateFolder;
         const QString onTheWay = pf.path(QStringLiteral("open"));
-        const QString home = where == QLatin1String("tmp")       ? QStringLiteral("/tmp")
-                             : where == QLatin1String("behind")  ? onTheWay + QStringLiteral("/family")
-                             : where == QLatin1String("private") ? privateFolder.path()
-                                                                 : pf.path(QStringLiteral("family"));
+        const QString home = where == QLatin1String("tmp")             ? QStringLiteral("/tmp")
+                             : where == QLatin1String("behind")        ? onTheWay + QStringLiteral("/family")
+                             : where == QLatin1String("private")       ? privateFolder.path()
+                             : where.startsWith(QLatin1String("link")) ? pf.path(QStringLiteral("link"))
+                                                                       : pf.path(QStringLiteral("family"));
+        // Where the household's folder really is; the box names it as the program was told.
+        const QString folder = where == QLatin1String("link")          ? pf.path(QStringLiteral("family"))
+                               : where == QLatin1String("link behind") ? onTheWay + QStringLiteral("/family")
+                                                                       : home;
         const QString database = home + QStringLiteral("/Kinvault.mdb");
-        if (where == QLatin1String("behind")) {
+        if (where.endsWith(QLatin1String("behind"))) {
             QVERIFY(QDir().mkpath(onTheWay));
             QCOMPARE(::chmod(QFile::encodeName(onTheWay).constData(), 0777), 0);
         }
         if (folderMode != 0) {
-            QVERIFY(QDir().mkpath(home));
-            QStringList made{home};
+            QVERIFY(QDir().mkpath(folder));
+            QStringList made{folder};
             if (databaseMode != 0) {
-                kvtest::makeDatabase(database, {QStringLiteral("Planted")});
-                kvtest::writeFile(home + QStringLiteral("/SplashDef.txt"), TempProgramFolder::splashDef());
-                QCOMPARE(::chmod(QFile::encodeName(database).constData(), mode_t(databaseMode)), 0);
-                QCOMPARE(::chmod(QFile::encodeName(home + QStringLiteral("/SplashDef.txt")).constData(), 0600), 0);
-                made << database << home + QStringLiteral("/SplashDef.txt");
+                kvtest::makeDatabase(folder + QStringLiteral("/Kinvault.mdb"), {QStringLiteral("Planted")});
+                kvtest::writeFile(folder + QStringLiteral("/SplashDef.txt"), TempProgramFolder::splashDef());
+                QCOMPARE(::chmod(QFile::encodeName(folder + QStringLiteral("/Kinvault.mdb")).constData(), mode_t(databaseMode)), 0);
+                QCOMPARE(::chmod(QFile::encodeName(folder + QStringLiteral("/SplashDef.txt")).constData(), 0600), 0);
+                made << folder + QStringLiteral("/Kinvault.mdb") << folder + QStringLiteral("/SplashDef.txt");
             }
             for (const QString& f : made) QCOMPARE(::chown(QFile::encodeName(f).constData(), owner, group), 0);
-            QCOMPARE(::chmod(QFile::encodeName(home).constData(), mode_t(folderMode)), 0);
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
             if (!listed.isEmpty()) {
                 // Beside its bits, the folder lets another account, or this account's group, write in it.
                 const bool account = listed == QLatin1String("account");
-                if (!setAccessList(home, account ? 0x02 : 0x08, account ? 65534 : getegid()))
+                if (!setAccessList(folder, account ? 0x02 : 0x08, account ? 65534 : getegid()))
                     QSKIP("the disk of the temporary folder keeps no access lists");
             }
         }
+        if (folder != home) QVERIFY(QFile::link(folder, home));
         // What a start could make there: for the temporary folder, its own names only, which other programs leave alone.
         const QStringList names{QStringLiteral("Kinvault.mdb"),       QStringLiteral("Kinvault.mdb.lock"), QStringLiteral("SplashDef.txt"),
                                 QStringLiteral("Kinvault_Empty.mdb"), QStringLiteral("Attachments"),       QStringLiteral("Backup")};
