@@ -105,7 +105,13 @@ HouseholdRefusal refusalOf(HouseholdRefusal::Why why, const QString& path, int f
 
 // This account may `access` (R_OK, W_OK, X_OK) what `fd` holds, as the system decides it (its bits, access list,
 // the disk's write protection): 0, or the errno of its refusal.
-int mayNot(int fd, int access) { return ::faccessat(fd, "", access, AT_EMPTY_PATH | AT_EACCESS) == 0 ? 0 : errno; }
+int mayNot(int fd, int access) {
+    if (::faccessat(fd, "", access, AT_EMPTY_PATH | AT_EACCESS) == 0) return 0;
+    if (errno != EINVAL && errno != ENOSYS) return errno;
+    // A system whose call takes no handle alone: the handle's name in the table of open files, which leads to it.
+    const QByteArray held = QStringLiteral("/proc/self/fd/%1").arg(fd).toLatin1();
+    return ::faccessat(AT_FDCWD, held.constData(), access, AT_EACCESS) == 0 ? 0 : errno;
+}
 
 }  // namespace
 #endif
