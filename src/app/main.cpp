@@ -25,16 +25,15 @@ int main(int argc, char** argv) {
     // window open.
     QApplication::setQuitOnLastWindowClosed(false);
     kv::SetProgramFolder(folder);
-    // One running program per household: a second start on it says so and ends.
-    kv::HouseholdClaim claim;
-    if (!claim.take()) return 0;
-
     kv::RegisterAllScreens();
     kv::MainWindow().show = [] {
         auto* host = kv::FormInstance<kv::MDIHost>();
         host->onEnd = [] { QCoreApplication::quit(); };
         host->Show();
     };
-    if (!kv::Main()) return 0;
+    // One running program per household: a second start on it says so and ends, as does every start refused or
+    // failed, with a status that tells whoever started it.
+    kv::HouseholdClaim claim;
+    if (const std::optional<int> ended = kv::Start(claim)) return *ended;
     return app.exec();
 }

@@ -43,6 +43,10 @@ void SetProgramFolder(const QString& folder) { g_programFolder = QDir::fromNativ
 QString DefaultHouseholdFolder() {
     const QString chosen = qEnvironmentVariable("KINVAULT_FOLDER");
     if (!chosen.isEmpty()) return QDir::cleanPath(QDir::fromNativeSeparators(QDir(chosen).absolutePath()));
+    return UsualHouseholdFolder();
+}
+
+QString UsualHouseholdFolder() {
     return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Kinvault");
 }
 

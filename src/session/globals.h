@@ -41,9 +41,11 @@ extern bool gbLoggedIn;                  // the person may add, edit and delete
 QString ProgramFolder();
 QString ProgramPath(const QString& name);
 void SetProgramFolder(const QString& folder);
-// $KINVAULT_FOLDER when set, else "Kinvault" in the desktop's per-user data folder ($XDG_DATA_HOME,
-// usually ~/.local/share).
+// $KINVAULT_FOLDER when set, else UsualHouseholdFolder().
 QString DefaultHouseholdFolder();
+// "Kinvault" in the desktop's per-user data folder ($XDG_DATA_HOME, usually ~/.local/share): a folder of the
+// person's own.
+QString UsualHouseholdFolder();
 
 // The installation: the executable with the template, the default "SplashDef.txt" and the help pages.
 // Nothing is ever written here. Tests point it at the folder the build lays out.

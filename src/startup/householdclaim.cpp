@@ -36,15 +36,19 @@ bool HouseholdClaim::take() {
         ShowFolderPathTooLong(tooLong);
         return false;
     }
-    // The lock lives in the household folder; a new household's folder is made here already.
-    const files::Handle folder = MakeHouseholdFolder();
-    if (!folder.held()) return false;
+    // The lock lives in the household folder; a new household's folder is made here already, unless a folder on the
+    // way to it lets another account put a folder of its own in its place.
+    HouseholdRefusal refused;
+    const files::Handle folder = MakeHouseholdFolder(refused);
     // A folder another account may write in may hold that account's files, and a database it may write, its
-    // records: nothing of the household is read, made or settled there. Told of the folder just made or found.
-    if (const OpenToEveryAccount open = HouseholdOpenToEveryAccount(folder); open != OpenToEveryAccount::No) {
-        ShowOpenToEveryAccount(open);
+    // records; in one this account may not write, nothing typed could be saved: nothing of the household is read,
+    // made or settled there. Told of the folder just made or found.
+    if (!refused && folder.held()) refused = HouseholdRefused(folder);
+    if (refused) {
+        ShowHouseholdRefused(refused);
         return false;
     }
+    if (!folder.held()) return false;
     auto lock = std::make_unique<files::HouseholdLock>();
     if (lock->state() == files::HouseholdLock::State::HeldElsewhere) return refuseInUse();
     // The lock had or not, a program may be running on the household: its lock file was removed under it,

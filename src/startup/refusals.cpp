@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <cerrno>
+#include <cstring>
 
 namespace kv {
 
@@ -59,19 +61,109 @@ void ShowFolderPathTooLong(files::TooLongFor tooLong) {
     ShowHouseholdNotOpened(QStringLiteral("The path of its folder is too long for the program, ") + why + QStringLiteral("  ") + todo);
 }
 
-void ShowOpenToEveryAccount(OpenToEveryAccount open) {
-    if (open == OpenToEveryAccount::Database) {
-        const QString database = ProgramPath(files::kDbName);
-        ShowHouseholdNotOpened(QStringLiteral("Every account of this computer may change its database, ") + files::shown(database) +
-                               QStringLiteral(", so another account may have changed it.  Nothing in the folder was changed.  "
-                                              "Close the database to other accounts (in a terminal: chmod o-w ") +
-                               quotedForShell(files::shown(database)) + QStringLiteral("), then start the program again."));
+namespace {
+
+// Who else may write what `r` is about, as the subject of a sentence.
+QString whoElse(const HouseholdRefusal& r) {
+    if (r.writers & files::kOthersClass) return QStringLiteral("Every account of this computer");
+    if (!r.accessList) return QStringLiteral("The accounts of the group ") + r.group + QStringLiteral(", which this account is not in,");
+    return QStringLiteral("Other accounts of this computer, named in its permissions,");
+}
+
+// The command's classes that `r`'s other writers are of: "g", "o" or "go".
+QString classesOf(const HouseholdRefusal& r) {
+    QString c;
+    if (r.writers & files::kGroupClass) c += QLatin1Char('g');
+    if (r.writers & files::kOthersClass) c += QLatin1Char('o');
+    return c;
+}
+
+// The way out where no command may be given: the household kept where only this account writes, the usual place
+// named where it is not the folder refused.
+QString ownFolderStep(const QString& lead = QStringLiteral("Keep")) {
+    const QString usual = UsualHouseholdFolder();
+    if (QDir::cleanPath(usual) == QDir::cleanPath(ProgramFolder()))
+        return lead + QStringLiteral(" the household in another folder of your own (start the program with --folder and that folder).");
+    return lead + QStringLiteral(" the household in a folder of your own, such as the usual place, ") + files::shown(usual) +
+           QStringLiteral(" (start the program with --folder and that folder).");
+}
+
+const QString kWriteProtected =
+    QStringLiteral("Turn its write protection off (the switch of a memory stick), then start the program again.");
+
+// This account may not write the household's folder or database, as `r` says: why, and the way out.
+QString mayNotWrite(const HouseholdRefusal& r) {
+    const bool folder = r.why == HouseholdRefusal::Why::MayNotWriteFolder;
+    const QString what = folder ? QStringLiteral("write in its folder")
+                                : QStringLiteral("%1 its database, %2")
+                                      .arg(r.unreadable ? QStringLiteral("read") : QStringLiteral("change"), files::shown(r.path));
+    const QString outcome = folder         ? QStringLiteral("so nothing could be saved there")
+                            : r.unreadable ? QStringLiteral("so the household cannot be opened from this account")
+                                           : QStringLiteral("so nothing typed could be saved");
+    const QString changed = QStringLiteral("  Nothing was changed.  ");
+    if (r.reason == EROFS)
+        return QStringLiteral("This account may not ") + what + QStringLiteral(": the disk that holds it is write-protected.") + changed +
+               kWriteProtected;
+    if (!r.ownedHere())
+        return QStringLiteral("This account may not ") + what + QStringLiteral(", which belongs to the account ") + r.owner +
+               QStringLiteral(", ") + outcome + QLatin1Char('.') + changed +
+               QStringLiteral("Start the program from that account to open a household there.  ") +
+               ownFolderStep(QStringLiteral("Otherwise, keep"));
+    const unsigned needed = folder ? 0700 : 0600;
+    if (r.reason == EACCES && !r.sticky && (r.mode & needed) != needed)
+        return QStringLiteral("This account may not ") + what + QStringLiteral(", ") + outcome + QLatin1Char('.') + changed +
+               (folder ? QStringLiteral("Let this account write in it (in a terminal: chmod u+rwx ")
+                       : QStringLiteral("Let this account change it (in a terminal: chmod u+rw ")) +
+               quotedForShell(files::shown(r.path)) + QStringLiteral("), then start the program again.");
+    return QStringLiteral("This account may not ") + what + QStringLiteral(" (") + QString::fromLocal8Bit(strerror(r.reason)) +
+           QStringLiteral("), ") + outcome + QLatin1Char('.') + changed + ownFolderStep();
+}
+
+}  // namespace
+
+void ShowHouseholdRefused(const HouseholdRefusal& r) {
+    using Why = HouseholdRefusal::Why;
+    const QString at = quotedForShell(files::shown(r.path));
+    switch (r.why) {
+    case Why::None: return;
+    case Why::OthersWriteFolder:
+        ShowHouseholdNotOpened(whoElse(r) +
+                               QStringLiteral(" may write in its folder, so another account may have put files of its own "
+                                              "there.  Nothing in the folder was changed.  ") +
+                               (r.ownedHere() && !r.sticky
+                                    ? QStringLiteral("Check that the files in it are your own, close the folder to other "
+                                                     "accounts (in a terminal: chmod ") +
+                                          classesOf(r) + QStringLiteral("-w ") + at + QStringLiteral("), then start the program again.")
+                                    : ownFolderStep()));
         return;
+    case Why::OthersWriteDatabase:
+        ShowHouseholdNotOpened(whoElse(r) + QStringLiteral(" may change its database, ") + files::shown(r.path) +
+                               QStringLiteral(", so another account may have changed it.  Nothing in the folder was changed.  ") +
+                               (r.ownedHere()
+                                    ? QStringLiteral("Close the database to other accounts (in a terminal: chmod ") + classesOf(r) +
+                                          QStringLiteral("-w ") + at + QStringLiteral("), then start the program again.")
+                                    : ownFolderStep()));
+        return;
+    case Why::OthersWriteOnTheWay:
+        ShowHouseholdNotOpened(whoElse(r) + QStringLiteral(" may move or replace what is in the folder ") + files::shown(r.path) +
+                               QStringLiteral(", on the way to it, so another account could put a folder of its own in place of the "
+                                              "household's.  Nothing was changed.  ") +
+                               (r.ownedHere()
+                                    ? QStringLiteral("Close that folder to other accounts (in a terminal: chmod ") + classesOf(r) +
+                                          QStringLiteral("-w ") + at + QStringLiteral("), then start the program again.")
+                                    : ownFolderStep()));
+        return;
+    case Why::MayNotWriteFolder:
+    case Why::MayNotWriteDatabase: ShowHouseholdNotOpened(mayNotWrite(r)); return;
     }
-    ShowHouseholdNotOpened(QStringLiteral("Every account of this computer may write in its folder, so another account may have "
-                                          "put files of its own there.  Nothing in the folder was changed.  Check that the files in "
-                                          "it are your own, close the folder to other accounts (in a terminal: chmod o-w ") +
-                           quotedForShell(files::shown(ProgramFolder())) + QStringLiteral("), then start the program again."));
+}
+
+void ShowNotLaidOut(const std::exception& e) {
+    const auto* app = dynamic_cast<const AppError*>(&e);
+    ShowHouseholdNotOpened(QStringLiteral("Its files could not all be laid out: ") +
+                           (app ? app->description() : QString::fromLocal8Bit(e.what())) +
+                           QStringLiteral(".  Make sure the household's folder can be written to and its disk has room, then start "
+                                          "the program again."));
 }
 
 void ShowLockObstacle(const files::HouseholdLock& lock) {

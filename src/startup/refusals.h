@@ -9,7 +9,7 @@ namespace files {
 class HouseholdLock;
 enum class TooLongFor;
 }  // namespace files
-enum class OpenToEveryAccount;
+struct HouseholdRefusal;
 
 // Another running program keeps the household; `cameForward`: its window was brought forward.
 void ShowHouseholdInUse(bool cameForward);
@@ -18,9 +18,13 @@ void ShowHouseholdNotOpened(const QString& why);
 // The household folder's path is too long for the database engine to keep what `tooLong` names there:
 // nothing there is laid out or replaced.
 void ShowFolderPathTooLong(files::TooLongFor tooLong);
-// Every account of the computer may write in the household's folder, or its database (`open` says which): another
-// account may have put its own files there. Nothing there is made or changed; the box says how to close it.
-void ShowOpenToEveryAccount(OpenToEveryAccount open);
+// Another account may have put its own files in the household, or this account may not write it (`refused` says
+// which, and what). Nothing there is made or changed. The box gives a command that closes or opens it only where
+// this account owns what the command changes and it is no folder shared by design (the sticky bit); else it says to
+// keep the household in a folder of the person's own.
+void ShowHouseholdRefused(const HouseholdRefusal& refused);
+// The household's layout could not make one of its files or folders, for the reason `e` gives.
+void ShowNotLaidOut(const std::exception& e);
 // A change of the household's files was left unfinished and no lock can be made to settle it: what
 // stands at the lock's name (each obstacle in its own words), and what the person can do about it.
 void ShowLockObstacle(const files::HouseholdLock& lock);

@@ -5,6 +5,8 @@
 #include "platform/services.h"
 #include "security/splashdef.h"
 #include "session/globals.h"
+#include "startup/householdclaim.h"
+#include "startup/refusals.h"
 #include "startup/settlechanges.h"
 #include "storage/dbfiles.h"
 #include "storage/householdfolder.h"
@@ -38,7 +40,13 @@ bool Main() {
     // A restore, fresh start or backup the program was killed in is completed or undone first: what a new
     // household is given must not stand where a version of that change is to go back.
     if (!SettleUnfinishedChanges()) return false;
-    if (!LayOutHousehold()) return false;
+    try {
+        if (!LayOutHousehold()) return false;
+    } catch (const std::exception& e) {
+        // Opened without its files, the household would meet boxes about files that are missing for another reason.
+        ShowNotLaidOut(e);
+        return false;
+    }
     if (!GetSplashValues()) {
         MsgBox(QStringLiteral("Values are missing for the Splash screen.  They should be contained in the SplashDef file."),
                vbOKOnly | vbInformation, QStringLiteral("Missing Splash Screen Values"));
@@ -76,6 +84,11 @@ bool Main() {
     }
     if (splash && splash->IsLoaded()) splash->Unload();
     return mainShown;
+}
+
+std::optional<int> Start(HouseholdClaim& claim) {
+    if (claim.take() && Main()) return std::nullopt;
+    return kStartEnded;
 }
 
 }  // namespace kv

@@ -10,9 +10,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <optional>
+#include <vector>
 
 #ifdef Q_OS_UNIX
 #include <dirent.h>
@@ -199,48 +202,56 @@ int changeMode(int fd, mode_t mode) {
     return ::chmod(handleName(fd).constData(), mode) == 0 ? 0 : errno;
 }
 
-// Whether the raw access list `list` names anyone beyond the owner, the group and every other account (an
-// entry for a named account or group, or a mask): then the bits do not tell who may open the file. Linux's form:
-// a 4-byte version, then 8-byte entries, each a 2-byte tag, 2-byte permissions and a 4-byte id.
-bool saysMoreThanBits(const QByteArray& list) {
+// An access list in Linux's raw form: a 4-byte version, then 8-byte entries, each a 2-byte tag, 2-byte permissions
+// and a 4-byte id. Runs `entry` (tag, permissions, id) on each; false where the list is not of that form.
+template <class Entry> bool eachEntry(const QByteArray& list, Entry entry) {
     constexpr qsizetype kHeader = 4, kEntry = 8;
-    constexpr unsigned kOwner = 0x01, kOwningGroup = 0x04, kOthers = 0x20;
-    if (list.size() < kHeader || (list.size() - kHeader) % kEntry != 0) return true;
-    for (qsizetype at = kHeader; at < list.size(); at += kEntry) {
-        const unsigned tag = uchar(list[at]) | (unsigned(uchar(list[at + 1])) << 8);
-        if (tag != kOwner && tag != kOwningGroup && tag != kOthers) return true;
-    }
-    return false;
+    if (list.size() < kHeader || (list.size() - kHeader) % kEntry != 0) return false;
+    const auto number = [&](qsizetype at, int bytes) {
+        unsigned n = 0;
+        for (int i = bytes - 1; i >= 0; --i) n = (n << 8) | uchar(list[at + i]);
+        return n;
+    };
+    for (qsizetype at = kHeader; at < list.size(); at += kEntry) entry(number(at, 2), number(at + 2, 2), number(at + 4, 4));
+    return true;
 }
 
-// The raw access list that `read` (getxattr's way: a buffer and its size, the size wanted for none) gives, into
-// `list`: 0, ENODATA where there is none or the disk keeps none, else the errno of the failure.
-template <class Read> int readList(Read read, QByteArray& list) {
-    list.resize(256);
+// The tags of an access list's entries.
+constexpr unsigned kListOwner = 0x01, kListAccount = 0x02, kListOwningGroup = 0x04, kListGroup = 0x08, kListMask = 0x10, kListOthers = 0x20;
+
+// Whether the raw access list `list` names anyone beyond the owner, the group and every other account (an
+// entry for a named account or group, or a mask): then the bits do not tell who may open the file.
+bool saysMoreThanBits(const QByteArray& list) {
+    bool more = false;
+    const bool read = eachEntry(list, [&](unsigned tag, unsigned, unsigned) {
+        if (tag != kListOwner && tag != kListOwningGroup && tag != kListOthers) more = true;
+    });
+    return !read || more;
+}
+
+// The raw access list that `read` (getxattr's way: a buffer and its size, the size wanted for none) gives: empty
+// where there is none or the disk keeps none, nothing where it cannot be read.
+template <class Read> std::optional<QByteArray> readAccessList(Read read) {
+    QByteArray list(256, Qt::Uninitialized);
     for (int tries = 0; tries < 4; ++tries) {
         const ssize_t n = read(list.data(), static_cast<size_t>(list.size()));
         if (n >= 0) {
             list.truncate(n);
-            return 0;
+            return list;
         }
-        const int code = errno == ENOTSUP ? ENODATA : errno;
-        if (code != ERANGE) {
-            list.clear();
-            return code;
-        }
+        if (errno == ENODATA || errno == ENOTSUP) return QByteArray();
+        if (errno != ERANGE) return std::nullopt;
         const ssize_t wanted = read(nullptr, 0);
         list.resize(wanted > list.size() ? wanted : list.size() * 2);
     }
-    list.clear();
-    return ERANGE;
+    return std::nullopt;
 }
 
-// What `read` gives of an access list: whether it says more than the bits. None, or a disk that keeps none, leaves
-// the bits to tell; a list that cannot be read is taken to say more.
+// Whether the access list `read` gives says more than the bits. None, or a disk that keeps none, leaves the bits to
+// tell; a list that cannot be read is taken to say more.
 template <class Read> bool listSaysMore(Read read) {
-    QByteArray list;
-    const int code = readList(read, list);
-    return code == 0 ? saysMoreThanBits(list) : code != ENODATA;
+    const std::optional<QByteArray> list = readAccessList(read);
+    return !list || (!list->isEmpty() && saysMoreThanBits(*list));
 }
 
 bool carriesAccessList(const QByteArray& path) {
@@ -276,7 +287,12 @@ int dropAccessLists(int fd) {
 // none or its disk keeps none, else the errno of the failure.
 int readAccessList(int fd, const char* name, QByteArray& list) {
     const QByteArray at = handleName(fd);
-    return readList([&](char* buffer, size_t size) { return ::getxattr(at.constData(), name, buffer, size); }, list);
+    errno = 0;
+    const std::optional<QByteArray> read =
+        readAccessList([&](char* buffer, size_t size) { return ::getxattr(at.constData(), name, buffer, size); });
+    if (!read) return errno != 0 ? errno : EIO;
+    list = *read;
+    return list.isEmpty() ? ENODATA : 0;
 }
 
 // The path with every link resolved; empty where it cannot be.
@@ -321,42 +337,91 @@ bool carriesAccessList(int fd) {
 
 namespace {
 
-// Runs `visit` on each folder of the real path of `folder`, from it up to "/", while it answers true: whatever
-// way a reader takes to a file there, it passes every one of them. False where a folder cannot be looked at, or
-// `visit` stopped.
-template <class Visit> bool walkUp(const QString& folder, Visit visit) {
-    QByteArray path = realPath(folder);
-    if (path.isEmpty()) return false;
+// Whether the account `account` is another than this one: root, which may do anything anyway, is not counted.
+bool outsideAccount(uid_t account) { return account != ::geteuid() && account != 0; }
+
+// Whether this account is of the group `group`: its own group, or one it was given.
+bool inOwnGroups(gid_t group) {
+    if (group == ::getegid()) return true;
+    const int count = ::getgroups(0, nullptr);
+    if (count <= 0) return false;
+    std::vector<gid_t> groups(static_cast<size_t>(count));
+    const int got = ::getgroups(count, groups.data());
+    return got > 0 && std::find(groups.begin(), groups.begin() + got, group) != groups.begin() + got;
+}
+
+}  // namespace
+
+unsigned outsiders(int fd, unsigned access) {
+    struct stat st{};
+    if (::fstat(fd, &st) != 0) return kGroupClass | kOthersClass;
+    unsigned out = st.st_mode & access ? kOthersClass : 0;
+    const QByteArray name = handleName(fd);
+    const std::optional<QByteArray> list =
+        readAccessList([&](char* buffer, size_t size) { return ::getxattr(name.constData(), kAccessList, buffer, size); });
+    if (!list) return out | kGroupClass;
+    if (list->isEmpty()) return (st.st_mode & (access << 3)) && !inOwnGroups(st.st_gid) ? out | kGroupClass : out;
+    // The group class of a list: the owning group, and every account and group it names, each no wider than its mask.
+    unsigned mask = 07;
+    bool outsider = false;
+    const bool read = eachEntry(*list, [&](unsigned tag, unsigned bits, unsigned id) {
+        if (tag == kListMask) mask = bits;
+        else if (!(bits & access)) return;
+        else if (tag == kListOthers) out |= kOthersClass;
+        // An entry naming the owner never applies: the owner's bits do.
+        else if (tag == kListAccount && outsideAccount(id) && id != st.st_uid) outsider = true;
+        else if (tag == kListOwningGroup && !inOwnGroups(st.st_gid)) outsider = true;
+        else if (tag == kListGroup && !inOwnGroups(id)) outsider = true;
+    });
+    return !read || (outsider && (mask & access)) ? out | kGroupClass : out;
+}
+
+namespace {
+
+// Runs `visit` on the folder held at `folder` and each folder above it, up to "/", while it answers true: the real
+// way to a file there, which every reader of it takes, each folder looked at through its own handle. False where a
+// folder cannot be looked at, or `visit` stopped.
+template <class Visit> bool walkUp(int folder, Visit visit) {
+    Handle at(::fcntl(folder, F_DUPFD_CLOEXEC, 0));
     for (;;) {
-        struct stat st{};
-        if (::stat(path.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || !visit(path, st)) return false;
-        if (path == "/") return true;
-        const qsizetype slash = path.lastIndexOf('/');
-        path.truncate(slash == 0 ? 1 : slash);
+        struct stat st{}, above{};
+        if (!at.held() || ::fstat(at.fd(), &st) != 0 || !S_ISDIR(st.st_mode) || !visit(at.fd(), st)) return false;
+        Handle up(::openat(at.fd(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+        if (!up.held() || ::fstat(up.fd(), &above) != 0) return false;
+        if (above.st_dev == st.st_dev && above.st_ino == st.st_ino) return true;
+        at = std::move(up);
     }
 }
 
 }  // namespace
 
 unsigned keptOut(const QString& folder, unsigned owner, unsigned group) {
+    const QByteArray real = realPath(folder);
+    const Handle start(real.isEmpty() ? -1 : ::open(real.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC));
     unsigned out = 0;
-    const bool walked = walkUp(folder, [&](const QByteArray& path, const struct stat& st) {
+    const bool walked = start.held() && walkUp(start.fd(), [&](int at, const struct stat& st) {
         // An access list may keep out, or let through, anyone of either class.
-        if (carriesAccessList(path)) return false;
-        const unsigned m = st.st_mode;
-        // The folder's own account, where it is not the file's, may be of either class; so may the members of the
-        // folder's group, where it is not the file's.
-        const bool itsAccount = st.st_uid == owner || (m & S_IXUSR);
-        const bool sameGroup = st.st_gid == group;
-        if (!itsAccount || !(m & S_IXOTH) || !(sameGroup || (m & S_IXGRP))) out |= 007;
-        if (!itsAccount || !(m & S_IXGRP) || !(sameGroup || (m & S_IXOTH))) out |= 070;
-        return true;
-    });
+                            if (carriesAccessList(handleName(at))) return false;
+                            const unsigned m = st.st_mode;
+                            // The folder's own account, where it is not the file's, may be of either class; so may the members of the
+                            // folder's group, where it is not the file's.
+                            const bool itsAccount = st.st_uid == owner || (m & S_IXUSR);
+                            const bool sameGroup = st.st_gid == group;
+                            if (!itsAccount || !(m & S_IXOTH) || !(sameGroup || (m & S_IXGRP))) out |= 007;
+                            if (!itsAccount || !(m & S_IXGRP) || !(sameGroup || (m & S_IXOTH))) out |= 070;
+                            return true;
+                        });
     return walked ? out : 077;
 }
 
-bool everyAccountPasses(const QString& folder) {
-    return walkUp(folder, [](const QByteArray&, const struct stat& st) { return (st.st_mode & S_IXOTH) != 0; });
+bool outsidersReach(int folder) {
+    bool kept = false;
+    walkUp(folder, [&](int at, const struct stat& st) {
+        // Its owner, where that is another account, gets through where it may search it, as may anyone else it lets.
+        kept = !(outsideAccount(st.st_uid) && (st.st_mode & S_IXUSR)) && outsiders(at, 01) == 0;
+        return !kept;
+    });
+    return !kept;
 }
 
 int makeOwnFolderAt(int at, const char* name, const QString& shownPath) {
@@ -380,22 +445,45 @@ int makeOwnFolderAt(int at, const char* name, const QString& shownPath) {
     return fd;
 }
 
-Handle makeOwnFolders(const QString& path) {
+namespace {
+
+// Whether the entry `name` of the folder `at` is a link.
+bool isLinkAt(int at, const char* name) {
+    struct stat st{};
+    return ::fstatat(at, name, &st, AT_SYMLINK_NOFOLLOW) == 0 && S_ISLNK(st.st_mode);
+}
+
+}  // namespace
+
+Handle makeOwnFolders(const QString& path, const std::function<bool(int folder)>& mayPass) {
     const QString absolute = QDir::cleanPath(QDir(path).absolutePath());
     Handle at(::open("/", O_PATH | O_DIRECTORY | O_CLOEXEC));
     QByteArray walked;
+    bool passes = true;
+    const auto ask = [&](int folder) { return passes = mayPass(folder); };
     for (const QByteArray& name : QFile::encodeName(absolute).split('/')) {
         if (!at.held()) return at;
         if (name.isEmpty()) continue;
         walked += '/' + name;
+        // A link is followed by the system, through folders of its own: the folders above where it leads are asked
+        // about as well, before anything is made there. The folder it leads to is asked as the next one on the way,
+        // or is the folder the caller asked for.
+        const bool link = mayPass && isLinkAt(at.fd(), name.constData());
+        if (mayPass && !ask(at.fd())) break;
         int next = makeOwnFolderAt(at.fd(), name.constData(), QFile::decodeName(walked));
         // One that stands is followed, as the system follows it.
         if (next < 0 && errno == EEXIST) next = ::openat(at.fd(), name.constData(), O_PATH | O_DIRECTORY | O_CLOEXEC);
         const int code = errno;
         at = Handle(next);
+        if (link && at.held()) {
+            const Handle above(::openat(at.fd(), "..", O_PATH | O_DIRECTORY | O_CLOEXEC));
+            if (above.held() && !walkUp(above.fd(), [&](int folder, const struct stat&) { return ask(folder); }) && !passes) break;
+        }
         errno = code;
     }
-    return at;
+    if (passes) return at;
+    errno = EACCES;
+    return Handle();
 }
 
 Handle makeOwnFolder(const QString& path) {
@@ -602,7 +690,7 @@ void giveCopyAccess(const QString& copy, const QString& original, const QString&
     }
 }
 
-Handle makeOwnFolders(const QString& path) { return Handle(QDir().mkpath(path) ? 1 : -1); }
+Handle makeOwnFolders(const QString& path, const std::function<bool(int folder)>&) { return Handle(QDir().mkpath(path) ? 1 : -1); }
 
 Handle makeOwnFolder(const QString& path) {
     if (!QDir().mkdir(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner))

@@ -2,6 +2,7 @@
 #include "storage/copyaccess.h"
 
 #include <QString>
+#include <functional>
 #include <optional>
 #include <utility>
 
@@ -78,9 +79,15 @@ unsigned keptOut(const QString& folder, unsigned owner, unsigned group);
 // list that says more than its bits; one that cannot be read is taken to.
 bool carriesAccessList(const QString& path);
 bool carriesAccessList(int fd);
-// Whether every account of the computer gets through each folder on the way to the folder `folder`, itself
-// included: each lets others search it.
-bool everyAccountPasses(const QString& folder);
+// Who, besides this account and the groups it is in, may `access` (02 write, 01 search) the file or folder held at
+// `fd`, as its bits and access list say: every account (kOthersClass), or accounts of a group this account is not in,
+// or accounts and groups its access list names (kGroupClass). Its owner is left out, as its own. An access list that
+// cannot be read is taken to let them in.
+unsigned outsiders(int fd, unsigned access);
+// Whether an account outside this account and its groups may get through every folder on the real way to the folder
+// held at `folder`, itself included: none of them keeps every such account out (the owner, where another account,
+// counts). Where a folder on the way cannot be looked at, it is taken to.
+bool outsidersReach(int folder);
 
 // The access of a copy of the file or folder at `original` (followed where it is a link) where it stands, taking
 // the name where `replaced` stands (accessOfCopy): its bits and group, less every class a folder in front of it
@@ -99,9 +106,11 @@ int giveCopy(int fd, const CopyAccess& access);
 int makeOwnFolderAt(int at, const char* name, const QString& shownPath);
 #endif
 // Makes the folder `path` and each missing folder above it for this account alone (makeOwnFolderAt); a folder
-// that stands is followed, a link included, and kept as it is. The folder, held; none, with errno, where it
-// cannot be made.
-Handle makeOwnFolders(const QString& path);
+// that stands is followed, a link included, and kept as it is. Where `mayPass` is given, it is asked of every
+// folder the way passes through, by its handle, before a name is looked up or anything is made in it: each folder
+// a name is looked up in, and each folder on the real way to the folder a link leads to; where it answers false,
+// the walk stops there. The folder, held; none, with errno, where it cannot be made or `mayPass` stopped it (EACCES).
+Handle makeOwnFolders(const QString& path, const std::function<bool(int folder)>& mayPass = {});
 // A new folder at `path`, whose folder stands, for this account alone (makeOwnFolderAt) until whatever makes
 // it gives it its own permissions. The folder made, held; AppError where it cannot be made or something stands there.
 Handle makeOwnFolder(const QString& path);

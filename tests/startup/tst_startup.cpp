@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImage>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QLoggingCategory>
 #include <QProcess>
 #include <QScopeGuard>
@@ -27,8 +29,11 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <functional>
+#include <grp.h>
+#include <optional>
 #include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/xattr.h>
 #include <unistd.h>
 
 using namespace kv;
@@ -114,6 +119,64 @@ class TestStartup : public QObject {
     static int mode(const QString& path) {
         struct stat st{};
         return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    }
+    // The usual place of a household, as a program started with runProgram names it.
+    inline static const QString kUsualPlace = QStringLiteral("/nonexistent/.local/share/Kinvault");
+    // How a run of the program ended: its exit status (-1 where it did not end by itself), and its boxes.
+    struct Ended {
+        int status = -1;
+        QList<QJsonObject> boxes;
+        QStringList titles() const {
+            QStringList t;
+            for (const QJsonObject& b : boxes) t << b.value(QStringLiteral("title")).toString();
+            return t;
+        }
+    };
+    // Runs the program itself, its boxes scripted, on the household folder `folder`, as this account or as the account
+    // nobody, with a home that is not there.
+    static Ended runProgram(const QString& folder, bool asNobody = false) {
+        QProcess p;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("HOME"), QStringLiteral("/nonexistent"));
+        env.insert(QStringLiteral("TMPDIR"), QStringLiteral("/tmp"));
+        env.remove(QStringLiteral("XDG_DATA_HOME"));
+        env.remove(QStringLiteral("KINVAULT_FOLDER"));
+        p.setProcessEnvironment(env);
+        const QStringList args{QStringLiteral("--folder"), folder};
+        if (asNobody)
+            p.start(QStringLiteral("setpriv"), QStringList{QStringLiteral("--reuid=65534"), QStringLiteral("--regid=65534"),
+                                                           QStringLiteral("--clear-groups"), QStringLiteral(KV_SCRIPTED_PROGRAM)} +
+                                                   args);
+        else p.start(QStringLiteral(KV_SCRIPTED_PROGRAM), args);
+        Ended ended;
+        if (!p.waitForFinished(30000)) {
+            p.kill();
+            p.waitForFinished();
+            return ended;
+        }
+        if (p.exitStatus() == QProcess::NormalExit) ended.status = p.exitCode();
+        for (const QByteArray& line : p.readAllStandardOutput().split('\n'))
+            if (!line.isEmpty()) ended.boxes << QJsonDocument::fromJson(line).object();
+        return ended;
+    }
+    // Gives the folder `path` an access list beside its bits: its owner all, its group read and search, every other
+    // account nothing, and the account (tag 0x02) or group (tag 0x08) `id` all. False where the disk keeps none.
+    static bool setAccessList(const QString& path, quint16 tag, quint32 id) {
+        QByteArray list;
+        const auto put = [&](quint16 t, quint16 bits, quint32 who) {
+            for (int i = 0; i < 2; ++i) list += char((t >> (8 * i)) & 0xff);
+            for (int i = 0; i < 2; ++i) list += char((bits >> (8 * i)) & 0xff);
+            for (int i = 0; i < 4; ++i) list += char((who >> (8 * i)) & 0xff);
+        };
+        list = QByteArray("\x02\x00\x00\x00", 4);
+        const quint32 none = 0xffffffff;
+        put(0x01, 7, none);
+        if (tag == 0x02) put(tag, 7, id);
+        put(0x04, 5, none);
+        if (tag == 0x08) put(tag, 7, id);
+        put(0x10, 7, none);
+        put(0x20, 0, none);
+        return ::setxattr(QFile::encodeName(path).constData(), "system.posix_acl_access", list.constData(), size_t(list.size()), 0) == 0;
     }
     static qint64 descriptorsOf(const QString& process) {
         return QDir(QStringLiteral("/proc/%1/fd").arg(process)).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
@@ -778,20 +841,21 @@ private slots:
     // A change of the household's files is pending and no lock can be made: the box names what stands in
     // the way and a step that gets the household open. A disk with no room for one more file is a full
     // disk, not a write-protected one; a lock file of another account that this one cannot even read is
-    // named with its account. Once that is cleared, the household is claimed.
+    // named with its account. Once that is cleared, the household is claimed. A write-protected disk is met
+    // before the lock: this account may not write in the household's folder there.
     void lockObstacleIsNamedWithItsStep_data() {
         QTest::addColumn<QString>("obstacle");
-        QTest::addColumn<QString>("said");
+        QTest::addColumn<QString>("said");   // %LOCK: the lock's path
         QTest::addColumn<QString>("step");
         QTest::newRow("a disk with no file left to make")
-            << "full" << ", cannot be made because the disk that holds it is full (No space left on device)."
+            << "full" << "its lock file, %LOCK, cannot be made because the disk that holds it is full (No space left on device)."
             << "  Make room on that disk (delete files that are not needed there, or empty the wastebasket), then start the "
                "program again.";
         QTest::newRow("a write-protected disk")
-            << "read-only" << ", cannot be made because the disk that holds it is write-protected (Read-only file system)."
+            << "read-only" << "This account may not write in its folder: the disk that holds it is write-protected."
             << "  Turn its write protection off (the switch of a memory stick), then start the program again.";
         QTest::newRow("another account's lock file")
-            << "account" << ", belongs to the account nobody and cannot be read from this account (Permission denied)."
+            << "account" << "its lock file, %LOCK, belongs to the account nobody and cannot be read from this account (Permission denied)."
             << "  Start the program from that account.  Or, when no program of that account is using the household, delete "
                "that file (it holds nothing of the household), then start the program again.";
     }
@@ -843,7 +907,7 @@ private slots:
         QCOMPARE(boxTitles(pf), QStringList{QStringLiteral("Household Not Opened")});
         const QString text = pf.boxes.boxes[0].text;
         QVERIFY2(text.startsWith(QStringLiteral("The household in ") + home + QStringLiteral(" was not opened.  ")), qPrintable(text));
-        QVERIFY2(text.contains(QStringLiteral("its lock file, ") + lock + said + QStringLiteral("  Nothing was changed.") + step),
+        QVERIFY2(text.contains(QString(said).replace(QStringLiteral("%LOCK"), lock) + QStringLiteral("  Nothing was changed.") + step),
                  qPrintable(text));
         QVERIFY(!QFileInfo::exists(home + QStringLiteral("/Kinvault.mdb")));
 
@@ -883,73 +947,278 @@ private slots:
         QCOMPARE(mainShown, 0);
     }
 
-    // A household another account may have slipped its own files into is not opened: its folder lets every
-    // account write in it (others' write bit, sticky or not), or its database lets every account write it and
-    // reach it. The box names the folder and how to close it, and nothing in the folder is made or changed: no
-    // lock, no layout, no settle. A household shared with a group opens, and so does a database every account
-    // may write behind a folder that keeps them out.
+    // A household another account may have slipped its own files into, or may swap for its own, is not opened: an
+    // account outside this account and its groups may write in its folder (every account, sticky or not, or a group
+    // this account is not in, by its bits or its access list), or may write its database and reach it, or may move
+    // what is in a folder on the way to it that has no sticky bit. Nor is one this account may not write: a folder or
+    // database of another account, or a read-only one of its own. The box names what it is about; it gives the
+    // command only where this account owns what the command changes and it is no folder shared by design (the sticky
+    // bit, as the temporary folder has), and else names the usual place for a folder of the person's own. The start
+    // ends with a failing status, and nothing in the folder is made or changed: no lock, no layout, no settle, no
+    // folder made where none stood. A household shared with one of this account's groups opens, by the bits or by an
+    // access list, also in a folder another account made; so does a database every account may write behind a folder
+    // that keeps them out, and a household in this account's private folder in the temporary folder. Root writes
+    // everything, so the program runs as the account nobody where this account may not write; the other account is
+    // then root.
     void aHouseholdAnotherAccountMayWriteIsNotOpened_data() {
+        // asNobody: the program runs as the account nobody. where: "family" (in a sticky folder), "link" (the same,
+        // reached through a link beside it), "tmp" (the temporary folder itself), "behind" (in a folder every account
+        // may write, not sticky), "link behind" (that, reached through a link in the sticky folder), "private" (a
+        // folder of this account's alone in the temporary folder). othersOwn:
+        // the folder and its files are the other account's; othersGroup: of a group the program's account is not in.
+        // folderMode: 0, not made; databaseMode: 0, an empty folder. listed: an access list on the folder lets
+        // another account ("account") or this account's group ("group") write. why: the box's text after the
+        // household is named; "" where it opens.
+        QTest::addColumn<bool>("asNobody");
+        QTest::addColumn<QString>("where");
+        QTest::addColumn<bool>("othersOwn");
+        QTest::addColumn<bool>("othersGroup");
         QTest::addColumn<int>("folderMode");
         QTest::addColumn<int>("databaseMode");
-        QTest::addColumn<bool>("planted");      // the folder and its files made by another account
-        QTest::addColumn<QString>("refused");   // "folder", "database", or "" where it opens
-        QTest::newRow("a folder another account made first, open to every account") << 0777 << 0666 << true << "folder";
-        QTest::newRow("a sticky folder another account made, open to every account") << 01777 << 0644 << true << "folder";
-        QTest::newRow("this account's folder, open to every account") << 0757 << 0600 << false << "folder";
-        QTest::newRow("a database every account may write and reach") << 0755 << 0666 << false << "database";
-        QTest::newRow("a household shared with a group") << 02770 << 0660 << false << "";
-        QTest::newRow("a database every account may write, behind a private folder") << 0700 << 0666 << false << "";
+        QTest::addColumn<QString>("listed");
+        QTest::addColumn<QString>("why");
+        const QString everyAccount = QStringLiteral(
+            "Every account of this computer may write in its folder, so another account may have put files of its own there.  "
+            "Nothing in the folder was changed.  ");
+        const QString closeFolder = QStringLiteral(
+            "Check that the files in it are your own, close the folder to other accounts (in a terminal: chmod %1-w '%F'), then "
+            "start the program again.");
+        const QString ownFolder = QStringLiteral(
+            "Keep the household in a folder of your own, such as the usual place, %U (start the program with --folder and that "
+            "folder).");
+        const QString otherAccount = QStringLiteral(
+            "This account may not write in its folder, which belongs to the account root, so nothing could be saved there.  "
+            "Nothing was changed.  Start the program from that account to open a household there.  Otherwise, keep the "
+            "household in a folder of your own, such as the usual place, %U (start the program with --folder and that folder).");
+        const QString onTheWay = QStringLiteral(
+            "Every account of this computer may move or replace what is in the folder %P, on the way to it, so another account "
+            "could put a folder of its own in place of the household's.  Nothing was changed.  Close that folder to other "
+            "accounts (in a terminal: chmod o-w '%P'), then start the program again.");
+        QTest::newRow("a folder another account made first, open to every account")
+            << false << "family" << true << true << 0777 << 0666 << "" << everyAccount + ownFolder;
+        QTest::newRow("a sticky folder another account made, open to every account")
+            << false << "family" << true << true << 01777 << 0644 << "" << everyAccount + ownFolder;
+        QTest::newRow("this account's folder, open to every account")
+            << false << "family" << false << false << 0757 << 0600 << "" << everyAccount + closeFolder.arg(QLatin1Char('o'));
+        QTest::newRow("this account's folder, open to every account, reached through a link")
+            << false << "link" << false << false << 0757 << 0600 << "" << everyAccount + closeFolder.arg(QLatin1Char('o'));
+        QTest::newRow("a database every account may write and reach")
+            << false << "family" << false << false << 0755 << 0666 << ""
+            << QStringLiteral(
+                   "Every account of this computer may change its database, %D, so another account may have changed it.  Nothing "
+                   "in the folder was changed.  Close the database to other accounts (in a terminal: chmod o-w '%D'), then start "
+                   "the program again.");
+        QTest::newRow("the temporary folder itself") << false << "tmp" << false << false << 0 << 0 << "" << everyAccount + ownFolder;
+        QTest::newRow("the temporary folder itself, as another account")
+            << true << "tmp" << false << false << 0 << 0 << "" << everyAccount + ownFolder;
+        QTest::newRow("a folder of a group this account is not in")
+            << false << "family" << false << true << 02770 << 0660 << ""
+            << QStringLiteral(
+                   "The accounts of the group %G, which this account is not in, may write in its folder, so another account may "
+                   "have put files of its own there.  Nothing in the folder was changed.  ") +
+                   closeFolder.arg(QLatin1Char('g'));
+        QTest::newRow("a database of a group this account is not in")
+            << false << "family" << false << true << 0755 << 0660 << ""
+            << QStringLiteral(
+                   "The accounts of the group %G, which this account is not in, may change its database, %D, so another account "
+                   "may have changed it.  Nothing in the folder was changed.  Close the database to other accounts (in a "
+                   "terminal: chmod g-w '%D'), then start the program again.");
+        QTest::newRow("a folder whose access list lets another account write in it")
+            << false << "family" << false << false << 0750 << 0600 << "account"
+            << QStringLiteral(
+                   "Other accounts of this computer, named in its permissions, may write in its folder, so another account may "
+                   "have put files of its own there.  Nothing in the folder was changed.  ") +
+                   closeFolder.arg(QLatin1Char('g'));
+        QTest::newRow("a household behind a folder every account may write in, without the sticky bit")
+            << false << "behind" << false << false << 0700 << 0600 << "" << onTheWay;
+        QTest::newRow("a household reached through a link to a folder behind such a folder")
+            << false << "link behind" << false << false << 0700 << 0600 << "" << onTheWay;
+        QTest::newRow("a household not yet made behind such a folder") << false << "behind" << false << false << 0 << 0 << "" << onTheWay;
+        QTest::newRow("another account's folder, empty") << true << "family" << true << true << 0755 << 0 << "" << otherAccount;
+        QTest::newRow("another account's folder, holding its household")
+            << true << "family" << true << true << 0755 << 0600 << "" << otherAccount;
+        QTest::newRow("this account's read-only folder")
+            << true << "family" << false << false << 0555 << 0644 << ""
+            << QStringLiteral(
+                   "This account may not write in its folder, so nothing could be saved there.  Nothing was changed.  Let this "
+                   "account write in it (in a terminal: chmod u+rwx '%F'), then start the program again.");
+        QTest::newRow("this account's read-only database")
+            << true << "family" << false << false << 0755 << 0444 << ""
+            << QStringLiteral(
+                   "This account may not change its database, %D, so nothing typed could be saved.  Nothing was changed.  Let this "
+                   "account change it (in a terminal: chmod u+rw '%D'), then start the program again.");
+        QTest::newRow("a household shared with a group") << false << "family" << false << false << 02770 << 0660 << "" << "";
+        QTest::newRow("a household of this account's group that another account made")
+            << false << "family" << true << false << 02770 << 0660 << "" << "";
+        QTest::newRow("a household its access list shares with this account's group")
+            << false << "family" << false << false << 0750 << 0600 << "group" << "";
+        QTest::newRow("a database every account may write, behind a private folder")
+            << false << "family" << false << false << 0700 << 0666 << "" << "";
+        QTest::newRow("a household in this account's private folder in the temporary folder")
+            << false << "private" << false << false << 0700 << 0600 << "" << "";
     }
     void aHouseholdAnotherAccountMayWriteIsNotOpened() {
+        QFETCH(bool, asNobody);
+        QFETCH(QString, where);
+        QFETCH(bool, othersOwn);
+        QFETCH(bool, othersGroup);
         QFETCH(int, folderMode);
         QFETCH(int, databaseMode);
-        QFETCH(bool, planted);
-        QFETCH(QString, refused);
-        if (planted && geteuid() != 0) QSKIP("another account's files are made by the privileged user");
+        QFETCH(QString, listed);
+        QFETCH(QString, why);
+        if ((asNobody || othersOwn || othersGroup) && !canRunAsAnotherAccount())
+            QSKIP("another account's files are made, and its program run, by the privileged user with setpriv");
         TempProgramFolder pf(false);
         hooks();
+        // The account the program runs as, and the other one; each has a group of its own number.
+        const unsigned runner = asNobody ? 65534 : geteuid(), other = asNobody ? 0 : 65534;
+        const unsigned owner = othersOwn ? other : runner, group = othersGroup ? other : (asNobody ? 65534 : getegid());
         // In a folder every account may write, as the system's temporary folder is.
         QCOMPARE(::chmod(QFile::encodeName(pf.path()).constData(), 01777), 0);
-        const QString home = pf.path(QStringLiteral("family"));
+        QTemporaryDir privateFolder;
+        const QString onTheWay = pf.path(QStringLiteral("open"));
+        const QString home = where == QLatin1String("tmp")             ? QStringLiteral("/tmp")
+                             : where == QLatin1String("behind")        ? onTheWay + QStringLiteral("/family")
+                             : where == QLatin1String("private")       ? privateFolder.path()
+                             : where.startsWith(QLatin1String("link")) ? pf.path(QStringLiteral("link"))
+                                                                       : pf.path(QStringLiteral("family"));
+        // Where the household's folder really is; the box names it as the program was told.
+        const QString folder = where == QLatin1String("link")          ? pf.path(QStringLiteral("family"))
+                               : where == QLatin1String("link behind") ? onTheWay + QStringLiteral("/family")
+                                                                       : home;
         const QString database = home + QStringLiteral("/Kinvault.mdb");
-        QVERIFY(QDir().mkpath(home));
-        kvtest::makeDatabase(database, {QStringLiteral("Planted")});
-        kvtest::writeFile(home + QStringLiteral("/SplashDef.txt"), TempProgramFolder::splashDef());
-        QCOMPARE(::chmod(QFile::encodeName(database).constData(), mode_t(databaseMode)), 0);
-        for (const QString& f : QStringList{home, database, home + QStringLiteral("/SplashDef.txt")})
-            if (planted) QCOMPARE(::chown(QFile::encodeName(f).constData(), 65534, 65534), 0);
-        QCOMPARE(::chmod(QFile::encodeName(home).constData(), mode_t(folderMode)), 0);
-        SetProgramFolder(home);
-        const QStringList before = snapshot(home);
+        if (where.endsWith(QLatin1String("behind"))) {
+            QVERIFY(QDir().mkpath(onTheWay));
+            QCOMPARE(::chmod(QFile::encodeName(onTheWay).constData(), 0777), 0);
+        }
+        if (folderMode != 0) {
+            QVERIFY(QDir().mkpath(folder));
+            QStringList made{folder};
+            if (databaseMode != 0) {
+                kvtest::makeDatabase(folder + QStringLiteral("/Kinvault.mdb"), {QStringLiteral("Planted")});
+                kvtest::writeFile(folder + QStringLiteral("/SplashDef.txt"), TempProgramFolder::splashDef());
+                QCOMPARE(::chmod(QFile::encodeName(folder + QStringLiteral("/Kinvault.mdb")).constData(), mode_t(databaseMode)), 0);
+                QCOMPARE(::chmod(QFile::encodeName(folder + QStringLiteral("/SplashDef.txt")).constData(), 0600), 0);
+                made << folder + QStringLiteral("/Kinvault.mdb") << folder + QStringLiteral("/SplashDef.txt");
+            }
+            for (const QString& f : made) QCOMPARE(::chown(QFile::encodeName(f).constData(), owner, group), 0);
+            QCOMPARE(::chmod(QFile::encodeName(folder).constData(), mode_t(folderMode)), 0);
+            if (!listed.isEmpty()) {
+                // Beside its bits, the folder lets another account, or this account's group, write in it.
+                const bool account = listed == QLatin1String("account");
+                if (!setAccessList(folder, account ? 0x02 : 0x08, account ? 65534 : getegid()))
+                    QSKIP("the disk of the temporary folder keeps no access lists");
+            }
+        }
+        if (folder != home) QVERIFY(QFile::link(folder, home));
+        // What a start could make there: for the temporary folder, its own names only, which other programs leave alone.
+        const QStringList names{QStringLiteral("Kinvault.mdb"),       QStringLiteral("Kinvault.mdb.lock"), QStringLiteral("SplashDef.txt"),
+                                QStringLiteral("Kinvault_Empty.mdb"), QStringLiteral("Attachments"),       QStringLiteral("Backup")};
+        const auto picture = [&] {
+            QStringList out;
+            if (where == QLatin1String("tmp")) {
+                for (const QString& name : names) out << name + (QFileInfo::exists(home + QLatin1Char('/') + name) ? " stands" : " absent");
+                return out;
+            }
+            return snapshot(home) << QStringLiteral("%1 %2").arg(mode(home), 0, 8).arg(QFileInfo(home).ownerId());
+        };
+        const QStringList before = picture();
+        if (where == QLatin1String("tmp") && before.filter(QStringLiteral(" stands")).size() > 0)
+            QSKIP("the temporary folder holds a file of a household's name already");
 
-        HouseholdClaim claim;
-        const bool opened = claim.take() && Main();
-
-        if (refused.isEmpty()) {
-            QVERIFY2(opened, qPrintable(boxTitles(pf).join(QStringLiteral(", "))));
+        if (why.isEmpty()) {
+            // As the program starts on it.
+            SetProgramFolder(home);
+            HouseholdClaim claim;
+            const std::optional<int> ended = Start(claim);
+            QVERIFY2(!ended, qPrintable(boxTitles(pf).join(QStringLiteral(", "))));
             QCOMPARE(mainShown, 1);
             QCOMPARE(Db().scalar(QStringLiteral("SELECT LegalName FROM Person")).toString(), QStringLiteral("Planted"));
             return;
         }
-        QVERIFY(!opened);
+        const Ended run = runProgram(home, asNobody);
+        QCOMPARE(run.titles(), QStringList{QStringLiteral("Household Not Opened")});
+        const struct group* groupEntry = ::getgrgid(other);
+        QString text = QStringLiteral("The household in ") + home + QStringLiteral(" was not opened.  ") + why;
+        text.replace(QStringLiteral("%F"), home)
+            .replace(QStringLiteral("%D"), database)
+            .replace(QStringLiteral("%P"), onTheWay)
+            .replace(QStringLiteral("%U"), kUsualPlace)
+            .replace(QStringLiteral("%G"), groupEntry ? QString::fromLocal8Bit(groupEntry->gr_name) : QString::number(other));
+        QCOMPARE(run.boxes[0].value(QStringLiteral("text")).toString(), text);
+        QCOMPARE(run.boxes[0].value(QStringLiteral("style")).toInt(), vbOKOnly | vbExclamation);
+        QCOMPARE(run.status, kStartEnded);
+        QCOMPARE(picture(), before);
+        QCOMPARE(QFileInfo::exists(home), folderMode != 0 || where == QLatin1String("tmp"));
+    }
+
+    // A layout that cannot make a file of the household (its disk full) says so in a box, with the reason, and the
+    // start ends there: no box follows about a file the layout did not make.
+    void aLayoutThatCannotMakeItsFilesSaysWhy() {
+        if (geteuid() != 0) QSKIP("a disk is mounted by the privileged user");
+        TempProgramFolder pf(false);
+        hooks();
+        const QString home = pf.path(QStringLiteral("Home"));
+        QVERIFY(QDir().mkpath(home));
+        const QByteArray where = QFile::encodeName(home);
+        // A disk with room for the lock, not for the template.
+        if (::mount("tmpfs", where.constData(), "tmpfs", 0, "size=64k,mode=0755") != 0) QSKIP("a disk cannot be mounted here");
+        const auto unmount = qScopeGuard([&] { ::umount(where.constData()); });
+        SetProgramFolder(home);
+        HouseholdClaim claim;
+        QCOMPARE(Start(claim), std::optional<int>(kStartEnded));
         QCOMPARE(boxTitles(pf), QStringList{QStringLiteral("Household Not Opened")});
-        const QString why =
-            refused == QLatin1String("folder")
-                ? QStringLiteral(
-                      "Every account of this computer may write in its folder, so another account may have put files of its "
-                      "own there.  Nothing in the folder was changed.  Check that the files in it are your own, close the "
-                      "folder to other accounts (in a terminal: chmod o-w '") +
-                      home + QStringLiteral("'), then start the program again.")
-                : QStringLiteral("Every account of this computer may change its database, ") + database +
-                      QStringLiteral(
-                          ", so another account may have changed it.  Nothing in the folder was changed.  Close the "
-                          "database to other accounts (in a terminal: chmod o-w '") +
-                      database + QStringLiteral("'), then start the program again.");
-        QCOMPARE(pf.boxes.boxes[0].text, QStringLiteral("The household in ") + home + QStringLiteral(" was not opened.  ") + why);
-        QCOMPARE(pf.boxes.boxes[0].style, vbOKOnly | vbExclamation);
-        QCOMPARE(snapshot(home), before);
+        const QString text = pf.boxes.boxes[0].text;
+        QVERIFY2(text.startsWith(QStringLiteral("The household in ") + home +
+                                 QStringLiteral(" was not opened.  Its files could not all be laid out: ")),
+                 qPrintable(text));
+        QVERIFY2(text.contains(home + QStringLiteral("/Kinvault_Empty.mdb")) && text.contains(QStringLiteral("No space left on device")),
+                 qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral(
+                     ".  Make sure the household's folder can be written to and its disk has room, then start the program again.")),
+                 qPrintable(text));
         QCOMPARE(mainShown, 0);
         QVERIFY(!gConnection);
+    }
+
+    // Every start that ends before the main window runs ends the program with a failing status, whatever ended it:
+    // another program keeping the household, the start-up restore declined, the start-up values missing or unusable.
+    void aStartThatEndsExitsWithAFailingStatus_data() {
+        QTest::addColumn<QString>("household");
+        QTest::addColumn<QStringList>("titles");
+        QTest::newRow("another program keeps the household") << "in use" << QStringList{QStringLiteral("Household In Use")};
+        QTest::newRow("the start-up restore declined")
+            << "no database" << QStringList{QString(), QStringLiteral("Restore Database Confirmation")};
+        QTest::newRow("no start-up values") << "no definition"
+                                            << QStringList{QStringLiteral("No PDF File"), QStringLiteral("Missing Splash Screen Values")};
+        QTest::newRow("a start-up value that cannot be used") << "bad value" << QStringList{QStringLiteral("Main Error")};
+    }
+    void aStartThatEndsExitsWithAFailingStatus() {
+        QFETCH(QString, household);
+        QFETCH(QStringList, titles);
+        TempProgramFolder pf(false);
+        const QString home = pf.path(QStringLiteral("Home"));
+        QVERIFY(layOutWithoutSplashWait(home));
+        QProcess first;
+        auto stop = qScopeGuard([&] {
+            first.kill();
+            first.waitForFinished();
+        });
+        if (household == QLatin1String("in use")) {
+            first.start(kvtest::BuiltInstallFolder() + QStringLiteral("/Kinvault"), {QStringLiteral("--folder"), home});
+            QVERIFY(first.waitForStarted());
+            const QByteArray pid = QByteArray::number(first.processId()) + '\n';
+            QVERIFY(QTest::qWaitFor([&] { return readFile(home + QStringLiteral("/Kinvault.mdb.lock")).startsWith(pid); }, 30000));
+        }
+        if (household == QLatin1String("no database")) QVERIFY(QFile::remove(home + QStringLiteral("/Kinvault.mdb")));
+        if (household == QLatin1String("no definition")) QVERIFY(QFile::remove(home + QStringLiteral("/SplashDef.txt")));
+        if (household == QLatin1String("bad value"))
+            pf.write(QStringLiteral("Home/SplashDef.txt"),
+                     TempProgramFolder::splashDef(QString(), false) + "Splash=-1\r\nNameFontSize=big\r\n");
+
+        const Ended run = runProgram(home);
+        QCOMPARE(run.titles(), titles);
+        QCOMPARE(run.status, kStartEnded);
     }
 
     // A first start on a disk that keeps no permissions (a memory stick's FAT: each folder takes the mount's mode,
@@ -1052,10 +1321,10 @@ private slots:
     // name the program makes there) and a fresh start, which writes its copy of the database beside it
     // under a longer name, finish; one character more, the backup's copy could not be made.
     void aHouseholdFolderWithATooLongPathIsRefused_data() {
-        QTest::addColumn<int>("length");      // of the folder's path, every link resolved
-        QTest::addColumn<QString>("holds");   // "household", "change" (a household and an unfinished change), "nothing", "absent"
+        QTest::addColumn<int>("length");  // of the folder's path, every link resolved
+        QTest::addColumn<QString>("holds");  // "household", "change" (a household and an unfinished change), "nothing", "absent"
         QTest::addColumn<bool>("opens");
-        QTest::addColumn<QString>("why");     // what the program cannot keep there
+        QTest::addColumn<QString>("why");  // what the program cannot keep there
         const QString database = QStringLiteral("which cannot keep the household's database there.");
         const QString backups = QStringLiteral("which cannot make backups in the household's Backup folder there.");
         QTest::newRow("a household at 495 characters") << 495 << "household" << false << database;

@@ -568,14 +568,20 @@ private slots:
     // A restore stopped after any of its steps, and then no lock can be made at the lock's name: the next
     // start opens nothing and makes or changes nothing, in the household or where a link there leads, and
     // one box says what stands there and what to do. Once that is cleared, the start settles the change
-    // and the household is whole, old or new. Without a change pending, such a household opens as ever.
+    // and the household is whole, old or new. Without a change pending, such a household opens as ever. A
+    // folder this account may not write in is met before the lock: the start says so, and without a change
+    // pending it does not open either.
     void unsettledChangeKeepsTheHouseholdClosed_data() {
         QTest::addColumn<QString>("obstacle");
-        QTest::addColumn<QString>("said");   // in the box, after the lock's path
-        QTest::newRow("a folder") << "folder" << " is a folder, where the program keeps its lock file.";
-        QTest::newRow("a link to nothing") << "dangling link" << " is a link to %OUT/gone.lock, where the program keeps its lock file.";
-        QTest::newRow("a link to a file") << "link" << " is a link to %OUT/other.lock, where the program keeps its lock file.";
-        QTest::newRow("a folder nothing can be written into") << "read-only" << ", cannot be made (Permission denied).";
+        QTest::addColumn<QString>("said");   // in the box (%LOCK: the lock's path, %HOME: the household's)
+        QTest::newRow("a folder") << "folder" << "%LOCK is a folder, where the program keeps its lock file.";
+        QTest::newRow("a link to nothing") << "dangling link"
+                                           << "%LOCK is a link to %OUT/gone.lock, where the program keeps its lock file.";
+        QTest::newRow("a link to a file") << "link" << "%LOCK is a link to %OUT/other.lock, where the program keeps its lock file.";
+        QTest::newRow("a folder nothing can be written into")
+            << "read-only"
+            << "This account may not write in its folder, so nothing could be saved there.  Nothing was changed.  Let this account "
+               "write in it (in a terminal: chmod u+rwx '%HOME'), then start the program again.";
     }
     void unsettledChangeKeepsTheHouseholdClosed() {
         QFETCH(QString, obstacle);
@@ -621,9 +627,11 @@ private slots:
             const QString text = pf.boxes.boxes[0].text;
             QVERIFY2(text.startsWith(QStringLiteral("The household in ") + pf.path() + QStringLiteral(" was not opened.")),
                      qPrintable(text));
-            QVERIFY2(
-                text.contains(pf.path(QStringLiteral("Kinvault.mdb.lock")) + QString(said).replace(QStringLiteral("%OUT"), outside.path())),
-                qPrintable(text));
+            QVERIFY2(text.contains(QString(said)
+                                       .replace(QStringLiteral("%LOCK"), pf.path(QStringLiteral("Kinvault.mdb.lock")))
+                                       .replace(QStringLiteral("%OUT"), outside.path())
+                                       .replace(QStringLiteral("%HOME"), pf.path())),
+                     qPrintable(text));
             QVERIFY2(text.contains(QStringLiteral("  Nothing was changed.  ")), qPrintable(text));
             QVERIFY(!gConnection);
             QCOMPARE(shown, 0);
@@ -648,18 +656,26 @@ private slots:
         const auto elsewhere = tree(outside.path());
         pf.boxes.clearBoxes();
         shown = 0;
-        QVERIFY(start());
-        clear();
+        if (obstacle == QLatin1String("read-only")) {
+            QVERIFY(!start());
+            clear();
+            QCOMPARE(titles(pf), QStringList{QStringLiteral("Household Not Opened")});
+            pf.boxes.clearBoxes();
+            QVERIFY(start());
+        } else {
+            QVERIFY(start());
+            clear();
+        }
         QVERIFY(pf.boxes.boxes.isEmpty());
         QCOMPARE(shown, 1);
         QCOMPARE(members(), before);
         QCOMPARE(tree(outside.path()), elsewhere);
     }
 
-    // A record the start cannot follow, in a folder that cannot be written just now: it can be neither
-    // followed nor set aside, and what it names may be half changed, so the household stays closed with a
-    // box that says how to get it open. Once the folder can be written, the record is set aside and the
-    // household opens as it is.
+    // A record the start cannot follow, in a folder that cannot be written just now (after the household was
+    // claimed): it can be neither followed nor set aside, and what it names may be half changed, so the household
+    // stays closed with a box that says how to get it open. Once the folder can be written, the record is set aside
+    // and the household opens as it is.
     void recordThatCannotBeSetAsideKeepsTheHouseholdClosed() {
         TempProgramFolder pf;
         fillHousehold(pf);
@@ -667,10 +683,10 @@ private slots:
         gConnection.reset();
         writeFile(pf.path(kJournal), "not a record");
         writeFile(pf.path(QStringLiteral("Kinvault.mdb.lock")), QByteArray());
-        auto ro = std::make_unique<ReadOnlyFolder>(pf.path());
-        if (!ro->holds()) QSKIP("a folder cannot be made read-only for this user");
+        if (!ReadOnlyFolder(pf.path()).holds()) QSKIP("a folder cannot be made read-only for this user");
+        std::unique_ptr<ReadOnlyFolder> ro;
         int shown = 0;
-        QVERIFY(!tryStartUp(&shown));
+        QVERIFY(!tryStartUp(&shown, [&] { ro = std::make_unique<ReadOnlyFolder>(pf.path()); }));
         QCOMPARE(titles(pf), (QStringList{QStringLiteral("Change Record Set Aside"), QStringLiteral("Household Not Opened")}));
         QVERIFY2(pf.boxes.boxes[1].text.contains(QStringLiteral("then start the program again: the record is set aside then")),
                  qPrintable(pf.boxes.boxes[1].text));
@@ -686,10 +702,10 @@ private slots:
         QCOMPARE(members(), before);
     }
 
-    // A restore stopped after any of its steps, and then its folder cannot be written to (a stick's write
-    // protection): the lock is had, but the change can be neither completed nor undone. The start says
-    // why and opens nothing, half changed or not; once the folder can be written again, the start settles
-    // the change and the household is whole, old or new.
+    // A restore stopped after any of its steps, and then its folder cannot be written to just after the household
+    // was claimed (a stick's write protection): the lock is had, but the change can be neither completed nor undone.
+    // The start says why and opens nothing, half changed or not; once the folder can be written again, the start
+    // settles the change and the household is whole, old or new.
     void changeThatCannotBeSettledKeepsTheHouseholdClosed() {
         int shown = 0;
         const auto start = [&] { return tryStartUp(&shown); };
@@ -705,11 +721,11 @@ private slots:
             gConnection.reset();
             // A program killed keeps its lock file, which the next one takes over.
             writeFile(pf.path(QStringLiteral("Kinvault.mdb.lock")), QByteArray());
-            auto ro = std::make_unique<ReadOnlyFolder>(pf.path());
-            if (!ro->holds()) QSKIP("a folder cannot be made read-only for this user");
+            if (!ReadOnlyFolder(pf.path()).holds()) QSKIP("a folder cannot be made read-only for this user");
+            std::unique_ptr<ReadOnlyFolder> ro;
             pf.boxes.clearBoxes();
             shown = 0;
-            if (start()) {
+            if (tryStartUp(&shown, [&] { ro = std::make_unique<ReadOnlyFolder>(pf.path()); })) {
                 // Nothing was left to change in the folder: the household is whole. What settling could
                 // not remove from it (the record, a staged copy) goes at a later start.
                 const Set found = householdSet(pf.path());

@@ -137,13 +137,14 @@ void endProgram() {
     for (kv::FormBase* f : kv::Forms()) f->Unload();
 }
 
-bool tryStartUp(int* shown) {
+bool tryStartUp(int* shown, const std::function<void()>& claimed) {
     // As the program starts: it claims its household, then starts up on it. The program started before
     // has ended first.
     endProgram();
     std::unique_ptr<kv::HouseholdClaim>& claim = runningClaim();
     claim = std::make_unique<kv::HouseholdClaim>();
     if (!claim->take()) return false;
+    if (claimed) claimed();
     kv::SetSplashWait([](double) {});
     kv::MainWindow().show = [shown] {
         if (shown) ++*shown;

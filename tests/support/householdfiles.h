@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <array>
+#include <functional>
 
 // What the tests of the household's files share: pictures of folders, files and databases made to
 // order, a folder nothing can be written into, and a start-up as after a kill.
@@ -40,8 +41,9 @@ void fillHousehold(const TempProgramFolder& pf);
 
 // Start-up as after a kill: the household claimed, the splash, the recovery of the files, the database, the
 // main window.
-// tryStartUp tells whether the household was opened, and counts the main window's showings in `shown`.
-bool tryStartUp(int* shown = nullptr);
+// tryStartUp tells whether the household was opened, and counts the main window's showings in `shown`; `claimed`
+// runs once the household is claimed, before the start-up (what happens to its files just then).
+bool tryStartUp(int* shown = nullptr, const std::function<void()>& claimed = {});
 void startUp();
 // The program started last ends: its household is let go, its database closed and its windows unloaded.
 void endProgram();
