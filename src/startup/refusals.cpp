@@ -119,39 +119,36 @@ QString mayNotWrite(const HouseholdRefusal& r) {
            QStringLiteral("), ") + outcome + QLatin1Char('.') + changed + ownFolderStep();
 }
 
+// The way out where others may write what `r` is about: `close` with the command, where the person owns it and it is
+// no folder every account shares by design; else a folder of the person's own.
+QString closeStep(const HouseholdRefusal& r, const QString& close) {
+    if (!r.ownedHere() || r.sticky) return ownFolderStep();
+    return close + QStringLiteral(" (in a terminal: chmod ") + classesOf(r) + QStringLiteral("-w ") + quotedForShell(files::shown(r.path)) +
+           QStringLiteral("), then start the program again.");
+}
+
 }  // namespace
 
 void ShowHouseholdRefused(const HouseholdRefusal& r) {
     using Why = HouseholdRefusal::Why;
-    const QString at = quotedForShell(files::shown(r.path));
     switch (r.why) {
     case Why::None: return;
     case Why::OthersWriteFolder:
         ShowHouseholdNotOpened(whoElse(r) +
                                QStringLiteral(" may write in its folder, so another account may have put files of its own "
                                               "there.  Nothing in the folder was changed.  ") +
-                               (r.ownedHere() && !r.sticky
-                                    ? QStringLiteral("Check that the files in it are your own, close the folder to other "
-                                                     "accounts (in a terminal: chmod ") +
-                                          classesOf(r) + QStringLiteral("-w ") + at + QStringLiteral("), then start the program again.")
-                                    : ownFolderStep()));
+                               closeStep(r, QStringLiteral("Check that the files in it are your own, close the folder to other accounts")));
         return;
     case Why::OthersWriteDatabase:
         ShowHouseholdNotOpened(whoElse(r) + QStringLiteral(" may change its database, ") + files::shown(r.path) +
                                QStringLiteral(", so another account may have changed it.  Nothing in the folder was changed.  ") +
-                               (r.ownedHere()
-                                    ? QStringLiteral("Close the database to other accounts (in a terminal: chmod ") + classesOf(r) +
-                                          QStringLiteral("-w ") + at + QStringLiteral("), then start the program again.")
-                                    : ownFolderStep()));
+                               closeStep(r, QStringLiteral("Close the database to other accounts")));
         return;
     case Why::OthersWriteOnTheWay:
         ShowHouseholdNotOpened(whoElse(r) + QStringLiteral(" may move or replace what is in the folder ") + files::shown(r.path) +
                                QStringLiteral(", on the way to it, so another account could put a folder of its own in place of the "
                                               "household's.  Nothing was changed.  ") +
-                               (r.ownedHere()
-                                    ? QStringLiteral("Close that folder to other accounts (in a terminal: chmod ") + classesOf(r) +
-                                          QStringLiteral("-w ") + at + QStringLiteral("), then start the program again.")
-                                    : ownFolderStep()));
+                               closeStep(r, QStringLiteral("Close that folder to other accounts")));
         return;
     case Why::MayNotWriteFolder:
     case Why::MayNotWriteDatabase: ShowHouseholdNotOpened(mayNotWrite(r)); return;
