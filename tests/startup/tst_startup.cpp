@@ -159,25 +159,6 @@ class TestStartup : public QObject {
             if (!line.isEmpty()) ended.boxes << QJsonDocument::fromJson(line).object();
         return ended;
     }
-    // Gives the folder `path` an access list beside its bits: its owner all, its group read and search, every other
-    // account nothing, and the account (tag 0x02) or group (tag 0x08) `id` all. False where the disk keeps none.
-    static bool setAccessList(const QString& path, quint16 tag, quint32 id) {
-        QByteArray list;
-        const auto put = [&](quint16 t, quint16 bits, quint32 who) {
-            for (int i = 0; i < 2; ++i) list += char((t >> (8 * i)) & 0xff);
-            for (int i = 0; i < 2; ++i) list += char((bits >> (8 * i)) & 0xff);
-            for (int i = 0; i < 4; ++i) list += char((who >> (8 * i)) & 0xff);
-        };
-        list = QByteArray("\x02\x00\x00\x00", 4);
-        const quint32 none = 0xffffffff;
-        put(0x01, 7, none);
-        if (tag == 0x02) put(tag, 7, id);
-        put(0x04, 5, none);
-        if (tag == 0x08) put(tag, 7, id);
-        put(0x10, 7, none);
-        put(0x20, 0, none);
-        return ::setxattr(QFile::encodeName(path).constData(), "system.posix_acl_access", list.constData(), size_t(list.size()), 0) == 0;
-    }
     static qint64 descriptorsOf(const QString& process) {
         return QDir(QStringLiteral("/proc/%1/fd").arg(process)).entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot).size();
     }
@@ -1106,7 +1087,9 @@ private slots:
             if (!listed.isEmpty()) {
                 // Beside its bits, the folder lets another account, or this account's group, write in it.
                 const bool account = listed == QLatin1String("account");
-                if (!setAccessList(folder, account ? 0x02 : 0x08, account ? 65534 : getegid()))
+                if (!kvtest::setAccessList(folder, "system.posix_acl_access",
+                                           {{account ? kvtest::kUser : kvtest::kGroup, 07, account ? 65534u : unsigned(getegid())}}, 05, 07,
+                                           0))
                     QSKIP("the disk of the temporary folder keeps no access lists");
             }
         }

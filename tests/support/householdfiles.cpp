@@ -176,10 +176,13 @@ bool setAccessList(const QString& path, const char* name, const QList<std::array
         for (int i = 0; i < 4; ++i) list += char((id >> (8 * i)) & 0xff);
     };
     list += QByteArray("\x02\0\0\0", 4);
+    // In the order the system keeps: named accounts after the owner, named groups after the owning group.
     put(0x01, owner, 0xffffffff);
     for (const auto& [tag, bits, id] : named)
         if (tag == kUser) put(tag, bits, id);
     put(0x04, group, 0xffffffff);
+    for (const auto& [tag, bits, id] : named)
+        if (tag == kGroup) put(tag, bits, id);
     put(0x10, mask, 0xffffffff);
     put(0x20, others, 0xffffffff);
     return ::setxattr(QFile::encodeName(path).constData(), name, list.constData(), size_t(list.size()), 0) == 0;

@@ -52,8 +52,9 @@ void endProgram();
 // this thread.
 bool setDacOverride(bool on);
 
-// Access list entries' tags, as Linux stores them.
+// Access list entries' tags, as Linux stores them: a named account, a named group.
 constexpr unsigned kUser = 0x02;
+constexpr unsigned kGroup = 0x08;
 
 // Gives `path` the access list `name` (its own, or a folder's default for what is made in it): the owner's,
 // group's and others' entries from `owner`, `group` and `others` (permission bits 0 to 7), the named entries
