@@ -311,8 +311,7 @@ bool unnamedFilesLinkable() {
 
 // Gives the unnamed file open at `fd` a name, only where none stands.
 int linkUnnamed(int fd, int folder, const char* name) {
-    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
-    return ::linkat(AT_FDCWD, self.constData(), folder, name, AT_SYMLINK_FOLLOW);
+    return ::linkat(AT_FDCWD, handleName(fd).constData(), folder, name, AT_SYMLINK_FOLLOW);
 }
 
 // As many times as the export trades names back while other saves keep coming.

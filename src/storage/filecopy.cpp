@@ -186,14 +186,12 @@ Handle& Handle::operator=(Handle&& other) noexcept {
 }
 
 #ifdef Q_OS_UNIX
+QByteArray handleName(int fd) { return "/proc/self/fd/" + QByteArray::number(fd); }
+
 namespace {
 
 constexpr const char* kAccessList = "system.posix_acl_access";
 constexpr const char* kDefaultAccessList = "system.posix_acl_default";
-
-// The name of what `fd` holds in the system's table of open files: a call by this name reaches the very file
-// held, whatever stands at its path now. A handle made with O_PATH is reached only so.
-QByteArray handleName(int fd) { return "/proc/self/fd/" + QByteArray::number(fd); }
 
 // The permission bits of what `fd` holds set to `mode`, through the handle. 0, or the errno of the failure.
 int changeMode(int fd, mode_t mode) {

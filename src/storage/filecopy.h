@@ -62,6 +62,9 @@ private:
 };
 
 #ifdef Q_OS_UNIX
+// The name of what `fd` holds in the system's table of open files: a call by this name reaches the very file
+// held, whatever stands at its path now. A handle made with O_PATH is reached only so.
+QByteArray handleName(int fd);
 // Logs that the disk refused `path` its permissions (errno `code`), as a disk that keeps none does: `what` says
 // how it stays.
 void logRefused(const char* what, const QString& path, int code);

@@ -73,7 +73,7 @@ namespace {
 
 // The name the system gives what `fd` holds, for a box: the path it stands at now.
 QString heldPath(int fd) {
-    char* real = ::realpath(QStringLiteral("/proc/self/fd/%1").arg(fd).toLatin1().constData(), nullptr);
+    char* real = ::realpath(files::handleName(fd).constData(), nullptr);
     if (!real) return QString();
     const QString path = QFile::decodeName(real);
     ::free(real);
@@ -95,7 +95,7 @@ HouseholdRefusal refusalOf(HouseholdRefusal::Why why, const QString& path, int f
     HouseholdRefusal r;
     r.why = why;
     r.path = path;
-    r.accessList = files::carriesAccessList(QStringLiteral("/proc/self/fd/%1").arg(fd));
+    r.accessList = files::carriesAccessList(QFile::decodeName(files::handleName(fd)));
     r.group = groupName(st.st_gid);
     if (st.st_uid != ::geteuid()) r.owner = accountName(st.st_uid);
     r.sticky = (st.st_mode & S_ISVTX) != 0;
@@ -109,8 +109,7 @@ int mayNot(int fd, int access) {
     if (::faccessat(fd, "", access, AT_EMPTY_PATH | AT_EACCESS) == 0) return 0;
     if (errno != EINVAL && errno != ENOSYS) return errno;
     // A system whose call takes no handle alone: the handle's name in the table of open files, which leads to it.
-    const QByteArray held = QStringLiteral("/proc/self/fd/%1").arg(fd).toLatin1();
-    return ::faccessat(AT_FDCWD, held.constData(), access, AT_EACCESS) == 0 ? 0 : errno;
+    return ::faccessat(AT_FDCWD, files::handleName(fd).constData(), access, AT_EACCESS) == 0 ? 0 : errno;
 }
 
 }  // namespace
