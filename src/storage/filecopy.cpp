@@ -281,16 +281,11 @@ int dropAccessLists(int fd) {
     return ::fstat(fd, &st) != 0 ? errno : dropAccessLists(fd, st);
 }
 
-// The raw access list `name` of what `fd` holds (a handle of any kind) read into `list`: 0, ENODATA where it carries
-// none or its disk keeps none, else the errno of the failure.
-int readAccessList(int fd, const char* name, QByteArray& list) {
+// The raw access list `name` of what `fd` holds (a handle of any kind, O_PATH included): empty where it carries none
+// or its disk keeps none, nothing (errno set) where it cannot be read.
+std::optional<QByteArray> accessListAt(int fd, const char* name) {
     const QByteArray at = handleName(fd);
-    errno = 0;
-    const std::optional<QByteArray> read =
-        readAccessList([&](char* buffer, size_t size) { return ::getxattr(at.constData(), name, buffer, size); });
-    if (!read) return errno != 0 ? errno : EIO;
-    list = *read;
-    return list.isEmpty() ? ENODATA : 0;
+    return readAccessList([&](char* buffer, size_t size) { return ::getxattr(at.constData(), name, buffer, size); });
 }
 
 // The path with every link resolved; empty where it cannot be.
@@ -354,9 +349,7 @@ unsigned outsiders(int fd, unsigned access) {
     struct stat st{};
     if (::fstat(fd, &st) != 0) return kGroupClass | kOthersClass;
     unsigned out = st.st_mode & access ? kOthersClass : 0;
-    const QByteArray name = handleName(fd);
-    const std::optional<QByteArray> list =
-        readAccessList([&](char* buffer, size_t size) { return ::getxattr(name.constData(), kAccessList, buffer, size); });
+    const std::optional<QByteArray> list = accessListAt(fd, kAccessList);
     if (!list) return out | kGroupClass;
     if (list->isEmpty()) return (st.st_mode & (access << 3)) && !inOwnGroups(st.st_gid) ? out | kGroupClass : out;
     // The group class of a list: the owning group, and every account and group it names, each no wider than its mask.
@@ -775,9 +768,10 @@ void keepAccess(int made, int original, const QString& path) {
     int code = 0;
     bool listed = false;
     for (int i = 0; i < 2; ++i) {
-        const int read = readAccessList(original, names[i], lists[i]);
-        if (read != 0 && read != ENODATA && code == 0) code = read;
-        listed = listed || read != ENODATA;
+        const std::optional<QByteArray> read = accessListAt(original, names[i]);
+        if (!read && code == 0) code = errno;
+        lists[i] = read.value_or(QByteArray());
+        listed = listed || !read || !lists[i].isEmpty();
     }
     const bool taken = is.st_gid == was.st_gid || ::fchown(made, static_cast<uid_t>(-1), was.st_gid) == 0;
     // The list names the folder's own group by its place, not by its number: on another group it would say another thing.
